@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/Volumes.h"
+
+#include <QList>
+#include <QString>
+
+// Model numbers of the BR recorders; they also index the model pictures.
+enum BrModel : quint8 {
+    ModelNone = 0,
+    ModelBR532 = 1,
+    ModelBR864 = 2,
+    ModelBR900 = 3,
+    ModelBR600 = 4,
+    ModelMicroBR = 5,
+    ModelBR800 = 6,
+    ModelBR80 = 7,
+};
+inline constexpr int PicturePC = 8;  // the PC picture of the model image list
+
+// The model of a volume from its removable flag and its exact label; 0 when
+// it is not removable or the label names no model.
+quint8 IdentifyBRDrive(const Volume &volume);
+
+// True when the file system at `path` answers a free-space query; an empty
+// path asks about the current folder. Never blocks on a prompt.
+bool DriveReady(const QString &path);
+
+// The first volume of the list that is ready and holds ROLAND/BR0 (any
+// letter case) and is removable; -1 when none.
+int FindBRDriveRemovable(const QList<Volume> &volumes);
+// The same without the removable condition.
+int FindBRDrive(const QList<Volume> &volumes);
+
+// The index of the volume that holds the current folder (the deepest mount
+// point that contains it), -1 when none does.
+int VolumeOfCurrentDir(const QList<Volume> &volumes);

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/Volumes.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// One song folder of the card.
+struct SongListItem {
+    QString DirName;     // folder name as listed, ".BR0" included
+    QString SongFolder;  // DirName less ".BR0", trimmed; shown in the grid
+    QString SongName;    // 8-byte name field, untrimmed
+    QString Title;       // SongInfo.dat title, trimmed
+    qint64 Size = 0;     // bytes of every file in the folder tree
+    bool InfoFlag = false;
+    QString CreatedWith; // model text, see DetectCreatedWith
+    QByteArray InfoTag;  // song information bytes 28..31, taken whole
+};
+
+// Bytes and files of a folder tree (FolderSize).
+struct FolderTotals {
+    quint32 files = 0;
+    qint64 bytes = 0;
+};
+
+// The number of files in the tree under `folder` (any depth, hidden ones
+// included; folders not counted), with their byte total in `total`. A
+// symbolic link counts as one file of its own size and is never followed.
+// A missing folder gives 0 and 0.
+quint32 FolderSize(const QString &folder, qint64 &total);
+FolderTotals FolderSize(const QString &folder);
+
+// The scanned card: its folders, model and songs.
+class Dravelle_Info
+{
+public:
+    Dravelle_Info();
+
+    // Rebuilds everything from the selected volume: paths, model, songs.
+    void ReadCard(const Volume &selectedDrive);
+    // Rebuilds Songs from SongsDir and sorts it by song folder.
+    void ScanSongs();
+    // Selects the first song whose SongFolder equals `name` exactly.
+    void SelectSong(const QString &name);
+    void ClearSongs();
+    // Re-sorts Songs by a card grid column (0..4), toggling the direction
+    // when the same column is sorted again.
+    void SortSongs(int column);
+    // The model of the selected volume; also stored in Model.
+    quint8 DetectModel(const Volume &selectedDrive);
+
+    const SongListItem *CurrentSong() const;
+
+    QByteArray DiskInfoBuf;  // 56 bytes of diskinf2.br0, not interpreted
+    QByteArray SongInfoBuf;  // 468 bytes of the last song information read
+    quint8 Model = 0;
+    QString RootDir;   // ends in "/"
+    QString RolandDir; // RootDir + "Roland/" (as spelled on disk when present)
+    QString SongsDir;  // RolandDir + "BR0/" (as spelled on disk when present)
+    bool HasSongs = false;
+    std::vector<SongListItem> Songs;
+    qint32 CurrentIndex = -1;
+    QString CurrentFolder;
+
+    // Heading-click sort state; survives rescans.
+    bool SortAscending = false;
+    int LastSortColumn = -1;
+};
+
+// Locale comparison of the user's default locale, letter case counting:
+// negative, zero or positive.
+int LocaleCompare(const QString &a, const QString &b);

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Small stateless helpers for showing numbers and sizes and checking names
+// that the user types. Positions in texts count from 1.
+
+// The last `width` characters of `number` padded with zeros ("07" for 7, 2).
+QString ZeroPad(qint32 number, int width);
+
+// True when the `count` characters from position `first` are all 0-9;
+// stops at the first non-digit. Positions past the end count as non-digits.
+bool IsDigits(const QString &text, quint8 first, quint8 count);
+
+// The value of the `count` (1..9) digits from position `first`, -1 when they
+// are not all digits.
+qint32 ParseDigits(const QString &text, quint8 first, quint8 count);
+
+// Byte count as "n KB" / "n MB" in decimal units with the default locale's
+// separators. Mode 0 picks KB or MB by size, mode 2 always shows MB.
+QString FormatSize(qint64 bytes, int mode);
+
+// True when the text holds only blanks, tabs, carriage returns and line feeds.
+bool IsBlank(const QString &text);
+
+// False when the text holds any of \ / < > : " | ? *
+bool IsValidFolderName(const QString &text);
+
+// Leading and trailing blanks and control characters (codes up to 32) removed.
+QString TrimControl(const QString &text);
+
+// The path with a "/" added when it does not end in one (or in "\").
+QString IncludeTrailingPathDelimiter(const QString &path);
+
+// The path without a trailing separator, except for the root "/".
+QString ExcludeTrailingPathDelimiter(const QString &path);

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/CardFixture.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+
+namespace CardFixture {
+
+QByteArray songInfoBytes(const QString &modelText, const QString &songName, int length, char infoFlag)
+{
+    QByteArray bytes(qMax(length, 468), '\0');
+    for (int i = 0; i < 468; ++i)
+        bytes[i] = char((i * 7 + 3) & 0x7f) | 1;  // recognisable non-zero filler
+    const QByteArray model = modelText.toLatin1().left(7);
+    for (int i = 0; i < 7; ++i)
+        bytes[32 + i] = i < model.size() ? model[i] : '\0';
+    const QByteArray name = songName.toLatin1().left(8).leftJustified(8, ' ');
+    for (int i = 0; i < 8; ++i)
+        bytes[48 + i] = name[i];
+    bytes[80] = infoFlag;
+    bytes.truncate(length);
+    return bytes;
+}
+
+QString makeSong(const QString &songsDir, const QString &dirName, const QString &modelText,
+                 const QString &songName, const QString &title, qint64 audioBytes,
+                 const QString &infoFileName)
+{
+    const QString folder = QDir(songsDir).filePath(dirName);
+    TestSupport::makeDir(folder);
+    TestSupport::writeFile(folder + u'/' + infoFileName, songInfoBytes(modelText, songName));
+    if (!title.isNull())
+        TestSupport::writeFile(folder + QStringLiteral("/SongInfo.dat"), QByteArray("RAvU0.92") + title.toLatin1());
+    QByteArray audio(audioBytes, '\0');
+    for (qint64 i = 0; i < audioBytes; ++i)
+        audio[i] = char(i * 31 + dirName.size());
+    TestSupport::writeFile(folder + QStringLiteral("/TAKE0001.BR0"), audio);
+    return folder;
+}
+
+QString makeCard(const QString &root)
+{
+    const QString songs = QDir(root).filePath(QStringLiteral("ROLAND/BR0"));
+    TestSupport::makeDir(songs);
+    TestSupport::writeFile(songs + QStringLiteral("/diskinf2.br0"), QByteArray(64, 'D'));
+    return songs;
+}
+
+QString makeBackup(const QString &library, const QString &name, const QString &modelText,
+                   const QString &songName, const QString &title, qint64 audioBytes)
+{
+    const QString backup = QDir(library).filePath(name);
+    TestSupport::makeDir(backup);
+    return makeSong(backup, QStringLiteral("BR"), modelText, songName, title, audioBytes);
+}
+
+}  // namespace CardFixture

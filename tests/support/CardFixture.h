@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Builders of small fake cards and libraries in a temporary folder.
+namespace CardFixture {
+
+// The bytes of a song information file of `length` bytes (default 468) with
+// the model text at 32, the 8-byte name at 48 (blank padded) and the info
+// flag at 80.
+QByteArray songInfoBytes(const QString &modelText, const QString &songName, int length = 468, char infoFlag = 1);
+
+// Creates <songsDir>/<dirName> with a song information file (named
+// `infoFileName`), SongInfo.dat holding `title` unless it is null, and an
+// audio file of `audioBytes` bytes. Returns the song folder path.
+QString makeSong(const QString &songsDir, const QString &dirName, const QString &modelText,
+                 const QString &songName, const QString &title = QString(), qint64 audioBytes = 1000,
+                 const QString &infoFileName = QStringLiteral("songinf2.br0"));
+
+// Creates root/ROLAND/BR0 (with diskinf2.br0) and returns the songs folder.
+QString makeCard(const QString &root);
+
+// Creates <library>/<name>/BR as a copy-ready song and returns the BR path.
+QString makeBackup(const QString &library, const QString &name, const QString &modelText,
+                   const QString &songName, const QString &title = QString(), qint64 audioBytes = 1000);
+
+}  // namespace CardFixture

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// Shared by every test program.
+namespace TestSupport {
+
+// Makes the test independent of the machine: an English locale (so that
+// "1,000 KB" and "0.51 MB" are what the tests expect) and a check that HOME
+// and XDG_CONFIG_HOME point into the build tree, not at the real ones.
+void initTestEnvironment();
+
+// Writes `bytes` to `path`, creating missing parent folders. Fails the
+// running test (QVERIFY-style, returns false) when that is not possible.
+bool writeFile(const QString &path, const QByteArray &bytes);
+QByteArray readFile(const QString &path);
+// A file of `size` bytes that takes no disk (a hole); for sizes above 4 GiB.
+bool makeSparseFile(const QString &path, qint64 size);
+bool makeDir(const QString &path);
+
+// True when both trees hold the same entries with the same bytes; on a
+// difference `why` names the first one.
+bool treesEqual(const QString &a, const QString &b, QString *why = nullptr);
+
+}  // namespace TestSupport

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <functional>
+
+// What a folder copy came to.
+struct CopyOutcome {
+    enum class Status { Done, Cancelled, Failed };
+    Status status = Status::Done;
+    QString path;       // the file or folder that failed (Failed only)
+    QString errorText;  // the system's error text (Failed only)
+    quint32 files = 0;  // files copied
+    qint64 bytes = 0;   // bytes copied
+
+    bool succeeded() const { return status == Status::Done; }
+    // One sentence for the user: what failed and why, or that the copy was cancelled.
+    QString describe() const;
+};
+
+// How far a copy has got; sent from the worker thread.
+struct CopyProgress {
+    QString currentFile;  // path relative to the source folder
+    quint32 filesDone = 0;
+    quint32 filesTotal = 0;
+    qint64 bytesDone = 0;
+    qint64 bytesTotal = 0;
+};
+Q_DECLARE_METATYPE(CopyProgress)
+
+// Copies every entry of a source folder, recursively, into an existing
+// destination folder: files in large blocks, each flushed to its medium
+// before the copy counts as done; symbolic links as links, never followed.
+// At the end the destination must hold as many files and bytes as the source.
+// run() works on the calling thread (a worker); cancel() may be called from
+// any thread.
+class FolderCopier : public QObject
+{
+    Q_OBJECT
+public:
+    FolderCopier(QString sourceDir, QString destDir, QObject *parent = nullptr);
+
+    CopyOutcome run();
+    void cancel() { m_cancelRequested.store(true); }
+    bool cancelRequested() const { return m_cancelRequested.load(); }
+
+    // Test seam: called on the worker thread before each block is read, with
+    // the relative path of the file being copied.
+    std::function<void(const QString &relativePath)> beforeBlock;
+
+signals:
+    // Throttled: sent when a new file starts and at most every 100 ms.
+    void progress(const CopyProgress &progress);
+
+private:
+    QString m_sourceDir;
+    QString m_destDir;
+    std::atomic_bool m_cancelRequested{false};
+};
+
+// Removes a folder tree that a failed or cancelled transfer created; links
+// are removed, never followed. Returns false when something stayed.
+bool RemoveFolderTree(const QString &path);
