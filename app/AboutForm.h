@@ -1,1 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TFormAbout : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFormAbout(QWidget *mainWindow);
+
+    // "Compiled <date> at h:mm AM/PM" of this unit's build.
+    static QString CompiledText();
+
+    QFrame *Bevel1 = nullptr;
+    QLabel *Image1 = nullptr;
+    QPushButton *OKBtn = nullptr;
+    QWidget *Panel1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *LabelAboutVersion = nullptr;
+    QLabel *LabelAboutCompiled = nullptr;
+    QLabel *LabelCopyright = nullptr;
+
+protected:
+    void done(int result) override;
+};

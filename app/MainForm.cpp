@@ -1,1 +1,464 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/MainForm.h"
+
+#include "app/AboutForm.h"
+#include "app/ErrorHandler.h"
+#include "app/Preferences.h"
+#include "card/BrDrive.h"
+#include "card/CardInfo.h"
+#include "common/GridPainting.h"
+#include "common/Messages.h"
+#include "common/Version.h"
+#include "library/SongBackups.h"
+#include "platform/RunTime.h"
+#include "transfer/CopyFilesForm.h"
+#include "transfer/FolderName.h"
+#include "transfer/RestoreSongName.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int InitialWidth = 1000;
+constexpr int InitialHeight = 460;
+constexpr int InitialSplit = 460;
+constexpr int SplitterWidth = 6;
+constexpr int HeadingPanelHeight = 40;
+
+QPixmap renderPicture(const QString &resource, const QSize &size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    if (renderer.isValid()) {
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+    }
+    return pixmap;
+}
+
+QFont headingFont()
+{
+    QFont font(QStringLiteral("Ubuntu"));
+    font.setPixelSize(21);
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+QString TForm1::BuildCaption(const char *buildDate, const char *buildTime)
+{
+    const QTime time = QTime::fromString(QString::fromLatin1(buildTime), QStringLiteral("HH:mm:ss"));
+    return QStringLiteral("Corvane  -  version ") + QLatin1String(CorvaneVersion) + QStringLiteral(" BETA  -  ")
+        + QString::fromLatin1(buildDate) + QStringLiteral(" at ")
+        + QLocale(QLocale::English).toString(time, QStringLiteral("h:mm AP"));
+}
+
+template <typename Work>
+void TForm1::guarded(Work &&work)
+{
+    RunGuarded(m_messages, std::forward<Work>(work));
+}
+
+TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
+    : QMainWindow(parent)
+    , m_songBackups(services.SongBackups)
+    , m_cardInfo(services.CardInfo)
+    , m_messages(services.Messages)
+    , m_volumes(services.Volumes)
+    , m_shell(services.Shell)
+    , m_diskFree(services.DiskFree ? services.DiskFree : std::function<qint64(const QString &)>(DiskFree))
+{
+    setObjectName(QStringLiteral("Form1"));
+    buildLayout();
+    buildMenus();
+    loadPictures();
+
+    // 1. Caption
+    setWindowTitle(BuildCaption(__DATE__, __TIME__));
+
+    // 2. Library folder setting
+    LoadLibraryDir();
+    m_songBackups.LibraryDir = SongLibraryDir;
+
+    // 3-4. Choose the drive: a removable BR card first, any BR folder tree next,
+    // else the volume of the current folder.
+    const QList<Volume> volumes = m_volumes.volumes();
+    DriveComboBox1->setVolumes(volumes);
+    {
+        const QSignalBlocker blocker(DriveComboBox1);
+        DriveComboBox1->setCurrentIndex(VolumeOfCurrentDir(volumes));
+    }
+    DropDownDrive = DriveComboBox1->Drive();
+    int index = FindBRDriveRemovable(volumes);
+    if (index < 0)
+        index = FindBRDrive(volumes);
+    if (index >= 0) {
+        // The change handler's work is redone below, so it need not run now.
+        const QSignalBlocker blocker(DriveComboBox1);
+        DriveComboBox1->setCurrentIndex(index);
+    }
+
+    // 5-6. Grids
+    SetupBackupGrid();
+    SetupSongGrid();
+
+    // 7-8. Card scan
+    const Volume drive = DriveComboBox1->SelectedVolume();
+    m_cardInfo.ReadCard(drive);
+    setCardStatusText(cardStatusHeading(drive));
+
+    // 9. The copy button waits for a grid to get the focus.
+    BitBtnCopy->setEnabled(false);
+
+    // 10. Library folder. When it can be neither found nor created the error
+    // is shown and the window still opens, with an empty library side, so
+    // that another folder can be chosen in Preferences.
+    bool libraryReady = DirectoryExists(m_songBackups.LibraryDir) || CreateDir(m_songBackups.LibraryDir);
+    if (!libraryReady)
+        ShowError(m_messages, QStringLiteral("Cannot create song library directory ") + m_songBackups.LibraryDir + u'.');
+
+    // 11-12. Fill both sides
+    const quint8 model = FillSongGrid();
+    if (libraryReady)
+        UpdateLibraryStatus();
+    else
+        FillBackupGrid();  // an empty grid: the scan of a missing folder finds nothing
+
+    // 13-14. Pictures
+    showModelPicture(model);
+    ImagePC->setPixmap(ImageListBR.value(PicturePC));
+    PanelHeadingRight->repaint();
+
+    // 15. Column fitting
+    Splitter1Moved();
+    m_constructed = true;
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateDialogs()
+{
+    FormBackupSongFolderName = new TFormBackupSongFolderName(this);
+    FormRestoreSongName = new TFormRestoreSongName(this);
+    FormCopyFiles = new TFormCopyFiles(this);
+    FormAbout = new TFormAbout(this);
+    FormPreferences = new TFormPreferences(this);
+}
+
+void TForm1::buildLayout()
+{
+    resize(InitialWidth, InitialHeight);
+    setMinimumWidth(800);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setHandleWidth(SplitterWidth);
+    Splitter1->setOpaqueResize(true);
+    Splitter1->setChildrenCollapsible(false);
+    setCentralWidget(Splitter1);
+
+    // Card side
+    PanelLeft = new QWidget(Splitter1);
+    PanelLeft->setObjectName(QStringLiteral("PanelLeft"));
+    auto *leftLayout = new QVBoxLayout(PanelLeft);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+
+    PanelTopLeft = new QWidget(PanelLeft);
+    PanelTopLeft->setObjectName(QStringLiteral("PanelTopLeft"));
+    PanelTopLeft->setFixedHeight(HeadingPanelHeight);
+    auto *topLayout = new QHBoxLayout(PanelTopLeft);
+    topLayout->setContentsMargins(12, 0, 8, 0);
+    topLayout->setSpacing(0);
+    Label6 = new QLabel(QStringLiteral("BR"), PanelTopLeft);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setFont(headingFont());
+    Label6->setFixedWidth(38);
+    ImageBR = new QLabel(PanelTopLeft);
+    ImageBR->setObjectName(QStringLiteral("ImageBR"));
+    ImageBR->setFixedSize(60, 40);
+    ImageBR->setAlignment(Qt::AlignCenter);
+    Label1 = new QLabel(QStringLiteral("Select BR drive:"), PanelTopLeft);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    DriveComboBox1 = new DriveComboBox(PanelTopLeft);
+    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1->setMinimumWidth(145);
+    DriveComboBox1->setMaximumWidth(260);
+    topLayout->addWidget(Label6);
+    topLayout->addWidget(ImageBR);
+    topLayout->addSpacing(13);
+    topLayout->addWidget(Label1);
+    topLayout->addSpacing(6);
+    topLayout->addWidget(DriveComboBox1, 1);
+    topLayout->addStretch(0);
+    leftLayout->addWidget(PanelTopLeft);
+
+    sgSongList = new SongGrid(5, PanelLeft);
+    sgSongList->setObjectName(QStringLiteral("sgSongList"));
+    sgSongList->setContextMenuPolicy(Qt::CustomContextMenu);
+    leftLayout->addWidget(sgSongList, 1);
+
+    StatusBarSongList = new QStatusBar(PanelLeft);
+    StatusBarSongList->setObjectName(QStringLiteral("StatusBarSongList"));
+    StatusBarSongList->setSizeGripEnabled(false);
+    StatusBarSongListPanel = new QLabel(StatusBarSongList);
+    StatusBarSongListPanel->setObjectName(QStringLiteral("StatusBarSongListPanel"));
+    StatusBarSongList->addWidget(StatusBarSongListPanel, 1);
+    leftLayout->addWidget(StatusBarSongList);
+
+    // Library side
+    PanelRight = new QWidget(Splitter1);
+    PanelRight->setObjectName(QStringLiteral("PanelRight"));
+    auto *rightLayout = new QHBoxLayout(PanelRight);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+
+    PanelMiddle = new QWidget(PanelRight);
+    PanelMiddle->setObjectName(QStringLiteral("PanelMiddle"));
+    PanelMiddle->setFixedWidth(75);
+    BitBtnCopy = new GlyphButton(PanelMiddle);
+    BitBtnCopy->setObjectName(QStringLiteral("BitBtnCopy"));
+    BitBtnCopy->setGeometry(6, 70, 63, 38);
+    QFont buttonFont(QStringLiteral("Liberation Sans"));
+    buttonFont.setPixelSize(9);
+    BitBtnCopy->setFont(buttonFont);
+    BitBtnCopy->setText(QStringLiteral("Copy to PC"));
+    BitBtnCopy->setToolTip(QStringLiteral("Copy Song"));
+    rightLayout->addWidget(PanelMiddle);
+
+    PanelBackupList = new QWidget(PanelRight);
+    PanelBackupList->setObjectName(QStringLiteral("PanelBackupList"));
+    auto *backupLayout = new QVBoxLayout(PanelBackupList);
+    backupLayout->setContentsMargins(0, 0, 0, 0);
+    backupLayout->setSpacing(0);
+    PanelHeadingRight = new QWidget(PanelBackupList);
+    PanelHeadingRight->setObjectName(QStringLiteral("PanelHeadingRight"));
+    PanelHeadingRight->setFixedHeight(HeadingPanelHeight);
+    auto *headingLayout = new QHBoxLayout(PanelHeadingRight);
+    headingLayout->setContentsMargins(12, 0, 0, 0);
+    headingLayout->setSpacing(0);
+    Label5 = new QLabel(QStringLiteral("PC"), PanelHeadingRight);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setFont(headingFont());
+    Label5->setFixedWidth(38);
+    ImagePC = new QLabel(PanelHeadingRight);
+    ImagePC->setObjectName(QStringLiteral("ImagePC"));
+    ImagePC->setFixedSize(50, 40);
+    ImagePC->setAlignment(Qt::AlignCenter);
+    headingLayout->addWidget(Label5);
+    headingLayout->addWidget(ImagePC);
+    headingLayout->addStretch(1);
+    backupLayout->addWidget(PanelHeadingRight);
+
+    sgBackupList = new SongGrid(4, PanelBackupList);
+    sgBackupList->setObjectName(QStringLiteral("sgBackupList"));
+    sgBackupList->setContextMenuPolicy(Qt::CustomContextMenu);
+    sgBackupList->horizontalHeader()->setDefaultSectionSize(130);
+    backupLayout->addWidget(sgBackupList, 1);
+
+    StatusBarBackupList = new QStatusBar(PanelBackupList);
+    StatusBarBackupList->setObjectName(QStringLiteral("StatusBarBackupList"));
+    StatusBarBackupList->setSizeGripEnabled(true);
+    StatusBarBackupListPanel = new QLabel(StatusBarBackupList);
+    StatusBarBackupListPanel->setObjectName(QStringLiteral("StatusBarBackupListPanel"));
+    StatusBarBackupList->addWidget(StatusBarBackupListPanel, 1);
+    backupLayout->addWidget(StatusBarBackupList);
+    rightLayout->addWidget(PanelBackupList, 1);
+
+    Splitter1->addWidget(PanelLeft);
+    Splitter1->addWidget(PanelRight);
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({InitialSplit, InitialWidth - InitialSplit - SplitterWidth});
+
+    // Events
+    connect(DriveComboBox1, &DriveComboBox::entered, this, [this] { guarded([this] { DriveComboBox1Enter(); }); });
+    connect(DriveComboBox1, &DriveComboBox::dropDown, this, [this] { guarded([this] { DriveComboBox1DropDown(); }); });
+    connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { DriveComboBox1Change(); }); });
+    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { guarded([this] { Splitter1Moved(); }); });
+
+    sgSongList->setDrawCellHandler([this](QPainter &painter, int column, int row, const QRect &rect, bool focused) {
+        sgSongListDrawCell(painter, column, row, rect, focused);
+    });
+    sgBackupList->setDrawCellHandler([this](QPainter &painter, int column, int row, const QRect &rect, bool focused) {
+        sgBackupListDrawCell(painter, column, row, rect, focused);
+    });
+    connect(sgSongList, &SongGrid::mouseUp, this, [this](Qt::MouseButton button, const QPoint &pos) {
+        guarded([&] { sgSongListMouseUp(button, pos.x(), pos.y()); });
+    });
+    connect(sgBackupList, &SongGrid::mouseUp, this, [this](Qt::MouseButton button, const QPoint &pos) {
+        guarded([&] { sgBackupListMouseUp(button, pos.x(), pos.y()); });
+    });
+    connect(sgSongList, &SongGrid::entered, this, [this] { guarded([this] { sgSongListEnter(); }); });
+    connect(sgBackupList, &SongGrid::entered, this, [this] { guarded([this] { sgBackupListEnter(); }); });
+    connect(BitBtnCopy, &QPushButton::clicked, this, [this] { guarded([this] { BitBtnCopyClick(); }); });
+
+    // Columns follow the grids' client widths, which settle after the window's own resize.
+    sgSongList->viewport()->installEventFilter(this);
+    sgBackupList->viewport()->installEventFilter(this);
+
+    DriveComboBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::buildMenus()
+{
+    File1 = menuBar()->addMenu(QStringLiteral("&File"));
+    File1->setObjectName(QStringLiteral("File1"));
+    Preferences1 = File1->addAction(QStringLiteral("Preferences"));
+    Preferences1->setObjectName(QStringLiteral("Preferences1"));
+    Preferences1->setMenuRole(QAction::PreferencesRole);
+    File1->addSeparator();
+    Exit1 = File1->addAction(QStringLiteral("E&xit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    Exit1->setMenuRole(QAction::QuitRole);
+    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Corvanewebsite1 = Help1->addAction(QStringLiteral("Corvane website"));
+    Corvanewebsite1->setObjectName(QStringLiteral("Corvanewebsite1"));
+    About1 = Help1->addAction(QStringLiteral("&About..."));
+    About1->setObjectName(QStringLiteral("About1"));
+    About1->setMenuRole(QAction::AboutRole);
+
+#ifdef Q_OS_WIN
+    const QString exploreCaption = QStringLiteral("Open in Windows Explorer");
+#else
+    const QString exploreCaption = QStringLiteral("Open in File Manager");
+#endif
+    PopupMenuBR = new QMenu(this);
+    PopupMenuBR->setObjectName(QStringLiteral("PopupMenuBR"));
+    OpeninWindowsExplorer2 = PopupMenuBR->addAction(exploreCaption);
+    OpeninWindowsExplorer2->setObjectName(QStringLiteral("OpeninWindowsExplorer2"));
+    PopupMenuPC = new QMenu(this);
+    PopupMenuPC->setObjectName(QStringLiteral("PopupMenuPC"));
+    OpeninWindowsExplorer1 = PopupMenuPC->addAction(exploreCaption);
+    OpeninWindowsExplorer1->setObjectName(QStringLiteral("OpeninWindowsExplorer1"));
+
+    connect(Preferences1, &QAction::triggered, this, [this] { guarded([this] { Preferences1Click(); }); });
+    connect(Exit1, &QAction::triggered, this, [this] { guarded([this] { Exit1Click(); }); });
+    connect(Corvanewebsite1, &QAction::triggered, this, [this] { guarded([this] { Corvanewebsite1Click(); }); });
+    connect(About1, &QAction::triggered, this, [this] { guarded([this] { About1Click(); }); });
+    connect(OpeninWindowsExplorer2, &QAction::triggered, this,
+            [this] { guarded([this] { OpenBRFolderinWindowsExplorerClick(); }); });
+    connect(OpeninWindowsExplorer1, &QAction::triggered, this,
+            [this] { guarded([this] { OpenPCFolderinWindowsExplorerClick(); }); });
+    connect(sgSongList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenuBR->popup(sgSongList->viewport()->mapToGlobal(pos)); });
+    connect(sgBackupList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenuPC->popup(sgBackupList->viewport()->mapToGlobal(pos)); });
+}
+
+void TForm1::loadPictures()
+{
+    ImageListBR.clear();
+    const QSize modelSize(48, 37);
+    ImageListBR.append(QPixmap());
+    for (int model = 1; model <= 7; ++model)
+        ImageListBR.append(renderPicture(QStringLiteral(":/pictures/model-%1.svg").arg(model), modelSize));
+    ImageListBR.append(renderPicture(QStringLiteral(":/pictures/pc.svg"), modelSize));
+
+    const QSize arrowSize(21, 16);
+    ImageListCopy = {renderPicture(QStringLiteral(":/pictures/arrow-left.svg"), arrowSize),
+                     renderPicture(QStringLiteral(":/pictures/arrow-right.svg"), arrowSize)};
+    BitBtnCopy->setGlyph(ImageListCopy[1]);
+    setWindowIcon(QIcon(renderPicture(QStringLiteral(":/pictures/corvane.svg"), QSize(64, 64))));
+}
+
+void TForm1::showModelPicture(int model)
+{
+    m_shownModel = model;
+    if (model > 0) {
+        ImageBR->setPixmap(ImageListBR.value(model));
+        ImageBR->show();
+    } else {
+        ImageBR->hide();
+    }
+    ImageBR->repaint();
+}
+
+void TForm1::setCardStatusText(const QString &text)
+{
+    StatusBarSongListPanel->setText(text);
+}
+
+QString TForm1::cardStatusHeading(const Volume &drive) const
+{
+    return drive.rootPath + (IdentifyBRDrive(drive) != 0 ? QString() : QStringLiteral("   Not a BR drive."));
+}
+
+void TForm1::DriveComboBox1Enter()
+{
+    BitBtnCopy->setEnabled(false);
+}
+
+void TForm1::DriveComboBox1DropDown()
+{
+    DropDownDrive = DriveComboBox1->Drive();
+    // A card attached since the list was last built appears now.
+    DriveComboBox1->setVolumes(m_volumes.volumes());
+}
+
+void TForm1::DriveComboBox1Change()
+{
+    const Volume drive = DriveComboBox1->SelectedVolume();
+    if (!DriveReady(drive.rootPath)) {
+        m_messages.error(QStringLiteral("Drive '") + drive.rootPath + QStringLiteral("' not ready.\r\n\r\nNo disk?"));
+        DriveComboBox1->SetDrive(DropDownDrive);
+        return;
+    }
+    m_cardInfo.ReadCard(drive);
+    setCardStatusText(cardStatusHeading(drive));
+    StatusBarSongList->repaint();
+    const quint8 model = FillSongGrid();
+    Splitter1Moved();
+    showModelPicture(model);
+}
+
+void TForm1::FormResize()
+{
+    sgSongList->SetColWidth(3, sgSongList->ClientWidth()
+                                   - (sgSongList->ColWidth(0) + sgSongList->ColWidth(1) + sgSongList->ColWidth(2)
+                                      + sgSongList->ColWidth(4))
+                                   - 5);
+    sgBackupList->SetColWidth(0, sgBackupList->ClientWidth()
+                                     - (sgBackupList->ColWidth(1) + sgBackupList->ColWidth(2)
+                                        + sgBackupList->ColWidth(3))
+                                     - 4);
+}
+
+void TForm1::Splitter1Moved()
+{
+    FormResize();
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_constructed)
+        FormResize();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && m_constructed
+        && (watched == sgSongList->viewport() || watched == sgBackupList->viewport()))
+        FormResize();
+    return QMainWindow::eventFilter(watched, event);
+}

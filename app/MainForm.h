@@ -1,1 +1,172 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/MainWindowWidgets.h"
+#include "common/SongGridWidget.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPixmap>
+#include <QSplitter>
+#include <QStatusBar>
+#include <functional>
+
+class cSongBackups;
+class Dravelle_Info;
+class MessagePresenter;
+class ShellOpener;
+class VolumeSource;
+class TFormBackupSongFolderName;
+class TFormRestoreSongName;
+class TFormCopyFiles;
+class TFormAbout;
+class TFormPreferences;
+
+// What the main window works with; passed in so that tests can hand their own.
+struct CorvaneServices {
+    cSongBackups &SongBackups;
+    Dravelle_Info &CardInfo;
+    MessagePresenter &Messages;
+    VolumeSource &Volumes;
+    ShellOpener &Shell;
+    // Free bytes of the file system holding a path, -1 when unknown.
+    std::function<qint64(const QString &path)> DiskFree;
+};
+
+// The main window: the card side on the left, the library side on the
+// right, the copy button between them.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm1(const CorvaneServices &services, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Creates the other five windows, hidden, in their order.
+    void CreateDialogs();
+
+    // Settings
+    void LoadLibraryDir();
+    void SaveLibraryDir();
+    void FormActivate();
+    void FormClose();
+    void Preferences1Click();
+
+    // Card side
+    void SetupSongGrid();
+    quint8 FillSongGrid();
+    void UpdateCardStatus(qint64 total);
+    void sgSongListMouseUp(Qt::MouseButton button, int x, int y);
+    void sgSongListDrawCell(QPainter &painter, int column, int row, const QRect &rect, bool focused);
+
+    // Library side
+    void SetupBackupGrid();
+    qint64 FillBackupGrid();
+    void UpdateLibraryStatus();
+    void sgBackupListMouseUp(Qt::MouseButton button, int x, int y);
+    void sgBackupListDrawCell(QPainter &painter, int column, int row, const QRect &rect, bool focused);
+
+    // Drive list, layout
+    void DriveComboBox1Enter();
+    void DriveComboBox1DropDown();
+    void DriveComboBox1Change();
+    void FormResize();
+    void Splitter1Moved();
+    void Exit1Click();
+
+    // Copy button, context menus, Help menu
+    void sgSongListEnter();
+    void sgBackupListEnter();
+    void BitBtnCopyClick();
+    void OpenBRFolderinWindowsExplorerClick();
+    void OpenPCFolderinWindowsExplorerClick();
+    void Corvanewebsite1Click();
+    void About1Click();
+
+    // Transfers
+    void CopyToPC();
+    void CopyToBR();
+
+    // Texts shown in the two status lines.
+    QString cardStatusText() const { return StatusBarSongListPanel->text(); }
+    QString libraryStatusText() const { return StatusBarBackupListPanel->text(); }
+    // The caption of the window as built from the build date and time.
+    static QString BuildCaption(const char *buildDate, const char *buildTime);
+
+    QString SongLibraryDir;
+    QString DropDownDrive;
+
+    // Components, named as the rest of the program knows them.
+    QWidget *PanelLeft = nullptr;
+    QWidget *PanelTopLeft = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *ImageBR = nullptr;
+    QLabel *Label1 = nullptr;
+    DriveComboBox *DriveComboBox1 = nullptr;
+    SongGrid *sgSongList = nullptr;
+    QStatusBar *StatusBarSongList = nullptr;
+    QLabel *StatusBarSongListPanel = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    QWidget *PanelRight = nullptr;
+    QWidget *PanelMiddle = nullptr;
+    GlyphButton *BitBtnCopy = nullptr;
+    QWidget *PanelBackupList = nullptr;
+    QWidget *PanelHeadingRight = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *ImagePC = nullptr;
+    SongGrid *sgBackupList = nullptr;
+    QStatusBar *StatusBarBackupList = nullptr;
+    QLabel *StatusBarBackupListPanel = nullptr;
+    QMenu *File1 = nullptr;
+    QAction *Preferences1 = nullptr;
+    QAction *Exit1 = nullptr;
+    QMenu *Help1 = nullptr;
+    QAction *Corvanewebsite1 = nullptr;
+    QAction *About1 = nullptr;
+    QMenu *PopupMenuBR = nullptr;
+    QAction *OpeninWindowsExplorer2 = nullptr;
+    QMenu *PopupMenuPC = nullptr;
+    QAction *OpeninWindowsExplorer1 = nullptr;
+    QList<QPixmap> ImageListBR;    // 0 unused, 1..7 models, 8 the PC
+    QList<QPixmap> ImageListCopy;  // 0 arrow to the card, 1 arrow to the library
+
+    TFormBackupSongFolderName *FormBackupSongFolderName = nullptr;
+    TFormRestoreSongName *FormRestoreSongName = nullptr;
+    TFormCopyFiles *FormCopyFiles = nullptr;
+    TFormAbout *FormAbout = nullptr;
+    TFormPreferences *FormPreferences = nullptr;
+
+    // The index of the model shown beside "BR", 0 when hidden.
+    int shownModel() const { return m_shownModel; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildLayout();
+    void buildMenus();
+    void loadPictures();
+    void showModelPicture(int model);
+    void setCardStatusText(const QString &text);
+    void setCopyButtonMode(const QString &caption, int arrow);
+    QString cardStatusHeading(const Volume &drive) const;
+    template <typename Work>
+    void guarded(Work &&work);
+
+    cSongBackups &m_songBackups;
+    Dravelle_Info &m_cardInfo;
+    MessagePresenter &m_messages;
+    VolumeSource &m_volumes;
+    ShellOpener &m_shell;
+    std::function<qint64(const QString &)> m_diskFree;
+    int m_shownModel = 0;
+    bool m_constructed = false;
+};
+
+// Where "Corvane website" leads: the user guide shipped with the program
+// until the product has a web page.
+QUrl CorvaneWebsiteUrl();

@@ -1,1 +1,93 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The copy button, the context menus and the Help menu of the main window.
+#include "app/AboutForm.h"
+#include "app/MainForm.h"
+#include "app/ShellOpener.h"
+#include "card/CardInfo.h"
+#include "common/Messages.h"
+#include "common/TextHelpers.h"
+#include "library/SongBackups.h"
+#include "platform/FolderListing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString CopyToPCCaption = QStringLiteral("Copy to PC");
+const QString CopyToBRCaption = QStringLiteral("Copy to BR");
+constexpr int ArrowToCard = 0;
+constexpr int ArrowToLibrary = 1;
+}  // namespace
+
+QUrl CorvaneWebsiteUrl()
+{
+    // The user guide ships beside the program (installed) or in the source tree (built).
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QStringList candidates = {
+        appDir + QStringLiteral("/../share/doc/corvane/user-guide.html"),
+        appDir + QStringLiteral("/docs/user-guide.html"),
+        QStringLiteral(CORVANE_SOURCE_DIR "/docs/user-guide.html"),
+    };
+    for (const QString &candidate : candidates) {
+        if (QFileInfo::exists(candidate))
+            return QUrl::fromLocalFile(QFileInfo(candidate).canonicalFilePath());
+    }
+    return QUrl::fromLocalFile(QDir::cleanPath(candidates.constLast()));
+}
+
+void TForm1::setCopyButtonMode(const QString &caption, int arrow)
+{
+    BitBtnCopy->setEnabled(false);
+    BitBtnCopy->setGlyph(QPixmap());
+    BitBtnCopy->repaint();
+    BitBtnCopy->setText(caption);
+    BitBtnCopy->setGlyph(ImageListCopy.value(arrow));
+    BitBtnCopy->setEnabled(true);
+    BitBtnCopy->repaint();
+}
+
+void TForm1::sgSongListEnter()
+{
+    setCopyButtonMode(CopyToPCCaption, ArrowToLibrary);
+}
+
+void TForm1::sgBackupListEnter()
+{
+    setCopyButtonMode(CopyToBRCaption, ArrowToCard);
+}
+
+void TForm1::BitBtnCopyClick()
+{
+    if (BitBtnCopy->text() == CopyToPCCaption && sgSongList->Row() >= SongGrid::FixedRows) {
+        CopyToPC();
+        return;
+    }
+    if (BitBtnCopy->text() == CopyToBRCaption && sgBackupList->Row() >= SongGrid::FixedRows) {
+        CopyToBR();
+        return;
+    }
+    m_messages.error(QStringLiteral("Unknown button state."));
+}
+
+void TForm1::OpenPCFolderinWindowsExplorerClick()
+{
+    m_shell.exploreFolder(IncludeTrailingPathDelimiter(m_songBackups.LibraryDir)
+                          + sgBackupList->Cells(0, sgBackupList->Row()));
+}
+
+void TForm1::OpenBRFolderinWindowsExplorerClick()
+{
+    // The card is FAT: the folder may be spelled in another letter case on disk.
+    m_shell.exploreFolder(ResolveName(m_cardInfo.SongsDir, sgSongList->Cells(0, sgSongList->Row()) + QStringLiteral(".BR0")));
+}
+
+void TForm1::Corvanewebsite1Click()
+{
+    m_shell.openUrl(CorvaneWebsiteUrl());
+}
+
+void TForm1::About1Click()
+{
+    FormAbout->exec();
+}

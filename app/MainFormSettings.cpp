@@ -1,1 +1,122 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's settings: placement and library folder.
+#include "app/ErrorHandler.h"
+#include "app/MainForm.h"
+#include "app/Preferences.h"
+#include "common/SettingsStore.h"
+#include "common/TextHelpers.h"
+#include "library/SongBackups.h"
+#include "platform/RunTime.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLineEdit>
+
+namespace {
+const QString MainFormSection = QStringLiteral("MainForm");
+const QString PathsSection = QStringLiteral("Paths");
+
+int stateNumber(Qt::WindowStates state)
+{
+    if (state & Qt::WindowMinimized)
+        return 1;
+    if (state & Qt::WindowMaximized)
+        return 2;
+    return 0;
+}
+
+Qt::WindowStates windowStateOf(int number)
+{
+    switch (number) {
+    case 1:
+        return Qt::WindowMinimized;
+    case 2:
+        return Qt::WindowMaximized;
+    default:
+        return Qt::WindowNoState;  // anything else counts as normal
+    }
+}
+}  // namespace
+
+void TForm1::LoadLibraryDir()
+{
+    SettingsStore store;
+    SongLibraryDir = store.ReadString(PathsSection, QStringLiteral("LibraryDir"), DefaultLibraryDir());
+}
+
+void TForm1::SaveLibraryDir()
+{
+    SettingsStore store;
+    store.WriteString(PathsSection, QStringLiteral("LibraryDir"), SongLibraryDir);
+}
+
+void TForm1::FormActivate()
+{
+    {
+        SettingsStore store;
+        const int state = store.ReadInteger(MainFormSection, QStringLiteral("WindowState"), stateNumber(windowState()));
+        setWindowState(windowStateOf(state));
+        if (stateNumber(windowState()) == 0) {
+            // Top and left are the outer frame's position, width and height its outer size.
+            const QSize frameExtra = frameGeometry().size() - size();
+            const int top = store.ReadInteger(MainFormSection, QStringLiteral("Top"), pos().y());
+            move(pos().x(), top);
+            const int left = store.ReadInteger(MainFormSection, QStringLiteral("Left"), pos().x());
+            move(left, pos().y());
+            const int width = store.ReadInteger(MainFormSection, QStringLiteral("Width"), frameGeometry().width());
+            resize(width - frameExtra.width(), size().height());
+            const int height = store.ReadInteger(MainFormSection, QStringLiteral("Height"), frameGeometry().height());
+            resize(size().width(), height - frameExtra.height());
+            const QList<int> sizes = Splitter1->sizes();
+            const int old = sizes.value(0);
+            const int split = store.ReadInteger(MainFormSection, QStringLiteral("Split"), old);
+            if (split != old && sizes.size() == 2) {
+                // The card side takes the stored width, the library side the rest.
+                const int d = split - old;
+                Splitter1->setSizes({sizes[0] + d, qMax(0, sizes[1] - d)});
+            }
+        }
+    }
+    Splitter1Moved();
+}
+
+void TForm1::FormClose()
+{
+    SettingsStore store;
+    if (stateNumber(windowState()) != 0)
+        return;
+    store.WriteInteger(MainFormSection, QStringLiteral("Top"), pos().y());
+    store.WriteInteger(MainFormSection, QStringLiteral("Left"), pos().x());
+    store.WriteInteger(MainFormSection, QStringLiteral("Width"), frameGeometry().width());
+    store.WriteInteger(MainFormSection, QStringLiteral("Height"), frameGeometry().height());
+    store.WriteInteger(MainFormSection, QStringLiteral("Split"), Splitter1->sizes().value(0));
+}
+
+void TForm1::Preferences1Click()
+{
+    QLineEdit *edit = FormPreferences->EditSongLibraryPath;
+    if (IsBlank(edit->text()))
+        edit->setText(DefaultLibraryDir());
+    if (FormPreferences->exec() != QDialog::Accepted)
+        return;
+    SongLibraryDir = edit->text();
+    SaveLibraryDir();
+    m_songBackups.LibraryDir = SongLibraryDir;
+    if (DirectoryExists(m_songBackups.LibraryDir) || CreateDir(m_songBackups.LibraryDir))
+        UpdateLibraryStatus();
+    else
+        throw CorvaneError(QStringLiteral("Cannot create song library directory ") + m_songBackups.LibraryDir + u'.');
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_constructed)
+        guarded([this] { FormActivate(); });
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    guarded([this] { FormClose(); });
+    QMainWindow::closeEvent(event);
+}

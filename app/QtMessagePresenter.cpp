@@ -1,1 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/QtMessagePresenter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void QtMessagePresenter::show(Kind kind, const QString &text)
+{
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    switch (kind) {
+    case Kind::Error:
+        caption = QStringLiteral("Error");
+        break;
+    case Kind::Information:
+        caption = QStringLiteral("Information");
+        icon = QMessageBox::Information;
+        break;
+    case Kind::Application:
+        caption = QApplication::applicationName();
+        break;
+    }
+    // The texts use CR LF line breaks as the recorder's users know them.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(icon, caption, shown, QMessageBox::Ok, m_parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.exec();
+}

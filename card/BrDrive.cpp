@@ -1,1 +1,91 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "card/BrDrive.h"
+
+#include "platform/FolderListing.h"
+#include "platform/RunTime.h"
+
+#include <QDir>
+#include <iterator>
+
+namespace {
+
+struct LabelModel {
+    const char *label;
+    quint8 model;
+};
+
+// Compared in this order, whole label, letter case counting.
+constexpr LabelModel ModelLabels[] = {
+    {"BOSS_BR-532", ModelBR532}, {"BOSS_BR-864", ModelBR864}, {"BOSS_BR-900", ModelBR900},
+    {"BOSS_BR-600", ModelBR600}, {"MICRO_BR", ModelMicroBR},  {"BOSS_BR-800", ModelBR800},
+    {"BR-80 eBand", ModelBR80},  {"BOSS_BR-80", ModelBR80},
+};
+
+// The songs folder of a card, below the volume root.
+constexpr char CardSongsFolder[] = "ROLAND/BR0";
+
+bool holdsSongsFolder(const Volume &volume)
+{
+    return DirectoryExists(ResolvePath(volume.rootPath, QLatin1String(CardSongsFolder)));
+}
+
+template <typename Qualifies>
+int firstVolume(const QList<Volume> &volumes, Qualifies qualifies)
+{
+    for (qsizetype i = 0; i < volumes.size(); ++i) {
+        const Volume &volume = volumes[i];
+        // An empty root would stand for the current folder; it names no volume.
+        if (volume.rootPath.isEmpty() || !DriveReady(volume.rootPath))
+            continue;
+        if (qualifies(volume) && holdsSongsFolder(volume))
+            return int(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+quint8 IdentifyBRDrive(const Volume &volume)
+{
+    if (!volume.removable)
+        return ModelNone;
+    for (const LabelModel &entry : ModelLabels) {
+        if (volume.label == QLatin1String(entry.label))
+            return entry.model;
+    }
+    return ModelNone;
+}
+
+bool DriveReady(const QString &path)
+{
+    return DiskFree(path.isEmpty() ? GetCurrentDir() : path) >= 0;
+}
+
+int FindBRDriveRemovable(const QList<Volume> &volumes)
+{
+    return firstVolume(volumes, [](const Volume &volume) { return volume.removable; });
+}
+
+int FindBRDrive(const QList<Volume> &volumes)
+{
+    return firstVolume(volumes, [](const Volume &) { return true; });
+}
+
+int VolumeOfCurrentDir(const QList<Volume> &volumes)
+{
+    const QString current = GetCurrentDir();
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (qsizetype i = 0; i < volumes.size(); ++i) {
+        QString root = volumes[i].rootPath;
+        if (root.isEmpty())
+            continue;
+        if (!root.endsWith(u'/'))
+            root += u'/';
+        if (current.startsWith(root) && root.size() > bestLength) {
+            best = int(i);
+            bestLength = root.size();
+        }
+    }
+    return best;
+}

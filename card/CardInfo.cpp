@@ -1,1 +1,221 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "card/CardInfo.h"
+
+#include "card/BrDrive.h"
+#include "card/SongFolderFiles.h"
+#include "common/TextHelpers.h"
+#include "platform/FolderListing.h"
+#include "platform/RunTime.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QLocale>
+#include <algorithm>
+
+namespace {
+
+constexpr char SongFolderPattern[] = "SONG*.BR0";
+constexpr char RolandFolderName[] = "Roland";
+constexpr char SongsFolderName[] = "BR0";
+constexpr int SongFolderExtensionLength = 4;  // ".BR0"
+
+// `name` inside `parent` as spelled on disk when such a folder exists, else
+// spelled as given; ends in "/".
+QString childFolder(const QString &parent, const QString &name)
+{
+    const QString resolved = ResolveName(parent, name);
+    if (DirectoryExists(resolved))
+        return resolved + u'/';
+    return parent + name + u'/';
+}
+
+void addTotals(FolderTotals &into, const FolderListing &listing)
+{
+    for (const FolderEntry &entry : listing.entries()) {
+        if (entry.isDir) {
+            // Links are never entered (isDir is false for them), so a link
+            // back up the tree is counted once, as a file of its own size.
+            addTotals(into, FolderListing(listing.folder() + entry.name));
+        } else {
+            ++into.files;
+            into.bytes += entry.size;
+        }
+    }
+}
+
+bool isSongFolder(const FolderEntry &entry)
+{
+    return entry.isDir && !entry.isHidden && MatchesPattern(entry.name, QLatin1String(SongFolderPattern));
+}
+
+int compareSize(qint64 a, qint64 b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+}  // namespace
+
+quint32 FolderSize(const QString &folder, qint64 &total)
+{
+    const FolderTotals totals = FolderSize(folder);
+    total = totals.bytes;
+    return totals.files;
+}
+
+FolderTotals FolderSize(const QString &folder)
+{
+    if (!DirectoryExists(folder))
+        return {};
+    return FolderSize(FolderListing(folder));
+}
+
+FolderTotals FolderSize(const FolderListing &listing)
+{
+    FolderTotals totals;
+    if (listing.isValid())
+        addTotals(totals, listing);
+    return totals;
+}
+
+int LocaleCompare(const QString &a, const QString &b)
+{
+    // Building a collator is slow; keep one for as long as the default
+    // locale stays the same.
+    struct CachedCollator {
+        QLocale locale;
+        QCollator collator;
+    };
+    static thread_local CachedCollator *cache = nullptr;
+    const QLocale current;
+    if (!cache || cache->locale != current) {
+        delete cache;
+        cache = new CachedCollator{current, QCollator(current)};
+        cache->collator.setCaseSensitivity(Qt::CaseSensitive);
+    }
+    return cache->collator.compare(a, b);
+}
+
+Dravelle_Info::Dravelle_Info()
+    : DiskInfoBuf(DiskInfoLayout::ReadLength, '\0')
+    , SongInfoBuf(SongInfoLayout::ReadLength, '\0')
+{
+}
+
+quint8 Dravelle_Info::DetectModel(const Volume &selectedDrive)
+{
+    Model = IdentifyBRDrive(selectedDrive);
+    return Model;
+}
+
+void Dravelle_Info::ReadCard(const Volume &selectedDrive)
+{
+    DetectModel(selectedDrive);
+    RootDir = IncludeTrailingPathDelimiter(selectedDrive.rootPath);
+    RolandDir = childFolder(RootDir, QLatin1String(RolandFolderName));
+    SongsDir = childFolder(RolandDir, QLatin1String(SongsFolderName));
+    ScanSongs();
+    HasSongs = !Songs.empty();
+
+    QFile diskInfo(ResolveName(SongsDir, QLatin1String(DiskInfoLayout::FileName)));
+    if (diskInfo.open(QIODevice::ReadOnly)) {
+        // Cleared first, so that a short file leaves no bytes of another card.
+        DiskInfoBuf = QByteArray(DiskInfoLayout::ReadLength, '\0');
+        char *data = DiskInfoBuf.data();
+        if (diskInfo.read(data, DiskInfoLayout::FirstReadLength) == DiskInfoLayout::FirstReadLength)
+            diskInfo.read(data + DiskInfoLayout::FirstReadLength, DiskInfoLayout::SecondReadLength);
+    }
+}
+
+void Dravelle_Info::ScanSongs()
+{
+    ClearSongs();
+    const FolderListing songsFolder(SongsDir);
+    for (const FolderEntry &entry : songsFolder.entries()) {
+        if (!isSongFolder(entry))
+            continue;
+        SongListItem item;
+        item.DirName = entry.name;
+        // One listing of the song folder serves the size, the choice of the
+        // song information file and the model tests.
+        const FolderListing songFolder(songsFolder.folder() + entry.name);
+        item.Size = FolderSize(songFolder).bytes;
+        item.SongFolder = TrimControl(item.DirName.chopped(SongFolderExtensionLength));
+        const bool hasInfo = songFolder.findFile(QLatin1String(SongInfoLayout::PreferredName))
+                             || songFolder.findFile(QLatin1String(SongInfoLayout::FallbackName));
+        if (hasInfo) {
+            ReadSongInfoBytes(SongInfoFilePath(songFolder), SongInfoBuf);
+            item.SongName = FixedText(SongInfoBuf, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength);
+            item.CreatedWith = DetectCreatedWith(songFolder, SongInfoBuf);
+            item.InfoTag = SongInfoBuf.mid(SongInfoLayout::InfoTagOffset, SongInfoLayout::InfoTagLength);
+            item.InfoFlag = SongInfoBuf.at(SongInfoLayout::InfoFlagOffset) != '\0';
+            // Read from the folder that was listed: a name rebuilt from the
+            // trimmed SongFolder could name another song's folder.
+            item.Title = TrimControl(ReadSongTitle(songFolder.folder()));
+        }
+        Songs.push_back(std::move(item));
+    }
+    if (Songs.size() > 1) {
+        std::sort(Songs.begin(), Songs.end(), [](const SongListItem &a, const SongListItem &b) {
+            return LocaleCompare(a.SongFolder, b.SongFolder) < 0;
+        });
+        SelectSong(Songs.front().SongFolder);
+    }
+}
+
+void Dravelle_Info::SelectSong(const QString &name)
+{
+    const auto found = std::find_if(Songs.begin(), Songs.end(),
+                                    [&name](const SongListItem &item) { return item.SongFolder == name; });
+    if (found == Songs.end())
+        return;
+    CurrentIndex = qint32(found - Songs.begin());
+    CurrentFolder = SongsDir + found->DirName + u'/';
+    const FolderListing songFolder(CurrentFolder);
+    ReadSongInfoBytes(SongInfoFilePath(songFolder), SongInfoBuf);
+}
+
+void Dravelle_Info::ClearSongs()
+{
+    Songs.clear();
+    CurrentIndex = -1;
+    CurrentFolder.clear();
+}
+
+const SongListItem *Dravelle_Info::CurrentSong() const
+{
+    if (CurrentIndex < 0 || size_t(CurrentIndex) >= Songs.size())
+        return nullptr;
+    return &Songs[size_t(CurrentIndex)];
+}
+
+void Dravelle_Info::SortSongs(int column)
+{
+    using Key = int (*)(const SongListItem &, const SongListItem &);
+    static constexpr Key comparators[] = {
+        [](const SongListItem &a, const SongListItem &b) { return LocaleCompare(a.DirName, b.DirName); },
+        [](const SongListItem &a, const SongListItem &b) { return LocaleCompare(a.SongName, b.SongName); },
+        [](const SongListItem &a, const SongListItem &b) { return compareSize(a.Size, b.Size); },
+        [](const SongListItem &a, const SongListItem &b) { return LocaleCompare(a.Title, b.Title); },
+        [](const SongListItem &a, const SongListItem &b) { return LocaleCompare(a.CreatedWith, b.CreatedWith); },
+    };
+    if (column < 0 || column >= int(std::size(comparators)))
+        return;
+    SortAscending = column == LastSortColumn ? !SortAscending : true;
+    const Key compare = comparators[column];
+    const bool ascending = SortAscending;
+
+    // The selection follows its song, not its place.
+    const QString selectedDir = CurrentSong() ? CurrentSong()->DirName : QString();
+    std::sort(Songs.begin(), Songs.end(), [compare, ascending](const SongListItem &a, const SongListItem &b) {
+        return ascending ? compare(a, b) < 0 : compare(b, a) < 0;
+    });
+    if (!selectedDir.isNull()) {
+        for (size_t i = 0; i < Songs.size(); ++i) {
+            if (Songs[i].DirName == selectedDir) {
+                CurrentIndex = qint32(i);
+                break;
+            }
+        }
+    }
+    LastSortColumn = column;
+}

@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+class FolderListing;
+
 // One song folder of the card.
 struct SongListItem {
     QString DirName;     // folder name as listed, ".BR0" included
@@ -31,6 +33,8 @@ struct FolderTotals {
 // A missing folder gives 0 and 0.
 quint32 FolderSize(const QString &folder, qint64 &total);
 FolderTotals FolderSize(const QString &folder);
+// The same on a listing already read (its top level is not listed again).
+FolderTotals FolderSize(const FolderListing &listing);
 
 // The scanned card: its folders, model and songs.
 class Dravelle_Info

@@ -32,9 +32,10 @@ inline constexpr int ReadLength = FirstReadLength + SecondReadLength;  // 56
 
 namespace SongTitleLayout {
 // "SongInfo.dat", Corvane's own title file: an 8-byte header "RAvU" + the
-// version text, then the title in Windows-1252, no terminator.
+// version text, then the title in Windows-1252, no terminator. The version
+// is written over the last four characters of the template.
 inline constexpr char FileName[] = "SongInfo.dat";
-inline constexpr char HeaderTemplate[] = "SBaRx.xx";
+inline constexpr char HeaderTemplate[] = "RAvUx.xx";
 inline constexpr int HeaderLength = 8;
 }  // namespace SongTitleLayout
 
@@ -89,3 +90,6 @@ bool WriteSongTitle(const QString &folder, const QString &title);
 QString DetectCreatedWith(const QString &folder);
 // The same on a listing already read, so that a scan lists each folder once.
 QString DetectCreatedWith(const FolderListing &songFolder);
+// The same from song information bytes already read (ReadSongInfoBytes), so
+// that a scan opens the song information file once.
+QString DetectCreatedWith(const FolderListing &songFolder, const QByteArray &songInfo);

@@ -1,1 +1,77 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/GridPainting.h"
+#include "common/SongGridWidget.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+void ClearGrid(SongGrid &grid)
+{
+    for (int row = SongGrid::FixedRows; row < grid.RowCount(); ++row)
+        for (int column = 0; column < grid.columnCount(); ++column)
+            grid.SetCells(column, row, QString());
+    grid.SetRow(SongGrid::FixedRows);
+}
+
+void PaintCell(QPainter &painter, const QRect &rect, const QColor &background, const QColor &textColour)
+{
+    painter.fillRect(rect, background);
+    painter.setPen(textColour);
+}
+
+int GridMargin(const SongGrid &grid)
+{
+    const QFont font = grid.font();
+    if (font.pointSize() > 0)
+        return font.pointSize();
+    return qRound(font.pixelSize() * 72.0 / 96.0);
+}
+
+int SizeColumnWidth(const SongGrid &grid)
+{
+    return grid.fontMetrics().horizontalAdvance(QStringLiteral("5,555 MB")) + 2 * GridMargin(grid);
+}
+
+void DrawGridCell(const SongGrid &grid, QPainter &painter, int column, int row, const QRect &rect,
+                  bool focused, int centredColumn, int rightAlignedColumn)
+{
+    const QString text = grid.Cells(column, row);
+    const QPalette &palette = grid.palette();
+    const QColor fixedColour = palette.color(QPalette::Active, QPalette::Button);
+    const QColor greyText = palette.color(QPalette::Disabled, QPalette::Text);
+    const bool enabled = grid.isEnabled();
+
+    if (row == 0) {
+        PaintCell(painter, rect, fixedColour, enabled ? palette.color(QPalette::Active, QPalette::ButtonText) : greyText);
+    } else if (!enabled) {
+        PaintCell(painter, rect, fixedColour, greyText);
+    } else if (row == grid.Row() && grid.hasFocus()) {
+        PaintCell(painter, rect, palette.color(QPalette::Active, QPalette::Highlight),
+                  palette.color(QPalette::Active, QPalette::Base));
+    } else {
+        PaintCell(painter, rect, palette.color(QPalette::Active, QPalette::Base), Qt::black);
+    }
+
+    const QFontMetrics metrics = grid.fontMetrics();
+    const int margin = GridMargin(grid);
+    const int cellWidth = rect.width();
+    const int textWidth = metrics.horizontalAdvance(text);
+    int offset = margin;
+    if (column == centredColumn)
+        offset = (cellWidth - textWidth) / 2;
+    else if (column == rightAlignedColumn)
+        offset = cellWidth - textWidth - margin;
+    offset = qMax(0, offset);
+
+    painter.setFont(grid.font());
+    painter.drawText(rect.left() + offset, rect.top() + 3 + metrics.ascent(), text);
+
+    if (focused) {
+        QStyleOptionFocusRect option;
+        option.initFrom(&grid);
+        option.rect = rect;
+        option.backgroundColor = palette.color(QPalette::Highlight);
+        grid.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &grid);
+    }
+}

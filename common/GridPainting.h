@@ -1,1 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+class QPainter;
+class SongGrid;
+
+// Empties every data cell (headings and row count stay) and makes row 1 the
+// current row.
+void ClearGrid(SongGrid &grid);
+
+// Fills the cell with the background and sets the colour of the next text.
+void PaintCell(QPainter &painter, const QRect &rect, const QColor &background, const QColor &textColour);
+
+// Paints one cell of a song grid: colours by row, grid state and focus;
+// the text left after a margin, centred or right-aligned by column; a focus
+// frame around the focused cell.
+void DrawGridCell(const SongGrid &grid, QPainter &painter, int column, int row, const QRect &rect,
+                  bool focused, int centredColumn, int rightAlignedColumn);
+
+// The margin of the grids: the font's size in points, used as pixels.
+int GridMargin(const SongGrid &grid);
+// The width of a size column: the text "5,555 MB" plus two margins.
+int SizeColumnWidth(const SongGrid &grid);

@@ -1,1 +1,136 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/TextHelpers.h"
+
+#include <QLocale>
+
+namespace {
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The locale's digits for a non-negative number, optionally grouped.
+QString localeDigits(const QLocale &locale, quint64 value, bool grouped)
+{
+    QLocale formatter = locale;
+    QLocale::NumberOptions options = formatter.numberOptions();
+    if (grouped)
+        options &= ~QLocale::OmitGroupSeparator;
+    else
+        options |= QLocale::OmitGroupSeparator;
+    formatter.setNumberOptions(options);
+    return formatter.toString(qulonglong(value));
+}
+
+// Pattern "#,##0": whole units, halves away from zero.
+QString formatWhole(const QLocale &locale, quint64 magnitude, quint64 unit)
+{
+    return localeDigits(locale, (magnitude + unit / 2) / unit, true);
+}
+
+// Pattern "0.00": hundredths of the unit, halves away from zero, no grouping.
+QString formatHundredths(const QLocale &locale, quint64 magnitude, quint64 unit)
+{
+    const quint64 whole = magnitude / unit;
+    const quint64 rest = magnitude % unit;  // rest * 200 stays far below 2^64
+    const quint64 hundredths = whole * 100 + (rest * 200 + unit) / (2 * unit);
+    const QString fraction = localeDigits(locale, hundredths % 100, false)
+                                 .rightJustified(2, locale.zeroDigit().at(0));
+    return localeDigits(locale, hundredths / 100, false) + locale.decimalPoint() + fraction;
+}
+
+}  // namespace
+
+QString ZeroPad(qint32 number, int width)
+{
+    if (width <= 0)
+        return {};
+    const QString padded = QString(width, u'0') + QString::number(number);
+    return padded.right(width);
+}
+
+bool IsDigits(const QString &text, quint8 first, quint8 count)
+{
+    for (int i = 0; i < count; ++i) {
+        const qsizetype index = qsizetype(first) + i - 1;
+        if (index < 0 || index >= text.size() || !isAsciiDigit(text.at(index)))
+            return false;
+    }
+    return true;
+}
+
+qint32 ParseDigits(const QString &text, quint8 first, quint8 count)
+{
+    if (!IsDigits(text, first, count))
+        return -1;
+    qint32 value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value * 10 + (text.at(qsizetype(first) + i - 1).unicode() - u'0');
+    return value;
+}
+
+QString FormatSize(qint64 bytes, int mode)
+{
+    constexpr quint64 kilo = 1000;
+    constexpr quint64 mega = 1000000;
+    const QLocale locale;
+    // Work on the magnitude in unsigned integers: no overflow, exact halves.
+    const quint64 magnitude = bytes < 0 ? quint64(0) - quint64(bytes) : quint64(bytes);
+    const QString sign = bytes < 0 ? locale.negativeSign() : QString();
+
+    if (mode == 2) {
+        if (bytes < qint64(mega))
+            return sign + formatHundredths(locale, magnitude, mega) + QStringLiteral(" MB");
+        return sign + formatWhole(locale, magnitude, mega) + QStringLiteral(" MB");
+    }
+    if (bytes < qint64(kilo))
+        return sign + formatHundredths(locale, magnitude, kilo) + QStringLiteral(" KB");
+    if (bytes < qint64(mega))
+        return sign + formatWhole(locale, magnitude, kilo) + QStringLiteral(" KB");
+    return sign + formatWhole(locale, magnitude, mega) + QStringLiteral(" MB");
+}
+
+bool IsBlank(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
+            return false;
+    }
+    return true;
+}
+
+bool IsValidFolderName(const QString &text)
+{
+    static const QString forbidden = QStringLiteral("\\/<>:\"|?*");
+    for (const QChar c : text) {
+        if (forbidden.contains(c))
+            return false;
+    }
+    return true;
+}
+
+QString TrimControl(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString IncludeTrailingPathDelimiter(const QString &path)
+{
+    if (path.endsWith(u'/') || path.endsWith(u'\\'))
+        return path;
+    return path + u'/';
+}
+
+QString ExcludeTrailingPathDelimiter(const QString &path)
+{
+    if (path.size() > 1 && (path.endsWith(u'/') || path.endsWith(u'\\')))
+        return path.chopped(1);
+    return path;
+}

@@ -1,1 +1,85 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The library grid and the library status line of the main window.
+#include "app/MainForm.h"
+#include "common/GridPainting.h"
+#include "common/TextHelpers.h"
+#include "library/SongBackups.h"
+
+#include <QLocale>
+
+namespace {
+enum BackupColumn { ColFolderName, ColDate, ColCreatedWith, ColSize };
+
+// Short date and long time of the locale; midnight shows the date alone.
+QString dateText(const QDateTime &date)
+{
+    const QLocale locale;
+    QString text = locale.toString(date.date(), QLocale::ShortFormat);
+    if (date.time() != QTime(0, 0)) {
+        // The long time format without its time-zone part.
+        QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+        timeFormat.remove(QLatin1Char('t')).remove(QLatin1Char('z'));
+        text += u' ' + locale.toString(date.time(), timeFormat.trimmed());
+    }
+    return text;
+}
+}  // namespace
+
+void TForm1::SetupBackupGrid()
+{
+    SongGrid &grid = *sgBackupList;
+    grid.SetCells(ColFolderName, 0, QStringLiteral("Song Folder Name"));
+    grid.SetCells(ColDate, 0, QStringLiteral("Date"));
+    grid.SetCells(ColCreatedWith, 0, QStringLiteral("Created with"));
+    grid.SetCells(ColSize, 0, QStringLiteral("Size"));
+    grid.SetColWidth(ColSize, SizeColumnWidth(grid));
+    grid.SetColWidth(ColCreatedWith, 80);
+    grid.SetColWidth(ColDate, 140);
+    grid.SetColWidth(ColFolderName,
+                     grid.ClientWidth() - (grid.ColWidth(ColDate) + grid.ColWidth(ColCreatedWith) + grid.ColWidth(ColSize)) - 4);
+}
+
+qint64 TForm1::FillBackupGrid()
+{
+    SongGrid &grid = *sgBackupList;
+    ClearGrid(grid);
+    grid.SetRowCount(qMax(m_songBackups.Count, SongGrid::FixedRows) + 1);
+    qint64 total = 0;
+    int row = SongGrid::FixedRows;
+    for (const SongBackupsListItem &item : m_songBackups.Items) {
+        grid.SetCells(ColFolderName, row, item.SongFolderName);
+        grid.SetCells(ColDate, row, dateText(item.Date));
+        grid.SetCells(ColCreatedWith, row, item.CreatedWith);
+        grid.SetCells(ColSize, row, FormatSize(item.Size, 2));
+        total += item.Size;
+        ++row;
+    }
+    grid.SetRow(SongGrid::FixedRows);
+    return total;
+}
+
+void TForm1::UpdateLibraryStatus()
+{
+    m_songBackups.ScanBackups();
+    const qint64 total = FillBackupGrid();
+    const int n = m_songBackups.Count;
+    if (n == 0)
+        return;
+    StatusBarBackupListPanel->setText(QStringLiteral(" %1 Song%2     Total Size: %3")
+                                          .arg(n)
+                                          .arg(n == 1 ? QString() : QStringLiteral("s"), FormatSize(total, 0)));
+}
+
+void TForm1::sgBackupListMouseUp(Qt::MouseButton, int x, int y)
+{
+    const QPoint cell = sgBackupList->MouseCoord(QPoint(x, y));
+    if (cell.y() != 0 || cell.x() < 0 || cell.x() > 3)
+        return;
+    m_songBackups.SortBackups(cell.x());
+    FillBackupGrid();
+}
+
+void TForm1::sgBackupListDrawCell(QPainter &painter, int column, int row, const QRect &rect, bool focused)
+{
+    DrawGridCell(*sgBackupList, painter, column, row, rect, focused, ColCreatedWith, ColSize);
+}

@@ -1,1 +1,140 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "library/SongBackups.h"
+
+#include "card/CardInfo.h"
+#include "card/SongFolderFiles.h"
+#include "common/SettingsStore.h"
+#include "platform/FolderListing.h"
+
+#include <algorithm>
+
+namespace {
+
+// The folder listing's time with the seconds rounded down to an even number
+// and no milliseconds, as the backups have always been dated. Time zones
+// differ from UTC by whole minutes, so an even count of seconds since the
+// epoch is an even seconds field on the local clock.
+QDateTime EvenSecondTime(const QDateTime &time)
+{
+    if (!time.isValid())
+        return time;
+    qint64 seconds = time.toSecsSinceEpoch();
+    seconds -= ((seconds % 2) + 2) % 2;
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
+}
+
+// FolderSize's byte total of a folder already listed, so that the scan reads
+// the song folder once for both the model and the size.
+qint64 ListedFolderBytes(const FolderListing &folder)
+{
+    qint64 bytes = 0;
+    for (const FolderEntry &entry : folder.entries()) {
+        if (entry.isDir)
+            bytes += FolderSize(folder.folder() + entry.name).bytes;
+        else
+            bytes += entry.size;
+    }
+    return bytes;
+}
+
+template <typename Key>
+int CompareKeys(const Key &a, const Key &b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+}  // namespace
+
+cSongBackups::cSongBackups()
+    : LibraryDir(DefaultLibraryDir())
+{
+}
+
+cSongBackups::~cSongBackups()
+{
+    ClearBackups();
+}
+
+void cSongBackups::ClearBackups()
+{
+    Items.clear();
+}
+
+int cSongBackups::ScanBackups()
+{
+    ClearBackups();
+    const FolderListing library(LibraryDir);
+    if (!library.isValid()) {
+        Count = 0;
+        return 0;
+    }
+    for (const FolderEntry &entry : library.entries()) {
+        // Links are not backups: the library holds only what was copied into it.
+        if (!entry.isDir || entry.isHidden)
+            continue;
+        const QString songPath = ResolveName(library.folder() + entry.name, QString::fromLatin1(BackupSongFolder));
+        const FolderListing song(songPath);
+        SongBackupsListItem item;
+        item.SongFolderName = entry.name;
+        item.Date = EvenSecondTime(entry.lastModified);
+        item.CreatedWith = DetectCreatedWith(song);
+        item.Size = song.isValid() ? ListedFolderBytes(song) : 0;
+        Items.push_back(std::move(item));
+    }
+    NameAscending = !NameAscending;
+    std::sort(Items.begin(), Items.end(), [this](const SongBackupsListItem &a, const SongBackupsListItem &b) {
+        return CompareBackupName(*this, a, b) < 0;
+    });
+    Count = qint32(Items.size());
+    return Count;
+}
+
+void cSongBackups::SortBackups(int column)
+{
+    int (*compare)(const cSongBackups &, const SongBackupsListItem &, const SongBackupsListItem &) = nullptr;
+    switch (column) {
+    case 0:
+        NameAscending = !NameAscending;
+        compare = CompareBackupName;
+        break;
+    case 1:
+        DateAscending = !DateAscending;
+        compare = CompareBackupDate;
+        break;
+    case 2:
+        CreatedWithAscending = !CreatedWithAscending;
+        compare = CompareBackupCreatedWith;
+        break;
+    case 3:
+        SizeAscending = !SizeAscending;
+        compare = CompareBackupSize;
+        break;
+    default:
+        return;
+    }
+    std::sort(Items.begin(), Items.end(), [this, compare](const SongBackupsListItem &a, const SongBackupsListItem &b) {
+        return compare(*this, a, b) < 0;
+    });
+}
+
+int CompareBackupName(const cSongBackups &backups, const SongBackupsListItem &a, const SongBackupsListItem &b)
+{
+    return backups.NameAscending ? LocaleCompare(a.SongFolderName, b.SongFolderName)
+                                 : LocaleCompare(b.SongFolderName, a.SongFolderName);
+}
+
+int CompareBackupDate(const cSongBackups &backups, const SongBackupsListItem &a, const SongBackupsListItem &b)
+{
+    return backups.DateAscending ? CompareKeys(a.Date, b.Date) : CompareKeys(b.Date, a.Date);
+}
+
+int CompareBackupCreatedWith(const cSongBackups &backups, const SongBackupsListItem &a, const SongBackupsListItem &b)
+{
+    return backups.CreatedWithAscending ? LocaleCompare(a.CreatedWith, b.CreatedWith)
+                                        : LocaleCompare(b.CreatedWith, a.CreatedWith);
+}
+
+int CompareBackupSize(const cSongBackups &backups, const SongBackupsListItem &a, const SongBackupsListItem &b)
+{
+    return backups.SizeAscending ? CompareKeys(a.Size, b.Size) : CompareKeys(b.Size, a.Size);
+}

@@ -1,1 +1,98 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The file-level work of the folder copy engine: listing without following
+// links, copying one file in large blocks and flushing it to its medium,
+// copying links as links, creating and flushing folders, removing trees.
+// Paths are the platform's own (bytes on POSIX, so that a name that is not
+// valid in the locale's encoding still round-trips).
+namespace FileCopy {
+
+#ifdef Q_OS_UNIX
+using NativePath = QByteArray;
+#else
+using NativePath = QString;
+#endif
+
+NativePath toNative(const QString &path);
+QString fromNative(const NativePath &path);
+// folder + "/" + name, without doubling the separator.
+NativePath join(const NativePath &folder, const NativePath &name);
+
+enum class EntryKind { Folder, File, SymLink, Other };
+
+struct Entry {
+    NativePath name;
+    EntryKind kind = EntryKind::Other;
+    qint64 size = 0;  // bytes of a file; the length of a link's target text
+};
+
+// What went wrong: the path and the system's error text. Empty when all went well.
+struct Failure {
+    QString path;
+    QString errorText;
+    bool failed() const { return !errorText.isEmpty(); }
+    explicit operator bool() const { return failed(); }
+};
+
+// Fails unless `path` is a folder (links to a folder count: this is for the
+// roots that the user named, not for entries inside them).
+Failure checkFolder(const NativePath &path);
+
+// The entries of one folder, "." and ".." left out, links described as links.
+Failure listFolder(const NativePath &folder, std::vector<Entry> &entries);
+
+// The entry at `path` itself (a link is not followed). A missing entry is a failure.
+Failure lookUp(const NativePath &path, Entry &entry);
+
+// Copies regular files. Keeps one block buffer for all the files it copies.
+class FileCopier
+{
+public:
+    static constexpr qint64 BlockSize = qint64(4) << 20;
+
+    FileCopier();
+    ~FileCopier();
+    FileCopier(const FileCopier &) = delete;
+    FileCopier &operator=(const FileCopier &) = delete;
+
+    enum class Result { Done, Stopped, Failed };
+
+    // Copies `source` to `destination` (created or replaced, never through a
+    // link), keeps the modification time, and flushes the file to its
+    // medium. `beforeBlock` runs before each block with the bytes copied so
+    // far and stops the copy by returning false. The copy fails when the
+    // source turns out to hold other than `expectedSize` bytes.
+    Result copy(const NativePath &source, const NativePath &destination, qint64 expectedSize,
+                const std::function<bool(qint64 bytesCopied)> &beforeBlock, Failure &failure);
+
+private:
+    struct Buffer;
+    std::unique_ptr<Buffer> m_buffer;
+    bool m_tryKernelCopy = true;
+};
+
+// Creates a link at `destination` with the same target text as the link
+// `source`; the target is never looked at.
+Failure copySymLink(const NativePath &source, const NativePath &destination);
+
+// Creates one folder whose parent exists; an existing folder is fine.
+Failure makeFolder(const NativePath &path);
+
+// Flushes a folder's entries to its medium, so that what was created in it
+// survives the medium being pulled out.
+Failure syncFolder(const NativePath &path);
+
+// Removes `path` and everything under it without following any link (a link,
+// also one to a folder, is removed itself). A missing path is fine. Returns
+// false when something stayed.
+bool removeTree(const NativePath &path);
+
+}  // namespace FileCopy

@@ -1,1 +1,94 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "transfer/CopyFilesForm.h"
+
+#include "card/CardInfo.h"
+#include "common/TextHelpers.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
+
+namespace {
+QString progressText(const CopyProgress &progress, qint64 elapsedMs)
+{
+    QString speed;
+    if (elapsedMs > 500) {
+        const qint64 bytesPerSecond = progress.bytesDone * 1000 / elapsedMs;
+        speed = QStringLiteral("\n%1 per second").arg(FormatSize(bytesPerSecond, 0));
+    }
+    return QStringLiteral("Copying %1\n\nFile %2 of %3, %4 of %5%6")
+        .arg(progress.currentFile)
+        .arg(qMin(progress.filesDone + 1, qMax(progress.filesTotal, 1u)))
+        .arg(progress.filesTotal)
+        .arg(FormatSize(progress.bytesDone, 0), FormatSize(progress.bytesTotal, 0), speed);
+}
+}  // namespace
+
+TFormCopyFiles::TFormCopyFiles(QWidget *mainWindow)
+    : QDialog(mainWindow)
+{
+    setObjectName(QStringLiteral("FormCopyFiles"));
+    setWindowTitle(QStringLiteral("Copying..."));
+    resize(232, 106);
+}
+
+CopyOutcome TFormCopyFiles::CopyFiles(const QString &source, const QString &destination, quint16 flags)
+{
+    const FolderTotals totals = FolderSize(source);
+    Info.FileCount = totals.files;
+    Info.ByteTotal = totals.bytes;
+    Info.ResultCode = 0;
+    Info.SourceDir = IncludeTrailingPathDelimiter(source);
+    Info.DestDir = IncludeTrailingPathDelimiter(destination);
+    Info.Outcome = ShellCopyFolder(parentWidget(), Info.SourceDir, Info.DestDir, flags, prepareCopier, progressDelayMs);
+    Info.ResultCode = int(Info.Outcome.status);
+    return Info.Outcome;
+}
+
+CopyOutcome ShellCopyFolder(QWidget *owner, const QString &source, const QString &destination, quint16,
+                            const std::function<void(FolderCopier &)> &prepare, int progressDelayMs)
+{
+    FolderCopier copier(source, destination);
+    if (prepare)
+        prepare(copier);
+
+    QProgressDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("CopyProgressDialog"));
+    dialog.setWindowTitle(QStringLiteral("Copying..."));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setLabelText(QStringLiteral("Preparing to copy..."));
+    dialog.setMinimumWidth(460);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setRange(0, 1000);
+    dialog.setMinimumDuration(progressDelayMs);
+    dialog.setValue(0);
+
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&copier, &FolderCopier::progress, &dialog, [&](const CopyProgress &progress) {
+        if (copier.cancelRequested())
+            return;
+        dialog.setLabelText(progressText(progress, clock.elapsed()));
+        const int permille = progress.bytesTotal > 0 ? int(progress.bytesDone * 1000 / progress.bytesTotal)
+                                                     : int(progress.filesTotal ? progress.filesDone * 1000 / progress.filesTotal : 0);
+        dialog.setValue(qBound(0, permille, 999));
+    });
+    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
+        copier.cancel();
+        dialog.setLabelText(QStringLiteral("Cancelling..."));
+    });
+
+    CopyOutcome outcome;
+    QEventLoop loop;
+    QThread *worker = QThread::create([&] { outcome = copier.run(); });
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    // The main thread waits here, keeping the windows alive, until the copy ends.
+    loop.exec();
+    worker->wait();
+    delete worker;
+    dialog.hide();
+    return outcome;
+}

@@ -1,1 +1,142 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Restoring a song backup of the library onto the card.
+#include "app/ErrorHandler.h"
+#include "app/MainForm.h"
+#include "card/CardInfo.h"
+#include "card/SongFolderFiles.h"
+#include "common/Messages.h"
+#include "common/TextHelpers.h"
+#include "library/SongBackups.h"
+#include "platform/Sync.h"
+#include "platform/FolderListing.h"
+#include "platform/RunTime.h"
+#include "transfer/CopyFilesForm.h"
+#include "transfer/RestoreSongName.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+
+QString ElapsedTimeText(qint64 seconds);
+
+namespace {
+constexpr int SlotCount = 10000;
+
+QString slotName(int slot)
+{
+    return QStringLiteral("SONG%1.BR0").arg(slot, 4, 10, QLatin1Char('0'));
+}
+}  // namespace
+
+// The number to start the slot search at: one above the highest numbered
+// entry of the songs folder, 0 with none, wrapping after 9999.
+int FirstSlotToProbe(const QString &songsDir)
+{
+    const FolderListing listing(songsDir);
+    int n = 0;
+    bool matched = false;
+    for (const FolderEntry &entry : listing.entries()) {
+        if (entry.isHidden || !MatchesPattern(entry.name, QStringLiteral("SONG????.BR0")))
+            continue;
+        matched = true;
+        if (IsDigits(entry.name, 5, 4))
+            n = qMax(n, ParseDigits(entry.name, 5, 4));
+    }
+    if (matched) {
+        if (n > 0)
+            ++n;
+        if (n > SlotCount - 1)
+            n = 0;
+    }
+    return n;
+}
+
+// The slot folder for a new song: the first number from the start number on
+// whose folder does not exist; the last one probed when all are taken.
+QString FindFreeSlot(const QString &songsDir)
+{
+    const FolderListing listing(songsDir);
+    int n = FirstSlotToProbe(songsDir);
+    QString name = slotName(n);
+    while (n < SlotCount) {
+        name = slotName(n);
+        if (!listing.findFolder(name))
+            break;
+        ++n;
+    }
+    return name;
+}
+
+void TForm1::CopyToBR()
+{
+    const QString backupName = sgBackupList->Cells(0, sgBackupList->Row());
+    const QString backupFolder = IncludeTrailingPathDelimiter(m_songBackups.LibraryDir) + backupName;
+    const QString source = ResolveName(backupFolder, QLatin1String(BackupSongFolder));
+
+    TFormRestoreSongName &dialog = *FormRestoreSongName;
+    const QString name = ReadSongName(source, m_messages);
+    dialog.EditRestoreSongName->setText(TrimControl(name));
+    dialog.LabelSongFolder->setText(u'"' + backupName + u'"');
+    dialog.EditRestoreSongName->setFocus();
+    dialog.EditRestoreSongName->setModified(false);
+    const QString title = TrimControl(ReadSongTitle(source));
+    dialog.EditSongTitle->setText(IsBlank(title) ? TrimControl(backupName) : title);
+    if (name == QLatin1String("0"))
+        return;  // the song information could not be read; ReadSongName has said so
+
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    const Volume drive = DriveComboBox1->SelectedVolume();
+    const QString driveName = drive.rootPath;
+    const qint64 needed = FolderSize(source).bytes;
+    const qint64 free = m_diskFree(drive.rootPath);
+    if (free == -1) {
+        m_messages.error(QStringLiteral("Couldn't determine free space for drive \"") + driveName + u'"');
+        return;
+    }
+    if (quint64(free) <= quint64(needed)) {
+        m_messages.error(QStringLiteral("Insufficent space on drive ") + driveName
+                         + QStringLiteral(".        \r\n\r\nNeeded: ") + FormatSize(needed, 0)
+                         + QStringLiteral("\r\nAvailable: ") + FormatSize(free, 0));
+        return;
+    }
+
+    const QString destination = IncludeTrailingPathDelimiter(m_cardInfo.SongsDir) + FindFreeSlot(m_cardInfo.SongsDir);
+    if (DirectoryExists(destination)) {
+        m_messages.error(QStringLiteral("That folder already exists."));
+        return;
+    }
+    if (!CreateDir(destination))
+        throw CorvaneError(QStringLiteral("Cannot create BR song folder ") + destination + u'.');
+
+    const qint64 start = QDateTime::currentSecsSinceEpoch();
+    FormCopyFiles->hide();
+    const CopyOutcome outcome = FormCopyFiles->CopyFiles(source, destination, CopyToBRFlags);
+    const qint64 end = QDateTime::currentSecsSinceEpoch();
+
+    if (!outcome.succeeded()) {
+        // A half-copied song on the card would look like a song to the recorder.
+        const bool removed = RemoveFolderTree(destination);
+        m_cardInfo.ReadCard(drive);
+        FillSongGrid();
+        QString text = outcome.status == CopyOutcome::Status::Cancelled
+            ? QStringLiteral("The copy was cancelled. The song was not restored.")
+            : QStringLiteral("The song was not restored.\r\n\r\n") + outcome.describe();
+        text += removed ? QStringLiteral("\r\n\r\nNothing was left on the card.")
+                        : QStringLiteral("\r\n\r\nThe incomplete song folder %1 could not be removed; delete it "
+                                         "before you use the card with the recorder.").arg(destination);
+        m_messages.error(text);
+        return;
+    }
+
+    if (dialog.EditRestoreSongName->isModified())
+        WriteSongName(dialog.EditRestoreSongName->text(), destination);
+    WriteSongTitle(destination, dialog.EditSongTitle->text());
+    // The name and the title must reach the card before the user is told the song is there.
+    SyncFolderTree(destination);
+
+    m_cardInfo.ReadCard(drive);
+    FillSongGrid();
+    m_messages.information(QStringLiteral("Song restored.\r\n\r\nElapsed Time: ") + ElapsedTimeText(end - start));
+}

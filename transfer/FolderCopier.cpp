@@ -1,1 +1,227 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "transfer/FolderCopier.h"
+
+#include "platform/FileCopy.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+using FileCopy::EntryKind;
+using FileCopy::Failure;
+using FileCopy::NativePath;
+
+namespace {
+
+// One entry to copy, relative to the source folder; folders come before
+// what they hold.
+struct PlannedEntry {
+    NativePath relativePath;
+    EntryKind kind = EntryKind::Other;
+    qint64 size = 0;
+};
+
+struct TreeTotals {
+    quint32 files = 0;
+    qint64 bytes = 0;
+};
+
+constexpr qint64 ProgressIntervalMs = 100;
+
+// Walks the tree under root/relative once, links not followed. Links count as
+// files of their own size, like files. With a plan, every entry is recorded
+// in copy order and anything that is neither file, folder nor link fails:
+// opening a pipe or a device would hang or read forever.
+Failure walkTree(const NativePath &root, const NativePath &relative, TreeTotals &totals,
+                 std::vector<PlannedEntry> *plan)
+{
+    std::vector<FileCopy::Entry> entries;
+    if (Failure failure = FileCopy::listFolder(FileCopy::join(root, relative), entries))
+        return failure;
+    std::sort(entries.begin(), entries.end(),
+              [](const FileCopy::Entry &a, const FileCopy::Entry &b) { return a.name < b.name; });
+    for (FileCopy::Entry &entry : entries) {
+        const NativePath path = FileCopy::join(relative, entry.name);
+        if (entry.kind == EntryKind::Other && plan)
+            return Failure{FileCopy::fromNative(FileCopy::join(root, path)),
+                           QStringLiteral("Not a regular file, folder or link")};
+        if (plan)
+            plan->push_back(PlannedEntry{path, entry.kind, entry.size});
+        if (entry.kind == EntryKind::Folder) {
+            if (Failure failure = walkTree(root, path, totals, plan))
+                return failure;
+        } else {
+            ++totals.files;
+            totals.bytes += entry.size;
+        }
+    }
+    return {};
+}
+
+NativePath parentOf(const NativePath &path)
+{
+    NativePath trimmed = path;
+    while (trimmed.size() > 1 && (trimmed.endsWith('/') || trimmed.endsWith('\\')))
+        trimmed.chop(1);
+    const qsizetype slash = std::max(trimmed.lastIndexOf('/'), trimmed.lastIndexOf('\\'));
+    if (slash < 0)
+        return NativePath(".");
+    return slash == 0 ? trimmed.left(1) : trimmed.left(slash);
+}
+
+}  // namespace
+
+QString CopyOutcome::describe() const
+{
+    switch (status) {
+    case Status::Done:
+        return QStringLiteral("The copy is complete.");
+    case Status::Cancelled:
+        return QStringLiteral("The copy was cancelled.");
+    case Status::Failed:
+        break;
+    }
+    QString reason = errorText;
+    if (!reason.endsWith(u'.'))
+        reason += u'.';
+    return QStringLiteral("Could not copy \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+FolderCopier::FolderCopier(QString sourceDir, QString destDir, QObject *parent)
+    : QObject(parent), m_sourceDir(std::move(sourceDir)), m_destDir(std::move(destDir))
+{
+    qRegisterMetaType<CopyProgress>();
+}
+
+CopyOutcome FolderCopier::run()
+{
+    CopyOutcome outcome;
+    const auto failWith = [&outcome](const Failure &failure) {
+        outcome.status = CopyOutcome::Status::Failed;
+        outcome.path = failure.path;
+        outcome.errorText = failure.errorText;
+        return outcome;
+    };
+    const auto cancelled = [&outcome] {
+        outcome.status = CopyOutcome::Status::Cancelled;
+        return outcome;
+    };
+
+    const NativePath source = FileCopy::toNative(m_sourceDir);
+    const NativePath destination = FileCopy::toNative(m_destDir);
+    // A source that is not there must not end as a copy that "worked" with
+    // nothing in it: the user would believe the song is safe.
+    if (Failure failure = FileCopy::checkFolder(source))
+        return failWith(failure);
+    if (Failure failure = FileCopy::checkFolder(destination))
+        return failWith(failure);
+
+    std::vector<PlannedEntry> plan;
+    TreeTotals totals;
+    if (Failure failure = walkTree(source, NativePath(), totals, &plan))
+        return failWith(failure);
+
+    CopyProgress state;
+    state.filesTotal = totals.files;
+    state.bytesTotal = totals.bytes;
+    QElapsedTimer sinceProgress;
+    const auto report = [&](bool fileStarts) {
+        if (!fileStarts && sinceProgress.isValid() && sinceProgress.elapsed() < ProgressIntervalMs)
+            return;
+        sinceProgress.start();
+        emit progress(state);
+    };
+
+    FileCopy::FileCopier copier;
+    std::vector<NativePath> createdFolders;
+    for (const PlannedEntry &entry : plan) {
+        if (cancelRequested())
+            return cancelled();
+        const NativePath from = FileCopy::join(source, entry.relativePath);
+        const NativePath to = FileCopy::join(destination, entry.relativePath);
+        switch (entry.kind) {
+        case EntryKind::Folder:
+            if (Failure failure = FileCopy::makeFolder(to))
+                return failWith(failure);
+            createdFolders.push_back(to);
+            continue;
+        case EntryKind::SymLink:
+            state.currentFile = FileCopy::fromNative(entry.relativePath);
+            report(true);
+            if (Failure failure = FileCopy::copySymLink(from, to))
+                return failWith(failure);
+            break;
+        case EntryKind::File: {
+            state.currentFile = FileCopy::fromNative(entry.relativePath);
+            report(true);
+            const qint64 bytesBefore = state.bytesDone;
+            const auto beforeEachBlock = [&](qint64 bytesOfFile) {
+                if (beforeBlock)
+                    beforeBlock(state.currentFile);
+                if (cancelRequested())
+                    return false;
+                state.bytesDone = bytesBefore + bytesOfFile;
+                if (bytesOfFile > 0)
+                    report(false);
+                return true;
+            };
+            Failure failure;
+            switch (copier.copy(from, to, entry.size, beforeEachBlock, failure)) {
+            case FileCopy::FileCopier::Result::Done:
+                break;
+            case FileCopy::FileCopier::Result::Stopped:
+                state.bytesDone = bytesBefore;
+                return cancelled();
+            case FileCopy::FileCopier::Result::Failed:
+                return failWith(failure);
+            }
+            state.bytesDone = bytesBefore;
+            break;
+        }
+        case EntryKind::Other:
+            break;  // refused by the walk
+        }
+        state.bytesDone += entry.size;
+        ++state.filesDone;
+        outcome.files = state.filesDone;
+        outcome.bytes = state.bytesDone;
+    }
+    if (cancelRequested())
+        return cancelled();
+    report(true);
+
+    // Every file is already on its medium; the folders' entries must be too,
+    // including the destination's own entry in its parent.
+    for (auto folder = createdFolders.rbegin(); folder != createdFolders.rend(); ++folder) {
+        if (Failure failure = FileCopy::syncFolder(*folder))
+            return failWith(failure);
+    }
+    if (Failure failure = FileCopy::syncFolder(destination))
+        return failWith(failure);
+    if (Failure failure = FileCopy::syncFolder(parentOf(destination)))
+        return failWith(failure);
+
+    TreeTotals copied;
+    if (Failure failure = walkTree(destination, NativePath(), copied, nullptr))
+        return failWith(failure);
+    if (copied.files != totals.files || copied.bytes != totals.bytes) {
+        return failWith(Failure{m_destDir,
+                                QStringLiteral("The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes")
+                                    .arg(copied.files)
+                                    .arg(copied.bytes)
+                                    .arg(totals.files)
+                                    .arg(totals.bytes)});
+    }
+    return outcome;
+}
+
+bool RemoveFolderTree(const QString &path)
+{
+    const QString cleaned = QDir::cleanPath(path);
+    // Never the whole file system, whatever a caller got wrong.
+    if (cleaned.isEmpty() || QDir(cleaned).isRoot())
+        return false;
+    return FileCopy::removeTree(FileCopy::toNative(cleaned));
+}

@@ -1,0 +1,616 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/TestSupport.h"
+#include "transfer/FolderCopier.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using TestSupport::makeDir;
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+namespace {
+
+constexpr qint64 MiB = qint64(1) << 20;
+
+QByteArray patternBytes(qint64 size, int seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = 2463534242u + quint32(seed);
+    for (qint64 i = 0; i < size; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        bytes[i] = char(state);
+    }
+    return bytes;
+}
+
+struct TreeFacts {
+    quint32 files = 0;
+    qint64 bytes = 0;
+};
+
+// A song-like tree with what tends to go wrong: spaces, non-ASCII and mixed
+// case in names, hidden entries, empty files and folders, files of several
+// blocks.
+TreeFacts makeTree(const QString &root)
+{
+    TreeFacts facts;
+    const auto add = [&](const QString &relative, const QByteArray &bytes) {
+        writeFile(root + u'/' + relative, bytes);
+        ++facts.files;
+        facts.bytes += bytes.size();
+    };
+    add(QStringLiteral("songinf2.br0"), patternBytes(468, 1));
+    add(QStringLiteral("Take 1.wav"), patternBytes(9 * MiB + 123, 2));
+    add(QStringLiteral("empty.dat"), QByteArray());
+    add(QStringLiteral(".hidden"), "hidden bytes");
+    add(QStringLiteral("Sub Folder/Über Ünïcode €.BR0"), patternBytes(70000, 3));
+    add(QStringLiteral("Sub Folder/Deeper/MiXeD.cAsE"), patternBytes(17, 4));
+    add(QStringLiteral("Sub Folder/Deeper/mixed.case"), patternBytes(18, 5));
+    add(QStringLiteral(".hidden folder/inside"), patternBytes(5, 6));
+    makeDir(root + QStringLiteral("/Empty Folder"));
+    return facts;
+}
+
+QStringList relativeEntries(const QString &root)
+{
+    QStringList names;
+    const QDir base(root);
+    const QFileInfoList infos = base.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo &info : infos)
+        names << info.fileName();
+    return names;
+}
+
+}  // namespace
+
+class TestFolderCopier : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void copiesTreeByteIdentical();
+    void keepsModificationTime();
+    void copiesLinksAsLinks();
+    void reportsProgressWithTotals();
+    void progressTotalsAboveFourGiB();
+    void reportsProgressAcrossThreads();
+    void cancelsInTheMiddle_data();
+    void cancelsInTheMiddle();
+    void failsOnMissingFolder_data();
+    void failsOnMissingFolder();
+    void failsOnUnreadableFile();
+    void failsWhenSourceChanges_data();
+    void failsWhenSourceChanges();
+    void failsOnPipeWithoutHanging();
+    void failsWhenCopyDoesNotMatch();
+    void failsWhenDiskIsFull();
+    void describesOutcome_data();
+    void describesOutcome();
+    void removesTreeWithoutFollowingLinks();
+    void removesOnlyTheLinkGivenWithSlash();
+    void removeOfMissingTreeSucceeds();
+
+private:
+    QString m_mountPoint;
+};
+
+void TestFolderCopier::initTestCase()
+{
+    TestSupport::initTestEnvironment();
+}
+
+void TestFolderCopier::cleanup()
+{
+    if (!m_mountPoint.isEmpty()) {
+        QProcess::execute(QStringLiteral("umount"), {m_mountPoint});
+        m_mountPoint.clear();
+    }
+}
+
+void TestFolderCopier::copiesTreeByteIdentical()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString source = temp.filePath(QStringLiteral("SONG0001.BR0"));
+    const QString dest = temp.filePath(QStringLiteral("Backup/BR"));
+    const TreeFacts facts = makeTree(source);
+    QVERIFY(makeDir(dest));
+
+    FolderCopier copier(source, dest);
+    const CopyOutcome outcome = copier.run();
+
+    QCOMPARE(outcome.status, CopyOutcome::Status::Done);
+    QVERIFY(outcome.succeeded());
+    QCOMPARE(outcome.files, facts.files);
+    QCOMPARE(outcome.bytes, facts.bytes);
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(source, dest, &why), qPrintable(why));
+    QVERIFY(QFileInfo(dest + QStringLiteral("/Empty Folder")).isDir());
+    // The source is only read.
+    QCOMPARE(readFile(source + QStringLiteral("/Take 1.wav")), patternBytes(9 * MiB + 123, 2));
+}
+
+void TestFolderCopier::keepsModificationTime()
+{
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    QVERIFY(writeFile(source + QStringLiteral("/take.wav"), "abc"));
+    QVERIFY(makeDir(dest));
+    const QDateTime recorded(QDate(2011, 2, 3), QTime(4, 5, 6));
+    {
+        QFile file(source + QStringLiteral("/take.wav"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(recorded, QFileDevice::FileModificationTime));
+    }
+
+    FolderCopier copier(source, dest);
+    QCOMPARE(copier.run().status, CopyOutcome::Status::Done);
+
+    QCOMPARE(QFileInfo(dest + QStringLiteral("/take.wav")).lastModified(), recorded);
+}
+
+void TestFolderCopier::copiesLinksAsLinks()
+{
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    const QString outside = temp.filePath(QStringLiteral("outside"));
+    QVERIFY(writeFile(source + QStringLiteral("/take.wav"), "take"));
+    QVERIFY(writeFile(outside + QStringLiteral("/secret.wav"), patternBytes(5000, 9)));
+    QVERIFY(makeDir(dest));
+    QVERIFY(QFile::link(QStringLiteral("take.wav"), source + QStringLiteral("/file link")));
+    QVERIFY(QFile::link(outside, source + QStringLiteral("/folder link")));
+    QVERIFY(QFile::link(QStringLiteral("nowhere/gone.wav"), source + QStringLiteral("/dangling link")));
+
+    FolderCopier copier(source, dest);
+    CopyProgress last;
+    connect(&copier, &FolderCopier::progress, this, [&last](const CopyProgress &p) { last = p; });
+    const CopyOutcome outcome = copier.run();
+
+    QCOMPARE(outcome.status, CopyOutcome::Status::Done);
+    // Links count as files of their own size: the length of their target text.
+    const qint64 linkBytes = QByteArray("take.wav").size() + outside.toUtf8().size()
+                             + QByteArray("nowhere/gone.wav").size();
+    QCOMPARE(outcome.files, 4u);
+    QCOMPARE(outcome.bytes, 4 + linkBytes);
+    QCOMPARE(last.filesTotal, 4u);
+    QCOMPARE(last.bytesTotal, 4 + linkBytes);
+
+    const QFileInfo fileLink(dest + QStringLiteral("/file link"));
+    const QFileInfo folderLink(dest + QStringLiteral("/folder link"));
+    const QFileInfo danglingLink(dest + QStringLiteral("/dangling link"));
+    QVERIFY(fileLink.isSymLink());
+    QVERIFY(folderLink.isSymLink());
+    QVERIFY(danglingLink.isSymLink());
+    // The relative target text travels unchanged, so it now points inside the copy.
+    QCOMPARE(fileLink.symLinkTarget(), QFileInfo(dest + QStringLiteral("/take.wav")).absoluteFilePath());
+    QCOMPARE(folderLink.symLinkTarget(), outside);
+    QVERIFY(!danglingLink.exists());
+    QCOMPARE(danglingLink.symLinkTarget(), QDir(dest).absoluteFilePath(QStringLiteral("nowhere/gone.wav")));
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(source, dest, &why), qPrintable(why));
+    QCOMPARE(relativeEntries(outside), QStringList{QStringLiteral("secret.wav")});
+}
+
+void TestFolderCopier::reportsProgressWithTotals()
+{
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    const TreeFacts facts = makeTree(source);
+    QVERIFY(makeDir(dest));
+
+    FolderCopier copier(source, dest);
+    QList<CopyProgress> reports;
+    connect(&copier, &FolderCopier::progress, this, [&reports](const CopyProgress &p) { reports << p; });
+    QStringList seenInSeam;
+    copier.beforeBlock = [&seenInSeam](const QString &relative) {
+        if (!seenInSeam.contains(relative))
+            seenInSeam << relative;
+    };
+    QCOMPARE(copier.run().status, CopyOutcome::Status::Done);
+
+    QVERIFY(!reports.isEmpty());
+    QStringList started;
+    for (qsizetype i = 0; i < reports.size(); ++i) {
+        const CopyProgress &p = reports.at(i);
+        QCOMPARE(p.filesTotal, facts.files);
+        QCOMPARE(p.bytesTotal, facts.bytes);
+        QVERIFY(p.filesDone <= p.filesTotal);
+        QVERIFY(p.bytesDone <= p.bytesTotal);
+        if (i > 0) {
+            QVERIFY(p.filesDone >= reports.at(i - 1).filesDone);
+            QVERIFY(p.bytesDone >= reports.at(i - 1).bytesDone);
+        }
+        if (!started.contains(p.currentFile))
+            started << p.currentFile;
+    }
+    // Every file announces itself when it starts, by its path relative to the source.
+    QCOMPARE(quint32(started.size()), facts.files);
+    QVERIFY(started.contains(QStringLiteral("Sub Folder/Deeper/MiXeD.cAsE")));
+    QVERIFY(started.contains(QStringLiteral("empty.dat")));
+    QCOMPARE(reports.first().filesDone, 0u);
+    QCOMPARE(reports.first().bytesDone, 0);
+    QCOMPARE(reports.last().filesDone, facts.files);
+    QCOMPARE(reports.last().bytesDone, facts.bytes);
+    // The seam sees every file that has bytes; an empty file has no block.
+    QVERIFY(seenInSeam.contains(QStringLiteral("Take 1.wav")));
+    QVERIFY(!seenInSeam.contains(QStringLiteral("empty.dat")));
+}
+
+void TestFolderCopier::progressTotalsAboveFourGiB()
+{
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    const qint64 big = qint64(5) << 30;
+    QVERIFY(writeFile(source + QStringLiteral("/a.txt"), "12345"));
+    QVERIFY(TestSupport::makeSparseFile(source + QStringLiteral("/big.wav"), big));
+    QVERIFY(makeDir(dest));
+
+    FolderCopier copier(source, dest);
+    QList<CopyProgress> reports;
+    connect(&copier, &FolderCopier::progress, this, [&reports](const CopyProgress &p) { reports << p; });
+    // Stop before the first block of the big file: only its size is wanted here.
+    copier.beforeBlock = [&copier](const QString &relative) {
+        if (relative == QStringLiteral("big.wav"))
+            copier.cancel();
+    };
+    const CopyOutcome outcome = copier.run();
+
+    QCOMPARE(outcome.status, CopyOutcome::Status::Cancelled);
+    QVERIFY(!reports.isEmpty());
+    QCOMPARE(reports.last().filesTotal, 2u);
+    QCOMPARE(reports.last().bytesTotal, big + 5);
+    QCOMPARE(reports.last().currentFile, QStringLiteral("big.wav"));
+    QCOMPARE(outcome.files, 1u);
+    QCOMPARE(outcome.bytes, 5);
+}
+
+void TestFolderCopier::reportsProgressAcrossThreads()
+{
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    const TreeFacts facts = makeTree(source);
+    QVERIFY(makeDir(dest));
+
+    FolderCopier copier(source, dest);
+    CopyProgress last;
+    QThread *receiverThread = QThread::currentThread();
+    bool receivedOnMainThread = true;
+    connect(&copier, &FolderCopier::progress, this, [&](const CopyProgress &p) {
+        receivedOnMainThread = receivedOnMainThread && QThread::currentThread() == receiverThread;
+        last = p;
+    }, Qt::QueuedConnection);
+    CopyOutcome outcome;
+    std::unique_ptr<QThread> worker(QThread::create([&] { outcome = copier.run(); }));
+    QSignalSpy finished(worker.get(), &QThread::finished);
+    worker->start();
+    QVERIFY(finished.wait(60000));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(outcome.status, CopyOutcome::Status::Done);
+    QVERIFY(receivedOnMainThread);
+    QCOMPARE(last.filesDone, facts.files);
+    QCOMPARE(last.bytesDone, facts.bytes);
+}
+
+void TestFolderCopier::cancelsInTheMiddle_data()
+{
+    QTest::addColumn<QString>("cancelInFile");
+    QTest::addColumn<int>("cancelAtBlock");
+    QTest::addColumn<QStringList>("wholeFiles");
+
+    QTest::newRow("before the first block") << QStringLiteral("1 first.wav") << 1 << QStringList{};
+    QTest::newRow("inside a large file") << QStringLiteral("2 second.wav") << 2
+                                         << QStringList{QStringLiteral("1 first.wav")};
+    QTest::newRow("at the last file") << QStringLiteral("3 third.wav") << 1
+                                      << QStringList{QStringLiteral("1 first.wav"), QStringLiteral("2 second.wav")};
+}
+
+void TestFolderCopier::cancelsInTheMiddle()
+{
+    QFETCH(QString, cancelInFile);
+    QFETCH(int, cancelAtBlock);
+    QFETCH(QStringList, wholeFiles);
+
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    QVERIFY(writeFile(source + QStringLiteral("/1 first.wav"), patternBytes(1000, 1)));
+    QVERIFY(writeFile(source + QStringLiteral("/2 second.wav"), patternBytes(9 * MiB, 2)));
+    QVERIFY(writeFile(source + QStringLiteral("/3 third.wav"), patternBytes(2000, 3)));
+    QVERIFY(makeDir(dest));
+
+    FolderCopier copier(source, dest);
+    int blocksSeen = 0;
+    copier.beforeBlock = [&](const QString &relative) {
+        if (relative == cancelInFile && ++blocksSeen == cancelAtBlock)
+            copier.cancel();
+    };
+    const CopyOutcome outcome = copier.run();
+
+    QCOMPARE(outcome.status, CopyOutcome::Status::Cancelled);
+    QVERIFY(!outcome.succeeded());
+    QVERIFY(copier.cancelRequested());
+    QCOMPARE(outcome.describe(), QStringLiteral("The copy was cancelled."));
+    QCOMPARE(outcome.files, quint32(wholeFiles.size()));
+    for (const QString &name : wholeFiles)
+        QCOMPARE(readFile(dest + u'/' + name), readFile(source + u'/' + name));
+    // Nothing after the cancelled file was started.
+    QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/3 third.wav")) || wholeFiles.size() == 3);
+    // The engine deletes nothing itself; the partial file stays for the caller to remove.
+    QVERIFY(QFileInfo::exists(dest + u'/' + cancelInFile));
+    QVERIFY(QFileInfo(source + QStringLiteral("/2 second.wav")).size() == 9 * MiB);
+}
+
+void TestFolderCopier::failsOnMissingFolder_data()
+{
+    QTest::addColumn<bool>("sourceMissing");
+    QTest::newRow("source folder") << true;
+    QTest::newRow("destination folder") << false;
+}
+
+void TestFolderCopier::failsOnMissingFolder()
+{
+    QFETCH(bool, sourceMissing);
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("SONG0007.BR0"));
+    const QString dest = temp.filePath(QStringLiteral("Library/Song/BR"));
+    if (sourceMissing)
+        QVERIFY(makeDir(dest));
+    else
+        QVERIFY(writeFile(source + QStringLiteral("/take.wav"), "x"));
+
+    FolderCopier copier(source, dest);
+    const CopyOutcome outcome = copier.run();
+
+    QCOMPARE(outcome.status, CopyOutcome::Status::Failed);
+    const QString missing = sourceMissing ? source : dest;
+    QCOMPARE(outcome.path, missing);
+    QCOMPARE(outcome.errorText, QStringLiteral("No such file or directory"));
+    QCOMPARE(outcome.files, 0u);
+    QCOMPARE(outcome.describe(),
+             QStringLiteral("Could not copy \"%1\": No such file or directory.").arg(QDir::toNativeSeparators(missing)));
+    QCOMPARE(QFileInfo::exists(dest), sourceMissing);
+    if (sourceMissing)
+        QVERIFY(relativeEntries(dest).isEmpty());
+}
+
+void TestFolderCopier::failsOnUnreadableFile()
+{
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    const QString locked = source + QStringLiteral("/b locked.wav");
+    QVERIFY(writeFile(source + QStringLiteral("/a.wav"), "aaa"));
+    QVERIFY(writeFile(locked, "bbb"));
+    QVERIFY(writeFile(source + QStringLiteral("/c.wav"), "ccc"));
+    QVERIFY(makeDir(dest));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    {
+        QFile probe(locked);
+        if (probe.open(QIODevice::ReadOnly)) {
+            QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QSKIP("The file stays readable without permissions (running as root): the fault cannot be set up");
+        }
+    }
+
+    FolderCopier copier(source, dest);
+    const CopyOutcome outcome = copier.run();
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QCOMPARE(outcome.status, CopyOutcome::Status::Failed);
+    QCOMPARE(outcome.path, locked);
+    QCOMPARE(outcome.errorText, QStringLiteral("Permission denied"));
+    QCOMPARE(outcome.files, 1u);
+    QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/c.wav")));
+}
+
+void TestFolderCopier::failsWhenSourceChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("errorText");
+    QTest::newRow("file vanishes before it is copied") << QStringLiteral("vanish")
+                                                       << QStringLiteral("No such file or directory");
+    QTest::newRow("file shrinks while it is copied") << QStringLiteral("shrink")
+                                                     << QStringLiteral("The file became shorter while it was being copied");
+    QTest::newRow("file grows while it is copied") << QStringLiteral("grow")
+                                                   << QStringLiteral("The file grew while it was being copied");
+}
+
+void TestFolderCopier::failsWhenSourceChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, errorText);
+
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    const QString changing = source + QStringLiteral("/b take.wav");
+    QVERIFY(writeFile(source + QStringLiteral("/a take.wav"), patternBytes(100, 1)));
+    QVERIFY(writeFile(changing, patternBytes(9 * MiB, 2)));
+    QVERIFY(makeDir(dest));
+
+    FolderCopier copier(source, dest);
+    int blocksOfB = 0;
+    copier.beforeBlock = [&](const QString &relative) {
+        if (change == QStringLiteral("vanish") && relative == QStringLiteral("a take.wav"))
+            QFile::remove(changing);
+        if (relative == QStringLiteral("b take.wav") && ++blocksOfB == 2) {
+            QFile file(changing);
+            if (change == QStringLiteral("shrink"))
+                file.resize(5 * MiB);
+            else if (change == QStringLiteral("grow") && file.open(QIODevice::Append))
+                file.write(patternBytes(1000, 7));
+        }
+    };
+    const CopyOutcome outcome = copier.run();
+
+    QCOMPARE(outcome.status, CopyOutcome::Status::Failed);
+    QCOMPARE(outcome.path, changing);
+    QCOMPARE(outcome.errorText, errorText);
+    QCOMPARE(outcome.files, 1u);
+}
+
+void TestFolderCopier::failsOnPipeWithoutHanging()
+{
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    QVERIFY(writeFile(source + QStringLiteral("/take.wav"), "x"));
+    QVERIFY(makeDir(dest));
+    const QString pipe = source + QStringLiteral("/pipe");
+    if (QProcess::execute(QStringLiteral("mkfifo"), {pipe}) != 0)
+        QSKIP("mkfifo is not available: no pipe to copy");
+
+    FolderCopier copier(source, dest);
+    const CopyOutcome outcome = copier.run();
+
+    QCOMPARE(outcome.status, CopyOutcome::Status::Failed);
+    QCOMPARE(outcome.path, pipe);
+    // Refused before anything was copied.
+    QVERIFY(relativeEntries(dest).isEmpty());
+}
+
+void TestFolderCopier::failsWhenCopyDoesNotMatch()
+{
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    QVERIFY(writeFile(source + QStringLiteral("/take.wav"), patternBytes(300, 1)));
+    QVERIFY(makeDir(dest));
+
+    FolderCopier copier(source, dest);
+    // Something else writes into the destination while the copy runs.
+    copier.beforeBlock = [&dest](const QString &) { writeFile(dest + QStringLiteral("/stray.tmp"), "stray"); };
+    const CopyOutcome outcome = copier.run();
+
+    QCOMPARE(outcome.status, CopyOutcome::Status::Failed);
+    QCOMPARE(outcome.path, dest);
+    QCOMPARE(outcome.errorText,
+             QStringLiteral("The copy holds 2 files of 305 bytes, the original 1 files of 300 bytes"));
+}
+
+void TestFolderCopier::failsWhenDiskIsFull()
+{
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString mountPoint = temp.filePath(QStringLiteral("tiny"));
+    QVERIFY(makeDir(mountPoint));
+    QVERIFY(writeFile(source + QStringLiteral("/a small.wav"), patternBytes(1000, 1)));
+    QVERIFY(writeFile(source + QStringLiteral("/b large.wav"), patternBytes(3 * MiB, 2)));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=1m"), QStringLiteral("tmpfs"), mountPoint});
+    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+        QSKIP("A 1 MiB tmpfs cannot be mounted here (needs root): no full disk to copy to");
+    m_mountPoint = mountPoint;
+    const QString dest = mountPoint + QStringLiteral("/BR");
+    QVERIFY(makeDir(dest));
+
+    FolderCopier copier(source, dest);
+    const CopyOutcome outcome = copier.run();
+
+    QCOMPARE(outcome.status, CopyOutcome::Status::Failed);
+    QCOMPARE(outcome.path, dest + QStringLiteral("/b large.wav"));
+    QCOMPARE(outcome.errorText, QStringLiteral("No space left on device"));
+    QCOMPARE(outcome.files, 1u);
+    QCOMPARE(outcome.describe(), QStringLiteral("Could not copy \"%1\": No space left on device.").arg(outcome.path));
+    // What the caller does next: remove what it created, leaving the card's side untouched.
+    QVERIFY(RemoveFolderTree(dest));
+    QVERIFY(!QFileInfo::exists(dest));
+    QCOMPARE(readFile(source + QStringLiteral("/b large.wav")), patternBytes(3 * MiB, 2));
+}
+
+void TestFolderCopier::describesOutcome_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("errorText");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("failed") << int(CopyOutcome::Status::Failed) << QStringLiteral("/media/card/ROLAND/BR0/SONG0001.BR0/TAKE.BR0")
+                            << QStringLiteral("Input/output error")
+                            << QStringLiteral("Could not copy \"/media/card/ROLAND/BR0/SONG0001.BR0/TAKE.BR0\": Input/output error.");
+    QTest::newRow("no doubled full stop") << int(CopyOutcome::Status::Failed) << QStringLiteral("/x/y z")
+                                          << QStringLiteral("Something went wrong.")
+                                          << QStringLiteral("Could not copy \"/x/y z\": Something went wrong.");
+    QTest::newRow("cancelled") << int(CopyOutcome::Status::Cancelled) << QString() << QString()
+                               << QStringLiteral("The copy was cancelled.");
+    QTest::newRow("done") << int(CopyOutcome::Status::Done) << QString() << QString()
+                          << QStringLiteral("The copy is complete.");
+}
+
+void TestFolderCopier::describesOutcome()
+{
+    QFETCH(int, status);
+    QFETCH(QString, path);
+    QFETCH(QString, errorText);
+    QFETCH(QString, expected);
+    CopyOutcome outcome;
+    outcome.status = CopyOutcome::Status(status);
+    outcome.path = path;
+    outcome.errorText = errorText;
+    QCOMPARE(outcome.describe(), expected);
+}
+
+void TestFolderCopier::removesTreeWithoutFollowingLinks()
+{
+    QTemporaryDir temp;
+    const QString tree = temp.filePath(QStringLiteral("Library/New Song"));
+    const QString outside = temp.filePath(QStringLiteral("Other Song"));
+    QVERIFY(writeFile(outside + QStringLiteral("/BR/take.wav"), "keep me"));
+    QVERIFY(writeFile(outside + QStringLiteral("/notes.txt"), "keep me too"));
+    makeTree(tree + QStringLiteral("/BR"));
+    QVERIFY(QFile::link(outside, tree + QStringLiteral("/BR/Sub Folder/link to folder")));
+    QVERIFY(QFile::link(outside + QStringLiteral("/notes.txt"), tree + QStringLiteral("/link to file")));
+    QVERIFY(QFile::link(QStringLiteral("gone"), tree + QStringLiteral("/dangling")));
+
+    QVERIFY(RemoveFolderTree(tree));
+
+    QVERIFY(!QFileInfo::exists(tree));
+    QVERIFY(QFileInfo(temp.filePath(QStringLiteral("Library"))).isDir());
+    QCOMPARE(readFile(outside + QStringLiteral("/BR/take.wav")), QByteArray("keep me"));
+    QCOMPARE(readFile(outside + QStringLiteral("/notes.txt")), QByteArray("keep me too"));
+}
+
+void TestFolderCopier::removesOnlyTheLinkGivenWithSlash()
+{
+    QTemporaryDir temp;
+    const QString outside = temp.filePath(QStringLiteral("Other Song"));
+    const QString link = temp.filePath(QStringLiteral("link"));
+    QVERIFY(writeFile(outside + QStringLiteral("/take.wav"), "keep me"));
+    QVERIFY(QFile::link(outside, link));
+
+    QVERIFY(RemoveFolderTree(link + u'/'));
+
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(readFile(outside + QStringLiteral("/take.wav")), QByteArray("keep me"));
+}
+
+void TestFolderCopier::removeOfMissingTreeSucceeds()
+{
+    QTemporaryDir temp;
+    QVERIFY(RemoveFolderTree(temp.filePath(QStringLiteral("never created"))));
+    QVERIFY(!RemoveFolderTree(QString()));
+    QVERIFY(!RemoveFolderTree(QStringLiteral("/")));
+}
+
+QTEST_GUILESS_MAIN(TestFolderCopier)
+#include "tst_folderCopier.moc"
