@@ -64,12 +64,6 @@ QString TForm1::BuildCaption(const char *buildDate, const char *buildTime)
         + QLocale(QLocale::English).toString(time, QStringLiteral("h:mm AP"));
 }
 
-template <typename Work>
-void TForm1::guarded(Work &&work)
-{
-    RunGuarded(m_messages, std::forward<Work>(work));
-}
-
 TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     : QMainWindow(parent)
     , m_songBackups(services.SongBackups)

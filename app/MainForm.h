@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/ErrorHandler.h"
 #include "app/MainWindowWidgets.h"
 #include "common/SongGridWidget.h"
 
@@ -155,7 +156,7 @@ private:
     void setCopyButtonMode(const QString &caption, int arrow);
     QString cardStatusHeading(const Volume &drive) const;
     template <typename Work>
-    void guarded(Work &&work);
+    void guarded(Work &&work) { RunGuarded(m_messages, std::forward<Work>(work)); }
 
     cSongBackups &m_songBackups;
     Dravelle_Info &m_cardInfo;

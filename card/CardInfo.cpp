@@ -150,7 +150,7 @@ void Dravelle_Info::ScanSongs()
             item.InfoFlag = SongInfoBuf.at(SongInfoLayout::InfoFlagOffset) != '\0';
             // Read from the folder that was listed: a name rebuilt from the
             // trimmed SongFolder could name another song's folder.
-            item.Title = TrimControl(ReadSongTitle(songFolder.folder()));
+            item.Title = TrimControl(ReadSongTitle(songFolder));
         }
         Songs.push_back(std::move(item));
     }

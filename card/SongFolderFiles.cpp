@@ -72,14 +72,14 @@ QByteArray encodeTitle(const QString &title)
             bytes += encodeCp1252Table(codePoint);
             continue;
         }
-        // The converter substitutes its own replacement byte; accept only a
-        // single byte that decodes back to the same character.
+        // The converter puts its own substitute in place of a character it
+        // cannot hold; accept only one byte that decodes back to the same
+        // character.
         const QString one = QString::fromUcs4(&codePoint, 1);
         encoder.resetState();
         const QByteArray encoded = encoder.encode(one);
         decoder.resetState();
-        const bool exact = !encoder.hasError() && encoded.size() == 1 && QString(decoder.decode(encoded)) == one
-                           && !decoder.hasError();
+        const bool exact = encoded.size() == 1 && QString(decoder.decode(encoded)) == one;
         bytes += exact ? encoded.at(0) : '?';
     }
     return bytes;
@@ -176,10 +176,15 @@ QString ReadSongTitle(const QString &folder)
 {
     if (!DirectoryExists(folder))
         return {};
-    const QString path = ResolveName(folder, QLatin1String(SongTitleLayout::FileName));
-    if (!FileExists(path))
+    return ReadSongTitle(FolderListing(folder));
+}
+
+QString ReadSongTitle(const FolderListing &songFolder)
+{
+    const FolderEntry *entry = songFolder.findFile(QLatin1String(SongTitleLayout::FileName));
+    if (!entry)
         return {};
-    QFile file(path);
+    QFile file(songFolder.folder() + entry->name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const qint64 length = file.size();

@@ -77,6 +77,8 @@ bool WriteSongName(const QString &name, const QString &folder);
 // The title of the folder's SongInfo.dat (bytes after the 8-byte header,
 // Windows-1252), untrimmed; "" when there is none.
 QString ReadSongTitle(const QString &folder);
+// The same on a listing already read.
+QString ReadSongTitle(const FolderListing &songFolder);
 
 // Writes SongInfo.dat whole: header "RAvU0.92" then the title in
 // Windows-1252 ("?" for characters it cannot encode). Silent on failure.

@@ -20,6 +20,9 @@ public:
     QString ReadString(const QString &section, const QString &name, const QString &defaultValue);
     void WriteString(const QString &section, const QString &name, const QString &value);
 
+    // Where the values are kept (for messages and tests).
+    QString fileName() const { return m_settings.fileName(); }
+
 private:
     QSettings m_settings;
 };

@@ -23,20 +23,6 @@ QDateTime EvenSecondTime(const QDateTime &time)
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
 }
 
-// FolderSize's byte total of a folder already listed, so that the scan reads
-// the song folder once for both the model and the size.
-qint64 ListedFolderBytes(const FolderListing &folder)
-{
-    qint64 bytes = 0;
-    for (const FolderEntry &entry : folder.entries()) {
-        if (entry.isDir)
-            bytes += FolderSize(folder.folder() + entry.name).bytes;
-        else
-            bytes += entry.size;
-    }
-    return bytes;
-}
-
 template <typename Key>
 int CompareKeys(const Key &a, const Key &b)
 {
@@ -73,12 +59,13 @@ int cSongBackups::ScanBackups()
         if (!entry.isDir || entry.isHidden)
             continue;
         const QString songPath = ResolveName(library.folder() + entry.name, QString::fromLatin1(BackupSongFolder));
+        // Listed once for both the model and the size.
         const FolderListing song(songPath);
         SongBackupsListItem item;
         item.SongFolderName = entry.name;
         item.Date = EvenSecondTime(entry.lastModified);
         item.CreatedWith = DetectCreatedWith(song);
-        item.Size = song.isValid() ? ListedFolderBytes(song) : 0;
+        item.Size = FolderSize(song).bytes;
         Items.push_back(std::move(item));
     }
     NameAscending = !NameAscending;

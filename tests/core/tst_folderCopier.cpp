@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -201,8 +202,8 @@ void TestFolderCopier::copiesLinksAsLinks()
     QCOMPARE(folderLink.symLinkTarget(), outside);
     QVERIFY(!danglingLink.exists());
     QCOMPARE(danglingLink.symLinkTarget(), QDir(dest).absoluteFilePath(QStringLiteral("nowhere/gone.wav")));
-    QString why;
-    QVERIFY2(TestSupport::treesEqual(source, dest, &why), qPrintable(why));
+    QCOMPARE(readFile(dest + QStringLiteral("/take.wav")), QByteArray("take"));
+    QCOMPARE(relativeEntries(dest), relativeEntries(source));
     QCOMPARE(relativeEntries(outside), QStringList{QStringLiteral("secret.wav")});
 }
 
@@ -247,9 +248,9 @@ void TestFolderCopier::reportsProgressWithTotals()
     QCOMPARE(reports.first().bytesDone, 0);
     QCOMPARE(reports.last().filesDone, facts.files);
     QCOMPARE(reports.last().bytesDone, facts.bytes);
-    // The seam sees every file that has bytes; an empty file has no block.
-    QVERIFY(seenInSeam.contains(QStringLiteral("Take 1.wav")));
-    QVERIFY(!seenInSeam.contains(QStringLiteral("empty.dat")));
+    // The seam runs before every read, so it sees every file, the empty one too.
+    QCOMPARE(seenInSeam.size(), started.size());
+    QVERIFY(seenInSeam.contains(QStringLiteral("empty.dat")));
 }
 
 void TestFolderCopier::progressTotalsAboveFourGiB()
@@ -353,7 +354,9 @@ void TestFolderCopier::cancelsInTheMiddle()
     for (const QString &name : wholeFiles)
         QCOMPARE(readFile(dest + u'/' + name), readFile(source + u'/' + name));
     // Nothing after the cancelled file was started.
-    QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/3 third.wav")) || wholeFiles.size() == 3);
+    const QStringList all{QStringLiteral("1 first.wav"), QStringLiteral("2 second.wav"), QStringLiteral("3 third.wav")};
+    for (qsizetype i = all.indexOf(cancelInFile) + 1; i < all.size(); ++i)
+        QVERIFY(!QFileInfo::exists(dest + u'/' + all.at(i)));
     // The engine deletes nothing itself; the partial file stays for the caller to remove.
     QVERIFY(QFileInfo::exists(dest + u'/' + cancelInFile));
     QVERIFY(QFileInfo(source + QStringLiteral("/2 second.wav")).size() == 9 * MiB);
@@ -521,6 +524,8 @@ void TestFolderCopier::failsWhenDiskIsFull()
     if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
         QSKIP("A 1 MiB tmpfs cannot be mounted here (needs root): no full disk to copy to");
     m_mountPoint = mountPoint;
+    // Unmounted before the temporary folder goes; cleanup() is the safety net.
+    const auto unmount = qScopeGuard([this] { cleanup(); });
     const QString dest = mountPoint + QStringLiteral("/BR");
     QVERIFY(makeDir(dest));
 

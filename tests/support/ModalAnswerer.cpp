@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 
 ModalAnswerer::ModalAnswerer()
 {
@@ -37,6 +38,7 @@ void ModalAnswerer::poll()
         return;  // still closing after its answer
     if (!m_expected.isEmpty() && m_expected.first().objectName == modal->objectName()) {
         m_handled = modal;
+        modal->installEventFilter(this);
         const Expected expected = m_expected.takeFirst();
         expected.answer(modal);
         return;
@@ -46,6 +48,7 @@ void ModalAnswerer::poll()
         return;
     unexpected << modal->objectName();
     m_handled = modal;
+    modal->installEventFilter(this);
     if (auto *dialog = qobject_cast<QDialog *>(modal))
         dialog->reject();
 }
@@ -56,4 +59,12 @@ QStringList RecordingPresenter::texts() const
     for (const Message &message : messages)
         result << message.text;
     return result;
+}
+
+bool ModalAnswerer::eventFilter(QObject *watched, QEvent *event)
+{
+    // A dialog shown again after its answer needs a new answer.
+    if (event->type() == QEvent::Hide && watched == m_handled)
+        m_handled = nullptr;
+    return QObject::eventFilter(watched, event);
 }

@@ -28,6 +28,9 @@ public:
     // Modal widgets that came up with no answer waiting (they were rejected).
     QStringList unexpected;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void poll();
 

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QtGlobal>
 
+#include <utime.h>
+
 namespace TestSupport {
 
 void initTestEnvironment()
@@ -51,6 +53,15 @@ bool makeSparseFile(const QString &path, qint64 size)
 bool makeDir(const QString &path)
 {
     return QDir().mkpath(path);
+}
+
+bool setModified(const QString &path, const QDateTime &time)
+{
+    // QFile cannot open folders, so set the times directly.
+    struct utimbuf times;
+    times.actime = time.toSecsSinceEpoch();
+    times.modtime = time.toSecsSinceEpoch();
+    return ::utime(QFile::encodeName(path).constData(), &times) == 0;
 }
 
 static QStringList relativeEntries(const QString &root)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -20,6 +21,8 @@ QByteArray readFile(const QString &path);
 // A file of `size` bytes that takes no disk (a hole); for sizes above 4 GiB.
 bool makeSparseFile(const QString &path, qint64 size);
 bool makeDir(const QString &path);
+// Sets the last-modified time of a file or folder.
+bool setModified(const QString &path, const QDateTime &time);
 
 // True when both trees hold the same entries with the same bytes; on a
 // difference `why` names the first one.

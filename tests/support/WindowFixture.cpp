@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/WindowFixture.h"
+#include "support/CardFixture.h"
+#include "support/TestSupport.h"
+
+#include "common/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QSettings>
+#include <QTest>
+
+WindowFixture::WindowFixture()
+{
+    clearSettings();
+    TestSupport::makeDir(fixedRoot());
+    TestSupport::makeDir(cardRoot());
+    TestSupport::makeDir(libraryDir());
+    Volume fixed;
+    fixed.rootPath = fixedRoot();
+    fixed.label = QStringLiteral("DATA");
+    fixed.removable = false;
+    Volume card;
+    card.rootPath = cardRoot();
+    card.label = QStringLiteral("BOSS_BR-800");
+    card.removable = true;
+    volumes = {fixed, card};
+    storeLibraryDir(libraryDir());
+}
+
+WindowFixture::~WindowFixture()
+{
+    destroyWindow();
+    clearSettings();
+}
+
+QString WindowFixture::settingsFile()
+{
+    return SettingsStore().fileName();
+}
+
+void WindowFixture::clearSettings()
+{
+    QFile::remove(settingsFile());
+}
+
+void WindowFixture::storeLibraryDir(const QString &dir)
+{
+    SettingsStore().WriteString(QStringLiteral("Paths"), QStringLiteral("LibraryDir"), dir);
+}
+
+TForm1 &WindowFixture::createWindow(bool show)
+{
+    destroyWindow();
+    m_source = std::make_unique<FixedVolumeSource>(volumes);
+    const CorvaneServices services{SongBackups, CardInfo, messages, *m_source, shell,
+                                   [this](const QString &) { return freeBytes; }};
+    m_form = std::make_unique<TForm1>(services);
+    m_form->CreateDialogs();
+    if (show) {
+        m_form->show();
+        if (!QTest::qWaitForWindowExposed(m_form.get()))
+            qWarning("the main window was not exposed");
+    }
+    return *m_form;
+}
+
+void WindowFixture::destroyWindow()
+{
+    m_form.reset();
+}
+
+void clickHeading(SongGrid *grid, int column, Qt::MouseButton button)
+{
+    QHeaderView *header = grid->horizontalHeader();
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    QTest::mouseClick(header->viewport(), button, Qt::NoModifier, QPoint(x, header->height() / 2));
+}
+
+void clickRow(SongGrid *grid, int row, Qt::MouseButton button)
+{
+    const QRect rect = grid->visualRect(grid->model()->index(row - SongGrid::FixedRows, 0));
+    QTest::mouseClick(grid->viewport(), button, Qt::NoModifier, rect.center());
+}
+
+QStringList columnTexts(const SongGrid *grid, int column)
+{
+    QStringList texts;
+    for (int row = 1; row < grid->RowCount(); ++row)
+        texts << grid->Cells(column, row);
+    return texts;
+}

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/MainForm.h"
+#include "app/ShellOpener.h"
+#include "card/CardInfo.h"
+#include "library/SongBackups.h"
+#include "platform/Volumes.h"
+#include "support/ModalAnswerer.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// Remembers what would have been opened in the file manager or browser.
+class RecordingShell : public ShellOpener
+{
+public:
+    void exploreFolder(const QString &path) override { explored << path; }
+    void openUrl(const QUrl &url) override { opened << url; }
+    QStringList explored;
+    QList<QUrl> opened;
+};
+
+// A temporary world for the main window: a fixed disk, a removable BR card,
+// a library folder and fresh settings, with every box recorded.
+class WindowFixture
+{
+public:
+    WindowFixture();
+    ~WindowFixture();
+
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+    QString cardRoot() const { return path(QStringLiteral("card/")); }
+    QString fixedRoot() const { return path(QStringLiteral("fixed/")); }
+    QString libraryDir() const { return path(QStringLiteral("library")); }
+    QString songsDir() const { return cardRoot() + QStringLiteral("ROLAND/BR0"); }
+
+    // Volumes handed to the window: the fixed disk first, then the card.
+    QList<Volume> volumes;
+    Volume &fixedVolume() { return volumes[0]; }
+    Volume &cardVolume() { return volumes[1]; }
+
+    // Stores the library folder setting before the window is made.
+    void storeLibraryDir(const QString &dir);
+    // Removes every stored setting.
+    static void clearSettings();
+    static QString settingsFile();
+
+    // Builds the main window and its dialogs and shows it.
+    TForm1 &createWindow(bool show = true);
+    TForm1 &form() { return *m_form; }
+    FixedVolumeSource &volumeSource() { return *m_source; }
+    void destroyWindow();
+
+    // The free bytes the window sees for every path; -1 makes them unknown.
+    qint64 freeBytes = 5'000'000'000;
+
+    RecordingPresenter messages;
+    RecordingShell shell;
+    ModalAnswerer answerer;
+    cSongBackups SongBackups;
+    Dravelle_Info CardInfo;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<FixedVolumeSource> m_source;
+    std::unique_ptr<TForm1> m_form;
+};
+
+// Clicks the heading of a grid column with the given button.
+void clickHeading(SongGrid *grid, int column, Qt::MouseButton button = Qt::LeftButton);
+// Clicks a data row (1..) of a grid.
+void clickRow(SongGrid *grid, int row, Qt::MouseButton button = Qt::LeftButton);
+// The texts of a column's data rows.
+QStringList columnTexts(const SongGrid *grid, int column);
