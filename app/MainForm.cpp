@@ -64,6 +64,12 @@ QString TForm1::BuildCaption(const char *buildDate, const char *buildTime)
         + QLocale(QLocale::English).toString(time, QStringLiteral("h:mm AP"));
 }
 
+static void initResources()
+{
+    // The pictures live in the static windows library and must be registered by hand.
+    Q_INIT_RESOURCE(resources);
+}
+
 TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     : QMainWindow(parent)
     , m_songBackups(services.SongBackups)
@@ -74,6 +80,7 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     , m_diskFree(services.DiskFree ? services.DiskFree : std::function<qint64(const QString &)>(DiskFree))
 {
     setObjectName(QStringLiteral("Form1"));
+    initResources();
     buildLayout();
     buildMenus();
     loadPictures();
@@ -422,14 +429,27 @@ void TForm1::DriveComboBox1Change()
 
 void TForm1::FormResize()
 {
-    sgSongList->SetColWidth(3, sgSongList->ClientWidth()
-                                   - (sgSongList->ColWidth(0) + sgSongList->ColWidth(1) + sgSongList->ColWidth(2)
-                                      + sgSongList->ColWidth(4))
-                                   - 5);
-    sgBackupList->SetColWidth(0, sgBackupList->ClientWidth()
-                                     - (sgBackupList->ColWidth(1) + sgBackupList->ColWidth(2)
-                                        + sgBackupList->ColWidth(3))
-                                     - 4);
+    // A pane too narrow for the fixed columns gets a stretching column of width 0.
+    sgSongList->SetColWidth(3, qMax(0, sgSongList->ClientWidth()
+                                           - (sgSongList->ColWidth(0) + sgSongList->ColWidth(1)
+                                              + sgSongList->ColWidth(2) + sgSongList->ColWidth(4))
+                                           - 5));
+    sgBackupList->SetColWidth(0, qMax(0, sgBackupList->ClientWidth()
+                                             - (sgBackupList->ColWidth(1) + sgBackupList->ColWidth(2)
+                                                + sgBackupList->ColWidth(3))
+                                             - 4));
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_firstShown) {
+        // The first size is the outer size; the frame is known only now.
+        m_firstShown = true;
+        const QSize frameExtra = frameGeometry().size() - size();
+        if (frameExtra.isValid() && !frameExtra.isNull() && frameGeometry().size() == QSize(InitialWidth, InitialHeight) + frameExtra)
+            resize(size() - frameExtra);
+    }
 }
 
 void TForm1::Splitter1Moved()

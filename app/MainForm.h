@@ -145,6 +145,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -166,6 +167,7 @@ private:
     std::function<qint64(const QString &)> m_diskFree;
     int m_shownModel = 0;
     bool m_constructed = false;
+    bool m_firstShown = false;
 };
 
 // Where "Corvane website" leads: the user guide shipped with the program

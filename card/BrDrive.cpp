@@ -4,8 +4,6 @@
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 
-#include <QDir>
-#include <iterator>
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -35,7 +36,7 @@ void addTotals(FolderTotals &into, const FolderListing &listing)
         if (entry.isDir) {
             // Links are never entered (isDir is false for them), so a link
             // back up the tree is counted once, as a file of its own size.
-            addTotals(into, FolderListing(listing.folder() + entry.name));
+            addTotals(into, FolderListing(listing.folder() + entry.name, FolderListing::Times::Skip));
         } else {
             ++into.files;
             into.bytes += entry.size;
@@ -66,7 +67,7 @@ FolderTotals FolderSize(const QString &folder)
 {
     if (!DirectoryExists(folder))
         return {};
-    return FolderSize(FolderListing(folder));
+    return FolderSize(FolderListing(folder, FolderListing::Times::Skip));
 }
 
 FolderTotals FolderSize(const FolderListing &listing)
@@ -85,11 +86,10 @@ int LocaleCompare(const QString &a, const QString &b)
         QLocale locale;
         QCollator collator;
     };
-    static thread_local CachedCollator *cache = nullptr;
+    static thread_local std::unique_ptr<CachedCollator> cache;
     const QLocale current;
     if (!cache || cache->locale != current) {
-        delete cache;
-        cache = new CachedCollator{current, QCollator(current)};
+        cache = std::make_unique<CachedCollator>(CachedCollator{current, QCollator(current)});
         cache->collator.setCaseSensitivity(Qt::CaseSensitive);
     }
     return cache->collator.compare(a, b);
@@ -129,7 +129,7 @@ void Dravelle_Info::ReadCard(const Volume &selectedDrive)
 void Dravelle_Info::ScanSongs()
 {
     ClearSongs();
-    const FolderListing songsFolder(SongsDir);
+    const FolderListing songsFolder(SongsDir, FolderListing::Times::Skip);
     for (const FolderEntry &entry : songsFolder.entries()) {
         if (!isSongFolder(entry))
             continue;
@@ -137,7 +137,7 @@ void Dravelle_Info::ScanSongs()
         item.DirName = entry.name;
         // One listing of the song folder serves the size, the choice of the
         // song information file and the model tests.
-        const FolderListing songFolder(songsFolder.folder() + entry.name);
+        const FolderListing songFolder(songsFolder.folder() + entry.name, FolderListing::Times::Skip);
         item.Size = FolderSize(songFolder).bytes;
         item.SongFolder = TrimControl(item.DirName.chopped(SongFolderExtensionLength));
         const bool hasInfo = songFolder.findFile(QLatin1String(SongInfoLayout::PreferredName))
@@ -170,7 +170,7 @@ void Dravelle_Info::SelectSong(const QString &name)
         return;
     CurrentIndex = qint32(found - Songs.begin());
     CurrentFolder = SongsDir + found->DirName + u'/';
-    const FolderListing songFolder(CurrentFolder);
+    const FolderListing songFolder(CurrentFolder, FolderListing::Times::Skip);
     ReadSongInfoBytes(SongInfoFilePath(songFolder), SongInfoBuf);
 }
 

@@ -144,7 +144,7 @@ QString ReadSongName(const QString &folder, MessagePresenter &messages)
 {
     if (!DirectoryExists(folder))
         return {};
-    const FolderListing listing(folder);
+    const FolderListing listing(folder, FolderListing::Times::Skip);
     QByteArray info;
     if (!ReadSongInfoBytes(SongInfoFilePath(listing), info)) {
         messages.error(QStringLiteral("Couldn't open songinfo file in ") + folder);
@@ -157,7 +157,7 @@ bool WriteSongName(const QString &name, const QString &folder)
 {
     if (!DirectoryExists(folder))
         return false;
-    const QString path = existingSongInfoFile(FolderListing(folder));
+    const QString path = existingSongInfoFile(FolderListing(folder, FolderListing::Times::Skip));
     if (path.isEmpty())
         return false;
     const QByteArray field = TrimControl(name)
@@ -169,14 +169,14 @@ bool WriteSongName(const QString &name, const QString &folder)
         return false;
     if (!file.seek(SongInfoLayout::SongNameOffset))
         return false;
-    return file.write(field) == SongInfoLayout::SongNameLength;
+    return file.write(field) == SongInfoLayout::SongNameLength && file.flush();
 }
 
 QString ReadSongTitle(const QString &folder)
 {
     if (!DirectoryExists(folder))
         return {};
-    return ReadSongTitle(FolderListing(folder));
+    return ReadSongTitle(FolderListing(folder, FolderListing::Times::Skip));
 }
 
 QString ReadSongTitle(const FolderListing &songFolder)
@@ -210,14 +210,14 @@ bool WriteSongTitle(const QString &folder, const QString &title)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    return file.write(bytes) == bytes.size();
+    return file.write(bytes) == bytes.size() && file.flush();
 }
 
 QString DetectCreatedWith(const QString &folder)
 {
     if (!DirectoryExists(folder))
         return QStringLiteral("???");
-    return DetectCreatedWith(FolderListing(withSeparator(folder)));
+    return DetectCreatedWith(FolderListing(withSeparator(folder), FolderListing::Times::Skip));
 }
 
 QString DetectCreatedWith(const FolderListing &songFolder)

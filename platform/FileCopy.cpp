@@ -237,18 +237,6 @@ Failure listFolder(const NativePath &folder, std::vector<Entry> &entries)
     return result;
 }
 
-Failure lookUp(const NativePath &path, Entry &entry)
-{
-    struct stat st;
-    if (::lstat(path.constData(), &st) != 0)
-        return failure(path, errno);
-    const int slash = path.lastIndexOf('/');
-    entry.name = slash < 0 ? path : path.mid(slash + 1);
-    entry.kind = kindOf(st.st_mode);
-    entry.size = entry.kind == EntryKind::Folder ? 0 : qint64(st.st_size);
-    return {};
-}
-
 struct FileCopier::Buffer {
     std::unique_ptr<char[]> bytes{new char[size_t(BlockSize)]};
 };
@@ -343,11 +331,34 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
     const struct timespec times[2] = {{0, UTIME_OMIT}, sourceStat.st_mtim};
     ::futimens(out.get(), times);
 
-    if (::fsync(out.get()) != 0 || out.close() != 0) {
+    if (out.close() != 0) {
         result = failure(destination, errno);
         return Result::Failed;
     }
     return Result::Done;
+}
+
+void writeOutFileSystem(const NativePath &path)
+{
+#ifdef Q_OS_LINUX
+    FileHandle folder(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::syncfs(folder.get());
+#else
+    Q_UNUSED(path);
+#endif
+}
+
+Failure syncFile(const NativePath &path)
+{
+    // A descriptor opened after a failed write-back still reports the
+    // failure, as long as no other descriptor has reported it already.
+    FileHandle file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        return failure(path, errno);
+    if (::fsync(file.get()) != 0)
+        return failure(path, errno);
+    return {};
 }
 
 Failure copySymLink(const NativePath &source, const NativePath &destination)
@@ -477,17 +488,6 @@ Failure listFolder(const NativePath &folder, std::vector<Entry> &entries)
     return {};
 }
 
-Failure lookUp(const NativePath &path, Entry &entry)
-{
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return Failure{path, QStringLiteral("No such file or directory")};
-    entry.name = info.fileName();
-    entry.kind = kindOf(info);
-    entry.size = entry.kind == EntryKind::Folder ? 0 : info.size();
-    return {};
-}
-
 struct FileCopier::Buffer {
     QByteArray bytes{int(BlockSize), Qt::Uninitialized};
 };
@@ -566,6 +566,18 @@ Failure makeFolder(const NativePath &path)
     if (QFileInfo(path).isDir() || QDir().mkdir(path))
         return {};
     return Failure{path, QStringLiteral("The folder could not be created")};
+}
+
+void writeOutFileSystem(const NativePath &)
+{
+}
+
+// copy() above commits each file before it returns.
+Failure syncFile(const NativePath &path)
+{
+    if (!QFileInfo::exists(path))
+        return Failure{path, QStringLiteral("No such file or directory")};
+    return {};
 }
 
 Failure syncFolder(const NativePath &)

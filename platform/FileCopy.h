@@ -49,9 +49,6 @@ Failure checkFolder(const NativePath &path);
 // The entries of one folder, "." and ".." left out, links described as links.
 Failure listFolder(const NativePath &folder, std::vector<Entry> &entries);
 
-// The entry at `path` itself (a link is not followed). A missing entry is a failure.
-Failure lookUp(const NativePath &path, Entry &entry);
-
 // Copies regular files. Keeps one block buffer for all the files it copies.
 class FileCopier
 {
@@ -66,10 +63,12 @@ public:
     enum class Result { Done, Stopped, Failed };
 
     // Copies `source` to `destination` (created or replaced, never through a
-    // link), keeps the modification time, and flushes the file to its
-    // medium. `beforeBlock` runs before each block with the bytes copied so
-    // far and stops the copy by returning false. The copy fails when the
-    // source turns out to hold other than `expectedSize` bytes.
+    // link) and keeps the modification time. The bytes are on their way to
+    // the medium but not yet known to be there: syncFile() once all files
+    // are written, so that one flush serves many files. `beforeBlock` runs
+    // before each block with the bytes copied so far and stops the copy by
+    // returning false. The copy fails when the source turns out to hold
+    // other than `expectedSize` bytes.
     Result copy(const NativePath &source, const NativePath &destination, qint64 expectedSize,
                 const std::function<bool(qint64 bytesCopied)> &beforeBlock, Failure &failure);
 
@@ -82,6 +81,17 @@ private:
 // Creates a link at `destination` with the same target text as the link
 // `source`; the target is never looked at.
 Failure copySymLink(const NativePath &source, const NativePath &destination);
+
+// Writes out everything pending on the file system that holds `path` in one
+// pass: data, allocation tables and folders together, with one cache flush.
+// Flushing many files one by one would write a card's allocation table and
+// flush the device once per file. Reports nothing; syncFile() and
+// syncFolder() after it find little left to do and tell what failed.
+void writeOutFileSystem(const NativePath &path);
+
+// Flushes a file's bytes to its medium and reports a write that failed on
+// the way there.
+Failure syncFile(const NativePath &path);
 
 // Creates one folder whose parent exists; an existing folder is fine.
 Failure makeFolder(const NativePath &path);

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #endif
 
@@ -19,21 +21,14 @@ QString withSeparator(const QString &folder)
     return folder + u'/';
 }
 
-// QFileInfo follows a link for its size and time; a listing must describe
-// the link itself, so that nothing behind it is counted or reached.
+#ifndef Q_OS_UNIX
+// QFileInfo follows a link for its size; a listing must describe the link
+// itself, so that nothing behind it is counted or reached.
 void describeLink(const QFileInfo &info, FolderEntry &entry)
 {
-#ifdef Q_OS_UNIX
-    struct stat linkStat;
-    if (::lstat(QFile::encodeName(info.filePath()).constData(), &linkStat) == 0) {
-        entry.size = qint64(linkStat.st_size);
-        entry.lastModified = QDateTime::fromSecsSinceEpoch(qint64(linkStat.st_mtime));
-        return;
-    }
-#endif
     entry.size = info.symLinkTarget().toUtf8().size();
-    entry.lastModified = info.lastModified();
 }
+#endif
 
 // An exact match wins over one that differs only in letter case.
 template <typename Accept>
@@ -53,11 +48,53 @@ const FolderEntry *findEntry(const QList<FolderEntry> &entries, const QString &n
 
 }  // namespace
 
-FolderListing::FolderListing(const QString &folder)
+#ifdef Q_OS_UNIX
+namespace {
+
+// One readdir pass and one lstat per entry, as du does: links are described
+// as links, and type, size and time come from a single call (QDirIterator
+// and QFileInfo would stat each entry two or three times).
+bool listWithLstat(const QString &folder, bool withTimes, QList<FolderEntry> &entries)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return false;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *item = ::readdir(dir)) {
+        const char *rawName = item->d_name;
+        if (qstrcmp(rawName, ".") == 0 || qstrcmp(rawName, "..") == 0)
+            continue;
+        struct stat status;
+        if (::fstatat(dirFd, rawName, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;  // gone since it was listed
+        FolderEntry entry;
+        entry.name = QFile::decodeName(rawName);
+        entry.isSymLink = S_ISLNK(status.st_mode);
+        entry.isDir = S_ISDIR(status.st_mode);
+        entry.isHidden = entry.name.startsWith(u'.');
+#ifdef Q_OS_DARWIN
+        entry.isHidden = entry.isHidden || (status.st_flags & UF_HIDDEN);
+#endif
+        entry.size = entry.isDir ? 0 : qint64(status.st_size);
+        if (withTimes)
+            entry.lastModified = QDateTime::fromSecsSinceEpoch(qint64(status.st_mtime));
+        entries.append(std::move(entry));
+    }
+    ::closedir(dir);
+    return true;
+}
+
+}  // namespace
+#endif
+
+FolderListing::FolderListing(const QString &folder, Times times)
     : m_folder(withSeparator(folder))
 {
+#ifdef Q_OS_UNIX
+    m_valid = listWithLstat(m_folder, times == Times::Read, m_entries);
+#else
     const QFileInfo self(m_folder);
-    if (!self.isDir())
+    if (!self.isDir() || !self.isReadable())
         return;
     m_valid = true;
     QDirIterator it(m_folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -69,14 +106,15 @@ FolderListing::FolderListing(const QString &folder)
         entry.isSymLink = info.isSymLink();
         entry.isDir = !entry.isSymLink && info.isDir();
         entry.isHidden = info.isHidden();
-        if (entry.isSymLink) {
+        if (entry.isSymLink)
             describeLink(info, entry);
-        } else {
+        else
             entry.size = entry.isDir ? 0 : info.size();
+        if (times == Times::Read)
             entry.lastModified = info.lastModified();
-        }
         m_entries.append(std::move(entry));
     }
+#endif
 }
 
 const FolderEntry *FolderListing::find(const QString &name) const
@@ -135,7 +173,7 @@ QString ResolveName(const QString &folder, const QString &name)
     // The spelling asked for wins; list the folder only when it is absent.
     if (QFileInfo(exact).exists() || QFileInfo(exact).isSymLink())
         return exact;
-    return FolderListing(base).pathOf(name);
+    return FolderListing(base, FolderListing::Times::Skip).pathOf(name);
 }
 
 QString ResolvePath(const QString &folder, const QString &relativePath)

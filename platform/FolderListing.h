@@ -27,7 +27,10 @@ public:
     // Lists `folder` (with or without trailing separator). "." and ".." are
     // never part of the listing; hidden entries are. A folder that does not
     // exist or cannot be read gives an invalid, empty listing.
-    explicit FolderListing(const QString &folder);
+    // Without times, lastModified stays null: converting each time to local
+    // time costs a time-zone lookup per entry, which size scans do not need.
+    enum class Times { Read, Skip };
+    explicit FolderListing(const QString &folder, Times times = Times::Read);
 
     bool isValid() const { return m_valid; }
     const QString &folder() const { return m_folder; }  // ends in "/"

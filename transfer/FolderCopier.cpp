@@ -136,6 +136,7 @@ CopyOutcome FolderCopier::run()
 
     FileCopy::FileCopier copier;
     std::vector<NativePath> createdFolders;
+    std::vector<NativePath> copiedFiles;
     for (const PlannedEntry &entry : plan) {
         if (cancelRequested())
             return cancelled();
@@ -178,6 +179,7 @@ CopyOutcome FolderCopier::run()
                 return failWith(failure);
             }
             state.bytesDone = bytesBefore;
+            copiedFiles.push_back(to);
             break;
         }
         case EntryKind::Other:
@@ -192,8 +194,15 @@ CopyOutcome FolderCopier::run()
         return cancelled();
     report(true);
 
-    // Every file is already on its medium; the folders' entries must be too,
-    // including the destination's own entry in its parent.
+    // Only now is the copy known to be on its medium: everything written out
+    // in one pass, then each file and folder flushed (cheap by now, and the
+    // way to hear of a write that failed), including the destination's own
+    // entry in its parent.
+    FileCopy::writeOutFileSystem(destination);
+    for (const NativePath &file : copiedFiles) {
+        if (Failure failure = FileCopy::syncFile(file))
+            return failWith(failure);
+    }
     for (auto folder = createdFolders.rbegin(); folder != createdFolders.rend(); ++folder) {
         if (Failure failure = FileCopy::syncFolder(*folder))
             return failWith(failure);

@@ -45,6 +45,22 @@ private slots:
         QCOMPARE(sub->name, QStringLiteral("Sub Folder"));
         QVERIFY(!listing.findFile(QStringLiteral("Sub Folder")));
         QVERIFY(!listing.findFolder(QStringLiteral("plain.bin")));
+
+        // Size scans skip the conversion of times.
+        const FolderListing quick(root, FolderListing::Times::Skip);
+        QCOMPARE(quick.entries().size(), 3);
+        QCOMPARE(quick.find(QStringLiteral("plain.bin"))->size, 123);
+        QVERIFY(quick.find(QStringLiteral("plain.bin"))->lastModified.isNull());
+    }
+
+    void nonAsciiNames()
+    {
+        QTemporaryDir dir;
+        QVERIFY(TestSupport::writeFile(dir.path() + QStringLiteral("/Café Ünder.BR0"), "x"));
+        const FolderListing listing(dir.path());
+        QCOMPARE(listing.entries().size(), 1);
+        QCOMPARE(listing.entries().first().name, QStringLiteral("Café Ünder.BR0"));
+        QVERIFY(listing.findFile(QStringLiteral("CAFÉ ÜNDER.br0")));
     }
 
     void missingFolderIsInvalid()

@@ -7,6 +7,7 @@
 
 #include "app/Preferences.h"
 #include "common/SettingsStore.h"
+#include "common/TextHelpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -281,10 +282,11 @@ void TestMainForm::firstRunSettings()
     QCOMPARE(form.sgBackupList->RowCount(), 2);
 
     form.resize(900, 500);
+    const QSize outer = form.frameGeometry().size();
     form.close();
     QSettings stored(WindowFixture::settingsFile(), QSettings::IniFormat);
-    QCOMPARE(stored.value(QStringLiteral("MainForm/Width")).toInt(), 900);
-    QCOMPARE(stored.value(QStringLiteral("MainForm/Height")).toInt(), 500);
+    QCOMPARE(stored.value(QStringLiteral("MainForm/Width")).toInt(), outer.width());
+    QCOMPARE(stored.value(QStringLiteral("MainForm/Height")).toInt(), outer.height());
     QVERIFY(stored.contains(QStringLiteral("MainForm/Top")));
     QVERIFY(stored.contains(QStringLiteral("MainForm/Left")));
     QVERIFY(stored.contains(QStringLiteral("MainForm/Split")));
@@ -428,7 +430,7 @@ void TestMainForm::columnsFillTheGrids()
 {
     WindowFixture world;
     TForm1 &form = world.createWindow();
-    for (const QSize size : {QSize(1200, 600), QSize(820, 400)}) {
+    for (const QSize size : {QSize(1200, 600), QSize(900, 400)}) {
         form.resize(size);
         QTest::qWait(20);
         int cardWidths = 0;
@@ -440,7 +442,7 @@ void TestMainForm::columnsFillTheGrids()
             libraryWidths += form.sgBackupList->ColWidth(c);
         QCOMPARE(libraryWidths, form.sgBackupList->ClientWidth() - 4);
     }
-    form.Splitter1->setSizes({300, form.Splitter1->width() - 306});
+    form.Splitter1->setSizes({560, form.Splitter1->width() - 566});
     QTest::qWait(20);
     int cardWidths = 0;
     for (int c = 0; c < 5; ++c)

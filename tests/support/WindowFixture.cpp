@@ -5,6 +5,7 @@
 
 #include "common/SettingsStore.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -71,8 +72,21 @@ void WindowFixture::destroyWindow()
     m_form.reset();
 }
 
+// After a modal dialog has closed, the main window must be active again for a
+// click to move the focus, as it is for the user.
+static void activate(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("the main window could not be activated");
+    }
+}
+
 void clickHeading(SongGrid *grid, int column, Qt::MouseButton button)
 {
+    activate(grid);
     QHeaderView *header = grid->horizontalHeader();
     const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
     QTest::mouseClick(header->viewport(), button, Qt::NoModifier, QPoint(x, header->height() / 2));
@@ -80,6 +94,7 @@ void clickHeading(SongGrid *grid, int column, Qt::MouseButton button)
 
 void clickRow(SongGrid *grid, int row, Qt::MouseButton button)
 {
+    activate(grid);
     const QRect rect = grid->visualRect(grid->model()->index(row - SongGrid::FixedRows, 0));
     QTest::mouseClick(grid->viewport(), button, Qt::NoModifier, rect.center());
 }

@@ -1,0 +1,571 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Backing songs up and restoring them, through the real windows.
+#include "support/CardFixture.h"
+#include "support/TestSupport.h"
+#include "support/WindowFixture.h"
+
+#include "app/AboutForm.h"
+#include "card/SongFolderFiles.h"
+#include "common/TextHelpers.h"
+#include "transfer/CopyFilesForm.h"
+#include "transfer/FolderName.h"
+#include "transfer/RestoreSongName.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+using namespace CardFixture;
+
+int FirstSlotToProbe(const QString &songsDir);
+QString FindFreeSlot(const QString &songsDir);
+
+namespace {
+const QString FolderNameDialog = QStringLiteral("FormBackupSongFolderName");
+const QString RestoreDialog = QStringLiteral("FormRestoreSongName");
+
+// Types a folder name into the Copy to PC dialog and confirms it.
+ModalAnswerer::Answer typeFolderName(const QString &name, QString *seenText = nullptr, QString *seenInfo = nullptr)
+{
+    return [=](QWidget *dialog) {
+        auto *form = static_cast<TFormBackupSongFolderName *>(dialog);
+        if (seenText)
+            *seenText = form->EditBackupSongFolderName->text();
+        if (seenInfo)
+            *seenInfo = form->LabelBackupInfo->text();
+        form->EditBackupSongFolderName->setText(name);
+        QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+    };
+}
+
+ModalAnswerer::Answer cancelDialog()
+{
+    return [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); };
+}
+
+// Confirms the Copy to BR dialog, typing a new name when one is given.
+ModalAnswerer::Answer confirmRestore(const QString &newName = QString(), const QString &newTitle = QString(),
+                                     QString *seenName = nullptr, QString *seenTitle = nullptr)
+{
+    return [=](QWidget *dialog) {
+        auto *form = static_cast<TFormRestoreSongName *>(dialog);
+        if (seenName)
+            *seenName = form->EditRestoreSongName->text();
+        if (seenTitle)
+            *seenTitle = form->EditSongTitle->text();
+        if (!newName.isNull()) {
+            form->EditRestoreSongName->selectAll();
+            QTest::keyClicks(form->EditRestoreSongName, newName);
+        }
+        if (!newTitle.isNull())
+            form->EditSongTitle->setText(newTitle);
+        QTest::mouseClick(form->OKBtn, Qt::LeftButton);
+    };
+}
+
+// A song with a subfolder, a hidden file and an empty file, as the recorder might leave it.
+QString makeRichSong(const QString &songsDir, const QString &dirName, const QString &title)
+{
+    const QString song = makeSong(songsDir, dirName, QStringLiteral("BR-800"), QStringLiteral("RICH"), title, 300'000);
+    TestSupport::writeFile(song + QStringLiteral("/TAKES/TAKE0002.BR0"), QByteArray(70'000, 'x'));
+    TestSupport::writeFile(song + QStringLiteral("/TAKES/deeper/mix ü.wav"), QByteArray(1234, 'm'));
+    TestSupport::writeFile(song + QStringLiteral("/.hidden"), QByteArray("h"));
+    TestSupport::writeFile(song + QStringLiteral("/EMPTY.BR0"), QByteArray());
+    return song;
+}
+
+QByteArray snapshot(const QString &folder)
+{
+    // The tree's names and bytes, to prove that a source was not changed.
+    QByteArray all;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QStringList names;
+    while (it.hasNext())
+        names << it.next();
+    names.sort();
+    for (const QString &name : names)
+        all += name.toUtf8() + '\n' + TestSupport::readFile(name);
+    return all;
+}
+}  // namespace
+
+class TestTransfers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::initTestEnvironment(); }
+
+    void copyToPCBacksUpSong();
+    void copyToPCRefusesNames();
+    void copyToPCExistingFolderAndCancel();
+    void copyToPCCancelledInTheMiddle();
+    void slotChoice_data();
+    void slotChoice();
+    void copyToBRRestoresSong();
+    void copyToBRKeepsNameWhenUntouched();
+    void copyToBRFreeSpace_data();
+    void copyToBRFreeSpace();
+    void copyToBRUnreadableSongInfo();
+    void copyToBRCancelledInTheMiddle();
+    void diskFull_data();
+    void diskFull();
+    void copyButtonModes();
+    void contextMenusAndHelp();
+    void aboutBox();
+    void sampleCardRoundTrip();
+};
+
+void TestTransfers::copyToPCBacksUpSong()
+{
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-80"), QStringLiteral("OTHER"));
+    const QString song = makeRichSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("My Song"));
+    TForm1 &form = world.createWindow();
+
+    clickRow(form.sgSongList, 2);
+    QCOMPARE(form.BitBtnCopy->text(), QStringLiteral("Copy to PC"));
+    QVERIFY(form.BitBtnCopy->isEnabled());
+    QString suggested, info;
+    world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("My Song backup"), &suggested, &info));
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+
+    QVERIFY(world.answerer.pending().isEmpty());
+    QCOMPARE(suggested, QStringLiteral("My Song"));
+    const FolderTotals totals = FolderSize(song);
+    QCOMPARE(info, QStringLiteral("Copying %1 files totalling %2 from folder %3.")
+                       .arg(totals.files).arg(FormatSize(totals.bytes, 0), song));
+    const QString backup = world.libraryDir() + QStringLiteral("/My Song backup/BR");
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(song, backup, &why), qPrintable(why));
+    QCOMPARE(world.messages.texts(), QStringList(QStringLiteral("Files copied.\r\n\r\nElapsed Time: 0:00")));
+    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Information);
+    QCOMPARE(form.sgBackupList->Cells(0, 1), QStringLiteral("My Song backup"));
+    QCOMPARE(form.sgBackupList->Cells(2, 1), QStringLiteral("BR-800"));
+    QCOMPARE(form.libraryStatusText().left(8), QStringLiteral(" 1 Song "));
+    QCOMPARE(world.form().FormCopyFiles->Info.FileCount, totals.files);
+}
+
+void TestTransfers::copyToPCRefusesNames()
+{
+    WindowFixture world;
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("A"),
+             QStringLiteral("AC/DC cover"));
+    TForm1 &form = world.createWindow();
+    clickRow(form.sgSongList, 1);
+    QString first, second, third;
+    world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral(" \t "), &first));
+    world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("AC/DC cover"), &second));
+    world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral(" AC-DC cover "), &third));
+    form.BitBtnCopyClick();
+
+    QVERIFY(world.answerer.pending().isEmpty());
+    QCOMPARE(first, QStringLiteral("AC/DC cover"));
+    QCOMPARE(second, QStringLiteral(" \t "));  // the refused text stays in the box
+    QCOMPARE(world.messages.texts(),
+             QStringList({QStringLiteral("Song Folder Name cannot be blank."),
+                          QStringLiteral("Folder name contains illegal characters.\r\n\r\nCannot contain any of the "
+                                         "following characters:  \\ / < > : \" | ? *"),
+                          QStringLiteral("Files copied.\r\n\r\nElapsed Time: 0:00")}));
+    QVERIFY(QFileInfo(world.libraryDir() + QStringLiteral("/ AC-DC cover /BR/TAKE0001.BR0")).isFile());
+}
+
+void TestTransfers::copyToPCExistingFolderAndCancel()
+{
+    WindowFixture world;
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("A"));
+    makeBackup(world.libraryDir(), QStringLiteral("Taken"), QStringLiteral("BR-800"), QStringLiteral("T"));
+    TForm1 &form = world.createWindow();
+    clickRow(form.sgSongList, 1);
+    const QByteArray libraryBefore = snapshot(world.libraryDir());
+
+    world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("Taken")));
+    form.BitBtnCopyClick();
+    QCOMPARE(world.messages.texts(), QStringList(QStringLiteral("That folder already exists.")));
+
+    world.answerer.expect(FolderNameDialog, cancelDialog());
+    form.BitBtnCopyClick();
+    QVERIFY(world.answerer.pending().isEmpty());
+    QCOMPARE(world.messages.messages.size(), 1);
+    QCOMPARE(snapshot(world.libraryDir()), libraryBefore);
+}
+
+void TestTransfers::copyToPCCancelledInTheMiddle()
+{
+    WindowFixture world;
+    const QString song = makeRichSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QString());
+    TForm1 &form = world.createWindow();
+    const QByteArray cardBefore = snapshot(world.cardRoot());
+    int blocks = 0;
+    form.FormCopyFiles->prepareCopier = [&](FolderCopier &copier) {
+        copier.beforeBlock = [&copier, &blocks](const QString &) {
+            if (++blocks == 3)
+                copier.cancel();  // as the Cancel button does, part-way through the files
+        };
+    };
+    clickRow(form.sgSongList, 1);
+    world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("Half")));
+    form.BitBtnCopyClick();
+
+    QVERIFY(blocks >= 3);
+    QCOMPARE(world.messages.messages.size(), 1);
+    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
+    QVERIFY2(world.messages.last().startsWith(QStringLiteral("The copy was cancelled.")), qPrintable(world.messages.last()));
+    QVERIFY(!QFileInfo::exists(world.libraryDir() + QStringLiteral("/Half")));
+    QCOMPARE(columnTexts(form.sgBackupList, 0), QStringList(QString()));
+    QCOMPARE(snapshot(world.cardRoot()), cardBefore);
+    Q_UNUSED(song);
+}
+
+void TestTransfers::slotChoice_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("slot");
+    QTest::newRow("above the highest, gaps left") << QStringList({"SONG0001.BR0", "SONG0041.BR0"}) << QStringList() << "SONG0042.BR0";
+    QTest::newRow("only SONG0000") << QStringList({"SONG0000.BR0"}) << QStringList() << "SONG0001.BR0";
+    QTest::newRow("none") << QStringList() << QStringList() << "SONG0000.BR0";
+    QTest::newRow("wraps after 9999") << QStringList({"SONG0000.BR0", "SONG0001.BR0", "SONG0003.BR0", "SONG9999.BR0"}) << QStringList() << "SONG0002.BR0";
+    QTest::newRow("SONGABCD ignored") << QStringList({"SONG0004.BR0", "SONGABCD.BR0"}) << QStringList() << "SONG0005.BR0";
+    QTest::newRow("a plain file counts") << QStringList({"SONG0004.BR0"}) << QStringList({"SONG0050.BR0"}) << "SONG0051.BR0";
+    QTest::newRow("mixed case on disk") << QStringList({"song0007.br0"}) << QStringList() << "SONG0008.BR0";
+}
+
+void TestTransfers::slotChoice()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, files);
+    QFETCH(QString, slot);
+    QTemporaryDir dir;
+    for (const QString &folder : folders)
+        QVERIFY(TestSupport::makeDir(dir.filePath(folder)));
+    for (const QString &file : files)
+        QVERIFY(TestSupport::writeFile(dir.filePath(file), "x"));
+    QCOMPARE(FindFreeSlot(dir.path() + u'/'), slot);
+}
+
+void TestTransfers::copyToBRRestoresSong()
+{
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    makeSong(songs, QStringLiteral("SONG0041.BR0"), QStringLiteral("BR-800"), QStringLiteral("OLD"));
+    const QString backupSong = makeBackup(world.libraryDir(), QStringLiteral("Backup one"), QStringLiteral("BR-800"),
+                                          QStringLiteral("SAVED"), QStringLiteral("  Stored title "));
+    TestSupport::writeFile(backupSong + QStringLiteral("/TAKES/TAKE0009.BR0"), QByteArray(5000, 't'));
+    const QByteArray libraryBefore = snapshot(world.libraryDir());
+    TForm1 &form = world.createWindow();
+
+    clickRow(form.sgBackupList, 1);
+    QCOMPARE(form.BitBtnCopy->text(), QStringLiteral("Copy to BR"));
+    QString seenName, seenTitle;
+    world.answerer.expect(RestoreDialog, confirmRestore(QStringLiteral("  NEW "), QStringLiteral("A title é €"), &seenName, &seenTitle));
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+
+    QVERIFY(world.answerer.pending().isEmpty());
+    QCOMPARE(seenName, QStringLiteral("SAVED"));
+    QCOMPARE(seenTitle, QStringLiteral("Stored title"));
+    QCOMPARE(form.FormRestoreSongName->LabelSongFolder->text(), QStringLiteral("\"Backup one\""));
+    QCOMPARE(world.messages.texts(), QStringList(QStringLiteral("Song restored.\r\n\r\nElapsed Time: 0:00")));
+    const QString restored = songs + QStringLiteral("/SONG0042.BR0");
+    const QByteArray info = TestSupport::readFile(restored + QStringLiteral("/songinf2.br0"));
+    QCOMPARE(info.mid(48, 8), QByteArray("NEW     "));
+    QByteArray expected = TestSupport::readFile(backupSong + QStringLiteral("/songinf2.br0"));
+    expected.replace(48, 8, "NEW     ");
+    QCOMPARE(info, expected);  // nothing but the name changed
+    QCOMPARE(ReadSongTitle(restored), QStringLiteral("A title é €"));
+    QCOMPARE(TestSupport::readFile(restored + QStringLiteral("/TAKES/TAKE0009.BR0")), QByteArray(5000, 't'));
+    // The card side shows the new song; the library is unchanged.
+    QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0041", "SONG0042"}));
+    QCOMPARE(form.sgSongList->Cells(1, 2), QStringLiteral("NEW     "));
+    QCOMPARE(form.sgSongList->Cells(3, 2), QStringLiteral("A title é €"));
+    QCOMPARE(snapshot(world.libraryDir()), libraryBefore);
+}
+
+void TestTransfers::copyToBRKeepsNameWhenUntouched()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    // A stored name with a trailing blank the dialog does not show, and no title.
+    const QString backupSong = makeBackup(world.libraryDir(), QStringLiteral("  Spaced name "), QStringLiteral("BR-80"),
+                                          QStringLiteral("KEEP ME "));
+    TForm1 &form = world.createWindow();
+    clickRow(form.sgBackupList, 1);
+    QString seenTitle;
+    world.answerer.expect(RestoreDialog, confirmRestore(QString(), QString(), nullptr, &seenTitle));
+    form.BitBtnCopyClick();
+    QCOMPARE(seenTitle, QStringLiteral("Spaced name"));
+    const QString restored = world.songsDir() + QStringLiteral("/SONG0000.BR0");
+    QCOMPARE(TestSupport::readFile(restored + QStringLiteral("/songinf2.br0")),
+             TestSupport::readFile(backupSong + QStringLiteral("/songinf2.br0")));
+    QCOMPARE(TestSupport::readFile(restored + QStringLiteral("/SongInfo.dat")), QByteArray("RAvU0.92Spaced name"));
+}
+
+void TestTransfers::copyToBRFreeSpace_data()
+{
+    QTest::addColumn<qint64>("extra");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("equal is too little") << qint64(0) << false;
+    QTest::newRow("one byte more") << qint64(1) << true;
+    QTest::newRow("unknown") << qint64(-1) << false;
+}
+
+void TestTransfers::copyToBRFreeSpace()
+{
+    QFETCH(qint64, extra);
+    QFETCH(bool, restored);
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    const QString backupSong = makeBackup(world.libraryDir(), QStringLiteral("Sized"), QStringLiteral("BR-800"),
+                                          QStringLiteral("S"), {}, 123'456);
+    const qint64 needed = FolderSize(backupSong).bytes;
+    world.freeBytes = extra < 0 ? -1 : needed + extra;
+    TForm1 &form = world.createWindow();
+    clickRow(form.sgBackupList, 1);
+    world.answerer.expect(RestoreDialog, confirmRestore());
+    form.BitBtnCopyClick();
+
+    QCOMPARE(QFileInfo::exists(world.songsDir() + QStringLiteral("/SONG0000.BR0")), restored);
+    if (extra == 0)
+        QCOMPARE(world.messages.texts(),
+                 QStringList(QStringLiteral("Insufficent space on drive ") + world.cardRoot()
+                             + QStringLiteral(".        \r\n\r\nNeeded: ") + FormatSize(needed, 0)
+                             + QStringLiteral("\r\nAvailable: ") + FormatSize(needed, 0)));
+    else if (extra < 0)
+        QCOMPARE(world.messages.texts(),
+                 QStringList(QStringLiteral("Couldn't determine free space for drive \"") + world.cardRoot() + u'"'));
+    else
+        QCOMPARE(world.messages.last(), QStringLiteral("Song restored.\r\n\r\nElapsed Time: 0:00"));
+}
+
+void TestTransfers::copyToBRUnreadableSongInfo()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    TestSupport::makeDir(world.libraryDir() + QStringLiteral("/No info/BR"));
+    TestSupport::writeFile(world.libraryDir() + QStringLiteral("/No info/BR/TAKE0001.BR0"), "abc");
+    TForm1 &form = world.createWindow();
+    clickRow(form.sgBackupList, 1);
+    form.BitBtnCopyClick();  // no dialog may come up
+    QVERIFY(world.answerer.unexpected.isEmpty());
+    QCOMPARE(world.messages.texts(),
+             QStringList(QStringLiteral("Couldn't open songinfo file in ") + world.libraryDir() + QStringLiteral("/No info/BR")));
+    QVERIFY(!QFileInfo::exists(world.songsDir() + QStringLiteral("/SONG0000.BR0")));
+}
+
+void TestTransfers::copyToBRCancelledInTheMiddle()
+{
+    WindowFixture world;
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0003.BR0"), QStringLiteral("BR-800"), QStringLiteral("THERE"));
+    const QString backupSong = makeBackup(world.libraryDir(), QStringLiteral("Many files"), QStringLiteral("BR-800"), QStringLiteral("M"));
+    for (int i = 0; i < 6; ++i)
+        TestSupport::writeFile(backupSong + QStringLiteral("/TAKE%1.BR0").arg(i + 10), QByteArray(20'000, char('a' + i)));
+    const QByteArray libraryBefore = snapshot(world.libraryDir());
+    TForm1 &form = world.createWindow();
+    const QByteArray cardBefore = snapshot(world.cardRoot());
+    int blocks = 0;
+    form.FormCopyFiles->prepareCopier = [&](FolderCopier &copier) {
+        copier.beforeBlock = [&copier, &blocks](const QString &) {
+            if (++blocks == 4)
+                copier.cancel();
+        };
+    };
+    clickRow(form.sgBackupList, 1);
+    world.answerer.expect(RestoreDialog, confirmRestore(QStringLiteral("RENAMED"), QStringLiteral("Title")));
+    form.BitBtnCopyClick();
+
+    QCOMPARE(world.messages.messages.size(), 1);
+    QVERIFY2(world.messages.last().startsWith(QStringLiteral("The copy was cancelled.")), qPrintable(world.messages.last()));
+    QVERIFY(!QFileInfo::exists(world.songsDir() + QStringLiteral("/SONG0004.BR0")));
+    QCOMPARE(snapshot(world.cardRoot()), cardBefore);
+    QCOMPARE(snapshot(world.libraryDir()), libraryBefore);
+    QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0003"}));
+}
+
+void TestTransfers::diskFull_data()
+{
+    QTest::addColumn<bool>("toCard");
+    QTest::newRow("Copy to PC") << false;
+    QTest::newRow("Copy to BR") << true;
+}
+
+void TestTransfers::diskFull()
+{
+    QFETCH(bool, toCard);
+    WindowFixture world;
+    const QString small = world.path(QStringLiteral("small"));
+    QVERIFY(TestSupport::makeDir(small));
+    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "tmpfs", small}) != 0)
+        QSKIP("Mounting a 1 MiB tmpfs needs root; the disk-full case was not tried");
+    auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {small}); });
+
+    // The big song lives on the ordinary disk; the destination is the small one.
+    QString sourceTree;
+    if (toCard) {
+        world.cardVolume().rootPath = small + u'/';
+        makeCard(small);
+        sourceTree = makeBackup(world.libraryDir(), QStringLiteral("Too big"), QStringLiteral("BR-800"), QStringLiteral("BIG"), {}, 3'000'000);
+        world.freeBytes = 10'000'000;  // the card claims room, then fills up during the copy
+    } else {
+        world.storeLibraryDir(small);
+        sourceTree = makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("BIG"), {}, 3'000'000);
+    }
+    const QByteArray sourceBefore = snapshot(sourceTree);
+    TForm1 &form = world.createWindow();
+    if (toCard) {
+        clickRow(form.sgBackupList, 1);
+        world.answerer.expect(RestoreDialog, confirmRestore());
+    } else {
+        clickRow(form.sgSongList, 1);
+        world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("Too big")));
+    }
+    form.BitBtnCopyClick();
+
+    QCOMPARE(world.messages.messages.size(), 1);
+    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
+    QVERIFY2(world.messages.last().contains(QStringLiteral("No space left on device")), qPrintable(world.messages.last()));
+    QVERIFY2(world.messages.last().contains(QStringLiteral("TAKE0001.BR0")), qPrintable(world.messages.last()));
+    if (toCard)
+        QCOMPARE(QDir(small + QStringLiteral("/ROLAND/BR0")).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    else
+        QCOMPARE(QDir(small).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QCOMPARE(snapshot(sourceTree), sourceBefore);
+    // The program carries on: the same window still works.
+    QVERIFY(form.isVisible());
+}
+
+void TestTransfers::copyButtonModes()
+{
+    WindowFixture world;
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("A"));
+    TForm1 &form = world.createWindow();
+    const QImage rightArrow = form.ImageListCopy[1].toImage();
+    const QImage leftArrow = form.ImageListCopy[0].toImage();
+    QVERIFY(!form.BitBtnCopy->isEnabled());
+    QCOMPARE(form.BitBtnCopy->glyph().toImage(), rightArrow);
+
+    clickRow(form.sgSongList, 1);
+    QVERIFY(form.BitBtnCopy->isEnabled());
+    QCOMPARE(form.BitBtnCopy->text(), QStringLiteral("Copy to PC"));
+    QCOMPARE(form.BitBtnCopy->glyph().toImage(), rightArrow);
+
+    // A right-click gives the library grid the focus without moving its row.
+    clickRow(form.sgBackupList, 1, Qt::RightButton);
+    QCOMPARE(form.BitBtnCopy->text(), QStringLiteral("Copy to BR"));
+    QCOMPARE(form.BitBtnCopy->glyph().toImage(), leftArrow);
+    if (QApplication::activePopupWidget())
+        QApplication::activePopupWidget()->close();
+
+    form.DriveComboBox1->setFocus();
+    QVERIFY(!form.BitBtnCopy->isEnabled());
+    QCOMPARE(form.BitBtnCopy->text(), QStringLiteral("Copy to BR"));
+
+    form.BitBtnCopy->setText(QStringLiteral("Something else"));
+    form.BitBtnCopyClick();
+    QCOMPARE(world.messages.texts(), QStringList(QStringLiteral("Unknown button state.")));
+    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
+}
+
+void TestTransfers::contextMenusAndHelp()
+{
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("A"));
+    makeSong(songs, QStringLiteral("song0007.br0"), QStringLiteral("BR-800"), QStringLiteral("B"));
+    TForm1 &form = world.createWindow();
+#ifdef Q_OS_WIN
+    QCOMPARE(form.OpeninWindowsExplorer1->text(), QStringLiteral("Open in Windows Explorer"));
+#else
+    QCOMPARE(form.OpeninWindowsExplorer1->text(), QStringLiteral("Open in File Manager"));
+    QCOMPARE(form.OpeninWindowsExplorer2->text(), QStringLiteral("Open in File Manager"));
+#endif
+    clickRow(form.sgSongList, 2);
+    form.OpeninWindowsExplorer2->trigger();
+    // An empty library grid opens the library folder itself.
+    form.OpeninWindowsExplorer1->trigger();
+    QCOMPARE(world.shell.explored,
+             QStringList({world.songsDir() + QStringLiteral("/song0007.br0"), world.libraryDir() + u'/'}));
+
+    form.Corvanewebsite1->trigger();
+    QCOMPARE(world.shell.opened.size(), 1);
+    QVERIFY(world.shell.opened.first().isLocalFile());
+    QVERIFY2(QFileInfo::exists(world.shell.opened.first().toLocalFile()), qPrintable(world.shell.opened.first().toString()));
+}
+
+void TestTransfers::aboutBox()
+{
+    WindowFixture world;
+    TForm1 &form = world.createWindow();
+    QString version, compiled, caption;
+    world.answerer.expect(QStringLiteral("FormAbout"), [&](QWidget *dialog) {
+        auto *about = static_cast<TFormAbout *>(dialog);
+        caption = about->windowTitle();
+        version = about->LabelAboutVersion->text();
+        compiled = about->LabelAboutCompiled->text();
+        QTest::mouseClick(about->OKBtn, Qt::LeftButton);
+    });
+    form.About1->trigger();
+    QCOMPARE(caption, QStringLiteral("About Corvane"));
+    QCOMPARE(version, QStringLiteral("Version 0.92 BETA"));
+    QVERIFY(QRegularExpression(QStringLiteral("^Compiled [A-Z][a-z]{2} [ 0-9]\\d \\d{4} at \\d{1,2}:\\d\\d [AP]M$"))
+                .match(compiled).hasMatch());
+    QVERIFY(form.windowTitle().startsWith(QStringLiteral("Corvane  -  version 0.92 BETA  -  ")));
+}
+
+void TestTransfers::sampleCardRoundTrip()
+{
+    // What a newcomer does with the sample card of the start command: back a
+    // song up, then restore it under a new name.
+    WindowFixture world;
+    const QString sample = world.path(QStringLiteral("sample"));
+    const QString script = QStringLiteral(CORVANE_SOURCE_DIR "/scripts/make-sample-data");
+    if (QProcess::execute(QStringLiteral("bash"), {script, sample}) != 0)
+        QFAIL("scripts/make-sample-data failed");
+    world.cardVolume().rootPath = sample + QStringLiteral("/card/");
+    world.storeLibraryDir(sample + QStringLiteral("/library"));
+    TForm1 &form = world.createWindow();
+    QVERIFY(form.sgSongList->Cells(0, 1).startsWith(QStringLiteral("SONG")));
+    const int backupsBefore = world.SongBackups.Count;
+
+    clickRow(form.sgSongList, 1);
+    world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("Round trip")));
+    form.BitBtnCopyClick();
+    QCOMPARE(world.messages.last().left(13), QStringLiteral("Files copied."));
+    QCOMPARE(world.SongBackups.Count, backupsBefore + 1);
+
+    const int row = columnTexts(form.sgBackupList, 0).indexOf(QStringLiteral("Round trip")) + 1;
+    QVERIFY(row > 0);
+    clickRow(form.sgBackupList, row);
+    world.answerer.expect(RestoreDialog, confirmRestore(QStringLiteral("RETURNED")));
+    form.BitBtnCopyClick();
+    QVERIFY2(world.answerer.pending().isEmpty() && world.answerer.unexpected.isEmpty(),
+             qPrintable(world.answerer.pending().join(u',') + u'/' + world.answerer.unexpected.join(u',') + u'/' + form.BitBtnCopy->text()));
+    QCOMPARE(world.messages.last().left(14), QStringLiteral("Song restored."));
+
+    const QString backup = sample + QStringLiteral("/library/Round trip/BR");
+    const QString restored = IncludeTrailingPathDelimiter(world.CardInfo.SongsDir)
+        + world.CardInfo.Songs.back().DirName;
+    const QStringList names = QDir(backup).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QStringList restoredNames = QDir(restored).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QStringList expectedNames = names;
+    restoredNames.removeAll(QStringLiteral("SongInfo.dat"));
+    expectedNames.removeAll(QStringLiteral("SongInfo.dat"));
+    QCOMPARE(restoredNames, expectedNames);
+    for (const QString &name : names) {
+        QByteArray expected = TestSupport::readFile(backup + u'/' + name);
+        const QByteArray actual = TestSupport::readFile(restored + u'/' + name);
+        if (name.compare(QStringLiteral("SongInfo.dat"), Qt::CaseInsensitive) == 0)
+            continue;
+        if (name.startsWith(QStringLiteral("songinf"), Qt::CaseInsensitive))
+            expected.replace(48, 8, "RETURNED");
+        QCOMPARE(actual, expected);
+    }
+}
+
+QTEST_MAIN(TestTransfers)
+#include "tst_transfers.moc"
