@@ -81,6 +81,11 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     initResources();
+    // The grids' column widths are made for a font 11 pixels high; the
+    // desktop's sans-serif face at that size keeps every column readable.
+    QFont windowFont = QApplication::font();
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
     buildLayout();
     buildMenus();
     loadPictures();
