@@ -17,7 +17,7 @@ void QtMessagePresenter::show(Kind kind, const QString &text)
         icon = QMessageBox::Information;
         break;
     case Kind::Application:
-        caption = QApplication::applicationName();
+        caption = QStringLiteral("Corvane");  // the application title
         break;
     }
     // The texts use CR LF line breaks as the recorder's users know them.
