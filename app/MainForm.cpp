@@ -14,6 +14,7 @@
 #include "transfer/CopyFilesForm.h"
 #include "transfer/FolderName.h"
 #include "transfer/RestoreSongName.h"
+#include "transfer/Staging.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -118,6 +119,10 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     // 5-6. Grids
     SetupBackupGrid();
     SetupSongGrid();
+
+    // What a transfer cut off by a crash or a pulled plug left behind goes
+    // before anything is scanned.
+    RemoveTransferLeftovers(m_songBackups.LibraryDir, DriveComboBox1->SelectedVolume().rootPath);
 
     // 7-8. Card scan
     const Volume drive = DriveComboBox1->SelectedVolume();

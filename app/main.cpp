@@ -9,6 +9,7 @@
 #include "platform/Volumes.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace {
 // The last line of defence: an error that escaped a handler is shown, and the
@@ -56,6 +57,9 @@ int main(int argc, char *argv[])
         messages.setParentWindow(&Form1);
         Form1.CreateDialogs();
         Form1.show();
+        // For timing the start-up (scripts/bench): end once the window is up.
+        if (qEnvironmentVariableIntValue("CORVANE_EXIT_WHEN_SHOWN") == 1)
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
         app.exec();
     } catch (const CorvaneError &error) {
         ShowError(messages, error.message());

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QStringConverter>
+#include <algorithm>
 
 static_assert(sizeof(CorvaneVersion) - 1 == 4, "the SongInfo.dat header holds a 4-character version");
 static_assert(sizeof(SongTitleLayout::HeaderTemplate) - 1 == SongTitleLayout::HeaderLength);
@@ -51,6 +52,10 @@ char encodeCp1252Table(char32_t codePoint)
 
 QString decodeTitle(const QByteArray &bytes)
 {
+    // Plain ASCII reads the same in the code page; building a converter for
+    // it costs more than the rest of a song's scan.
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char byte) { return uchar(byte) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder decoder(TitleEncoding);
     if (!decoder.isValid())
         return decodeCp1252Table(bytes);
@@ -130,13 +135,12 @@ bool ReadSongInfoBytes(const QString &path, QByteArray &buffer)
     // Cleared before every read: a short file must not leave bytes of the
     // song read before it.
     buffer = QByteArray(SongInfoLayout::ReadLength, '\0');
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Both blocks in one read: the second block follows the first only when
+    // the first is whole, which a single read of both gives as well.
+    QByteArray bytes;
+    if (!ReadFileStart(path, SongInfoLayout::FirstReadLength + SongInfoLayout::SecondReadLength, bytes))
         return false;
-    char *data = buffer.data();
-    const qint64 first = file.read(data, SongInfoLayout::FirstReadLength);
-    if (first == SongInfoLayout::FirstReadLength)
-        file.read(data + SongInfoLayout::FirstReadLength, SongInfoLayout::SecondReadLength);
+    buffer.replace(0, bytes.size(), bytes);
     return true;
 }
 
@@ -184,18 +188,16 @@ QString ReadSongTitle(const FolderListing &songFolder)
     const FolderEntry *entry = songFolder.findFile(QLatin1String(SongTitleLayout::FileName));
     if (!entry)
         return {};
-    QFile file(songFolder.folder() + entry->name);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    qint64 length = 0;
+    if (!ReadFileStart(songFolder.folder() + entry->name, -1, bytes, &length))
         return {};
-    const qint64 length = file.size();
-    if (length <= SongTitleLayout::HeaderLength || !file.seek(SongTitleLayout::HeaderLength))
+    if (length <= SongTitleLayout::HeaderLength)
         return {};
-    const qint64 titleLength = length - SongTitleLayout::HeaderLength;
-    QByteArray bytes = file.read(titleLength);
     // A byte that cannot be read stays a blank.
-    if (bytes.size() < titleLength)
-        bytes.append(QByteArray(titleLength - bytes.size(), ' '));
-    return decodeTitle(bytes);
+    if (bytes.size() < length)
+        bytes.append(QByteArray(length - bytes.size(), ' '));
+    return decodeTitle(bytes.mid(SongTitleLayout::HeaderLength));
 }
 
 bool WriteSongTitle(const QString &folder, const QString &title)

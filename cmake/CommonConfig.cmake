@@ -21,3 +21,18 @@ if(CORVANE_SANITIZE)
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(corvane_common_settings INTERFACE -fsanitize=address,undefined)
 endif()
+
+# libFuzzer needs Clang. The core is instrumented for coverage and checked by
+# both sanitizers; the fuzz targets add libFuzzer's own main (fuzz/).
+option(CORVANE_FUZZ "Build the fuzz targets with libFuzzer (Clang only)" OFF)
+set(CORVANE_LIBFUZZER OFF)
+if(CORVANE_FUZZ)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        set(CORVANE_LIBFUZZER ON)
+        target_compile_options(corvane_common_settings INTERFACE
+            -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+        target_link_options(corvane_common_settings INTERFACE -fsanitize=address,undefined)
+    else()
+        message(WARNING "CORVANE_FUZZ needs Clang; the fuzz targets only replay their corpus")
+    endif()
+endif()

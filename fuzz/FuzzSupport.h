@@ -46,6 +46,10 @@ private:
     qsizetype m_pos = 0;
 };
 
+// The text with control characters and non-ASCII shown as \uXXXX, for
+// messages about a broken property.
+QString quoted(const QString &text);
+
 [[noreturn]] void fail(const char *condition, const char *file, int line, const QString &detail);
 
 }  // namespace Fuzz

@@ -19,8 +19,26 @@ QDateTime EvenSecondTime(const QDateTime &time)
     if (!time.isValid())
         return time;
     qint64 seconds = time.toSecsSinceEpoch();
-    seconds -= ((seconds % 2) + 2) % 2;
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
+    const qint64 odd = ((seconds % 2) + 2) % 2;
+    // Each local time built costs a time-zone lookup; an even one needs none.
+    if (odd == 0 && time.time().msec() == 0)
+        return time;
+    return QDateTime::fromSecsSinceEpoch(seconds - odd, Qt::LocalTime);
+}
+
+// The backup's "BR" folder. Nearly always spelled as the program writes it,
+// so that spelling is opened first; the case-insensitive lookup, which costs
+// a listing of the backup folder, serves the rest.
+FolderListing listBackupSong(const QString &backupFolder)
+{
+    const QString exact = backupFolder + u'/' + QLatin1String(BackupSongFolder);
+    FolderListing song(exact, FolderListing::Times::Skip);
+    if (song.isValid())
+        return song;
+    const QString resolved = ResolveName(backupFolder, QLatin1String(BackupSongFolder));
+    if (resolved == exact)
+        return song;
+    return FolderListing(resolved, FolderListing::Times::Skip);
 }
 
 template <typename Key>
@@ -58,9 +76,8 @@ int cSongBackups::ScanBackups()
         // Links are not backups: the library holds only what was copied into it.
         if (!entry.isDir || entry.isHidden)
             continue;
-        const QString songPath = ResolveName(library.folder() + entry.name, QString::fromLatin1(BackupSongFolder));
-        // Listed once for both the model and the size.
-        const FolderListing song(songPath);
+        // Listed once for both the model and the size; times are not shown.
+        const FolderListing song = listBackupSong(library.folder() + entry.name);
         SongBackupsListItem item;
         item.SongFolderName = entry.name;
         item.Date = EvenSecondTime(entry.lastModified);

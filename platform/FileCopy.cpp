@@ -5,14 +5,20 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <xxhash.h>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/syscall.h>
+#endif
 #else
 #include <QDirIterator>
 #ifdef Q_OS_WIN
@@ -29,6 +35,36 @@ NativePath join(const NativePath &folder, const NativePath &name)
     if (folder.endsWith('/'))
         return folder + name;
     return folder + '/' + name;
+}
+
+// The block buffer and the running checksum of the file being copied or
+// checked. XXH3 hashes far faster than a card or disk delivers, so hashing
+// the block already in memory costs next to nothing.
+struct FileCopier::Buffer {
+    std::unique_ptr<char[]> bytes{new char[size_t(BlockSize)]};
+    XXH3_state_t *hash = XXH3_createState();
+    ~Buffer() { XXH3_freeState(hash); }
+    void startHash() { XXH3_64bits_reset(hash); }
+    void addToHash(const char *data, qint64 length) { XXH3_64bits_update(hash, data, size_t(length)); }
+    quint64 hashValue() const { return XXH3_64bits_digest(hash); }
+};
+
+FileCopier::FileCopier() = default;
+FileCopier::~FileCopier() = default;
+
+FileCopier::Buffer &FileCopier::buffer()
+{
+    if (!m_buffer) {
+        m_buffer = std::make_unique<Buffer>();
+        if (!m_buffer->hash)
+            throw std::bad_alloc();
+    }
+    return *m_buffer;
+}
+
+QString FileCopier::mismatchText()
+{
+    return QStringLiteral("The copy read back from the medium differs from the original");
 }
 
 #ifdef Q_OS_UNIX
@@ -48,7 +84,7 @@ QString systemErrorText(int error)
 
 Failure failure(const NativePath &path, int error)
 {
-    return Failure{fromNative(path), systemErrorText(error)};
+    return Failure{fromNative(path), systemErrorText(error), error};
 }
 
 Failure failure(const NativePath &path, const QString &text)
@@ -127,12 +163,6 @@ void startWriteBack(int fd, qint64 offset, qint64 length)
     Q_UNUSED(offset);
     Q_UNUSED(length);
 #endif
-}
-
-bool kernelCopyUnsupported(int error)
-{
-    return error == EXDEV || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP
-        || error == ENOTSUP || error == EBADF || error == EPERM;
 }
 
 bool removeEntryAt(int folderFd, const char *name);
@@ -237,16 +267,10 @@ Failure listFolder(const NativePath &folder, std::vector<Entry> &entries)
     return result;
 }
 
-struct FileCopier::Buffer {
-    std::unique_ptr<char[]> bytes{new char[size_t(BlockSize)]};
-};
-
-FileCopier::FileCopier() = default;
-FileCopier::~FileCopier() = default;
-
 FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &destination,
                                     qint64 expectedSize,
-                                    const std::function<bool(qint64)> &beforeBlock, Failure &result)
+                                    const std::function<bool(qint64)> &beforeBlock, Failure &result,
+                                    quint64 &checksum)
 {
     // O_NONBLOCK keeps a source that was swapped for a pipe from hanging the
     // open; the type check right after refuses it.
@@ -272,49 +296,29 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
         return Result::Failed;
     }
 
+    // The bytes pass through memory (no copy in the kernel) so that the
+    // checksum is of exactly what was read and written.
+    Buffer &block = buffer();
+    block.startHash();
     qint64 copied = 0;
-    bool kernelCopy = m_tryKernelCopy;
     for (;;) {
         if (beforeBlock && !beforeBlock(copied))
             return Result::Stopped;
-        ssize_t moved = -1;
-        while (kernelCopy) {
-            moved = ::copy_file_range(in.get(), nullptr, out.get(), nullptr, size_t(BlockSize), 0);
-            if (moved >= 0) {
-                // Some file systems report 0 instead of refusing; let read() tell the end.
-                if (moved == 0 && copied < expectedSize) {
-                    kernelCopy = false;
-                    moved = -1;
-                }
-                break;
-            }
-            if (errno == EINTR)
-                continue;
-            // The files of one folder copy all go between the same two file
-            // systems: when they cannot copy in the kernel, stop trying.
-            if (kernelCopyUnsupported(errno))
-                m_tryKernelCopy = false;
-            // Otherwise read() and write() below tell which side failed.
-            kernelCopy = false;
-            moved = -1;
-        }
+        ssize_t moved;
+        do
+            moved = ::read(in.get(), block.bytes.get(), size_t(BlockSize));
+        while (moved < 0 && errno == EINTR);
         if (moved < 0) {
-            if (!m_buffer)
-                m_buffer = std::make_unique<Buffer>();
-            do
-                moved = ::read(in.get(), m_buffer->bytes.get(), size_t(BlockSize));
-            while (moved < 0 && errno == EINTR);
-            if (moved < 0) {
-                result = failure(source, errno);
-                return Result::Failed;
-            }
-            if (moved > 0 && !writeAll(out.get(), m_buffer->bytes.get(), moved)) {
-                result = failure(destination, errno);
-                return Result::Failed;
-            }
+            result = failure(source, errno);
+            return Result::Failed;
         }
         if (moved == 0)
             break;
+        block.addToHash(block.bytes.get(), moved);
+        if (!writeAll(out.get(), block.bytes.get(), moved)) {
+            result = failure(destination, errno);
+            return Result::Failed;
+        }
         startWriteBack(out.get(), copied, moved);
         copied += moved;
     }
@@ -325,6 +329,7 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
                                      : QStringLiteral("The file grew while it was being copied"));
         return Result::Failed;
     }
+    checksum = block.hashValue();
 
     // The recording's date travels with it; a file system that cannot keep
     // it still holds the right bytes, so this is not a failure.
@@ -333,6 +338,58 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
 
     if (out.close() != 0) {
         result = failure(destination, errno);
+        return Result::Failed;
+    }
+    return Result::Done;
+}
+
+FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSize, quint64 expectedChecksum,
+                                      const std::function<bool(qint64)> &beforeBlock, Failure &result)
+{
+    FileHandle file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) {
+        result = failure(path, errno);
+        return Result::Failed;
+    }
+    struct stat st;
+    if (::fstat(file.get(), &st) != 0) {
+        result = failure(path, errno);
+        return Result::Failed;
+    }
+    if (!S_ISREG(st.st_mode) || qint64(st.st_size) != expectedSize) {
+        result = failure(path, QStringLiteral("The copy on the medium holds %1 bytes, the original %2")
+                                   .arg(qint64(st.st_size))
+                                   .arg(expectedSize));
+        return Result::Failed;
+    }
+    // The file was flushed, so its cached pages are clean and can all be
+    // dropped: what is read next comes from the medium.
+    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
+    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+
+    Buffer &block = buffer();
+    block.startHash();
+    qint64 read = 0;
+    for (;;) {
+        if (beforeBlock && !beforeBlock(read))
+            return Result::Stopped;
+        ssize_t moved;
+        do
+            moved = ::read(file.get(), block.bytes.get(), size_t(BlockSize));
+        while (moved < 0 && errno == EINTR);
+        if (moved < 0) {
+            result = failure(path, errno);
+            return Result::Failed;
+        }
+        if (moved == 0)
+            break;
+        block.addToHash(block.bytes.get(), moved);
+        read += moved;
+    }
+    // Leave no copy of the song in memory that a later read could be served from.
+    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
+    if (read != expectedSize || block.hashValue() != expectedChecksum) {
+        result = failure(path, mismatchText());
         return Result::Failed;
     }
     return Result::Done;
@@ -413,6 +470,51 @@ Failure syncFolder(const NativePath &path)
     return {};
 }
 
+Failure renameNoReplace(const NativePath &from, const NativePath &to)
+{
+#if defined(Q_OS_LINUX) && defined(SYS_renameat2)
+    if (::syscall(SYS_renameat2, AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), 1 /* RENAME_NOREPLACE */) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return failure(errno == EEXIST ? to : from, errno);
+#endif
+    // Without the kernel's guarantee: look, then rename. rename() would
+    // silently replace an empty folder of that name.
+    if (pathTaken(to))
+        return failure(to, EEXIST);
+    if (::rename(from.constData(), to.constData()) != 0)
+        return failure(from, errno);
+    return {};
+}
+
+bool pathTaken(const NativePath &path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0 || errno != ENOENT;
+}
+
+FolderLock::State FolderLock::lock(const NativePath &folder)
+{
+    unlock();
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return State::Failed;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        return busy ? State::Busy : State::Failed;
+    }
+    m_fd = fd;
+    return State::Locked;
+}
+
+void FolderLock::unlock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
 bool removeTree(const NativePath &givenPath)
 {
     // A trailing "/" would make lstat and open follow a link to a folder.
@@ -488,16 +590,10 @@ Failure listFolder(const NativePath &folder, std::vector<Entry> &entries)
     return {};
 }
 
-struct FileCopier::Buffer {
-    QByteArray bytes{int(BlockSize), Qt::Uninitialized};
-};
-
-FileCopier::FileCopier() = default;
-FileCopier::~FileCopier() = default;
-
 FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &destination,
                                     qint64 expectedSize,
-                                    const std::function<bool(qint64)> &beforeBlock, Failure &result)
+                                    const std::function<bool(qint64)> &beforeBlock, Failure &result,
+                                    quint64 &checksum)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -509,20 +605,21 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
         result = Failure{destination, out.errorString()};
         return Result::Failed;
     }
-    if (!m_buffer)
-        m_buffer = std::make_unique<Buffer>();
+    Buffer &block = buffer();
+    block.startHash();
     qint64 copied = 0;
     for (;;) {
         if (beforeBlock && !beforeBlock(copied))
             return Result::Stopped;
-        const qint64 moved = in.read(m_buffer->bytes.data(), BlockSize);
+        const qint64 moved = in.read(block.bytes.get(), BlockSize);
         if (moved < 0) {
             result = Failure{source, in.errorString()};
             return Result::Failed;
         }
         if (moved == 0)
             break;
-        if (out.write(m_buffer->bytes.constData(), moved) != moved) {
+        block.addToHash(block.bytes.get(), moved);
+        if (out.write(block.bytes.get(), moved) != moved) {
             result = Failure{destination, out.errorString()};
             return Result::Failed;
         }
@@ -534,6 +631,7 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
                                      : QStringLiteral("The file grew while it was being copied")};
         return Result::Failed;
     }
+    checksum = block.hashValue();
     out.setFileTime(in.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime);
     if (!out.flush()) {
         result = Failure{destination, out.errorString()};
@@ -551,6 +649,62 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
         return Result::Failed;
     }
     return Result::Done;
+}
+
+// Without a way to drop cached pages here, the read-back may come from memory.
+FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSize, quint64 expectedChecksum,
+                                      const std::function<bool(qint64)> &beforeBlock, Failure &result)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result = Failure{path, file.errorString()};
+        return Result::Failed;
+    }
+    Buffer &block = buffer();
+    block.startHash();
+    qint64 read = 0;
+    for (;;) {
+        if (beforeBlock && !beforeBlock(read))
+            return Result::Stopped;
+        const qint64 moved = file.read(block.bytes.get(), BlockSize);
+        if (moved < 0) {
+            result = Failure{path, file.errorString()};
+            return Result::Failed;
+        }
+        if (moved == 0)
+            break;
+        block.addToHash(block.bytes.get(), moved);
+        read += moved;
+    }
+    if (read != expectedSize || block.hashValue() != expectedChecksum) {
+        result = Failure{path, mismatchText()};
+        return Result::Failed;
+    }
+    return Result::Done;
+}
+
+Failure renameNoReplace(const NativePath &from, const NativePath &to)
+{
+    if (pathTaken(to))
+        return Failure{to, QStringLiteral("File exists")};
+    if (!QDir().rename(from, to))
+        return Failure{from, QStringLiteral("The folder could not be renamed")};
+    return {};
+}
+
+bool pathTaken(const NativePath &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+FolderLock::State FolderLock::lock(const NativePath &)
+{
+    return State::Locked;
+}
+
+void FolderLock::unlock()
+{
 }
 
 Failure copySymLink(const NativePath &source, const NativePath &destination)

@@ -38,6 +38,7 @@ struct Entry {
 struct Failure {
     QString path;
     QString errorText;
+    int systemError = 0;  // the errno behind errorText, 0 when the text is Corvane's own
     bool failed() const { return !errorText.isEmpty(); }
     explicit operator bool() const { return failed(); }
 };
@@ -49,7 +50,8 @@ Failure checkFolder(const NativePath &path);
 // The entries of one folder, "." and ".." left out, links described as links.
 Failure listFolder(const NativePath &folder, std::vector<Entry> &entries);
 
-// Copies regular files. Keeps one block buffer for all the files it copies.
+// Copies regular files and reads copies back to check them. Keeps one block
+// buffer for all the files it copies.
 class FileCopier
 {
 public:
@@ -68,14 +70,25 @@ public:
     // are written, so that one flush serves many files. `beforeBlock` runs
     // before each block with the bytes copied so far and stops the copy by
     // returning false. The copy fails when the source turns out to hold
-    // other than `expectedSize` bytes.
+    // other than `expectedSize` bytes. `checksum` receives the checksum of
+    // the bytes read from the source, for verify().
     Result copy(const NativePath &source, const NativePath &destination, qint64 expectedSize,
-                const std::function<bool(qint64 bytesCopied)> &beforeBlock, Failure &failure);
+                const std::function<bool(qint64 bytesCopied)> &beforeBlock, Failure &failure,
+                quint64 &checksum);
+
+    // Reads a flushed copy back from its medium (its cached pages dropped
+    // first, so that the medium is read and not memory) and fails unless it
+    // holds `expectedSize` bytes with the checksum that copy() gave.
+    Result verify(const NativePath &path, qint64 expectedSize, quint64 expectedChecksum,
+                  const std::function<bool(qint64 bytesRead)> &beforeBlock, Failure &failure);
+
+    // Text of a verify() failure whose bytes differ.
+    static QString mismatchText();
 
 private:
     struct Buffer;
+    Buffer &buffer();
     std::unique_ptr<Buffer> m_buffer;
-    bool m_tryKernelCopy = true;
 };
 
 // Creates a link at `destination` with the same target text as the link
@@ -99,6 +112,33 @@ Failure makeFolder(const NativePath &path);
 // Flushes a folder's entries to its medium, so that what was created in it
 // survives the medium being pulled out.
 Failure syncFolder(const NativePath &path);
+
+// Renames `from` to `to` only when nothing of the name `to` exists; never
+// replaces what is there (fails with EEXIST instead).
+Failure renameNoReplace(const NativePath &from, const NativePath &to);
+
+// True when an entry of that path exists, links not followed.
+bool pathTaken(const NativePath &path);
+
+// An advisory lock on a folder, held by an open descriptor: the kernel
+// drops it when the process ends, however it ends. Tells a transfer still
+// at work from the leftover of one that was cut off.
+class FolderLock
+{
+public:
+    FolderLock() = default;
+    ~FolderLock() { unlock(); }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+    enum class State { Locked, Busy, Failed };
+    // Never waits, never follows a link.
+    State lock(const NativePath &folder);
+    void unlock();
+
+private:
+    int m_fd = -1;
+};
 
 // Removes `path` and everything under it without following any link (a link,
 // also one to a folder, is removed itself). A missing path is fine. Returns

@@ -6,10 +6,13 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -51,6 +54,16 @@ const FolderEntry *findEntry(const QList<FolderEntry> &entries, const QString &n
 #ifdef Q_OS_UNIX
 namespace {
 
+// Nearly every name on a card is ASCII, which needs no converter.
+QString decodeName(const char *rawName)
+{
+    const char *end = rawName;
+    bool ascii = true;
+    for (; *end; ++end)
+        ascii = ascii && uchar(*end) < 0x80;
+    return ascii ? QString::fromLatin1(rawName, end - rawName) : QFile::decodeName(rawName);
+}
+
 // One readdir pass and one lstat per entry, as du does: links are described
 // as links, and type, size and time come from a single call (QDirIterator
 // and QFileInfo would stat each entry two or three times).
@@ -64,20 +77,35 @@ bool listWithLstat(const QString &folder, bool withTimes, QList<FolderEntry> &en
         const char *rawName = item->d_name;
         if (qstrcmp(rawName, ".") == 0 || qstrcmp(rawName, "..") == 0)
             continue;
-        struct stat status;
-        if (::fstatat(dirFd, rawName, &status, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;  // gone since it was listed
         FolderEntry entry;
-        entry.name = QFile::decodeName(rawName);
-        entry.isSymLink = S_ISLNK(status.st_mode);
-        entry.isDir = S_ISDIR(status.st_mode);
-        entry.isHidden = entry.name.startsWith(u'.');
-#ifdef Q_OS_DARWIN
-        entry.isHidden = entry.isHidden || (status.st_flags & UF_HIDDEN);
+#ifdef _DIRENT_HAVE_D_TYPE
+        // A folder needs no size, so its type from the listing is enough.
+        const bool knownFolder = item->d_type == DT_DIR && !withTimes;
+#else
+        const bool knownFolder = false;
 #endif
-        entry.size = entry.isDir ? 0 : qint64(status.st_size);
-        if (withTimes)
-            entry.lastModified = QDateTime::fromSecsSinceEpoch(qint64(status.st_mtime));
+#ifdef Q_OS_DARWIN
+        const bool needStatus = true;  // the hidden flag lives in the status
+#else
+        const bool needStatus = !knownFolder;
+#endif
+        if (needStatus) {
+            struct stat status;
+            if (::fstatat(dirFd, rawName, &status, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;  // gone since it was listed
+            entry.isSymLink = S_ISLNK(status.st_mode);
+            entry.isDir = S_ISDIR(status.st_mode);
+            entry.size = entry.isDir ? 0 : qint64(status.st_size);
+#ifdef Q_OS_DARWIN
+            entry.isHidden = (status.st_flags & UF_HIDDEN) != 0;
+#endif
+            if (withTimes)
+                entry.lastModified = QDateTime::fromSecsSinceEpoch(qint64(status.st_mtime));
+        } else {
+            entry.isDir = true;
+        }
+        entry.name = decodeName(rawName);
+        entry.isHidden = entry.isHidden || entry.name.startsWith(u'.');
         entries.append(std::move(entry));
     }
     ::closedir(dir);
@@ -198,4 +226,43 @@ QString ResolvePath(const QString &folder, const QString &relativePath)
     }
     resolvePart();
     return path;
+}
+
+bool ReadFileStart(const QString &path, qint64 maxBytes, QByteArray &bytes, qint64 *fileSize)
+{
+    bytes.clear();
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    if (fileSize)
+        *fileSize = qint64(status.st_size);
+    // The whole file is as much as its size said at opening.
+    bytes.resize(maxBytes >= 0 ? maxBytes : qint64(status.st_size));
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    bytes.truncate(got);
+    return true;
+#else
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    if (fileSize)
+        *fileSize = file.size();
+    bytes = maxBytes >= 0 ? file.read(maxBytes) : file.readAll();
+    return true;
+#endif
 }

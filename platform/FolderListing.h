@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -62,3 +63,11 @@ QString ResolveName(const QString &folder, const QString &name);
 
 // Like ResolveName, for a relative path of several components ("Roland/BR0").
 QString ResolvePath(const QString &folder, const QString &relativePath);
+
+// Reads a file from its start: at most `maxBytes` bytes (the whole file when
+// negative), fewer at its end or when a read fails. `fileSize`, when given,
+// gets the file's size at opening. False when the file cannot be opened or is
+// a folder. The scans read two small files in every song folder, so this
+// costs one open, one status of the open file and as few reads as the bytes
+// need.
+bool ReadFileStart(const QString &path, qint64 maxBytes, QByteArray &bytes, qint64 *fileSize = nullptr);

@@ -10,6 +10,10 @@
 #include <QThread>
 
 namespace {
+// Share of the bar that the copying phase takes; reading back and checking
+// takes the rest (reading is faster than writing on a card).
+constexpr int CopyingPermille = 650;
+
 QString progressText(const CopyProgress &progress, qint64 elapsedMs)
 {
     QString speed;
@@ -17,7 +21,9 @@ QString progressText(const CopyProgress &progress, qint64 elapsedMs)
         const qint64 bytesPerSecond = progress.bytesDone * 1000 / elapsedMs;
         speed = QStringLiteral("\n%1 per second").arg(FormatSize(bytesPerSecond, 0));
     }
-    return QStringLiteral("Copying %1\n\nFile %2 of %3, %4 of %5%6")
+    const bool verifying = progress.phase == CopyProgress::Phase::Verifying;
+    return (verifying ? QStringLiteral("Verifying %1\n\nFile %2 of %3, %4 of %5%6")
+                      : QStringLiteral("Copying %1\n\nFile %2 of %3, %4 of %5%6"))
         .arg(progress.currentFile)
         .arg(qMin(progress.filesDone + 1, qMax(progress.filesTotal, 1u)))
         .arg(progress.filesTotal)
@@ -67,13 +73,22 @@ CopyOutcome ShellCopyFolder(QWidget *owner, const QString &source, const QString
 
     QElapsedTimer clock;
     clock.start();
+    CopyProgress::Phase shownPhase = CopyProgress::Phase::Copying;
     QObject::connect(&copier, &FolderCopier::progress, &dialog, [&](const CopyProgress &progress) {
         if (copier.cancelRequested())
             return;
+        if (progress.phase != shownPhase) {
+            shownPhase = progress.phase;
+            clock.restart();  // the speed shown is that of the phase
+        }
         dialog.setLabelText(progressText(progress, clock.elapsed()));
-        const int permille = progress.bytesTotal > 0 ? int(progress.bytesDone * 1000 / progress.bytesTotal)
-                                                     : int(progress.filesTotal ? progress.filesDone * 1000 / progress.filesTotal : 0);
-        dialog.setValue(qBound(0, permille, 999));
+        const qint64 phasePermille = progress.bytesTotal > 0
+            ? progress.bytesDone * 1000 / progress.bytesTotal
+            : (progress.filesTotal ? qint64(progress.filesDone) * 1000 / progress.filesTotal : 0);
+        const qint64 permille = progress.phase == CopyProgress::Phase::Copying
+            ? phasePermille * CopyingPermille / 1000
+            : CopyingPermille + phasePermille * (1000 - CopyingPermille) / 1000;
+        dialog.setValue(qBound(0, int(permille), 999));
     });
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
         copier.cancel();

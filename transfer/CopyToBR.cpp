@@ -7,15 +7,19 @@
 #include "common/Messages.h"
 #include "common/TextHelpers.h"
 #include "library/SongBackups.h"
-#include "platform/Sync.h"
+#include "platform/FileCopy.h"
 #include "platform/FolderListing.h"
+#include "platform/Sync.h"
 #include "platform/RunTime.h"
 #include "transfer/CopyFilesForm.h"
 #include "transfer/RestoreSongName.h"
+#include "transfer/Staging.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <cerrno>
 
 QString ElapsedTimeText(qint64 seconds);
 
@@ -69,6 +73,9 @@ QString FindFreeSlot(const QString &songsDir)
 
 void TForm1::CopyToBR()
 {
+    // What an earlier transfer cut off by a crash left behind goes first.
+    RemoveTransferLeftovers(m_songBackups.LibraryDir, DriveComboBox1->SelectedVolume().rootPath);
+
     const QString backupName = sgBackupList->Cells(0, sgBackupList->Row());
     const QString backupFolder = IncludeTrailingPathDelimiter(m_songBackups.LibraryDir) + backupName;
     const QString source = ResolveName(backupFolder, QLatin1String(BackupSongFolder));
@@ -102,39 +109,61 @@ void TForm1::CopyToBR()
         return;
     }
 
-    const QString destination = IncludeTrailingPathDelimiter(m_cardInfo.SongsDir) + FindFreeSlot(m_cardInfo.SongsDir);
+    const QString slot = FindFreeSlot(m_cardInfo.SongsDir);
+    const QString destination = IncludeTrailingPathDelimiter(m_cardInfo.SongsDir) + slot;
     if (DirectoryExists(destination)) {
         m_messages.error(QStringLiteral("That folder already exists."));
         return;
     }
-    if (!CreateDir(destination))
+    // The song is built in a staging folder that the recorder does not take
+    // for a song, and gets its slot name only when it is complete, verified
+    // and holds its name and title: a pulled card or a crash half-way leaves
+    // no half song in a slot.
+    StagingFolder staging(StagingPlace::Card, m_cardInfo.SongsDir);
+    if (FolderListing(m_cardInfo.SongsDir).find(slot) || !staging.create())
         throw CorvaneError(QStringLiteral("Cannot create BR song folder ") + destination + u'.');
 
     const qint64 start = QDateTime::currentSecsSinceEpoch();
     FormCopyFiles->hide();
-    const CopyOutcome outcome = FormCopyFiles->CopyFiles(source, destination, CopyToBRFlags);
+    const CopyOutcome outcome = FormCopyFiles->CopyFiles(source, staging.path(), CopyToBRFlags);
     const qint64 end = QDateTime::currentSecsSinceEpoch();
 
-    if (!outcome.succeeded()) {
+    QString failure;
+    if (outcome.status == CopyOutcome::Status::Cancelled) {
+        failure = QStringLiteral("The copy was cancelled. The song was not restored.");
+    } else if (!outcome.succeeded()) {
+        failure = QStringLiteral("The song was not restored.\r\n\r\n") + staging.asFinal(outcome.describe(), destination);
+    } else if (dialog.EditRestoreSongName->isModified()
+               && !WriteSongName(dialog.EditRestoreSongName->text(), staging.path())) {
+        failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write the song name into \"%1\".")
+                      .arg(QDir::toNativeSeparators(staging.asFinal(SongInfoFilePath(FolderListing(staging.path())), destination)));
+    } else if (!WriteSongTitle(staging.path(), dialog.EditSongTitle->text())) {
+        failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1\".")
+                      .arg(QDir::toNativeSeparators(destination + u'/' + QLatin1String(SongTitleLayout::FileName)));
+    } else if (!SyncFolderTree(staging.path())) {
+        // The name and the title must reach the card before the song gets its slot.
+        failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1\" to the card.")
+                      .arg(QDir::toNativeSeparators(destination));
+    } else if (const FileCopy::Failure renamed = staging.commit(destination)) {
+        failure = renamed.systemError == EEXIST
+            ? QStringLiteral("The song was not restored: the folder %1 appeared while the copy ran. It was left as it was.")
+                  .arg(destination)
+            : QStringLiteral("The song was not restored.\r\n\r\nCould not name the copy \"%1\": %2.")
+                  .arg(QDir::toNativeSeparators(destination), renamed.errorText);
+    }
+    if (!failure.isEmpty()) {
         // A half-copied song on the card would look like a song to the recorder.
-        const bool removed = RemoveFolderTree(destination);
+        const QString leftover = staging.path();
+        const bool removed = staging.remove();
         m_cardInfo.ReadCard(drive);
         FillSongGrid();
-        QString text = outcome.status == CopyOutcome::Status::Cancelled
-            ? QStringLiteral("The copy was cancelled. The song was not restored.")
-            : QStringLiteral("The song was not restored.\r\n\r\n") + outcome.describe();
-        text += removed ? QStringLiteral("\r\n\r\nNothing was left on the card.")
-                        : QStringLiteral("\r\n\r\nThe incomplete song folder %1 could not be removed; delete it "
-                                         "before you use the card with the recorder.").arg(destination);
-        m_messages.error(text);
+        failure += removed ? QStringLiteral("\r\n\r\nNothing was left on the card.")
+                           : QStringLiteral("\r\n\r\nThe incomplete folder %1 could not be removed; the recorder does "
+                                            "not take it for a song, and Corvane removes it when it next starts.")
+                                 .arg(leftover);
+        m_messages.error(failure);
         return;
     }
-
-    if (dialog.EditRestoreSongName->isModified())
-        WriteSongName(dialog.EditRestoreSongName->text(), destination);
-    WriteSongTitle(destination, dialog.EditSongTitle->text());
-    // The name and the title must reach the card before the user is told the song is there.
-    SyncFolderTree(destination);
 
     m_cardInfo.ReadCard(drive);
     FillSongGrid();

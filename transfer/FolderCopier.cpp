@@ -134,9 +134,16 @@ CopyOutcome FolderCopier::run()
         emit progress(state);
     };
 
+    // What each copied file must read back as.
+    struct CopiedFile {
+        NativePath path;
+        QString relativePath;
+        qint64 size = 0;
+        quint64 checksum = 0;
+    };
     FileCopy::FileCopier copier;
     std::vector<NativePath> createdFolders;
-    std::vector<NativePath> copiedFiles;
+    std::vector<CopiedFile> copiedFiles;
     for (const PlannedEntry &entry : plan) {
         if (cancelRequested())
             return cancelled();
@@ -169,7 +176,8 @@ CopyOutcome FolderCopier::run()
                 return true;
             };
             Failure failure;
-            switch (copier.copy(from, to, entry.size, beforeEachBlock, failure)) {
+            quint64 checksum = 0;
+            switch (copier.copy(from, to, entry.size, beforeEachBlock, failure, checksum)) {
             case FileCopy::FileCopier::Result::Done:
                 break;
             case FileCopy::FileCopier::Result::Stopped:
@@ -179,7 +187,7 @@ CopyOutcome FolderCopier::run()
                 return failWith(failure);
             }
             state.bytesDone = bytesBefore;
-            copiedFiles.push_back(to);
+            copiedFiles.push_back(CopiedFile{to, state.currentFile, entry.size, checksum});
             break;
         }
         case EntryKind::Other:
@@ -199,8 +207,8 @@ CopyOutcome FolderCopier::run()
     // way to hear of a write that failed), including the destination's own
     // entry in its parent.
     FileCopy::writeOutFileSystem(destination);
-    for (const NativePath &file : copiedFiles) {
-        if (Failure failure = FileCopy::syncFile(file))
+    for (const CopiedFile &file : copiedFiles) {
+        if (Failure failure = FileCopy::syncFile(file.path))
             return failWith(failure);
     }
     for (auto folder = createdFolders.rbegin(); folder != createdFolders.rend(); ++folder) {
@@ -223,6 +231,45 @@ CopyOutcome FolderCopier::run()
                                     .arg(totals.files)
                                     .arg(totals.bytes)});
     }
+
+    // A write that the medium took in but did not keep, or a card reader
+    // that garbles bytes, shows only when the copy is read back.
+    state.phase = CopyProgress::Phase::Verifying;
+    state.filesDone = 0;
+    state.bytesDone = 0;
+    for (const CopiedFile &file : copiedFiles) {
+        if (cancelRequested())
+            return cancelled();
+        state.currentFile = file.relativePath;
+        report(true);
+        if (beforeVerify)
+            beforeVerify(file.relativePath);
+        const qint64 bytesBefore = state.bytesDone;
+        const auto beforeEachBlock = [&](qint64 bytesOfFile) {
+            if (cancelRequested())
+                return false;
+            state.bytesDone = bytesBefore + bytesOfFile;
+            if (bytesOfFile > 0)
+                report(false);
+            return true;
+        };
+        Failure failure;
+        switch (copier.verify(file.path, file.size, file.checksum, beforeEachBlock, failure)) {
+        case FileCopy::FileCopier::Result::Done:
+            break;
+        case FileCopy::FileCopier::Result::Stopped:
+            return cancelled();
+        case FileCopy::FileCopier::Result::Failed:
+            return failWith(failure);
+        }
+        state.bytesDone = bytesBefore + file.size;
+        ++state.filesDone;
+    }
+    // Links were checked by the count above; with them every entry is done.
+    state.filesDone = state.filesTotal;
+    state.bytesDone = state.bytesTotal;
+    if (!copiedFiles.empty())
+        report(true);
     return outcome;
 }
 

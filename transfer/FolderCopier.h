@@ -20,8 +20,11 @@ struct CopyOutcome {
     QString describe() const;
 };
 
-// How far a copy has got; sent from the worker thread.
+// How far a copy has got; sent from the worker thread. The files and bytes
+// done count within the phase: first copied, then read back and checked.
 struct CopyProgress {
+    enum class Phase { Copying, Verifying };
+    Phase phase = Phase::Copying;
     QString currentFile;  // path relative to the source folder
     quint32 filesDone = 0;
     quint32 filesTotal = 0;
@@ -33,7 +36,9 @@ Q_DECLARE_METATYPE(CopyProgress)
 // Copies every entry of a source folder, recursively, into an existing
 // destination folder: files in large blocks, each flushed to its medium
 // before the copy counts as done; symbolic links as links, never followed.
-// At the end the destination must hold as many files and bytes as the source.
+// At the end the destination must hold as many files and bytes as the source,
+// and every file, read back from the medium, the checksum of the bytes that
+// were read from its original.
 // run() works on the calling thread (a worker); cancel() may be called from
 // any thread.
 class FolderCopier : public QObject
@@ -49,6 +54,9 @@ public:
     // Test seam: called on the worker thread before each block is read, with
     // the relative path of the file being copied.
     std::function<void(const QString &relativePath)> beforeBlock;
+    // Test seam: called on the worker thread before each copied file is read
+    // back and checked.
+    std::function<void(const QString &relativePath)> beforeVerify;
 
 signals:
     // Throttled: sent when a new file starts and at most every 100 ms.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestSupport.h"
+#include "platform/FileCopy.h"
+#include "platform/FolderListing.h"
 #include "transfer/FolderCopier.h"
+#include "transfer/Staging.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <cerrno>
 
 using TestSupport::makeDir;
 using TestSupport::readFile;
@@ -98,6 +102,15 @@ private slots:
     void failsOnPipeWithoutHanging();
     void failsWhenCopyDoesNotMatch();
     void failsWhenDiskIsFull();
+    void verifyFindsChangedCopy_data();
+    void verifyFindsChangedCopy();
+    void cancelsWhileVerifying();
+    void renameNeverReplaces_data();
+    void renameNeverReplaces();
+    void stagingNames_data();
+    void stagingNames();
+    void stagingFolderLifecycle();
+    void leftoversOfOthersStayWhileInUse();
     void describesOutcome_data();
     void describesOutcome();
     void removesTreeWithoutFollowingLinks();
@@ -226,19 +239,31 @@ void TestFolderCopier::reportsProgressWithTotals()
     QCOMPARE(copier.run().status, CopyOutcome::Status::Done);
 
     QVERIFY(!reports.isEmpty());
+    // First every file is copied, then every file is read back and checked;
+    // within each phase the figures only grow.
     QStringList started;
+    QStringList verified;
+    qsizetype lastCopyReport = -1;
     for (qsizetype i = 0; i < reports.size(); ++i) {
         const CopyProgress &p = reports.at(i);
         QCOMPARE(p.filesTotal, facts.files);
         QCOMPARE(p.bytesTotal, facts.bytes);
         QVERIFY(p.filesDone <= p.filesTotal);
         QVERIFY(p.bytesDone <= p.bytesTotal);
+        const bool copying = p.phase == CopyProgress::Phase::Copying;
         if (i > 0) {
-            QVERIFY(p.filesDone >= reports.at(i - 1).filesDone);
-            QVERIFY(p.bytesDone >= reports.at(i - 1).bytesDone);
+            const CopyProgress &before = reports.at(i - 1);
+            QVERIFY2(!(copying && before.phase == CopyProgress::Phase::Verifying), "copying after verifying");
+            if (p.phase == before.phase) {
+                QVERIFY(p.filesDone >= before.filesDone);
+                QVERIFY(p.bytesDone >= before.bytesDone);
+            }
         }
-        if (!started.contains(p.currentFile))
-            started << p.currentFile;
+        QStringList &seen = copying ? started : verified;
+        if (!seen.contains(p.currentFile))
+            seen << p.currentFile;
+        if (copying)
+            lastCopyReport = i;
     }
     // Every file announces itself when it starts, by its path relative to the source.
     QCOMPARE(quint32(started.size()), facts.files);
@@ -246,6 +271,12 @@ void TestFolderCopier::reportsProgressWithTotals()
     QVERIFY(started.contains(QStringLiteral("empty.dat")));
     QCOMPARE(reports.first().filesDone, 0u);
     QCOMPARE(reports.first().bytesDone, 0);
+    QVERIFY(lastCopyReport >= 0);
+    QCOMPARE(reports.at(lastCopyReport).filesDone, facts.files);
+    QCOMPARE(reports.at(lastCopyReport).bytesDone, facts.bytes);
+    // And every file is verified, each named while it is.
+    QCOMPARE(quint32(verified.size()), facts.files);
+    QCOMPARE(reports.last().phase, CopyProgress::Phase::Verifying);
     QCOMPARE(reports.last().filesDone, facts.files);
     QCOMPARE(reports.last().bytesDone, facts.bytes);
     // The seam runs before every read, so it sees every file, the empty one too.
@@ -541,6 +572,197 @@ void TestFolderCopier::failsWhenDiskIsFull()
     QVERIFY(RemoveFolderTree(dest));
     QVERIFY(!QFileInfo::exists(dest));
     QCOMPARE(readFile(source + QStringLiteral("/b large.wav")), patternBytes(3 * MiB, 2));
+}
+
+void TestFolderCopier::verifyFindsChangedCopy_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("errorText");
+    QTest::newRow("one byte flipped") << QStringLiteral("flip") << FileCopy::FileCopier::mismatchText();
+    QTest::newRow("last byte lost") << QStringLiteral("truncate")
+                                    << QStringLiteral("The copy on the medium holds %1 bytes, the original %2")
+                                           .arg(5 * MiB - 1).arg(5 * MiB);
+    QTest::newRow("copy gone") << QStringLiteral("remove") << QStringLiteral("No such file or directory");
+}
+
+void TestFolderCopier::verifyFindsChangedCopy()
+{
+    // What the medium keeps is read back: a copy that differs from what was
+    // written, however it came to differ, is a failed copy.
+    QFETCH(QString, change);
+    QFETCH(QString, errorText);
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    QVERIFY(writeFile(source + QStringLiteral("/a.wav"), patternBytes(1000, 1)));
+    QVERIFY(writeFile(source + QStringLiteral("/b.wav"), patternBytes(5 * MiB, 2)));
+    QVERIFY(makeDir(dest));
+    const QString damaged = dest + QStringLiteral("/b.wav");
+
+    FolderCopier copier(source, dest);
+    QStringList checked;
+    copier.beforeVerify = [&](const QString &relative) {
+        checked << relative;
+        if (relative != QLatin1String("b.wav"))
+            return;
+        QFile file(damaged);
+        if (change == QLatin1String("flip")) {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.seek(3 * MiB);
+            char byte = 0;
+            file.getChar(&byte);
+            file.seek(3 * MiB);
+            file.putChar(char(byte ^ 1));
+        } else if (change == QLatin1String("truncate")) {
+            QVERIFY(file.resize(5 * MiB - 1));
+        } else {
+            QVERIFY(file.remove());
+        }
+    };
+    QList<CopyProgress> reports;
+    connect(&copier, &FolderCopier::progress, this, [&reports](const CopyProgress &p) { reports << p; });
+    const CopyOutcome outcome = copier.run();
+
+    QCOMPARE(checked, QStringList({"a.wav", "b.wav"}));
+    QCOMPARE(outcome.status, CopyOutcome::Status::Failed);
+    QCOMPARE(outcome.path, damaged);
+    QCOMPARE(outcome.errorText, errorText);
+    QVERIFY(!reports.isEmpty());
+    QCOMPARE(reports.last().phase, CopyProgress::Phase::Verifying);
+    QCOMPARE(reports.last().currentFile, QStringLiteral("b.wav"));
+    QCOMPARE(readFile(source + QStringLiteral("/b.wav")), patternBytes(5 * MiB, 2));
+}
+
+void TestFolderCopier::cancelsWhileVerifying()
+{
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    QVERIFY(writeFile(source + QStringLiteral("/a.wav"), patternBytes(1000, 1)));
+    QVERIFY(writeFile(source + QStringLiteral("/b.wav"), patternBytes(2000, 2)));
+    QVERIFY(makeDir(dest));
+    FolderCopier copier(source, dest);
+    copier.beforeVerify = [&copier](const QString &relative) {
+        if (relative == QLatin1String("b.wav"))
+            copier.cancel();
+    };
+    QCOMPARE(copier.run().status, CopyOutcome::Status::Cancelled);
+}
+
+void TestFolderCopier::renameNeverReplaces_data()
+{
+    QTest::addColumn<QString>("inTheWay");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("an empty folder") << QStringLiteral("folder");
+    QTest::newRow("a file") << QStringLiteral("file");
+    QTest::newRow("a dangling link") << QStringLiteral("link");
+}
+
+void TestFolderCopier::renameNeverReplaces()
+{
+    QFETCH(QString, inTheWay);
+    QTemporaryDir temp;
+    const QString from = temp.filePath(QStringLiteral("staged"));
+    const QString to = temp.filePath(QStringLiteral("My Song"));
+    QVERIFY(writeFile(from + QStringLiteral("/BR/take.wav"), "take"));
+    if (inTheWay == QLatin1String("folder"))
+        QVERIFY(makeDir(to));
+    else if (inTheWay == QLatin1String("file"))
+        QVERIFY(writeFile(to, "someone else's"));
+    else if (inTheWay == QLatin1String("link"))
+        QVERIFY(QFile::link(QStringLiteral("nowhere"), to));
+
+    const FileCopy::Failure failure = FileCopy::renameNoReplace(FileCopy::toNative(from), FileCopy::toNative(to));
+
+    if (inTheWay.isEmpty()) {
+        QVERIFY(!failure);
+        QCOMPARE(readFile(to + QStringLiteral("/BR/take.wav")), QByteArray("take"));
+        QVERIFY(!QFileInfo::exists(from));
+        return;
+    }
+    QVERIFY(failure);
+    QCOMPARE(failure.systemError, EEXIST);
+    QCOMPARE(failure.path, to);
+    QCOMPARE(readFile(from + QStringLiteral("/BR/take.wav")), QByteArray("take"));
+    if (inTheWay == QLatin1String("file"))
+        QCOMPARE(readFile(to), QByteArray("someone else's"));
+    if (inTheWay == QLatin1String("folder"))
+        QVERIFY(QDir(to).isEmpty());
+}
+
+void TestFolderCopier::stagingNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("library");
+    QTest::addColumn<bool>("card");
+    QTest::newRow("library") << ".corvane-staging-0123456789abcdef" << true << false;
+    QTest::newRow("library, other case") << ".Corvane-Staging-0123456789ABCDEF" << true << false;
+    QTest::newRow("card") << "CORVANE-STAGING-89ABCDEF.TMP" << false << true;
+    QTest::newRow("card, lower case") << "corvane-staging-89abcdef.tmp" << false << true;
+    QTest::newRow("too short") << ".corvane-staging-0123" << false << false;
+    QTest::newRow("not hex") << ".corvane-staging-0123456789abcdeg" << false << false;
+    QTest::newRow("something after") << "CORVANE-STAGING-89ABCDEF.TMP.old" << false << false;
+    QTest::newRow("a backup named like it") << "corvane-staging-0123456789abcdef" << false << false;
+    QTest::newRow("a song") << "SONG0001.BR0" << false << false;
+}
+
+void TestFolderCopier::stagingNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, library);
+    QFETCH(bool, card);
+    QCOMPARE(IsStagingName(name, StagingPlace::Library), library);
+    QCOMPARE(IsStagingName(name, StagingPlace::Card), card);
+}
+
+void TestFolderCopier::stagingFolderLifecycle()
+{
+    QTemporaryDir temp;
+    const QString songs = temp.filePath(QStringLiteral("ROLAND/BR0"));
+    QVERIFY(makeDir(songs));
+    QString abandoned;
+    {
+        StagingFolder staging(StagingPlace::Card, songs + u'/');
+        QVERIFY(staging.create());
+        abandoned = staging.path();
+        QVERIFY(IsStagingName(QFileInfo(abandoned).fileName(), StagingPlace::Card));
+        QVERIFY(!MatchesPattern(QFileInfo(abandoned).fileName(), QStringLiteral("SONG*.BR0")));
+        QVERIFY(writeFile(abandoned + QStringLiteral("/take.wav"), "x"));
+        QCOMPARE(staging.asFinal(QStringLiteral("Could not copy \"%1/take.wav\"").arg(abandoned), songs + QStringLiteral("/SONG0001.BR0")),
+                 QStringLiteral("Could not copy \"%1/SONG0001.BR0/take.wav\"").arg(songs));
+        // Still at work: a clean-up in the meantime leaves it alone.
+        QCOMPARE(RemoveStagingLeftovers(songs, StagingPlace::Card), 0);
+        QVERIFY(QFileInfo::exists(abandoned + QStringLiteral("/take.wav")));
+    }
+    // Never committed: gone with its owner.
+    QVERIFY(!QFileInfo::exists(abandoned));
+
+    StagingFolder staging(StagingPlace::Card, songs);
+    QVERIFY(staging.create());
+    QVERIFY(writeFile(staging.path() + QStringLiteral("/take.wav"), "kept"));
+    QVERIFY(!staging.commit(songs + QStringLiteral("/SONG0001.BR0")));
+    QCOMPARE(readFile(songs + QStringLiteral("/SONG0001.BR0/take.wav")), QByteArray("kept"));
+    QVERIFY(staging.remove());  // committed: nothing of it is removed any more
+    QCOMPARE(QDir(songs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList({"SONG0001.BR0"}));
+}
+
+void TestFolderCopier::leftoversOfOthersStayWhileInUse()
+{
+    // A leftover whose owner is alive (another Corvane copying right now)
+    // is in use; once its owner is gone it is a leftover and goes.
+    QTemporaryDir temp;
+    const QString library = temp.path();
+    const QString leftover = library + QStringLiteral("/.corvane-staging-00000000000000aa");
+    QVERIFY(writeFile(leftover + QStringLiteral("/BR/take.wav"), "x"));
+    {
+        FileCopy::FolderLock owner;
+        QCOMPARE(owner.lock(FileCopy::toNative(leftover)), FileCopy::FolderLock::State::Locked);
+        QCOMPARE(RemoveStagingLeftovers(library, StagingPlace::Library), 0);
+        QVERIFY(QFileInfo::exists(leftover + QStringLiteral("/BR/take.wav")));
+    }
+    QCOMPARE(RemoveStagingLeftovers(library, StagingPlace::Library), 1);
+    QVERIFY(!QFileInfo::exists(leftover));
+    QCOMPARE(RemoveStagingLeftovers(library + QStringLiteral("/missing"), StagingPlace::Library), 0);
 }
 
 void TestFolderCopier::describesOutcome_data()

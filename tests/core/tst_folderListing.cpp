@@ -113,6 +113,80 @@ private slots:
         QCOMPARE(dangling->size, 4);
     }
 
+    // Without times, folders are known from the listing's own type field;
+    // nothing else may change.
+    void typesAreTheSameWithoutTimes()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        QVERIFY(TestSupport::writeFile(root + QStringLiteral("/take.BR0"), QByteArray(300, 't')));
+        QVERIFY(TestSupport::makeDir(root + QStringLiteral("/SONG0001.BR0")));
+        QVERIFY(TestSupport::makeDir(root + QStringLiteral("/.hidden folder")));
+        QVERIFY(QFile::link(QStringLiteral("SONG0001.BR0"), root + QStringLiteral("/toFolder")));
+        QVERIFY(QFile::link(QStringLiteral("gone"), root + QStringLiteral("/dangling")));
+
+        const FolderListing timed(root, FolderListing::Times::Read);
+        const FolderListing quick(root, FolderListing::Times::Skip);
+        QCOMPARE(quick.entries().size(), 5);
+        QCOMPARE(timed.entries().size(), quick.entries().size());
+        for (const FolderEntry &entry : timed.entries()) {
+            const FolderEntry *same = quick.find(entry.name);
+            QVERIFY2(same, qPrintable(entry.name));
+            QCOMPARE(same->isDir, entry.isDir);
+            QCOMPARE(same->isSymLink, entry.isSymLink);
+            QCOMPARE(same->isHidden, entry.isHidden);
+            QCOMPARE(same->size, entry.size);
+        }
+        QVERIFY(quick.findFolder(QStringLiteral("SONG0001.BR0")));
+        QVERIFY(quick.find(QStringLiteral(".hidden folder"))->isHidden);
+        QVERIFY(quick.find(QStringLiteral("toFolder"))->isSymLink);
+        QVERIFY(!quick.findFolder(QStringLiteral("toFolder")));
+    }
+
+    void readFileStart_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<QByteArray>("expected");
+
+        const QByteArray song = QByteArray(512, 's').replace(0, 4, "SI02");
+        QTest::newRow("first bytes of a longer file") << song << qint64(468) << song.left(468);
+        QTest::newRow("file shorter than asked") << QByteArray("short") << qint64(468) << QByteArray("short");
+        QTest::newRow("exactly as long as asked") << song.left(48) << qint64(48) << song.left(48);
+        QTest::newRow("whole file") << song << qint64(-1) << song;
+        QTest::newRow("empty file, whole") << QByteArray() << qint64(-1) << QByteArray();
+        QTest::newRow("empty file, some") << QByteArray() << qint64(10) << QByteArray();
+        QTest::newRow("nothing asked") << song << qint64(0) << QByteArray();
+    }
+
+    void readFileStart()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, maxBytes);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/songinf2.br0");
+        QVERIFY(TestSupport::writeFile(path, content));
+
+        QByteArray bytes("left over");
+        qint64 size = -1;
+        QVERIFY(ReadFileStart(path, maxBytes, bytes, &size));
+        QCOMPARE(bytes, expected);
+        QCOMPARE(size, qint64(content.size()));
+    }
+
+    void readFileStartRefusesMissingFilesAndFolders()
+    {
+        QTemporaryDir dir;
+        QVERIFY(TestSupport::makeDir(dir.path() + QStringLiteral("/SONGINFO.BR0")));
+        QByteArray bytes("left over");
+        QVERIFY(!ReadFileStart(dir.path() + QStringLiteral("/missing"), 468, bytes));
+        QVERIFY(bytes.isEmpty());
+        QVERIFY(!ReadFileStart(dir.path() + QStringLiteral("/SONGINFO.BR0"), 468, bytes));
+        QVERIFY(!ReadFileStart(dir.path() + QStringLiteral("/SONGINFO.BR0"), -1, bytes));
+        QVERIFY(bytes.isEmpty());
+    }
+
     void matchesPattern_data()
     {
         QTest::addColumn<QString>("name");

@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
 #include <QTest>
 
 using namespace CardFixture;
@@ -115,6 +117,7 @@ private slots:
     void copyToBRCancelledInTheMiddle();
     void diskFull_data();
     void diskFull();
+    void progressShowsVerifying();
     void copyButtonModes();
     void contextMenusAndHelp();
     void aboutBox();
@@ -437,6 +440,34 @@ void TestTransfers::diskFull()
     QCOMPARE(snapshot(sourceTree), sourceBefore);
     // The program carries on: the same window still works.
     QVERIFY(form.isVisible());
+}
+
+void TestTransfers::progressShowsVerifying()
+{
+    // After the copy every file is read back; the dialog says which.
+    WindowFixture world;
+    const QString song = makeRichSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QString());
+    TForm1 &form = world.createWindow();
+    form.FormCopyFiles->progressDelayMs = 0;
+    form.FormCopyFiles->prepareCopier = [](FolderCopier &copier) {
+        copier.beforeVerify = [](const QString &) { QThread::msleep(150); };
+    };
+    QString shown;
+    clickRow(form.sgSongList, 1);
+    world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("Checked")));
+    world.answerer.expect(QStringLiteral("CopyProgressDialog"), [&shown](QWidget *dialog) {
+        auto *progress = static_cast<QProgressDialog *>(dialog);
+        auto *label = progress->findChild<QLabel *>();
+        QTRY_VERIFY_WITH_TIMEOUT(label->text().startsWith(QStringLiteral("Verifying ")), 10000);
+        shown = label->text();
+    });
+    form.BitBtnCopyClick();
+
+    QVERIFY2(world.answerer.pending().isEmpty(), qPrintable(world.answerer.pending().join(u',')));
+    QVERIFY2(shown.startsWith(QStringLiteral("Verifying ")) && shown.contains(QStringLiteral(" of %1, ").arg(FolderSize(song).files)), qPrintable(shown));
+    QCOMPARE(world.messages.last().left(13), QStringLiteral("Files copied."));
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(song, world.libraryDir() + QStringLiteral("/Checked/BR"), &why), qPrintable(why));
 }
 
 void TestTransfers::copyButtonModes()

@@ -1,0 +1,324 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fault injection for the transfer tests, loaded with LD_PRELOAD. It sits
+// between the program and the C library's file calls and, once armed, makes
+// one call on a chosen file go wrong, the way a failing card or disk does.
+//
+// A fault is "<what>:<call>:<path part>[:<after bytes>]":
+//   what   eio, eacces, enospc (the call fails with that error),
+//          corrupt (a write flips one byte of what it writes, and reports success),
+//          stall (the call never returns; the file CORVANE_FAULT_MARKER names
+//          is created first, so that a test knows when to kill the program)
+//   call   open, read, write, fsync (fsync and fdatasync)
+//   path part  a text that the file's path must contain
+//   after bytes  for read and write: the first call at or beyond that many
+//          bytes of the file read or written goes wrong (default 0)
+// It comes from CORVANE_FAULT at start, or from corvane_fault_arm() at any
+// time. A fault fires once and is then disarmed; corvane_fault_hits() tells
+// how often one fired, so that a test never passes without its fault.
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdarg.h>
+#include <stdatomic.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+enum what { WHAT_FAIL, WHAT_CORRUPT, WHAT_STALL };
+enum call { CALL_OPEN, CALL_READ, CALL_WRITE, CALL_FSYNC };
+
+#define MAX_FDS 65536
+
+static struct {
+    atomic_int armed;
+    enum what what;
+    enum call call;
+    int error;
+    char path[1024];
+    long long after;
+} fault;
+
+static atomic_int hits;
+static atomic_uchar tracked[MAX_FDS];      // the fd is open on a matching path
+static atomic_llong transferred[MAX_FDS];  // bytes read or written through it
+
+static int parse(const char *spec)
+{
+    char copy[1200];
+    if (!spec || !*spec || strlen(spec) >= sizeof copy)
+        return -1;
+    strcpy(copy, spec);
+    char *what = strtok(copy, ":");
+    char *call = strtok(NULL, ":");
+    char *path = strtok(NULL, ":");
+    char *after = strtok(NULL, ":");
+    if (!what || !call || !path || strlen(path) >= sizeof fault.path)
+        return -1;
+    fault.error = 0;
+    if (strcmp(what, "eio") == 0) {
+        fault.what = WHAT_FAIL;
+        fault.error = EIO;
+    } else if (strcmp(what, "eacces") == 0) {
+        fault.what = WHAT_FAIL;
+        fault.error = EACCES;
+    } else if (strcmp(what, "enospc") == 0) {
+        fault.what = WHAT_FAIL;
+        fault.error = ENOSPC;
+    } else if (strcmp(what, "corrupt") == 0) {
+        fault.what = WHAT_CORRUPT;
+    } else if (strcmp(what, "stall") == 0) {
+        fault.what = WHAT_STALL;
+    } else {
+        return -1;
+    }
+    if (strcmp(call, "open") == 0)
+        fault.call = CALL_OPEN;
+    else if (strcmp(call, "read") == 0)
+        fault.call = CALL_READ;
+    else if (strcmp(call, "write") == 0)
+        fault.call = CALL_WRITE;
+    else if (strcmp(call, "fsync") == 0)
+        fault.call = CALL_FSYNC;
+    else
+        return -1;
+    strcpy(fault.path, path);
+    fault.after = after ? atoll(after) : 0;
+    return 0;
+}
+
+int corvane_fault_arm(const char *spec)
+{
+    atomic_store(&fault.armed, 0);
+    if (!spec || !*spec)
+        return 0;
+    if (parse(spec) != 0)
+        return -1;
+    atomic_store(&fault.armed, 1);
+    return 0;
+}
+
+int corvane_fault_hits(void)
+{
+    return atomic_load(&hits);
+}
+
+__attribute__((constructor)) static void armFromEnvironment(void)
+{
+    const char *spec = getenv("CORVANE_FAULT");
+    if (spec && *spec)
+        corvane_fault_arm(spec);
+}
+
+static void *next(const char *name)
+{
+    return dlsym(RTLD_NEXT, name);
+}
+
+// Takes the armed fault for this call, so that it fires exactly once even
+// when two threads get here together.
+static int fires(enum call call)
+{
+    if (!atomic_load(&fault.armed) || fault.call != call)
+        return 0;
+    int expected = 1;
+    if (!atomic_compare_exchange_strong(&fault.armed, &expected, 0))
+        return 0;
+    atomic_fetch_add(&hits, 1);
+    return 1;
+}
+
+static void stall(void)
+{
+    const char *marker = getenv("CORVANE_FAULT_MARKER");
+    if (marker) {
+        int (*realOpen)(const char *, int, ...) = next("open");
+        int fd = realOpen(marker, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            close(fd);
+    }
+    for (;;)
+        pause();
+}
+
+static int matches(const char *path)
+{
+    return path && atomic_load(&fault.armed) && strstr(path, fault.path) != NULL;
+}
+
+static int tracks(int fd)
+{
+    return fd >= 0 && fd < MAX_FDS && atomic_load(&tracked[fd]);
+}
+
+// The open-like calls: maybe fail, and remember descriptors on matching paths.
+static int beforeOpen(const char *path)
+{
+    if (!matches(path))
+        return 0;
+    if (fault.call == CALL_OPEN && fires(CALL_OPEN)) {
+        if (fault.what == WHAT_STALL)
+            stall();
+        errno = fault.error ? fault.error : EIO;
+        return -1;
+    }
+    return 0;
+}
+
+static int afterOpen(int fd, const char *path)
+{
+    if (fd >= 0 && fd < MAX_FDS) {
+        atomic_store(&transferred[fd], 0);
+        atomic_store(&tracked[fd], matches(path) ? 1 : 0);
+    }
+    return fd;
+}
+
+#define OPEN_MODE(flags, mode)              \
+    mode_t mode = 0;                        \
+    if ((flags) & (O_CREAT | O_TMPFILE)) {  \
+        va_list args;                       \
+        va_start(args, flags);              \
+        mode = va_arg(args, mode_t);        \
+        va_end(args);                       \
+    }
+
+int open(const char *path, int flags, ...)
+{
+    OPEN_MODE(flags, mode);
+    if (beforeOpen(path) != 0)
+        return -1;
+    int (*real)(const char *, int, ...) = next("open");
+    return afterOpen(real(path, flags, mode), path);
+}
+
+int open64(const char *path, int flags, ...)
+{
+    OPEN_MODE(flags, mode);
+    if (beforeOpen(path) != 0)
+        return -1;
+    int (*real)(const char *, int, ...) = next("open64");
+    return afterOpen(real(path, flags, mode), path);
+}
+
+int openat(int dirfd, const char *path, int flags, ...)
+{
+    OPEN_MODE(flags, mode);
+    if (beforeOpen(path) != 0)
+        return -1;
+    int (*real)(int, const char *, int, ...) = next("openat");
+    return afterOpen(real(dirfd, path, flags, mode), path);
+}
+
+int openat64(int dirfd, const char *path, int flags, ...)
+{
+    OPEN_MODE(flags, mode);
+    if (beforeOpen(path) != 0)
+        return -1;
+    int (*real)(int, const char *, int, ...) = next("openat64");
+    return afterOpen(real(dirfd, path, flags, mode), path);
+}
+
+int __open_2(const char *path, int flags)
+{
+    if (beforeOpen(path) != 0)
+        return -1;
+    int (*real)(const char *, int) = next("__open_2");
+    return afterOpen(real(path, flags), path);
+}
+
+int __open64_2(const char *path, int flags)
+{
+    if (beforeOpen(path) != 0)
+        return -1;
+    int (*real)(const char *, int) = next("__open64_2");
+    return afterOpen(real(path, flags), path);
+}
+
+int close(int fd)
+{
+    if (fd >= 0 && fd < MAX_FDS)
+        atomic_store(&tracked[fd], 0);
+    static int (*real)(int);
+    if (!real)
+        real = next("close");
+    return real(fd);
+}
+
+ssize_t read(int fd, void *buffer, size_t count)
+{
+    static ssize_t (*real)(int, void *, size_t);
+    if (!real)
+        real = next("read");
+    if (tracks(fd) && atomic_load(&transferred[fd]) >= fault.after && fires(CALL_READ)) {
+        if (fault.what == WHAT_STALL)
+            stall();
+        errno = fault.error ? fault.error : EIO;
+        return -1;
+    }
+    ssize_t result = real(fd, buffer, count);
+    if (result > 0 && fd >= 0 && fd < MAX_FDS)
+        atomic_fetch_add(&transferred[fd], result);
+    return result;
+}
+
+ssize_t write(int fd, const void *buffer, size_t count)
+{
+    static ssize_t (*real)(int, const void *, size_t);
+    if (!real)
+        real = next("write");
+    if (tracks(fd) && count > 0 && atomic_load(&transferred[fd]) + (long long)count > fault.after
+        && fires(CALL_WRITE)) {
+        if (fault.what == WHAT_STALL)
+            stall();
+        if (fault.what == WHAT_CORRUPT) {
+            char *changed = malloc(count);
+            if (!changed) {
+                errno = ENOMEM;
+                return -1;
+            }
+            memcpy(changed, buffer, count);
+            long long at = fault.after - atomic_load(&transferred[fd]);
+            changed[at > 0 ? at : 0] ^= 0x5a;
+            ssize_t result = real(fd, changed, count);
+            free(changed);
+            if (result > 0)
+                atomic_fetch_add(&transferred[fd], result);
+            return result;
+        }
+        errno = fault.error ? fault.error : EIO;
+        return -1;
+    }
+    ssize_t result = real(fd, buffer, count);
+    if (result > 0 && fd >= 0 && fd < MAX_FDS)
+        atomic_fetch_add(&transferred[fd], result);
+    return result;
+}
+
+static int syncFault(int fd)
+{
+    if (tracks(fd) && fires(CALL_FSYNC)) {
+        if (fault.what == WHAT_STALL)
+            stall();
+        errno = fault.error ? fault.error : EIO;
+        return -1;
+    }
+    return 0;
+}
+
+int fsync(int fd)
+{
+    if (syncFault(fd) != 0)
+        return -1;
+    int (*real)(int) = next("fsync");
+    return real(fd);
+}
+
+int fdatasync(int fd)
+{
+    if (syncFault(fd) != 0)
+        return -1;
+    int (*real)(int) = next("fdatasync");
+    return real(fd);
+}
