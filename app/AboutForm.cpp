@@ -11,21 +11,12 @@
 #include <QTime>
 
 namespace {
-QLabel *centredLabel(const QString &text, QWidget *parent, const QRect &geometry, const QFont &font)
+QLabel *centredLabel(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry,
+                     const QFont &font)
 {
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(geometry);
+    QLabel *label = MakeLabel(parent, objectName, text, geometry, font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(font);
     return label;
-}
-
-QFont pixelFont(const QString &family, int pixels, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
 }
 }  // namespace
 
@@ -37,14 +28,8 @@ QString TFormAbout::CompiledText()
 }
 
 TFormAbout::TFormAbout(QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                              | Qt::WindowCloseButtonHint)
+    : FormDialog(mainWindow, QStringLiteral("FormAbout"), QStringLiteral("About Corvane"), QSize(433, 244))
 {
-    setObjectName(QStringLiteral("FormAbout"));
-    setWindowTitle(QStringLiteral("About Corvane"));
-    setFixedSize(433, 244);
-    setModal(true);
-
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::StyledPanel);
@@ -73,30 +58,20 @@ TFormAbout::TFormAbout(QWidget *mainWindow)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(145, 16, 260, 177);
 
-    const QString sans = QStringLiteral("Liberation Sans");
-    Label1 = centredLabel(QStringLiteral("Corvane"), Panel1, QRect(-16, 16, 292, 31),
-                          pixelFont(QStringLiteral("Ubuntu"), 24, true));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = centredLabel(QStringLiteral("by Pellwick"), Panel1, QRect(47, 49, 167, 23), pixelFont(sans, 16));
-    Label2->setObjectName(QStringLiteral("Label2"));
-
+    Label1 = centredLabel(Panel1, QStringLiteral("Label1"), QStringLiteral("Corvane"), QRect(-16, 16, 292, 31),
+                          PixelFont(24, QStringLiteral("Ubuntu"), true));
+    Label2 = centredLabel(Panel1, QStringLiteral("Label2"), QStringLiteral("by Pellwick"), QRect(47, 49, 167, 23),
+                          PixelFont(16));
     const QString version = QLatin1String(CorvaneVersion) + QStringLiteral(" BETA");
-    LabelAboutVersion = centredLabel(QStringLiteral("Version ") + version, Panel1, QRect(-21, 82, 301, 25),
-                                     pixelFont(sans, 19));
-    LabelAboutVersion->setObjectName(QStringLiteral("LabelAboutVersion"));
-    LabelAboutCompiled = centredLabel(CompiledText(), Panel1, QRect(-21, 115, 301, 25), pixelFont(sans, 13));
-    LabelAboutCompiled->setObjectName(QStringLiteral("LabelAboutCompiled"));
-    LabelCopyright = centredLabel(QStringLiteral("Copyright \u00A9 Pellwick. All rights reserved."), Panel1,
-                                  QRect(-20, 160, 301, 17), pixelFont(sans, 9));
-    LabelCopyright->setObjectName(QStringLiteral("LabelCopyright"));
+    LabelAboutVersion = centredLabel(Panel1, QStringLiteral("LabelAboutVersion"), QStringLiteral("Version ") + version,
+                                     QRect(-21, 82, 301, 25), PixelFont(19));
+    LabelAboutCompiled = centredLabel(Panel1, QStringLiteral("LabelAboutCompiled"), CompiledText(),
+                                      QRect(-21, 115, 301, 25), PixelFont(13));
+    LabelCopyright = centredLabel(Panel1, QStringLiteral("LabelCopyright"),
+                                  QStringLiteral("Copyright \u00A9 Pellwick. All rights reserved."),
+                                  QRect(-20, 160, 301, 17), PixelFont(9));
     QPalette grey = LabelCopyright->palette();
     grey.setColor(QPalette::WindowText, QColor(0x30, 0x30, 0x30));
     LabelCopyright->setPalette(grey);
 }
 
-void TFormAbout::done(int result)
-{
-    QDialog::done(result);
-    if (parentWidget())
-        parentWidget()->setFocus();
-}

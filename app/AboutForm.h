@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "common/FormDialog.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 
-class TFormAbout : public QDialog
+class TFormAbout : public FormDialog
 {
     Q_OBJECT
 public:
@@ -25,7 +25,4 @@ public:
     QLabel *LabelAboutVersion = nullptr;
     QLabel *LabelAboutCompiled = nullptr;
     QLabel *LabelCopyright = nullptr;
-
-protected:
-    void done(int result) override;
 };

@@ -7,14 +7,8 @@
 #include <QPushButton>
 
 TFormPreferences::TFormPreferences(QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                              | Qt::WindowCloseButtonHint)
+    : FormDialog(mainWindow, QStringLiteral("FormPreferences"), QStringLiteral("Preferences"), QSize(572, 214))
 {
-    setObjectName(QStringLiteral("FormPreferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
-    setFixedSize(572, 214);
-    setModal(true);
-
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::StyledPanel);
@@ -42,9 +36,3 @@ TFormPreferences::TFormPreferences(QWidget *mainWindow)
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFormPreferences::done(int result)
-{
-    QDialog::done(result);
-    if (parentWidget())
-        parentWidget()->setFocus();
-}

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "common/FormDialog.h"
 
 class QFrame;
 class QLabel;
@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 
 // The song library folder, typed by the user.
-class TFormPreferences : public QDialog
+class TFormPreferences : public FormDialog
 {
     Q_OBJECT
 public:
@@ -20,7 +20,4 @@ public:
     QLineEdit *EditSongLibraryPath = nullptr;
     QPushButton *OKBtn = nullptr;
     QPushButton *CancelBtn = nullptr;
-
-protected:
-    void done(int result) override;
 };

@@ -5,44 +5,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-QFont sansFont(int pixels)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    return font;
-}
-}  // namespace
-
 TFormBackupSongFolderName::TFormBackupSongFolderName(QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                              | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+    : FormDialog(mainWindow, QStringLiteral("FormBackupSongFolderName"), QStringLiteral("Copy to PC"),
+                 QSize(483, 183), true)
 {
-    setObjectName(QStringLiteral("FormBackupSongFolderName"));
-    setWindowTitle(QStringLiteral("Copy to PC"));
-    setFixedSize(483, 183);
-    setModal(true);
-
     LabelBackupInfo = new QLabel(this);
     LabelBackupInfo->setObjectName(QStringLiteral("LabelBackupInfo"));
     LabelBackupInfo->setGeometry(7, 8, 469, 40);
     LabelBackupInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelBackupInfo->setWordWrap(true);  // long card paths stay readable
 
-    Label1 = new QLabel(QStringLiteral("Song Folder Name:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(sansFont(12));
-    Label1->setGeometry(16, 61, 200, 16);
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Song Folder Name:"), QRect(16, 61, 200, 16),
+                       PixelFont(12));
 
     EditBackupSongFolderName = new QLineEdit(this);
     EditBackupSongFolderName->setObjectName(QStringLiteral("EditBackupSongFolderName"));
     EditBackupSongFolderName->setGeometry(16, 79, 450, 21);
     Label1->setBuddy(EditBackupSongFolderName);
 
-    LabelFolderName = new QLabel(QStringLiteral("Enter a unique descriptive name for the song folder."), this);
-    LabelFolderName->setObjectName(QStringLiteral("LabelFolderName"));
-    LabelFolderName->setFont(sansFont(11));
-    LabelFolderName->setGeometry(16, 105, 450, 25);
+    LabelFolderName = MakeLabel(this, QStringLiteral("LabelFolderName"),
+                                QStringLiteral("Enter a unique descriptive name for the song folder."),
+                                QRect(16, 105, 450, 25), PixelFont(11));
     LabelFolderName->setAlignment(Qt::AlignCenter);
 
     ButtonOK = new QPushButton(QStringLiteral("OK"), this);
@@ -65,9 +48,3 @@ void TFormBackupSongFolderName::showEvent(QShowEvent *event)
     EditBackupSongFolderName->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TFormBackupSongFolderName::done(int result)
-{
-    QDialog::done(result);
-    if (parentWidget())
-        parentWidget()->setFocus();
-}

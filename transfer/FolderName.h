@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "common/FormDialog.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // Asks for the name of the library folder of a new backup.
-class TFormBackupSongFolderName : public QDialog
+class TFormBackupSongFolderName : public FormDialog
 {
     Q_OBJECT
 public:
@@ -23,5 +23,4 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void done(int result) override;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "common/FormDialog.h"
 
 class QFrame;
 class QLabel;
@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 
 // Song name and title of a song about to be restored onto the card.
-class TFormRestoreSongName : public QDialog
+class TFormRestoreSongName : public FormDialog
 {
     Q_OBJECT
 public:
@@ -29,5 +29,4 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void done(int result) override;
 };

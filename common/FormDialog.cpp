@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/FormDialog.h"
+
+#include <QLabel>
+
+FormDialog::FormDialog(QWidget *mainWindow, const QString &objectName, const QString &caption,
+                       const QSize &clientSize, bool stayOnTop)
+    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                              | Qt::WindowCloseButtonHint | (stayOnTop ? Qt::WindowStaysOnTopHint : Qt::Widget))
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+    setModal(true);
+}
+
+void FormDialog::done(int result)
+{
+    QDialog::done(result);
+    if (parentWidget())
+        parentWidget()->setFocus();
+}
+
+QFont PixelFont(int pixels, const QString &family, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *MakeLabel(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry,
+                  const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    return label;
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+
+class QLabel;
+
+// A fixed-size dialog over the main window, as all of Corvane's dialogs are:
+// modal, only a close box in its title bar, and handing the input focus
+// back to the main window whenever it closes.
+class FormDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    FormDialog(QWidget *mainWindow, const QString &objectName, const QString &caption, const QSize &clientSize,
+               bool stayOnTop = false);
+
+protected:
+    void done(int result) override;
+};
+
+// The dialogs' label font: a face of the given family, `pixels` high.
+QFont PixelFont(int pixels, const QString &family = QStringLiteral("Liberation Sans"), bool bold = false);
+
+// A label with a name, place and font, as the dialogs lay them out.
+QLabel *MakeLabel(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry,
+                  const QFont &font);
