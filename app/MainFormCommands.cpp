@@ -20,9 +20,15 @@ constexpr int ArrowToCard = 0;
 constexpr int ArrowToLibrary = 1;
 }  // namespace
 
+// The product's web page. Until the product has one, the user guide that
+// ships with the program stands in for it.
+constexpr char CorvaneWebsiteAddress[] = "";
+
 QUrl CorvaneWebsiteUrl()
 {
-    // The user guide ships beside the program (installed) or in the source tree (built).
+    if (CorvaneWebsiteAddress[0] != '\0')
+        return QUrl(QString::fromLatin1(CorvaneWebsiteAddress));
+    // The user guide lies beside the program (installed) or in the source tree (built).
     const QString appDir = QCoreApplication::applicationDirPath();
     const QStringList candidates = {
         appDir + QStringLiteral("/../share/doc/corvane/user-guide.html"),
