@@ -57,9 +57,10 @@ int main(int argc, char *argv[])
         messages.setParentWindow(&Form1);
         Form1.CreateDialogs();
         Form1.show();
-        // For timing the start-up (scripts/bench): end once the window is up.
+        // For timing the start-up (scripts/bench): end once the window is up,
+        // without closing it, so that the stored placement stays as it was.
         if (qEnvironmentVariableIntValue("CORVANE_EXIT_WHEN_SHOWN") == 1)
-            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+            QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
         app.exec();
     } catch (const CorvaneError &error) {
         ShowError(messages, error.message());

@@ -15,7 +15,7 @@ BenchArguments ParseBenchArguments(int argc, char *argv[], int expected, const c
             arguments.repeat = std::atoi(argv[++i]);
             valid = valid && arguments.repeat > 0;
         } else if (std::strncmp(argv[i], "--", 2) == 0) {
-            arguments.flags.append(QString::fromLatin1(argv[i]));
+            valid = false;
         } else {
             arguments.positional.append(QFile::decodeName(argv[i]));
         }

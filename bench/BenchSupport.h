@@ -7,7 +7,6 @@
 // repeat count ("--repeat N", for profiling; 1 when absent).
 struct BenchArguments {
     QStringList positional;
-    QStringList flags;  // "--verify" and the like
     int repeat = 1;
 };
 

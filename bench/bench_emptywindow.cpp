@@ -12,6 +12,6 @@ int main(int argc, char *argv[])
     QMainWindow window;
     window.resize(1000, 460);
     window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }

@@ -134,3 +134,8 @@ QString ExcludeTrailingPathDelimiter(const QString &path)
         return path.chopped(1);
     return path;
 }
+
+QString ElapsedTimeText(qint64 seconds)
+{
+    return QString::number(seconds / 60) + u':' + ZeroPad(qint32(seconds % 60), 2);
+}

@@ -18,6 +18,9 @@ bool IsDigits(const QString &text, quint8 first, quint8 count);
 // are not all digits.
 qint32 ParseDigits(const QString &text, quint8 first, quint8 count);
 
+// An elapsed time in whole seconds as minutes and two-digit seconds ("1:15").
+QString ElapsedTimeText(qint64 seconds);
+
 // Byte count as "n KB" / "n MB" in decimal units with the default locale's
 // separators. Mode 0 picks KB or MB by size, mode 2 always shows MB.
 QString FormatSize(qint64 bytes, int mode);

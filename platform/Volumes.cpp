@@ -161,15 +161,26 @@ QList<Volume> ParseSimulatedVolumes(const QString &spec)
         const qsizetype equals = entry.indexOf(u'=');
         if (equals < 0)
             continue;
-        const QString path = entry.mid(equals + 1).trimmed();
+        QString path = entry.mid(equals + 1).trimmed();
         if (path.isEmpty())
             continue;
+        // A leading ":" would make Qt look among its resources, not on disk.
+        if (path.startsWith(u':'))
+            path.prepend(QStringLiteral("./"));
         Volume volume;
         volume.label = entry.left(equals).trimmed();
-        volume.rootPath = withSeparator(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        // Whether the path names a folder is the file system's answer, not
+        // that of the cleaned text: "missing/../card" names no folder, and
+        // "link/../card" names one beside the link's target.
+        const QFileInfo given(path);
+        const bool isFolder = given.isDir();
+        QString root = QDir::cleanPath(given.absoluteFilePath());
+        if (isFolder && QFileInfo(root).canonicalFilePath() != given.canonicalFilePath())
+            root = given.canonicalFilePath();
+        volume.rootPath = withSeparator(root);
         volume.removable = true;
         volume.simulated = true;
-        volume.freeBytes = DirectoryExists(volume.rootPath) ? DiskFree(volume.rootPath) : -1;
+        volume.freeBytes = isFolder ? DiskFree(volume.rootPath) : -1;
         volume.ready = volume.freeBytes >= 0;
         volumes.append(volume);
     }

@@ -13,6 +13,7 @@
 #include "platform/RunTime.h"
 #include "transfer/CopyFilesForm.h"
 #include "transfer/RestoreSongName.h"
+#include "transfer/SongSlots.h"
 #include "transfer/Staging.h"
 
 #include <QDateTime>
@@ -20,56 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cerrno>
-
-QString ElapsedTimeText(qint64 seconds);
-
-namespace {
-constexpr int SlotCount = 10000;
-
-QString slotName(int slot)
-{
-    return QStringLiteral("SONG%1.BR0").arg(slot, 4, 10, QLatin1Char('0'));
-}
-}  // namespace
-
-// The number to start the slot search at: one above the highest numbered
-// entry of the songs folder, 0 with none, wrapping after 9999.
-int FirstSlotToProbe(const QString &songsDir)
-{
-    const FolderListing listing(songsDir);
-    int n = 0;
-    bool matched = false;
-    for (const FolderEntry &entry : listing.entries()) {
-        if (entry.isHidden || !MatchesPattern(entry.name, QStringLiteral("SONG????.BR0")))
-            continue;
-        matched = true;
-        if (IsDigits(entry.name, 5, 4))
-            n = qMax(n, ParseDigits(entry.name, 5, 4));
-    }
-    if (matched) {
-        if (n > 0)
-            ++n;
-        if (n > SlotCount - 1)
-            n = 0;
-    }
-    return n;
-}
-
-// The slot folder for a new song: the first number from the start number on
-// whose folder does not exist; the last one probed when all are taken.
-QString FindFreeSlot(const QString &songsDir)
-{
-    const FolderListing listing(songsDir);
-    int n = FirstSlotToProbe(songsDir);
-    QString name = slotName(n);
-    while (n < SlotCount) {
-        name = slotName(n);
-        if (!listing.findFolder(name))
-            break;
-        ++n;
-    }
-    return name;
-}
 
 void TForm1::CopyToBR()
 {

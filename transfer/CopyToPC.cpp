@@ -20,8 +20,6 @@
 #include <QLineEdit>
 #include <cerrno>
 
-QString ElapsedTimeText(qint64 seconds);
-
 void TForm1::CopyToPC()
 {
     // What an earlier transfer cut off by a crash left behind goes first.
@@ -103,9 +101,4 @@ void TForm1::CopyToPC()
 
     UpdateLibraryStatus();
     m_messages.information(QStringLiteral("Files copied.\r\n\r\nElapsed Time: ") + ElapsedTimeText(end - start));
-}
-
-QString ElapsedTimeText(qint64 seconds)
-{
-    return QString::number(seconds / 60) + u':' + ZeroPad(qint32(seconds % 60), 2);
 }

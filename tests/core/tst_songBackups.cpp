@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 using TestSupport::makeDir;
@@ -76,6 +77,7 @@ private slots:
     void namesDifferingInCaseSortTogether();
     void comparatorsFollowTheirDirectionFlag();
     void ignoresColumnsOutOfRange();
+    void scanOnAWorkerThreadFindsTheSame();
 };
 
 void TestSongBackups::initTestCase()
@@ -408,6 +410,38 @@ void TestSongBackups::ignoresColumnsOutOfRange()
     backups.SortBackups(4);
     backups.SortBackups(-1);
     QVERIFY(!backups.NameAscending && !backups.DateAscending && !backups.CreatedWithAscending && !backups.SizeAscending);
+}
+
+// The window may scan into a record of its own on a worker thread while the
+// one it shows stays untouched; the scan must find what it finds here.
+void TestSongBackups::scanOnAWorkerThreadFindsTheSame()
+{
+    QTemporaryDir dir;
+    const QString library = dir.path();
+    for (int i = 0; i < 12; ++i) {
+        CardFixture::makeBackup(library, QStringLiteral("Backup %1").arg(i), i % 3 ? QStringLiteral("BR-800") : QStringLiteral("BR-80"),
+                                QStringLiteral("NAME %1").arg(i), QString(), 100 + i);
+    }
+    QVERIFY(TestSupport::makeDir(library + QStringLiteral("/.hidden")));
+    cSongBackups here;
+    here.LibraryDir = library;
+    QCOMPARE(here.ScanBackups(), 12);
+
+    cSongBackups there;
+    there.LibraryDir = library;
+    QThread *worker = QThread::create([&there] { there.ScanBackups(); });
+    worker->start();
+    QVERIFY(worker->wait(60000));
+    delete worker;
+
+    QCOMPARE(there.Count, 12);
+    QCOMPARE(namesOf(there), namesOf(here));
+    for (size_t i = 0; i < here.Items.size(); ++i) {
+        QCOMPARE(there.Items[i].Date, here.Items[i].Date);
+        QCOMPARE(there.Items[i].CreatedWith, here.Items[i].CreatedWith);
+        QCOMPARE(there.Items[i].Size, here.Items[i].Size);
+    }
+    QCOMPARE(there.NameAscending, here.NameAscending);
 }
 
 QTEST_GUILESS_MAIN(TestSongBackups)

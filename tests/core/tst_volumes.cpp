@@ -3,6 +3,8 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +43,34 @@ private slots:
         // An empty label is allowed; the trailing separator is not doubled.
         QCOMPARE(volumes[2].label, QString());
         QCOMPARE(volumes[2].rootPath, card + u'/');
+    }
+
+    void simulatedPathIsResolvedByTheFileSystem()
+    {
+        // "a/../b" names no folder when a does not exist, and when a is a
+        // link it names the folder beside the link's target. A leading ":"
+        // names a folder, not the program's resources.
+        QTemporaryDir dir;
+        const QString card = dir.path() + QStringLiteral("/card");
+        const QString elsewhere = dir.path() + QStringLiteral("/elsewhere/inner");
+        QVERIFY(TestSupport::makeDir(card));
+        QVERIFY(TestSupport::makeDir(elsewhere));
+        QVERIFY(TestSupport::makeDir(dir.path() + QStringLiteral("/elsewhere/card")));
+        QVERIFY(QFile::link(elsewhere, dir.path() + QStringLiteral("/link")));
+
+        const QList<Volume> volumes = ParseSimulatedVolumes(
+            QStringLiteral("A=") + dir.path() + QStringLiteral("/missing/../card;B=") + dir.path()
+            + QStringLiteral("/link/../card;C=") + card + QStringLiteral("/./;D=:/"));
+        QCOMPARE(volumes.size(), 4);
+        QVERIFY(!volumes[0].ready);
+        QCOMPARE(volumes[0].freeBytes, -1);
+        QVERIFY(volumes[1].ready);
+        QCOMPARE(volumes[1].rootPath, QFileInfo(dir.path() + QStringLiteral("/elsewhere/card")).canonicalFilePath() + u'/');
+        QVERIFY(volumes[2].ready);
+        QCOMPARE(volumes[2].rootPath, card + u'/');
+        // ":/" is a folder named ":" here, not the program's resources.
+        QVERIFY(!volumes[3].ready);
+        QCOMPARE(volumes[3].rootPath, QDir::currentPath() + QStringLiteral("/:/"));
     }
 
     void emptySimulatedList()

@@ -10,6 +10,7 @@
 #include "transfer/CopyFilesForm.h"
 #include "transfer/FolderName.h"
 #include "transfer/RestoreSongName.h"
+#include "transfer/SongSlots.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,12 +26,19 @@
 
 using namespace CardFixture;
 
-int FirstSlotToProbe(const QString &songsDir);
-QString FindFreeSlot(const QString &songsDir);
 
 namespace {
 const QString FolderNameDialog = QStringLiteral("FormBackupSongFolderName");
 const QString RestoreDialog = QStringLiteral("FormRestoreSongName");
+
+// The final box of a finished transfer; a loaded machine may take a second or two.
+bool isReport(const QString &text, const char *first)
+{
+    return QRegularExpression(QRegularExpression::escape(QString::fromLatin1(first))
+                              + QStringLiteral("\r\n\r\nElapsed Time: 0:0\\d$"))
+        .match(text)
+        .hasMatch();
+}
 
 // Types a folder name into the Copy to PC dialog and confirms it.
 ModalAnswerer::Answer typeFolderName(const QString &name, QString *seenText = nullptr, QString *seenInfo = nullptr)
@@ -107,6 +115,8 @@ private slots:
     void copyToPCRefusesNames();
     void copyToPCExistingFolderAndCancel();
     void copyToPCCancelledInTheMiddle();
+    void elapsedTime_data();
+    void elapsedTime();
     void slotChoice_data();
     void slotChoice();
     void copyToBRRestoresSong();
@@ -147,7 +157,8 @@ void TestTransfers::copyToPCBacksUpSong()
     const QString backup = world.libraryDir() + QStringLiteral("/My Song backup/BR");
     QString why;
     QVERIFY2(TestSupport::treesEqual(song, backup, &why), qPrintable(why));
-    QCOMPARE(world.messages.texts(), QStringList(QStringLiteral("Files copied.\r\n\r\nElapsed Time: 0:00")));
+    QCOMPARE(world.messages.messages.size(), 1);
+    QVERIFY2(isReport(world.messages.last(), "Files copied."), qPrintable(world.messages.last()));
     QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Information);
     QCOMPARE(form.sgBackupList->Cells(0, 1), QStringLiteral("My Song backup"));
     QCOMPARE(form.sgBackupList->Cells(2, 1), QStringLiteral("BR-800"));
@@ -171,11 +182,12 @@ void TestTransfers::copyToPCRefusesNames()
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(first, QStringLiteral("AC/DC cover"));
     QCOMPARE(second, QStringLiteral(" \t "));  // the refused text stays in the box
-    QCOMPARE(world.messages.texts(),
+    QCOMPARE(world.messages.texts().mid(0, 2),
              QStringList({QStringLiteral("Song Folder Name cannot be blank."),
                           QStringLiteral("Folder name contains illegal characters.\r\n\r\nCannot contain any of the "
-                                         "following characters:  \\ / < > : \" | ? *"),
-                          QStringLiteral("Files copied.\r\n\r\nElapsed Time: 0:00")}));
+                                         "following characters:  \\ / < > : \" | ? *")}));
+    QCOMPARE(world.messages.messages.size(), 3);
+    QVERIFY2(isReport(world.messages.last(), "Files copied."), qPrintable(world.messages.last()));
     QVERIFY(QFileInfo(world.libraryDir() + QStringLiteral("/ AC-DC cover /BR/TAKE0001.BR0")).isFile());
 }
 
@@ -226,6 +238,24 @@ void TestTransfers::copyToPCCancelledInTheMiddle()
     Q_UNUSED(song);
 }
 
+void TestTransfers::elapsedTime_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("7") << qint64(7) << "0:07";
+    QTest::newRow("59") << qint64(59) << "0:59";
+    QTest::newRow("60") << qint64(60) << "1:00";
+    QTest::newRow("75") << qint64(75) << "1:15";
+    QTest::newRow("3725") << qint64(3725) << "62:05";
+}
+
+void TestTransfers::elapsedTime()
+{
+    QFETCH(qint64, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(ElapsedTimeText(seconds), text);
+}
+
 void TestTransfers::slotChoice_data()
 {
     QTest::addColumn<QStringList>("folders");
@@ -274,7 +304,8 @@ void TestTransfers::copyToBRRestoresSong()
     QCOMPARE(seenName, QStringLiteral("SAVED"));
     QCOMPARE(seenTitle, QStringLiteral("Stored title"));
     QCOMPARE(form.FormRestoreSongName->LabelSongFolder->text(), QStringLiteral("\"Backup one\""));
-    QCOMPARE(world.messages.texts(), QStringList(QStringLiteral("Song restored.\r\n\r\nElapsed Time: 0:00")));
+    QCOMPARE(world.messages.messages.size(), 1);
+    QVERIFY2(isReport(world.messages.last(), "Song restored."), qPrintable(world.messages.last()));
     const QString restored = songs + QStringLiteral("/SONG0042.BR0");
     const QByteArray info = TestSupport::readFile(restored + QStringLiteral("/songinf2.br0"));
     QCOMPARE(info.mid(48, 8), QByteArray("NEW     "));
@@ -343,7 +374,7 @@ void TestTransfers::copyToBRFreeSpace()
         QCOMPARE(world.messages.texts(),
                  QStringList(QStringLiteral("Couldn't determine free space for drive \"") + world.cardRoot() + u'"'));
     else
-        QCOMPARE(world.messages.last(), QStringLiteral("Song restored.\r\n\r\nElapsed Time: 0:00"));
+        QVERIFY2(isReport(world.messages.last(), "Song restored."), qPrintable(world.messages.last()));
 }
 
 void TestTransfers::copyToBRUnreadableSongInfo()
