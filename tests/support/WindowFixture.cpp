@@ -76,6 +76,8 @@ void WindowFixture::destroyWindow()
 // click to move the focus, as it is for the user.
 static void activate(QWidget *widget)
 {
+    // Let the platform finish handing the activation back from a closed dialog.
+    QCoreApplication::processEvents();
     QWidget *window = widget->window();
     if (QApplication::activeWindow() != window) {
         window->activateWindow();
@@ -97,6 +99,11 @@ void clickRow(SongGrid *grid, int row, Qt::MouseButton button)
     activate(grid);
     const QRect rect = grid->visualRect(grid->model()->index(row - SongGrid::FixedRows, 0));
     QTest::mouseClick(grid->viewport(), button, Qt::NoModifier, rect.center());
+    QCoreApplication::processEvents();
+    if (!grid->hasFocus()) {
+        const QWidget *focus = QApplication::focusWidget();
+        qWarning("clickRow: the focus went to %s", focus ? qPrintable(focus->objectName()) : "no widget");
+    }
 }
 
 QStringList columnTexts(const SongGrid *grid, int column)
