@@ -207,14 +207,13 @@ void TForm1::buildLayout()
     DriveComboBox1 = new DriveComboBox(PanelTopLeft);
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
     DriveComboBox1->setMinimumWidth(145);
-    DriveComboBox1->setMaximumWidth(260);
+    DriveComboBox1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);  // long mount points stay readable
     topLayout->addWidget(Label6);
     topLayout->addWidget(ImageBR);
     topLayout->addSpacing(13);
     topLayout->addWidget(Label1);
     topLayout->addSpacing(6);
     topLayout->addWidget(DriveComboBox1, 1);
-    topLayout->addStretch(0);
     leftLayout->addWidget(PanelTopLeft);
 
     sgSongList = new SongGrid(5, PanelLeft);
