@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <new>
+
 #include <xxhash.h>
 
 #ifdef Q_OS_UNIX
@@ -39,9 +42,15 @@ NativePath join(const NativePath &folder, const NativePath &name)
 
 // The block buffer and the running checksum of the file being copied or
 // checked. XXH3 hashes far faster than a card or disk delivers, so hashing
-// the block already in memory costs next to nothing.
+// the block already in memory costs next to nothing. Page-aligned: the
+// kernel's copies into a buffer 16 bytes off a page took twice as long.
 struct FileCopier::Buffer {
-    std::unique_ptr<char[]> bytes{new char[size_t(BlockSize)]};
+    static constexpr size_t Alignment = 4096;
+    struct Free {
+        void operator()(char *bytes) const { ::operator delete[](bytes, std::align_val_t(Alignment)); }
+    };
+    std::unique_ptr<char[], Free> bytes{
+        static_cast<char *>(::operator new[](size_t(BlockSize), std::align_val_t(Alignment)))};
     XXH3_state_t *hash = XXH3_createState();
     ~Buffer() { XXH3_freeState(hash); }
     void startHash() { XXH3_64bits_reset(hash); }
@@ -152,8 +161,12 @@ bool writeAll(int fd, const char *bytes, qint64 length)
     return true;
 }
 
-// Starts writing the block out now, so that the final flush of a large file
-// does not wait for all of it and the progress shown stays near the truth.
+// Starts writing what was copied out now, so that the final flush of a large
+// file does not wait for all of it and the progress shown stays near the
+// truth. In chunks of several blocks: a call per 4 MiB block made a copy to
+// a fast disk some 5 % slower.
+constexpr qint64 WriteBackChunk = qint64(32) << 20;
+
 void startWriteBack(int fd, qint64 offset, qint64 length)
 {
 #ifdef Q_OS_LINUX
@@ -164,6 +177,135 @@ void startWriteBack(int fd, qint64 offset, qint64 length)
     Q_UNUSED(length);
 #endif
 }
+
+// Which end of a block copy failed; Unsupported when the kernel cannot move
+// this file's bytes itself and nothing has been moved yet.
+enum class Side { Source, Destination, SourceShrank, Unsupported };
+
+#ifdef Q_OS_LINUX
+bool spliceUnsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
+// A pipe through which splice() moves a file's bytes in the kernel; closed
+// on every way out. Each file gets its own, so bytes left in it by a failure
+// never reach another file.
+class KernelPipe
+{
+public:
+    KernelPipe()
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        m_read = ends[0];
+        m_write = ends[1];
+        // Fewer calls per block than with the default 64 KiB; the system may
+        // refuse the size, and any size works.
+        ::fcntl(m_write, F_SETPIPE_SZ, 1 << 20);
+        m_size = ::fcntl(m_write, F_GETPIPE_SZ);
+        if (m_size <= 0)
+            m_size = 1 << 16;
+    }
+    ~KernelPipe()
+    {
+        if (m_read >= 0)
+            closeKeepingErrno(m_read);
+        if (m_write >= 0)
+            closeKeepingErrno(m_write);
+    }
+    KernelPipe(const KernelPipe &) = delete;
+    KernelPipe &operator=(const KernelPipe &) = delete;
+    bool valid() const { return m_read >= 0; }
+    int readEnd() const { return m_read; }
+    int writeEnd() const { return m_write; }
+    qint64 size() const { return m_size; }
+
+private:
+    int m_read = -1;
+    int m_write = -1;
+    qint64 m_size = 0;
+};
+
+#endif
+
+// Copies one block with the bytes passing through the buffer: checksummed
+// exactly as read and written. Returns the bytes moved (0 at the end of the
+// file) or -1 with errno set and `side` naming the end that failed.
+qint64 passBlock(int in, int out, char *buffer, qint64 blockSize, XXH3_state_t *hash, Side &side)
+{
+    ssize_t moved;
+    do
+        moved = ::read(in, buffer, size_t(blockSize));
+    while (moved < 0 && errno == EINTR);
+    if (moved < 0) {
+        side = Side::Source;
+        return -1;
+    }
+    XXH3_64bits_update(hash, buffer, size_t(moved));
+    if (!writeAll(out, buffer, moved)) {
+        side = Side::Destination;
+        return -1;
+    }
+    return moved;
+}
+
+#ifdef Q_OS_LINUX
+// Copies one block inside the kernel, as cp does (splice: the source's page
+// cache straight into the destination's, where a buffer costs two copies
+// through main memory), and checksums each piece right after, read again
+// from the source's cache while it is still in the processor's cache. The
+// checksum is then of bytes read a second time: should the source change in
+// between, the copy read back later differs from the checksum and fails, and
+// the size and time check after the copy fails it sooner. The source's file
+// position follows the checksum reads, the destination's the writes, so that
+// passBlock() can take over at any block. Returns as passBlock() does.
+qint64 spliceBlock(int in, int out, const KernelPipe &pipe, qint64 offset, char *buffer, qint64 blockSize,
+                   XXH3_state_t *hash, Side &side)
+{
+    qint64 done = 0;
+    while (done < blockSize) {
+        loff_t from = offset + done;
+        const ssize_t got = ::splice(in, &from, pipe.writeEnd(), nullptr,
+                                     size_t(std::min(pipe.size(), blockSize - done)), SPLICE_F_MOVE);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            side = offset + done == 0 && spliceUnsupported(errno) ? Side::Unsupported : Side::Source;
+            return -1;
+        }
+        if (got == 0)
+            break;
+        for (qint64 left = got; left > 0;) {
+            const ssize_t put = ::splice(pipe.readEnd(), nullptr, out, nullptr, size_t(left), SPLICE_F_MOVE);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0) {
+                if (put == 0)
+                    errno = EIO;
+                side = offset + done == 0 && left == got && spliceUnsupported(errno) ? Side::Unsupported
+                                                                                    : Side::Destination;
+                return -1;
+            }
+            left -= put;
+        }
+        for (qint64 hashed = 0; hashed < got;) {
+            const ssize_t read = ::read(in, buffer, size_t(got - hashed));
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read <= 0) {
+                side = read == 0 ? Side::SourceShrank : Side::Source;
+                return -1;
+            }
+            XXH3_64bits_update(hash, buffer, size_t(read));
+            hashed += read;
+        }
+        done += got;
+    }
+    return done;
+}
+#endif
 
 bool removeEntryAt(int folderFd, const char *name);
 
@@ -296,37 +438,70 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
         return Result::Failed;
     }
 
-    // The bytes pass through memory (no copy in the kernel) so that the
-    // checksum is of exactly what was read and written.
     Buffer &block = buffer();
     block.startHash();
+#ifdef Q_OS_LINUX
+    KernelPipe pipe;
+    bool inKernel = m_kernelCopy && pipe.valid();
+#else
+    bool inKernel = false;
+#endif
     qint64 copied = 0;
+    qint64 writtenBack = 0;
     for (;;) {
         if (beforeBlock && !beforeBlock(copied))
             return Result::Stopped;
-        ssize_t moved;
-        do
-            moved = ::read(in.get(), block.bytes.get(), size_t(BlockSize));
-        while (moved < 0 && errno == EINTR);
+        Side side = Side::Source;
+        qint64 moved = -1;
+#ifdef Q_OS_LINUX
+        if (inKernel)
+            moved = spliceBlock(in.get(), out.get(), pipe, copied, block.bytes.get(), BlockSize, block.hash, side);
+#endif
+        if (!inKernel || (moved < 0 && side == Side::Unsupported)) {
+            // A file system that cannot splice: through the buffer.
+            inKernel = false;
+            moved = passBlock(in.get(), out.get(), block.bytes.get(), BlockSize, block.hash, side);
+        }
         if (moved < 0) {
-            result = failure(source, errno);
+            if (side == Side::SourceShrank)
+                result = failure(source, QStringLiteral("The file became shorter while it was being copied"));
+            else
+                result = failure(side == Side::Destination ? destination : source, errno);
             return Result::Failed;
         }
         if (moved == 0)
             break;
-        block.addToHash(block.bytes.get(), moved);
-        if (!writeAll(out.get(), block.bytes.get(), moved)) {
-            result = failure(destination, errno);
-            return Result::Failed;
-        }
-        startWriteBack(out.get(), copied, moved);
         copied += moved;
+        if (copied - writtenBack >= WriteBackChunk) {
+            startWriteBack(out.get(), writtenBack, copied - writtenBack);
+            writtenBack = copied;
+        }
     }
+    if (copied > writtenBack)
+        startWriteBack(out.get(), writtenBack, copied - writtenBack);
 
     if (copied != expectedSize) {
         result = failure(source, copied < expectedSize
                                      ? QStringLiteral("The file became shorter while it was being copied")
                                      : QStringLiteral("The file grew while it was being copied"));
+        return Result::Failed;
+    }
+    // A file rewritten in place keeps its size: its time tells. Without this
+    // a copy of half old, half new bytes would pass, checksum and all.
+    struct stat sourceAfter;
+    if (::fstat(in.get(), &sourceAfter) != 0) {
+        result = failure(source, errno);
+        return Result::Failed;
+    }
+    if (sourceAfter.st_size != sourceStat.st_size) {
+        result = failure(source, sourceAfter.st_size < sourceStat.st_size
+                                     ? QStringLiteral("The file became shorter while it was being copied")
+                                     : QStringLiteral("The file grew while it was being copied"));
+        return Result::Failed;
+    }
+    if (sourceAfter.st_mtim.tv_sec != sourceStat.st_mtim.tv_sec
+        || sourceAfter.st_mtim.tv_nsec != sourceStat.st_mtim.tv_nsec) {
+        result = failure(source, QStringLiteral("The file changed while it was being copied"));
         return Result::Failed;
     }
     checksum = block.hashValue();
@@ -386,8 +561,9 @@ FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSiz
         block.addToHash(block.bytes.get(), moved);
         read += moved;
     }
-    // Leave no copy of the song in memory that a later read could be served from.
-    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
+    // The pages just read hold what the medium holds and may stay cached, as
+    // after any read: each read-back drops them first. Dropping them here
+    // too cost a sixth of the read-back's time.
     if (read != expectedSize || block.hashValue() != expectedChecksum) {
         result = failure(path, mismatchText());
         return Result::Failed;

@@ -51,7 +51,10 @@ Failure checkFolder(const NativePath &path);
 Failure listFolder(const NativePath &folder, std::vector<Entry> &entries);
 
 // Copies regular files and reads copies back to check them. Keeps one block
-// buffer for all the files it copies.
+// buffer for all the files it copies. On Linux the bytes of a copy move
+// inside the kernel (one memory copy, as cp does) and are checksummed from
+// the source's cache right after; where the kernel cannot, and with
+// setKernelCopy(false), they pass through the buffer.
 class FileCopier
 {
 public:
@@ -70,7 +73,8 @@ public:
     // are written, so that one flush serves many files. `beforeBlock` runs
     // before each block with the bytes copied so far and stops the copy by
     // returning false. The copy fails when the source turns out to hold
-    // other than `expectedSize` bytes. `checksum` receives the checksum of
+    // other than `expectedSize` bytes, or when its size or modification
+    // time changes while it is copied. `checksum` receives the checksum of
     // the bytes read from the source, for verify().
     Result copy(const NativePath &source, const NativePath &destination, qint64 expectedSize,
                 const std::function<bool(qint64 bytesCopied)> &beforeBlock, Failure &failure,
@@ -85,10 +89,15 @@ public:
     // Text of a verify() failure whose bytes differ.
     static QString mismatchText();
 
+    // Test seam: false copies every byte through the buffer, as on a system
+    // whose kernel cannot move them itself.
+    void setKernelCopy(bool enabled) { m_kernelCopy = enabled; }
+
 private:
     struct Buffer;
     Buffer &buffer();
     std::unique_ptr<Buffer> m_buffer;
+    bool m_kernelCopy = true;
 };
 
 // Creates a link at `destination` with the same target text as the link

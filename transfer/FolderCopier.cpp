@@ -142,6 +142,7 @@ CopyOutcome FolderCopier::run()
         quint64 checksum = 0;
     };
     FileCopy::FileCopier copier;
+    copier.setKernelCopy(kernelCopy);
     std::vector<NativePath> createdFolders;
     std::vector<CopiedFile> copiedFiles;
     for (const PlannedEntry &entry : plan) {

@@ -57,6 +57,9 @@ public:
     // Test seam: called on the worker thread before each copied file is read
     // back and checked.
     std::function<void(const QString &relativePath)> beforeVerify;
+    // Test seam: false copies every byte through the engine's buffer, as on
+    // a system whose kernel cannot move a file's bytes itself.
+    bool kernelCopy = true;
 
 signals:
     // Throttled: sent when a new file starts and at most every 100 ms.

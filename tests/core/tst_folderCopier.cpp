@@ -66,6 +66,20 @@ TreeFacts makeTree(const QString &root)
     return facts;
 }
 
+// Both ways the engine moves a file's bytes: inside the kernel, and through
+// its own buffer where the kernel cannot.
+void addCopyWays()
+{
+    QTest::addColumn<bool>("kernelCopy");
+}
+
+template<typename Row>
+void forEachCopyWay(Row row)
+{
+    row("in the kernel", true);
+    row("through the buffer", false);
+}
+
 QStringList relativeEntries(const QString &root)
 {
     QStringList names;
@@ -86,6 +100,7 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    void copiesTreeByteIdentical_data();
     void copiesTreeByteIdentical();
     void keepsModificationTime();
     void copiesLinksAsLinks();
@@ -101,6 +116,7 @@ private slots:
     void failsWhenSourceChanges();
     void failsOnPipeWithoutHanging();
     void failsWhenCopyDoesNotMatch();
+    void failsWhenDiskIsFull_data();
     void failsWhenDiskIsFull();
     void verifyFindsChangedCopy_data();
     void verifyFindsChangedCopy();
@@ -134,8 +150,15 @@ void TestFolderCopier::cleanup()
     }
 }
 
+void TestFolderCopier::copiesTreeByteIdentical_data()
+{
+    addCopyWays();
+    forEachCopyWay([](const char *way, bool kernelCopy) { QTest::newRow(way) << kernelCopy; });
+}
+
 void TestFolderCopier::copiesTreeByteIdentical()
 {
+    QFETCH(bool, kernelCopy);
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString source = temp.filePath(QStringLiteral("SONG0001.BR0"));
@@ -144,6 +167,7 @@ void TestFolderCopier::copiesTreeByteIdentical()
     QVERIFY(makeDir(dest));
 
     FolderCopier copier(source, dest);
+    copier.kernelCopy = kernelCopy;
     const CopyOutcome outcome = copier.run();
 
     QCOMPARE(outcome.status, CopyOutcome::Status::Done);
@@ -344,19 +368,25 @@ void TestFolderCopier::reportsProgressAcrossThreads()
 
 void TestFolderCopier::cancelsInTheMiddle_data()
 {
+    addCopyWays();
     QTest::addColumn<QString>("cancelInFile");
     QTest::addColumn<int>("cancelAtBlock");
     QTest::addColumn<QStringList>("wholeFiles");
 
-    QTest::newRow("before the first block") << QStringLiteral("1 first.wav") << 1 << QStringList{};
-    QTest::newRow("inside a large file") << QStringLiteral("2 second.wav") << 2
-                                         << QStringList{QStringLiteral("1 first.wav")};
-    QTest::newRow("at the last file") << QStringLiteral("3 third.wav") << 1
-                                      << QStringList{QStringLiteral("1 first.wav"), QStringLiteral("2 second.wav")};
+    forEachCopyWay([](const char *way, bool kernelCopy) {
+        QTest::addRow("%s: before the first block", way) << kernelCopy << QStringLiteral("1 first.wav") << 1
+                                                         << QStringList{};
+        QTest::addRow("%s: inside a large file", way) << kernelCopy << QStringLiteral("2 second.wav") << 2
+                                                      << QStringList{QStringLiteral("1 first.wav")};
+        QTest::addRow("%s: at the last file", way)
+            << kernelCopy << QStringLiteral("3 third.wav") << 1
+            << QStringList{QStringLiteral("1 first.wav"), QStringLiteral("2 second.wav")};
+    });
 }
 
 void TestFolderCopier::cancelsInTheMiddle()
 {
+    QFETCH(bool, kernelCopy);
     QFETCH(QString, cancelInFile);
     QFETCH(int, cancelAtBlock);
     QFETCH(QStringList, wholeFiles);
@@ -370,6 +400,7 @@ void TestFolderCopier::cancelsInTheMiddle()
     QVERIFY(makeDir(dest));
 
     FolderCopier copier(source, dest);
+    copier.kernelCopy = kernelCopy;
     int blocksSeen = 0;
     copier.beforeBlock = [&](const QString &relative) {
         if (relative == cancelInFile && ++blocksSeen == cancelAtBlock)
@@ -458,18 +489,28 @@ void TestFolderCopier::failsOnUnreadableFile()
 
 void TestFolderCopier::failsWhenSourceChanges_data()
 {
+    addCopyWays();
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("errorText");
-    QTest::newRow("file vanishes before it is copied") << QStringLiteral("vanish")
-                                                       << QStringLiteral("No such file or directory");
-    QTest::newRow("file shrinks while it is copied") << QStringLiteral("shrink")
-                                                     << QStringLiteral("The file became shorter while it was being copied");
-    QTest::newRow("file grows while it is copied") << QStringLiteral("grow")
-                                                   << QStringLiteral("The file grew while it was being copied");
+    forEachCopyWay([](const char *way, bool kernelCopy) {
+        QTest::addRow("%s: file vanishes before it is copied", way)
+            << kernelCopy << QStringLiteral("vanish") << QStringLiteral("No such file or directory");
+        QTest::addRow("%s: file shrinks while it is copied", way)
+            << kernelCopy << QStringLiteral("shrink")
+            << QStringLiteral("The file became shorter while it was being copied");
+        QTest::addRow("%s: file grows while it is copied", way)
+            << kernelCopy << QStringLiteral("grow") << QStringLiteral("The file grew while it was being copied");
+        // Same size, other bytes where the copy has already been: only the
+        // file's time tells, and a copy of half old, half new bytes would
+        // otherwise read back as checked.
+        QTest::addRow("%s: file rewritten in place while it is copied", way)
+            << kernelCopy << QStringLiteral("rewrite") << QStringLiteral("The file changed while it was being copied");
+    });
 }
 
 void TestFolderCopier::failsWhenSourceChanges()
 {
+    QFETCH(bool, kernelCopy);
     QFETCH(QString, change);
     QFETCH(QString, errorText);
 
@@ -480,8 +521,15 @@ void TestFolderCopier::failsWhenSourceChanges()
     QVERIFY(writeFile(source + QStringLiteral("/a take.wav"), patternBytes(100, 1)));
     QVERIFY(writeFile(changing, patternBytes(9 * MiB, 2)));
     QVERIFY(makeDir(dest));
+    {
+        // An old time, so that the rewrite shows however coarse the clock.
+        QFile file(changing);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
+    }
 
     FolderCopier copier(source, dest);
+    copier.kernelCopy = kernelCopy;
     int blocksOfB = 0;
     copier.beforeBlock = [&](const QString &relative) {
         if (change == QStringLiteral("vanish") && relative == QStringLiteral("a take.wav"))
@@ -491,6 +539,8 @@ void TestFolderCopier::failsWhenSourceChanges()
             if (change == QStringLiteral("shrink"))
                 file.resize(5 * MiB);
             else if (change == QStringLiteral("grow") && file.open(QIODevice::Append))
+                file.write(patternBytes(1000, 7));
+            else if (change == QStringLiteral("rewrite") && file.open(QIODevice::ReadWrite))
                 file.write(patternBytes(1000, 7));
         }
     };
@@ -541,8 +591,15 @@ void TestFolderCopier::failsWhenCopyDoesNotMatch()
              QStringLiteral("The copy holds 2 files of 305 bytes, the original 1 files of 300 bytes"));
 }
 
+void TestFolderCopier::failsWhenDiskIsFull_data()
+{
+    addCopyWays();
+    forEachCopyWay([](const char *way, bool kernelCopy) { QTest::newRow(way) << kernelCopy; });
+}
+
 void TestFolderCopier::failsWhenDiskIsFull()
 {
+    QFETCH(bool, kernelCopy);
     QTemporaryDir temp;
     const QString source = temp.filePath(QStringLiteral("src"));
     const QString mountPoint = temp.filePath(QStringLiteral("tiny"));
@@ -561,6 +618,7 @@ void TestFolderCopier::failsWhenDiskIsFull()
     QVERIFY(makeDir(dest));
 
     FolderCopier copier(source, dest);
+    copier.kernelCopy = kernelCopy;
     const CopyOutcome outcome = copier.run();
 
     QCOMPARE(outcome.status, CopyOutcome::Status::Failed);

@@ -8,7 +8,9 @@
 //          corrupt (a write flips one byte of what it writes, and reports success),
 //          stall (the call never returns; the file CORVANE_FAULT_MARKER names
 //          is created first, so that a test knows when to kill the program)
-//   call   open, read, write, fsync (fsync and fdatasync)
+//   call   open, read, write, fsync (fsync and fdatasync); splice, which
+//          moves bytes between a file and a pipe in the kernel, counts as a
+//          read of the file it takes from and a write of the file it fills
 //   path part  a text that the file's path must contain
 //   after bytes  for read and write: the first call at or beyond that many
 //          bytes of the file read or written goes wrong (default 0)
@@ -321,4 +323,75 @@ int fdatasync(int fd)
         return -1;
     int (*real)(int) = next("fdatasync");
     return real(fd);
+}
+
+// Writes all of `count` bytes, at *offset when there is one (and moves it on).
+static ssize_t writeOut(int fd, const char *bytes, size_t count, loff_t *offset)
+{
+    ssize_t (*realWrite)(int, const void *, size_t) = next("write");
+    size_t done = 0;
+    while (done < count) {
+        ssize_t put = offset ? pwrite(fd, bytes + done, count - done, *offset)
+                             : realWrite(fd, bytes + done, count - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return done > 0 ? (ssize_t)done : put;
+        if (offset)
+            *offset += put;
+        done += (size_t)put;
+    }
+    return (ssize_t)done;
+}
+
+ssize_t splice(int fdIn, loff_t *offIn, int fdOut, loff_t *offOut, size_t count, unsigned int flags)
+{
+    static ssize_t (*real)(int, loff_t *, int, loff_t *, size_t, unsigned int);
+    if (!real)
+        real = next("splice");
+    if (tracks(fdIn) && atomic_load(&transferred[fdIn]) >= fault.after && fires(CALL_READ)) {
+        if (fault.what == WHAT_STALL)
+            stall();
+        errno = fault.error ? fault.error : EIO;
+        return -1;
+    }
+    if (tracks(fdOut) && count > 0 && atomic_load(&transferred[fdOut]) + (long long)count > fault.after
+        && fires(CALL_WRITE)) {
+        if (fault.what == WHAT_STALL)
+            stall();
+        if (fault.what == WHAT_CORRUPT) {
+            // The bytes are taken out of the pipe, one of them flipped, and
+            // written as the kernel would have written them.
+            char *changed = malloc(count);
+            if (!changed) {
+                errno = ENOMEM;
+                return -1;
+            }
+            ssize_t (*realRead)(int, void *, size_t) = next("read");
+            ssize_t got = offIn ? pread(fdIn, changed, count, *offIn) : realRead(fdIn, changed, count);
+            if (got <= 0) {
+                free(changed);
+                return got;
+            }
+            if (offIn)
+                *offIn += got;
+            long long at = fault.after - atomic_load(&transferred[fdOut]);
+            changed[at <= 0 ? 0 : at >= got ? got - 1 : at] ^= 0x5a;
+            ssize_t result = writeOut(fdOut, changed, (size_t)got, offOut);
+            free(changed);
+            if (result > 0)
+                atomic_fetch_add(&transferred[fdOut], result);
+            return result;
+        }
+        errno = fault.error ? fault.error : EIO;
+        return -1;
+    }
+    ssize_t result = real(fdIn, offIn, fdOut, offOut, count, flags);
+    if (result > 0) {
+        if (fdIn >= 0 && fdIn < MAX_FDS)
+            atomic_fetch_add(&transferred[fdIn], result);
+        if (fdOut >= 0 && fdOut < MAX_FDS)
+            atomic_fetch_add(&transferred[fdOut], result);
+    }
+    return result;
 }

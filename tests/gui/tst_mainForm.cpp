@@ -363,7 +363,8 @@ void TestMainForm::preferencesOkSwitchesLibrary()
         auto *prefs = static_cast<TFormPreferences *>(dialog);
         QCOMPARE(prefs->EditSongLibraryPath->text(), other);
         prefs->EditSongLibraryPath->setText(fresh);
-        QTest::keyClick(prefs->EditSongLibraryPath, Qt::Key_Return);
+        QVERIFY(prefs->OKBtn->isDefault());  // Enter confirms
+        QTest::mouseClick(prefs->OKBtn, Qt::LeftButton);
     });
     form.Preferences1->trigger();
     QVERIFY(QFileInfo(fresh).isDir());
