@@ -28,6 +28,9 @@ private slots:
     void startupPicksRemovableCardAndFillsGrid();
     void fixedDiskUsedWhenNoCard();
     void modelPictureFollowsSongs();
+    void modelCounts_data();
+    void modelCounts();
+    void rowCountFollowsLastFill();
     void emptyAndOneSongCards_data();
     void emptyAndOneSongCards();
     void statusWithoutFreeSpace();
@@ -101,6 +104,60 @@ void TestMainForm::modelPictureFollowsSongs()
     QVERIFY(!form.ImageBR->pixmap().isNull());
     QCOMPARE(form.ImageBR->pixmap().size(), QSize(48, 37));
     QVERIFY(!form.ImagePC->pixmap().isNull());
+}
+
+void TestMainForm::modelCounts_data()
+{
+    QTest::addColumn<QStringList>("models");
+    QTest::addColumn<int>("picture");
+    QTest::newRow("tie goes to the first in the table") << QStringList({"BR-80", "BR-80", "BR-80", "BR-800", "BR-800", "BR-800"}) << 6;
+    QTest::newRow("BR-900 told apart by its effects file") << QStringList({"BR-900", "BR-900", "BR-900", "BR-900"}) << 3;
+    QTest::newRow("only uncounted texts") << QStringList({"BR-900/600", "BR-900/600", "BR-8"}) << 0;
+}
+
+void TestMainForm::modelCounts()
+{
+    QFETCH(QStringList, models);
+    QFETCH(int, picture);
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    for (int i = 0; i < models.size(); ++i) {
+        const QString song = makeSong(songs, QStringLiteral("SONG%1.BR0").arg(i, 4, 10, QLatin1Char('0')), models[i],
+                                      QStringLiteral("S"));
+        // A BR-900 song with an EFFECTS2.BR0 of another size than the BR-600's stays a BR-900.
+        if (models[i] == QLatin1String("BR-900") && picture == 3)
+            TestSupport::writeFile(song + QStringLiteral("/EFFECTS2.BR0"), QByteArray(100, 'e'));
+    }
+    TForm1 &form = world.createWindow();
+    QCOMPARE(form.shownModel(), picture);
+    QCOMPARE(form.ImageBR->isVisible(), picture > 0);
+}
+
+void TestMainForm::rowCountFollowsLastFill()
+{
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    for (int i = 0; i < 20; ++i)
+        makeSong(songs, QStringLiteral("SONG%1.BR0").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BR-800"), QStringLiteral("S"));
+    Volume second = world.cardVolume();
+    second.rootPath = world.path(QStringLiteral("second card/"));
+    const QString secondSongs = makeCard(second.rootPath);
+    for (int i = 0; i < 12; ++i)
+        makeSong(secondSongs, QStringLiteral("SONG%1.BR0").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BR-80"), QStringLiteral("T"));
+    Volume empty = world.cardVolume();
+    empty.rootPath = world.path(QStringLiteral("empty card/"));
+    makeCard(empty.rootPath);
+    world.volumes << second << empty;
+    TForm1 &form = world.createWindow();
+    QCOMPARE(form.sgSongList->RowCount(), 21);
+    form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(second.rootPath));
+    QCOMPARE(form.sgSongList->RowCount(), 13);
+    QCOMPARE(form.shownModel(), 7);
+    // A card without songs empties the rows but keeps their number.
+    form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(empty.rootPath));
+    QCOMPARE(form.sgSongList->RowCount(), 13);
+    QCOMPARE(columnTexts(form.sgSongList, 0), QStringList(12, QString()));
+    QVERIFY(!form.ImageBR->isVisible());
 }
 
 void TestMainForm::emptyAndOneSongCards_data()
