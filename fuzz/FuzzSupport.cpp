@@ -60,14 +60,14 @@ bool makeSizedFile(const QString &path, qint64 size)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.resize(size);
 }
 
-QString mixCase(const QString &name, quint32 seed)
+QString mixCase(const QString &name, quint32 caseBits)
 {
     QString mixed = name;
     int bit = 0;
     for (QChar &c : mixed) {
         if (!c.isLetter())
             continue;
-        if (seed & (1u << (bit++ % 32)))
+        if (caseBits & (1u << (bit++ % 32)))
             c = c.isUpper() ? c.toLower() : c.toUpper();
     }
     return mixed;

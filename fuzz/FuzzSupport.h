@@ -25,8 +25,8 @@ bool makeFolder(const QString &path);
 bool makeSizedFile(const QString &path, qint64 size);
 
 // `name` with the letter case of each letter flipped where the next bit of
-// `seed` is set (the bits repeat).
-QString mixCase(const QString &name, quint32 seed);
+// `caseBits` is set (the bits repeat).
+QString mixCase(const QString &name, quint32 caseBits);
 
 // Takes bytes from the front of the input; past its end it yields zeros.
 class Input

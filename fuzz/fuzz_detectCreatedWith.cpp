@@ -3,7 +3,7 @@
 // in it (as files, or as folders that must not count), the size of
 // EFFECTS2.BR0 around the BR-600's 24672 bytes, the letter case of every
 // name, and the bytes of the song information file (its model text at 32).
-// Input: choices (1 byte), folder kinds (1), case seed (2), size offset
+// Input: choices (1 byte), folder kinds (1), case bits (2), size offset
 // (2), then the song information file.
 
 #include "FuzzSupport.h"

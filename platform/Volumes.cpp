@@ -153,10 +153,10 @@ QList<Volume> MountedVolumes()
     return volumes;
 }
 
-QList<Volume> ParseSimulatedVolumes(const QString &spec)
+QList<Volume> ParseSimulatedVolumes(const QString &value)
 {
     QList<Volume> volumes;
-    const QStringList entries = spec.split(u';', Qt::SkipEmptyParts);
+    const QStringList entries = value.split(u';', Qt::SkipEmptyParts);
     for (const QString &entry : entries) {
         const qsizetype equals = entry.indexOf(u'=');
         if (equals < 0)

@@ -24,7 +24,7 @@ QList<Volume> MountedVolumes();
 
 // Parses "LABEL=PATH;LABEL=PATH". Entries without "=" or with an empty path
 // are ignored. A path that does not exist is a volume that is not ready.
-QList<Volume> ParseSimulatedVolumes(const QString &spec);
+QList<Volume> ParseSimulatedVolumes(const QString &value);
 
 // Where the volume list comes from; the window asks it each time the drive
 // list is opened. Tests hand their own list.

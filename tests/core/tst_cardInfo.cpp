@@ -12,23 +12,8 @@
 
 namespace {
 
-Volume cardVolume(const QString &root, const QString &label = QStringLiteral("BOSS_BR-800"))
-{
-    Volume volume;
-    volume.rootPath = root + u'/';
-    volume.label = label;
-    volume.removable = true;
-    volume.ready = true;
-    return volume;
-}
-
-QStringList songFolders(const Dravelle_Info &card)
-{
-    QStringList names;
-    for (const SongListItem &item : card.Songs)
-        names << item.SongFolder;
-    return names;
-}
+using CardFixture::cardVolume;
+using CardFixture::songFolders;
 
 }  // namespace
 

@@ -24,23 +24,8 @@ constexpr qint64 SongInfoSize = 468;
 constexpr qint64 AudioSize = 1000;
 constexpr qint64 DiskInfoSize = 64;  // CardFixture::makeCard
 
-Volume cardVolume(const QString &root)
-{
-    Volume volume;
-    volume.rootPath = root + u'/';
-    volume.label = QStringLiteral("BOSS_BR-800");
-    volume.removable = true;
-    volume.ready = true;
-    return volume;
-}
-
-QStringList songFolders(const Dravelle_Info &card)
-{
-    QStringList names;
-    for (const SongListItem &item : card.Songs)
-        names << item.SongFolder;
-    return names;
-}
+using CardFixture::cardVolume;
+using CardFixture::songFolders;
 
 // A symbolic link counts as a file of its own size: the bytes of its target.
 qint64 linkSize(const QString &target)

@@ -51,19 +51,7 @@ FaultShim faultShim()
     return shim;
 }
 
-QByteArray snapshot(const QString &folder)
-{
-    QByteArray all;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    QStringList names;
-    while (it.hasNext())
-        names << it.next();
-    names.sort();
-    for (const QString &name : names)
-        all += name.toUtf8() + '\n' + TestSupport::readFile(name);
-    return all;
-}
+using TestSupport::snapshot;
 
 QStringList entriesOf(const QString &folder)
 {

@@ -90,19 +90,7 @@ QString makeRichSong(const QString &songsDir, const QString &dirName, const QStr
     return song;
 }
 
-QByteArray snapshot(const QString &folder)
-{
-    // The tree's names and bytes, to prove that a source was not changed.
-    QByteArray all;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    QStringList names;
-    while (it.hasNext())
-        names << it.next();
-    names.sort();
-    for (const QString &name : names)
-        all += name.toUtf8() + '\n' + TestSupport::readFile(name);
-    return all;
-}
+using TestSupport::snapshot;
 }  // namespace
 
 class TestTransfers : public QObject

@@ -54,4 +54,22 @@ QString makeBackup(const QString &library, const QString &name, const QString &m
     return makeSong(backup, QStringLiteral("BR"), modelText, songName, title, audioBytes);
 }
 
+Volume cardVolume(const QString &root, const QString &label)
+{
+    Volume volume;
+    volume.rootPath = root + u'/';
+    volume.label = label;
+    volume.removable = true;
+    volume.ready = true;
+    return volume;
+}
+
+QStringList songFolders(const Dravelle_Info &card)
+{
+    QStringList names;
+    for (const SongListItem &item : card.Songs)
+        names << item.SongFolder;
+    return names;
+}
+
 }  // namespace CardFixture

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "card/CardInfo.h"
+#include "platform/Volumes.h"
+
 #include <QByteArray>
+#include <QStringList>
 #include <QString>
 
 // Builders of small fake cards and libraries in a temporary folder.
@@ -25,5 +29,11 @@ QString makeCard(const QString &root);
 // Creates <library>/<name>/BR as a copy-ready song and returns the BR path.
 QString makeBackup(const QString &library, const QString &name, const QString &modelText,
                    const QString &songName, const QString &title = QString(), qint64 audioBytes = 1000);
+
+// A ready, removable volume at `root` (a folder without trailing separator).
+Volume cardVolume(const QString &root, const QString &label = QStringLiteral("BOSS_BR-800"));
+
+// The SongFolder of every song of a scanned card, in list order.
+QStringList songFolders(const Dravelle_Info &card);
 
 }  // namespace CardFixture

@@ -76,6 +76,20 @@ static QStringList relativeEntries(const QString &root)
     return names;
 }
 
+QByteArray snapshot(const QString &folder)
+{
+    QByteArray all;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    QStringList names;
+    while (it.hasNext())
+        names << it.next();
+    names.sort();
+    for (const QString &name : names)
+        all += name.toUtf8() + '\n' + readFile(name);
+    return all;
+}
+
 bool treesEqual(const QString &a, const QString &b, QString *why)
 {
     const QStringList left = relativeEntries(a);

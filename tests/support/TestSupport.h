@@ -24,6 +24,10 @@ bool makeDir(const QString &path);
 // Sets the last-modified time of a file or folder.
 bool setModified(const QString &path, const QDateTime &time);
 
+// The names and bytes of every entry of a tree (hidden ones too), to prove
+// that a tree was not changed.
+QByteArray snapshot(const QString &folder);
+
 // True when both trees hold the same entries with the same bytes; on a
 // difference `why` names the first one.
 bool treesEqual(const QString &a, const QString &b, QString *why = nullptr);
