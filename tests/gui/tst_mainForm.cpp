@@ -398,6 +398,7 @@ void TestMainForm::preferencesOkSwitchesLibrary()
     const QString other = world.path(QStringLiteral("other library"));
     makeBackup(other, QStringLiteral("Other song"), QStringLiteral("BR-80"), QStringLiteral("O"));
     TForm1 &form = world.createWindow();
+    QVERIFY(form.FormPreferences->OKBtn->isDefault());  // Enter confirms
     QCOMPARE(form.sgBackupList->Cells(0, 1), QStringLiteral("First library song"));
 
     world.answerer.expect(QStringLiteral("FormPreferences"), [&](QWidget *dialog) {
@@ -420,7 +421,6 @@ void TestMainForm::preferencesOkSwitchesLibrary()
         auto *prefs = static_cast<TFormPreferences *>(dialog);
         QCOMPARE(prefs->EditSongLibraryPath->text(), other);
         prefs->EditSongLibraryPath->setText(fresh);
-        QVERIFY(prefs->OKBtn->isDefault());  // Enter confirms
         QTest::mouseClick(prefs->OKBtn, Qt::LeftButton);
     });
     form.Preferences1->trigger();
