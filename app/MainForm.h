@@ -149,6 +149,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The card folder of the card grid's current row, as spelled on disk:
+    // two folders can show the same trimmed name in the grid.
+    QString selectedCardSongFolder() const;
     void buildLayout();
     void buildMenus();
     void loadPictures();
@@ -168,6 +171,7 @@ private:
     int m_shownModel = 0;
     bool m_constructed = false;
     bool m_firstShown = false;
+    bool m_transferRunning = false;
 };
 
 // Where "Corvane website" leads: the user guide shipped with the program

@@ -3,6 +3,7 @@
 #include "app/AboutForm.h"
 #include "app/MainForm.h"
 #include "app/ShellOpener.h"
+#include "app/WindowInputBlocker.h"
 #include "card/CardInfo.h"
 #include "common/Messages.h"
 #include "common/TextHelpers.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace {
 const QString CopyToPCCaption = QStringLiteral("Copy to PC");
@@ -65,6 +67,13 @@ void TForm1::sgBackupListEnter()
 
 void TForm1::BitBtnCopyClick()
 {
+    // From the click until the transfer has ended the window takes no input:
+    // until the progress dialog shows, a second click would otherwise start
+    // a second transfer inside the first.
+    if (m_transferRunning)
+        return;
+    const QScopedValueRollback running(m_transferRunning, true);
+    const WindowInputBlocker blocker(this);
     if (BitBtnCopy->text() == CopyToPCCaption && sgSongList->Row() >= SongGrid::FixedRows) {
         CopyToPC();
         return;
@@ -82,10 +91,22 @@ void TForm1::OpenPCFolderinWindowsExplorerClick()
                           + sgBackupList->Cells(0, sgBackupList->Row()));
 }
 
+QString TForm1::selectedCardSongFolder() const
+{
+    const int row = sgSongList->Row();
+    const QString cell = sgSongList->Cells(0, row);
+    // The grid shows the songs in the card record's order; the record knows
+    // the folder's real name ("SONG0001 .BR0" shows as "SONG0001").
+    const qsizetype index = row - SongGrid::FixedRows;
+    if (index >= 0 && index < qsizetype(m_cardInfo.Songs.size()) && m_cardInfo.Songs[size_t(index)].SongFolder == cell)
+        return IncludeTrailingPathDelimiter(m_cardInfo.SongsDir) + m_cardInfo.Songs[size_t(index)].DirName;
+    // The card is FAT: the folder may be spelled in another letter case on disk.
+    return ResolveName(m_cardInfo.SongsDir, cell + QStringLiteral(".BR0"));
+}
+
 void TForm1::OpenBRFolderinWindowsExplorerClick()
 {
-    // The card is FAT: the folder may be spelled in another letter case on disk.
-    m_shell.exploreFolder(ResolveName(m_cardInfo.SongsDir, sgSongList->Cells(0, sgSongList->Row()) + QStringLiteral(".BR0")));
+    m_shell.exploreFolder(selectedCardSongFolder());
 }
 
 void TForm1::Corvanewebsite1Click()

@@ -31,6 +31,16 @@
 
 namespace FileCopy {
 
+QString withReason(const QString &message, const Failure &failure)
+{
+    if (!failure)
+        return message;
+    QString reason = failure.errorText;
+    if (!reason.endsWith(u'.'))
+        reason += u'.';
+    return message + QStringLiteral("\r\n\r\n") + reason;
+}
+
 NativePath join(const NativePath &folder, const NativePath &name)
 {
     if (folder.isEmpty())

@@ -43,6 +43,10 @@ struct Failure {
     explicit operator bool() const { return failed(); }
 };
 
+// `message`, then a blank line and the failure's reason as a sentence;
+// `message` alone when nothing failed.
+QString withReason(const QString &message, const Failure &failure);
+
 // Fails unless `path` is a folder (links to a folder count: this is for the
 // roots that the user named, not for entries inside them).
 Failure checkFolder(const NativePath &path);

@@ -7,7 +7,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QThread>
+#include <memory>
 
 namespace {
 // Share of the bar that the copying phase takes; reading back and checking
@@ -97,13 +99,18 @@ CopyOutcome ShellCopyFolder(QWidget *owner, const QString &source, const QString
 
     CopyOutcome outcome;
     QEventLoop loop;
-    QThread *worker = QThread::create([&] { outcome = copier.run(); });
-    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    const std::unique_ptr<QThread> worker(QThread::create([&] { outcome = copier.run(); }));
+    // However this function is left, the worker is stopped and joined before
+    // the copier, the dialog and the outcome it writes to go away.
+    const auto joinWorker = qScopeGuard([&] {
+        copier.cancel();
+        worker->wait();
+    });
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
     // The main thread waits here, keeping the windows alive, until the copy ends.
     loop.exec();
     worker->wait();
-    delete worker;
     dialog.hide();
     return outcome;
 }

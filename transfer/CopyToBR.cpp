@@ -31,6 +31,16 @@ void TForm1::CopyToBR()
     const QString backupFolder = IncludeTrailingPathDelimiter(m_songBackups.LibraryDir) + backupName;
     const QString source = ResolveName(backupFolder, QLatin1String(BackupSongFolder));
 
+    // A card cannot hold links (it is FAT), and a link in a backup may lead
+    // anywhere, another song on the card included: such a backup is not
+    // restored at all.
+    if (const QStringList links = LinksInTree(source); !links.isEmpty()) {
+        m_messages.error(QStringLiteral("The song backup \"%1\" cannot be restored: it holds links, which a card "
+                                        "cannot hold.\r\n\r\n%2\r\n\r\nNothing was written to the card.")
+                             .arg(backupName, links.join(QStringLiteral("\r\n"))));
+        return;
+    }
+
     TFormRestoreSongName &dialog = *FormRestoreSongName;
     const QString name = ReadSongName(source, m_messages);
     dialog.EditRestoreSongName->setText(TrimControl(name));
@@ -62,7 +72,9 @@ void TForm1::CopyToBR()
 
     const QString slot = FindFreeSlot(m_cardInfo.SongsDir);
     const QString destination = IncludeTrailingPathDelimiter(m_cardInfo.SongsDir) + slot;
-    if (DirectoryExists(destination)) {
+    // Letter case aside: "song9999.br0" on a card is the slot SONG9999.BR0.
+    const FolderListing songsFolder(m_cardInfo.SongsDir, FolderListing::Times::Skip);
+    if (songsFolder.findFolder(slot) || DirectoryExists(destination)) {
         m_messages.error(QStringLiteral("That folder already exists."));
         return;
     }
@@ -71,8 +83,13 @@ void TForm1::CopyToBR()
     // and holds its name and title: a pulled card or a crash half-way leaves
     // no half song in a slot.
     StagingFolder staging(StagingPlace::Card, m_cardInfo.SongsDir);
-    if (FolderListing(m_cardInfo.SongsDir).find(slot) || !staging.create())
-        throw CorvaneError(QStringLiteral("Cannot create BR song folder ") + destination + u'.');
+    FileCopy::Failure notCreated;
+    if (songsFolder.find(slot))
+        notCreated = FileCopy::Failure{destination, QStringLiteral("A file of that name is in the way"), EEXIST};
+    else
+        staging.create(&notCreated);
+    if (notCreated)
+        throw CorvaneError(FileCopy::withReason(QStringLiteral("Cannot create BR song folder ") + destination + u'.', notCreated));
 
     const qint64 start = QDateTime::currentSecsSinceEpoch();
     FormCopyFiles->hide();
@@ -91,10 +108,10 @@ void TForm1::CopyToBR()
     } else if (!WriteSongTitle(staging.path(), dialog.EditSongTitle->text())) {
         failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1\".")
                       .arg(QDir::toNativeSeparators(destination + u'/' + QLatin1String(SongTitleLayout::FileName)));
-    } else if (!SyncFolderTree(staging.path())) {
+    } else if (const FileCopy::Failure unflushed = SyncFolderTree(staging.path())) {
         // The name and the title must reach the card before the song gets its slot.
-        failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1\" to the card.")
-                      .arg(QDir::toNativeSeparators(destination));
+        failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1\" to the card: %2.")
+                      .arg(QDir::toNativeSeparators(staging.asFinal(unflushed.path, destination)), unflushed.errorText);
     } else if (const FileCopy::Failure renamed = staging.commit(destination)) {
         failure = renamed.systemError == EEXIST
             ? QStringLiteral("The song was not restored: the folder %1 appeared while the copy ran. It was left as it was.")
@@ -104,14 +121,15 @@ void TForm1::CopyToBR()
     }
     if (!failure.isEmpty()) {
         // A half-copied song on the card would look like a song to the recorder.
-        const QString leftover = staging.path();
+        const QString leftover = staging.stagingPath();
         const bool removed = staging.remove();
         m_cardInfo.ReadCard(drive);
         FillSongGrid();
         failure += removed ? QStringLiteral("\r\n\r\nNothing was left on the card.")
-                           : QStringLiteral("\r\n\r\nThe incomplete folder %1 could not be removed; the recorder does "
-                                            "not take it for a song, and Corvane removes it when it next starts.")
-                                 .arg(leftover);
+                           : QStringLiteral("\r\n\r\nThe incomplete folder %1 could not be removed, or the card could "
+                                            "not be reached to make sure. The recorder does not take it for a song, and "
+                                            "Corvane removes it the next time it finds it.")
+                                 .arg(QDir::toNativeSeparators(leftover));
         m_messages.error(failure);
         return;
     }

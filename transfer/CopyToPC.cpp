@@ -20,15 +20,32 @@
 #include <QLineEdit>
 #include <cerrno>
 
+namespace {
+
+// The refusals of the name dialog; empty when the name can be used.
+QString folderNameRefusal(const QString &typed)
+{
+    if (IsBlank(typed))
+        return QStringLiteral("Song Folder Name cannot be blank.");
+    if (!IsValidFolderName(typed))
+        return QStringLiteral("Folder name contains illegal characters.\r\n\r\n"
+                              "Cannot contain any of the following characters:  \\ / < > : \" | ? *");
+    // Such a folder is hidden: the library would never list the backup.
+    if (typed.startsWith(u'.'))
+        return QStringLiteral("A song folder name cannot begin with \".\".\r\n\r\n"
+                              "Folders whose names begin with a dot are hidden, and Corvane would not list the backup.");
+    return {};
+}
+
+
+}  // namespace
+
 void TForm1::CopyToPC()
 {
     // What an earlier transfer cut off by a crash left behind goes first.
     RemoveTransferLeftovers(m_songBackups.LibraryDir, DriveComboBox1->SelectedVolume().rootPath);
 
-    const QString cell = sgSongList->Cells(0, sgSongList->Row());
-    // The card is FAT: the folder may be spelled in another letter case on disk.
-    const QString source = ResolveName(m_cardInfo.SongsDir, cell + QStringLiteral(".BR0"));
-
+    const QString source = selectedCardSongFolder();
     const FolderTotals totals = FolderSize(source);
     TFormBackupSongFolderName &dialog = *FormBackupSongFolderName;
     dialog.LabelBackupInfo->setText(QStringLiteral("Copying %1 files totalling %2 from folder %3.")
@@ -42,20 +59,18 @@ void TForm1::CopyToPC()
         if (dialog.exec() != QDialog::Accepted)
             return;
         typed = dialog.EditBackupSongFolderName->text();
-        if (IsBlank(typed)) {
-            m_messages.error(QStringLiteral("Song Folder Name cannot be blank."));
-            continue;
-        }
-        if (!IsValidFolderName(typed)) {
-            m_messages.error(QStringLiteral("Folder name contains illegal characters.\r\n\r\n"
-                                            "Cannot contain any of the following characters:  \\ / < > : \" | ? *"));
-            continue;
-        }
-        break;
+        const QString refusal = folderNameRefusal(typed);
+        if (refusal.isEmpty())
+            break;
+        m_messages.error(refusal);
     }
 
     const QString songFolder = IncludeTrailingPathDelimiter(m_songBackups.LibraryDir) + typed;
-    if (DirectoryExists(songFolder)) {
+    // The library may be on a file system that tells letter case apart; the
+    // user does not: "TAKEN SONG" is the backup "Taken Song".
+    const FolderListing library(m_songBackups.LibraryDir, FolderListing::Times::Skip);
+    const FolderEntry *existing = library.find(typed);
+    if (existing && (existing->isDir || DirectoryExists(library.folder() + existing->name))) {
         m_messages.error(QStringLiteral("That folder already exists."));
         return;
     }
@@ -64,11 +79,19 @@ void TForm1::CopyToPC()
     // when it is complete and verified: a crash half-way leaves nothing that
     // the library lists as a backup.
     StagingFolder staging(StagingPlace::Library, m_songBackups.LibraryDir);
-    if (FileCopy::pathTaken(FileCopy::toNative(songFolder)) || !staging.create())
-        throw CorvaneError(QStringLiteral("Cannot create song folder ") + songFolder + u'.');
+    FileCopy::Failure notCreated;
+    if (existing)
+        notCreated = FileCopy::Failure{songFolder, QStringLiteral("A file of that name is in the way"), EEXIST};
+    else if (staging.create(&notCreated))
+        notCreated = staging.checkName(typed);
+    if (notCreated)
+        throw CorvaneError(FileCopy::withReason(QStringLiteral("Cannot create song folder ") + songFolder + u'.', notCreated));
     const QString stagedBrFolder = staging.path() + u'/' + QLatin1String(BackupSongFolder);
-    if (!CreateDir(stagedBrFolder))
-        throw CorvaneError(QStringLiteral("Cannot create folder ") + brFolder + u'.');
+    if (const FileCopy::Failure failure = FileCopy::makeFolder(FileCopy::toNative(stagedBrFolder)))
+        throw CorvaneError(FileCopy::withReason(QStringLiteral("Cannot create folder ") + brFolder + u'.', failure));
+    // Links are copied as links; the user must know that the backup does not
+    // hold what they lead to.
+    const QStringList links = LinksInTree(source);
 
     const qint64 start = QDateTime::currentSecsSinceEpoch();
     FormCopyFiles->hide();
@@ -89,7 +112,7 @@ void TForm1::CopyToPC()
     }
     if (!failure.isEmpty()) {
         // An incomplete backup must never look like one.
-        const QString leftover = staging.path();
+        const QString leftover = staging.stagingPath();
         const bool removed = staging.remove();
         UpdateLibraryStatus();
         failure += removed ? QStringLiteral("\r\n\r\nNothing was kept in the library.")
@@ -100,5 +123,9 @@ void TForm1::CopyToPC()
     }
 
     UpdateLibraryStatus();
-    m_messages.information(QStringLiteral("Files copied.\r\n\r\nElapsed Time: ") + ElapsedTimeText(end - start));
+    QString report = QStringLiteral("Files copied.\r\n\r\nElapsed Time: ") + ElapsedTimeText(end - start);
+    if (!links.isEmpty())
+        report += QStringLiteral("\r\n\r\nThe song holds links, which were copied as links. The backup does not hold "
+                                 "the files they lead to:\r\n") + links.join(QStringLiteral("\r\n"));
+    m_messages.information(report);
 }

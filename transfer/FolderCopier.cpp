@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <exception>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -96,6 +98,28 @@ FolderCopier::FolderCopier(QString sourceDir, QString destDir, QObject *parent)
 }
 
 CopyOutcome FolderCopier::run()
+{
+    // run() ends a worker thread: an exception leaving it would end the
+    // program with the copy half done. It is a failed copy like any other.
+    const auto failedWith = [this](const QString &reason) {
+        CopyOutcome outcome;
+        outcome.status = CopyOutcome::Status::Failed;
+        outcome.path = m_sourceDir;
+        outcome.errorText = reason;
+        return outcome;
+    };
+    try {
+        return copyTree();
+    } catch (const std::bad_alloc &) {
+        return failedWith(QStringLiteral("There is not enough memory to copy it"));
+    } catch (const std::exception &error) {
+        return failedWith(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        return failedWith(QStringLiteral("An unexpected error stopped the copy"));
+    }
+}
+
+CopyOutcome FolderCopier::copyTree()
 {
     CopyOutcome outcome;
     const auto failWith = [&outcome](const Failure &failure) {
@@ -272,6 +296,31 @@ CopyOutcome FolderCopier::run()
     if (!copiedFiles.empty())
         report(true);
     return outcome;
+}
+
+namespace {
+void collectLinks(const NativePath &root, const NativePath &relative, QStringList &links)
+{
+    std::vector<FileCopy::Entry> entries;
+    if (FileCopy::listFolder(FileCopy::join(root, relative), entries))
+        return;
+    std::sort(entries.begin(), entries.end(),
+              [](const FileCopy::Entry &a, const FileCopy::Entry &b) { return a.name < b.name; });
+    for (const FileCopy::Entry &entry : entries) {
+        const NativePath path = relative.isEmpty() ? entry.name : FileCopy::join(relative, entry.name);
+        if (entry.kind == EntryKind::SymLink)
+            links << FileCopy::fromNative(path);
+        else if (entry.kind == EntryKind::Folder)
+            collectLinks(root, path, links);
+    }
+}
+}  // namespace
+
+QStringList LinksInTree(const QString &folder)
+{
+    QStringList links;
+    collectLinks(FileCopy::toNative(folder), NativePath(), links);
+    return links;
 }
 
 bool RemoveFolderTree(const QString &path)

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <functional>
 
@@ -47,6 +48,7 @@ class FolderCopier : public QObject
 public:
     FolderCopier(QString sourceDir, QString destDir, QObject *parent = nullptr);
 
+    // Never throws: whatever stops the copy is reported as its outcome.
     CopyOutcome run();
     void cancel() { m_cancelRequested.store(true); }
     bool cancelRequested() const { return m_cancelRequested.load(); }
@@ -66,10 +68,16 @@ signals:
     void progress(const CopyProgress &progress);
 
 private:
+    CopyOutcome copyTree();
+
     QString m_sourceDir;
     QString m_destDir;
     std::atomic_bool m_cancelRequested{false};
 };
+
+// The symbolic links in the tree under `folder`, as paths relative to it,
+// in a stable order; links are never followed.
+QStringList LinksInTree(const QString &folder);
 
 // Removes a folder tree that a failed or cancelled transfer created; links
 // are removed, never followed. Returns false when something stayed.

@@ -10,11 +10,19 @@
 // a folder whose name is not "SONG*.BR0", which neither the card scan nor
 // the recorder takes for a song. A copy cut off by a crash or a pulled plug
 // leaves only such a folder, never one that looks like a song or a backup.
+//
+// The staging folder holds a marker file and the copy itself, one level
+// down. Only a folder with a staging name AND the marker counts as a
+// leftover, so that no folder of the user's is ever removed by its name
+// alone; and the copy never carries the marker into its final place.
 enum class StagingPlace { Library, Card };
 
 // True for the names that Corvane gives its own staging folders, and only
 // for them (letter case aside, for FAT).
 bool IsStagingName(const QString &name, StagingPlace place);
+
+// The marker file inside every staging folder.
+inline constexpr char StagingMarkerName[] = ".corvane-staging";
 
 // A staging folder of one transfer, locked while it lives so that another
 // Corvane cleaning up leftovers leaves it alone. Removed again unless it
@@ -27,10 +35,21 @@ public:
     StagingFolder(const StagingFolder &) = delete;
     StagingFolder &operator=(const StagingFolder &) = delete;
 
-    // Creates the folder under a new name; false when it cannot.
-    bool create();
-    // The folder, without trailing separator; empty before create().
-    const QString &path() const { return m_path; }
+    // Creates the staging folder, its marker and the folder for the copy
+    // under a new name; false, with what went wrong in `failure`, when it
+    // cannot.
+    bool create(FileCopy::Failure *failure = nullptr);
+    // The folder that receives the copy and becomes it at commit(), without
+    // trailing separator; empty before create().
+    const QString &path() const { return m_contentPath; }
+    // The staging folder itself (what a cut-off transfer leaves behind).
+    const QString &stagingPath() const { return m_stagingPath; }
+
+    // Fails unless a folder named `name` can be made on the file system
+    // that holds the staging folder (too long, a character it refuses, ...),
+    // so that a name that cannot be given is known before anything is
+    // copied. Leaves nothing behind.
+    FileCopy::Failure checkName(const QString &name) const;
 
     // Gives the finished copy its real name, never replacing anything of
     // that name, and flushes the parent folder so that the name survives
@@ -38,25 +57,28 @@ public:
     // in the meantime.
     FileCopy::Failure commit(const QString &finalPath);
 
-    // Removes the folder and all it holds; false when something stayed.
+    // Removes the staging folder and all it holds. True only when it is
+    // known to be gone: a parent folder that cannot be reached any more (a
+    // pulled card) may still hold it when it comes back.
     bool remove();
 
-    // `text` with this folder's path put back as `finalPath`, so that what
+    // `text` with the copy's path put back as `finalPath`, so that what
     // the user reads names the folder they asked for.
     QString asFinal(const QString &text, const QString &finalPath) const;
 
 private:
     StagingPlace m_place;
     QString m_parent;
-    QString m_path;
+    QString m_stagingPath;
+    QString m_contentPath;
     FileCopy::FolderLock m_lock;
     bool m_committed = false;
 };
 
 // Removes the staging folders that a cut-off transfer left in `folder`:
-// real folders with one of our staging names for that place, not in use
-// by a running transfer. Links and every other entry are left alone.
-// Returns how many were removed.
+// real folders with one of our staging names for that place that hold our
+// marker, not in use by a running transfer. Links and every other entry are
+// left alone. Returns how many were removed.
 int RemoveStagingLeftovers(const QString &folder, StagingPlace place);
 
 // The same for the library folder and for the songs folder of the card

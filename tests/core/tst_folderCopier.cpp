@@ -782,15 +782,17 @@ void TestFolderCopier::stagingFolderLifecycle()
     {
         StagingFolder staging(StagingPlace::Card, songs + u'/');
         QVERIFY(staging.create());
-        abandoned = staging.path();
+        abandoned = staging.stagingPath();
         QVERIFY(IsStagingName(QFileInfo(abandoned).fileName(), StagingPlace::Card));
         QVERIFY(!MatchesPattern(QFileInfo(abandoned).fileName(), QStringLiteral("SONG*.BR0")));
-        QVERIFY(writeFile(abandoned + QStringLiteral("/take.wav"), "x"));
-        QCOMPARE(staging.asFinal(QStringLiteral("Could not copy \"%1/take.wav\"").arg(abandoned), songs + QStringLiteral("/SONG0001.BR0")),
+        QVERIFY(QFileInfo(abandoned + u'/' + QLatin1String(StagingMarkerName)).isFile());
+        QCOMPARE(QFileInfo(staging.path()).path(), abandoned);
+        QVERIFY(writeFile(staging.path() + QStringLiteral("/take.wav"), "x"));
+        QCOMPARE(staging.asFinal(QStringLiteral("Could not copy \"%1/take.wav\"").arg(staging.path()), songs + QStringLiteral("/SONG0001.BR0")),
                  QStringLiteral("Could not copy \"%1/SONG0001.BR0/take.wav\"").arg(songs));
         // Still at work: a clean-up in the meantime leaves it alone.
         QCOMPARE(RemoveStagingLeftovers(songs, StagingPlace::Card), 0);
-        QVERIFY(QFileInfo::exists(abandoned + QStringLiteral("/take.wav")));
+        QVERIFY(QFileInfo::exists(staging.path() + QStringLiteral("/take.wav")));
     }
     // Never committed: gone with its owner.
     QVERIFY(!QFileInfo::exists(abandoned));
@@ -811,12 +813,13 @@ void TestFolderCopier::leftoversOfOthersStayWhileInUse()
     QTemporaryDir temp;
     const QString library = temp.path();
     const QString leftover = library + QStringLiteral("/.corvane-staging-00000000000000aa");
-    QVERIFY(writeFile(leftover + QStringLiteral("/BR/take.wav"), "x"));
+    QVERIFY(writeFile(leftover + QStringLiteral("/copy/BR/take.wav"), "x"));
+    QVERIFY(writeFile(leftover + u'/' + QLatin1String(StagingMarkerName), "x"));
     {
         FileCopy::FolderLock owner;
         QCOMPARE(owner.lock(FileCopy::toNative(leftover)), FileCopy::FolderLock::State::Locked);
         QCOMPARE(RemoveStagingLeftovers(library, StagingPlace::Library), 0);
-        QVERIFY(QFileInfo::exists(leftover + QStringLiteral("/BR/take.wav")));
+        QVERIFY(QFileInfo::exists(leftover + QStringLiteral("/copy/BR/take.wav")));
     }
     QCOMPARE(RemoveStagingLeftovers(library, StagingPlace::Library), 1);
     QVERIFY(!QFileInfo::exists(leftover));

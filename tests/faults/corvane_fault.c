@@ -4,14 +4,16 @@
 // one call on a chosen file go wrong, the way a failing card or disk does.
 //
 // A fault is "<what>:<call>:<path part>[:<after bytes>]":
-//   what   eio, eacces, enospc (the call fails with that error),
+//   what   eio, eacces, einval, enospc (the call fails with that error;
+//          with "every-" before it, at every matching call, not once),
 //          corrupt (a write flips one byte of what it writes, and reports success),
 //          stall (the call never returns; the file CORVANE_FAULT_MARKER names
 //          is created first, so that a test knows when to kill the program)
 //   call   open, read, write, fsync (fsync and fdatasync); splice, which
 //          moves bytes between a file and a pipe in the kernel, counts as a
 //          read of the file it takes from and a write of the file it fills
-//   path part  a text that the file's path must contain
+//   path part  a text that the file's path must contain; ending in "$", a
+//          text that the path must end with (a trailing "/" aside)
 //   after bytes  for read and write: the first call at or beyond that many
 //          bytes of the file read or written goes wrong (default 0)
 // It comes from CORVANE_FAULT at start, or from corvane_fault_arm() at any
@@ -40,6 +42,7 @@ static struct {
     int error;
     char path[1024];
     long long after;
+    int every;  // fires at every matching call, not once
 } fault;
 
 static atomic_int hits;
@@ -59,12 +62,18 @@ static int parse(const char *spec)
     if (!what || !call || !path || strlen(path) >= sizeof fault.path)
         return -1;
     fault.error = 0;
+    fault.every = strncmp(what, "every-", 6) == 0;
+    if (fault.every)
+        what += 6;
     if (strcmp(what, "eio") == 0) {
         fault.what = WHAT_FAIL;
         fault.error = EIO;
     } else if (strcmp(what, "eacces") == 0) {
         fault.what = WHAT_FAIL;
         fault.error = EACCES;
+    } else if (strcmp(what, "einval") == 0) {
+        fault.what = WHAT_FAIL;
+        fault.error = EINVAL;
     } else if (strcmp(what, "enospc") == 0) {
         fault.what = WHAT_FAIL;
         fault.error = ENOSPC;
@@ -124,6 +133,10 @@ static int fires(enum call call)
 {
     if (!atomic_load(&fault.armed) || fault.call != call)
         return 0;
+    if (fault.every) {
+        atomic_fetch_add(&hits, 1);
+        return 1;
+    }
     int expected = 1;
     if (!atomic_compare_exchange_strong(&fault.armed, &expected, 0))
         return 0;
@@ -146,7 +159,18 @@ static void stall(void)
 
 static int matches(const char *path)
 {
-    return path && atomic_load(&fault.armed) && strstr(path, fault.path) != NULL;
+    if (!path || !atomic_load(&fault.armed))
+        return 0;
+    size_t part = strlen(fault.path);
+    if (part == 0 || fault.path[part - 1] != '$')
+        return strstr(path, fault.path) != NULL;
+    // "<part>$": the path ends with it (trailing "/" aside), so that a
+    // folder can be chosen without the files inside it.
+    --part;
+    size_t length = strlen(path);
+    while (length > 1 && path[length - 1] == '/')
+        --length;
+    return length >= part && strncmp(path + length - part, fault.path, part) == 0;
 }
 
 static int tracks(int fd)

@@ -105,7 +105,7 @@ struct Transfer {
             makeBackup(library, QStringLiteral("Small one"), QStringLiteral("BR-800"), QStringLiteral("SMALL"));
             finalFolder = songs + QStringLiteral("/SONG0004.BR0");
             sourceSide = QStringLiteral("Big one/BR");
-            destSide = QStringLiteral(".TMP");
+            destSide = QStringLiteral(".TMP/copy");
         } else {
             source = makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("BIG"),
                               QStringLiteral("Big"), 3'000'000);
@@ -478,7 +478,8 @@ void TestFaults::killedDuringCopy()
     QCOMPARE(leftovers.size(), 1);
     QVERIFY2(IsStagingName(leftovers.first(), toCard ? StagingPlace::Card : StagingPlace::Library), qPrintable(leftovers.first()));
     const QString leftover = transfer.receiving() + u'/' + leftovers.first();
-    QVERIFY(QFileInfo::exists(leftover + (toCard ? QStringLiteral("/TAKE0001.BR0") : QStringLiteral("/BR/TAKE0001.BR0"))));
+    QVERIFY(QFileInfo::exists(leftover + (toCard ? QStringLiteral("/copy/TAKE0001.BR0") : QStringLiteral("/copy/BR/TAKE0001.BR0"))));
+    QVERIFY(QFileInfo(leftover + u'/' + QLatin1String(StagingMarkerName)).isFile());
     QVERIFY(!QFileInfo::exists(transfer.finalFolder));
 
     // The next start lists nothing of it and removes it.
@@ -494,15 +495,21 @@ void TestFaults::killedDuringCopy()
 
 void TestFaults::leftoversRemovedAtStart()
 {
-    // Only Corvane's own staging folders go; lookalikes, links and songs stay.
+    // Only Corvane's own staging folders (a staging name and the marker
+    // inside) go; lookalikes, links and songs stay.
     WindowFixture world;
     const QString songs = makeCard(world.cardRoot());
     makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("KEEP"));
     const QString outside = world.path(QStringLiteral("outside"));
     QVERIFY(TestSupport::writeFile(outside + QStringLiteral("/precious.wav"), "keep"));
     const QString library = world.libraryDir();
-    QVERIFY(TestSupport::writeFile(library + QStringLiteral("/.corvane-staging-0123456789abcdef/BR/TAKE0001.BR0"), "x"));
-    QVERIFY(TestSupport::writeFile(songs + QStringLiteral("/corvane-staging-89ABCDEF.tmp/TAKE0001.BR0"), "x"));
+    const QString marker = u'/' + QLatin1String(StagingMarkerName);
+    QVERIFY(TestSupport::writeFile(library + QStringLiteral("/.corvane-staging-0123456789abcdef/copy/BR/TAKE0001.BR0"), "x"));
+    QVERIFY(TestSupport::writeFile(library + QStringLiteral("/.corvane-staging-0123456789abcdef") + marker, "x"));
+    QVERIFY(TestSupport::writeFile(songs + QStringLiteral("/corvane-staging-89ABCDEF.tmp/copy/TAKE0001.BR0"), "x"));
+    QVERIFY(TestSupport::writeFile(songs + QStringLiteral("/corvane-staging-89ABCDEF.tmp") + marker, "x"));
+    // Named like a staging folder, but made by the user: no marker.
+    QVERIFY(TestSupport::writeFile(library + QStringLiteral("/.corvane-staging-00000000000000ff/BR/TAKE0001.BR0"), "x"));
     QVERIFY(TestSupport::writeFile(library + QStringLiteral("/.corvane-staging-kept/BR/TAKE0001.BR0"), "x"));
     QVERIFY(TestSupport::writeFile(songs + QStringLiteral("/CORVANE-STAGING-1234.TMP/TAKE0001.BR0"), "x"));
     QVERIFY(TestSupport::writeFile(library + QStringLiteral("/My song/BR/TAKE0001.BR0"), "x"));
@@ -510,7 +517,8 @@ void TestFaults::leftoversRemovedAtStart()
     QVERIFY(QFile::link(outside, songs + QStringLiteral("/CORVANE-STAGING-00000000.TMP")));
 
     TForm1 &form = world.createWindow();
-    QCOMPARE(entriesOf(library), QStringList({".corvane-staging-fedcba9876543210", ".corvane-staging-kept", "My song"}));
+    QCOMPARE(entriesOf(library), QStringList({".corvane-staging-00000000000000ff", ".corvane-staging-fedcba9876543210",
+                                              ".corvane-staging-kept", "My song"}));
     QCOMPARE(entriesOf(songs), QStringList({"CORVANE-STAGING-00000000.TMP", "CORVANE-STAGING-1234.TMP", "SONG0001.BR0",
                                             "diskinf2.br0"}));
     QCOMPARE(TestSupport::readFile(outside + QStringLiteral("/precious.wav")), QByteArray("keep"));

@@ -1,0 +1,424 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Transfers meet the unlucky and the hostile: names that hide or differ
+// only in letter case, folders that look alike, links in a backup, a card
+// pulled out, a double click, an error on the copy's worker, a file system
+// that cannot flush folders, names the file system refuses. Through the real
+// window; the fault shim (tests/faults) is preloaded.
+#include "support/CardFixture.h"
+#include "support/TestSupport.h"
+#include "support/WindowFixture.h"
+
+#include "transfer/CopyFilesForm.h"
+#include "transfer/FolderName.h"
+#include "transfer/RestoreSongName.h"
+#include "transfer/Staging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <dlfcn.h>
+#include <new>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace CardFixture;
+
+namespace {
+
+const QString FolderNameDialog = QStringLiteral("FormBackupSongFolderName");
+const QString RestoreDialog = QStringLiteral("FormRestoreSongName");
+
+struct FaultShim {
+    int (*arm)(const char *) = nullptr;
+    int (*hits)() = nullptr;
+    bool loaded() const { return arm && hits; }
+};
+
+FaultShim faultShim()
+{
+    FaultShim shim;
+    shim.arm = reinterpret_cast<int (*)(const char *)>(dlsym(RTLD_DEFAULT, "corvane_fault_arm"));
+    shim.hits = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "corvane_fault_hits"));
+    return shim;
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+ModalAnswerer::Answer typeFolderName(const QString &name)
+{
+    return [=](QWidget *dialog) {
+        auto *form = static_cast<TFormBackupSongFolderName *>(dialog);
+        form->EditBackupSongFolderName->setText(name);
+        QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+    };
+}
+
+ModalAnswerer::Answer cancelDialog()
+{
+    return [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); };
+}
+
+ModalAnswerer::Answer confirmRestore()
+{
+    return [](QWidget *dialog) { QTest::mouseClick(static_cast<TFormRestoreSongName *>(dialog)->OKBtn, Qt::LeftButton); };
+}
+
+// Backs the card song of `row` up under `name` through the copy button.
+void backUp(WindowFixture &world, int row, const QString &name)
+{
+    clickRow(world.form().sgSongList, row);
+    world.answerer.expect(FolderNameDialog, typeFolderName(name));
+    QTest::mouseClick(world.form().BitBtnCopy, Qt::LeftButton);
+}
+
+void restore(WindowFixture &world, int row)
+{
+    clickRow(world.form().sgBackupList, row);
+    world.answerer.expect(RestoreDialog, confirmRestore());
+    QTest::mouseClick(world.form().BitBtnCopy, Qt::LeftButton);
+}
+
+}  // namespace
+
+class TestTransferSafety : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::initTestEnvironment(); }
+
+    void takenNameInAnotherLetterCase();
+    void hidingNamesAreRefused_data();
+    void hidingNamesAreRefused();
+    void onlyMarkedStagingFoldersAreRemoved();
+    void sameLookingFoldersBackUpTheirOwnBytes();
+    void backupWithLinksIsNotRestored();
+    void backupOfASongWithLinksSaysSo();
+    void pulledCardIsNotReportedClean();
+    void secondClickDuringACopyStartsNothing();
+    void errorOnTheCopyWorkerIsAFailedCopy();
+    void restoreWhereFoldersCannotBeFlushed();
+    void nameTooLongForTheFileSystem();
+    void readOnlyCard();
+};
+
+void TestTransferSafety::takenNameInAnotherLetterCase()
+{
+    WindowFixture world;
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("NEW"));
+    makeBackup(world.libraryDir(), QStringLiteral("Taken Song"), QStringLiteral("BR-800"), QStringLiteral("OLD"));
+    const QByteArray before = TestSupport::snapshot(world.libraryDir());
+    world.createWindow();
+
+    backUp(world, 1, QStringLiteral("TAKEN SONG"));
+
+    QVERIFY(world.answerer.pending().isEmpty());
+    QCOMPARE(world.messages.texts(), QStringList{QStringLiteral("That folder already exists.")});
+    QCOMPARE(TestSupport::snapshot(world.libraryDir()), before);
+}
+
+void TestTransferSafety::hidingNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("hidden") << ".hidden";
+    QTest::newRow("named like a staging folder") << ".corvane-staging-0123456789abcdef";
+    QTest::newRow("dot dot") << "..";
+}
+
+void TestTransferSafety::hidingNamesAreRefused()
+{
+    QFETCH(QString, name);
+    WindowFixture world;
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("NEW"));
+    world.createWindow();
+
+    // The dialog comes back after the refusal; the user gives up.
+    world.answerer.expect(FolderNameDialog, typeFolderName(name));
+    world.answerer.expect(FolderNameDialog, cancelDialog());
+    clickRow(world.form().sgSongList, 1);
+    QTest::mouseClick(world.form().BitBtnCopy, Qt::LeftButton);
+
+    QVERIFY(world.answerer.pending().isEmpty());
+    QVERIFY(world.answerer.unexpected.isEmpty());
+
+    QCOMPARE(world.messages.texts(),
+             QStringList{QStringLiteral("A song folder name cannot begin with \".\".\r\n\r\n"
+                                        "Folders whose names begin with a dot are hidden, and Corvane would not list the backup.")});
+    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
+    QCOMPARE(entriesOf(world.libraryDir()), QStringList());
+}
+
+void TestTransferSafety::onlyMarkedStagingFoldersAreRemoved()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    // A user's own folder that happens to carry a staging name, and a real
+    // leftover of a cut-off backup, which holds the marker.
+    const QString usersFolder = world.libraryDir() + QStringLiteral("/.corvane-staging-0123456789abcdef");
+    QVERIFY(TestSupport::writeFile(usersFolder + QStringLiteral("/BR/TAKE0001.BR0"), "mine"));
+    const QString leftover = world.libraryDir() + QStringLiteral("/.corvane-staging-00000000000000aa");
+    QVERIFY(TestSupport::writeFile(leftover + QStringLiteral("/copy/BR/TAKE0001.BR0"), "half"));
+    QVERIFY(TestSupport::writeFile(leftover + u'/' + QLatin1String(StagingMarkerName), "x"));
+    const QString cardLeftover = world.songsDir() + QStringLiteral("/CORVANE-STAGING-0000ABCD.TMP");
+    QVERIFY(TestSupport::writeFile(cardLeftover + QStringLiteral("/copy/TAKE0001.BR0"), "half"));
+    QVERIFY(TestSupport::writeFile(cardLeftover + u'/' + QLatin1String(StagingMarkerName), "x"));
+    const QString cardUsersFolder = world.songsDir() + QStringLiteral("/CORVANE-STAGING-0000ABCE.TMP");
+    QVERIFY(TestSupport::writeFile(cardUsersFolder + QStringLiteral("/TAKE0001.BR0"), "mine"));
+
+    world.createWindow();
+
+    QCOMPARE(TestSupport::readFile(usersFolder + QStringLiteral("/BR/TAKE0001.BR0")), QByteArray("mine"));
+    QVERIFY(!QFileInfo::exists(leftover));
+    QVERIFY(!QFileInfo::exists(cardLeftover));
+    QCOMPARE(TestSupport::readFile(cardUsersFolder + QStringLiteral("/TAKE0001.BR0")), QByteArray("mine"));
+}
+
+void TestTransferSafety::sameLookingFoldersBackUpTheirOwnBytes()
+{
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    // FAT allows a blank before the extension; the grid shows both as "SONG0001".
+    const QString blank = makeSong(songs, QStringLiteral("SONG0001 .BR0"), QStringLiteral("BR-800"), QStringLiteral("BLANK"));
+    QVERIFY(TestSupport::writeFile(blank + QStringLiteral("/TAKE0001.BR0"), QByteArray(3000, 'b')));
+    const QString plain = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("PLAIN"));
+    QVERIFY(TestSupport::writeFile(plain + QStringLiteral("/TAKE0001.BR0"), QByteArray(2000, 'p')));
+    TForm1 &form = world.createWindow();
+    QCOMPARE(columnTexts(form.sgSongList, 0).mid(0, 2), QStringList({"SONG0001", "SONG0001"}));
+    QCOMPARE(columnTexts(form.sgSongList, 1).mid(0, 2), QStringList({"BLANK   ", "PLAIN   "}));
+
+    backUp(world, 1, QStringLiteral("first"));
+    backUp(world, 2, QStringLiteral("second"));
+
+    QVERIFY(world.answerer.pending().isEmpty());
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(blank, world.libraryDir() + QStringLiteral("/first/BR"), &why), qPrintable(why));
+    QVERIFY2(TestSupport::treesEqual(plain, world.libraryDir() + QStringLiteral("/second/BR"), &why), qPrintable(why));
+    QCOMPARE(world.messages.messages.size(), 2);
+    for (const QString &text : world.messages.texts())
+        QVERIFY2(text.startsWith(QStringLiteral("Files copied.")), qPrintable(text));
+}
+
+void TestTransferSafety::backupWithLinksIsNotRestored()
+{
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    const QString other = makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("OTHER"),
+                                   QStringLiteral("Other title"));
+    const QString important = world.path(QStringLiteral("important.txt"));
+    QVERIFY(TestSupport::writeFile(important, "keep me exactly"));
+    // A shared backup whose title file leads outside, and whose song
+    // information leads to another song of the card.
+    const QString backup = makeBackup(world.libraryDir(), QStringLiteral("Crafted"), QStringLiteral("BR-800"),
+                                      QStringLiteral("CRAFTED"));
+    QFile::remove(backup + QStringLiteral("/songinf2.br0"));
+    QFile::remove(backup + QStringLiteral("/SongInfo.dat"));
+    QVERIFY(QFile::link(important, backup + QStringLiteral("/SongInfo.dat")));
+    QVERIFY(QFile::link(QStringLiteral("../SONG0000.BR0/songinf2.br0"), backup + QStringLiteral("/songinf2.br0")));
+    const QByteArray cardBefore = TestSupport::snapshot(world.cardRoot());
+    world.createWindow();
+
+    clickRow(world.form().sgBackupList, 1);
+    QTest::mouseClick(world.form().BitBtnCopy, Qt::LeftButton);
+
+    QCOMPARE(world.messages.texts(),
+             QStringList{QStringLiteral("The song backup \"Crafted\" cannot be restored: it holds links, which a card "
+                                        "cannot hold.\r\n\r\nSongInfo.dat\r\nsonginf2.br0\r\n\r\n"
+                                        "Nothing was written to the card.")});
+    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
+    QCOMPARE(TestSupport::readFile(important), QByteArray("keep me exactly"));
+    QCOMPARE(TestSupport::snapshot(world.cardRoot()), cardBefore);
+    QVERIFY(QFileInfo::exists(other));
+}
+
+void TestTransferSafety::backupOfASongWithLinksSaysSo()
+{
+    WindowFixture world;
+    const QString song = makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+                                  QStringLiteral("LINKED"));
+    QVERIFY(TestSupport::makeDir(song + QStringLiteral("/TAKES")));
+    QVERIFY(QFile::link(world.path(QStringLiteral("elsewhere.wav")), song + QStringLiteral("/TAKES/mix.wav")));
+    world.createWindow();
+
+    backUp(world, 1, QStringLiteral("Linked"));
+
+    QCOMPARE(world.messages.messages.size(), 1);
+    const QString text = world.messages.last();
+    QVERIFY2(text.startsWith(QStringLiteral("Files copied.\r\n\r\nElapsed Time: 0:0")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("\r\n\r\nThe song holds links, which were copied as links. The backup does not "
+                                          "hold the files they lead to:\r\nTAKES/mix.wav")),
+             qPrintable(text));
+    QVERIFY(QFileInfo(world.libraryDir() + QStringLiteral("/Linked/BR/TAKES/mix.wav")).isSymLink());
+}
+
+void TestTransferSafety::pulledCardIsNotReportedClean()
+{
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("OLD"));
+    const QString backup = makeBackup(world.libraryDir(), QStringLiteral("Backup"), QStringLiteral("BR-800"),
+                                      QStringLiteral("SAVED"), QString(), 200'000);
+    QVERIFY(TestSupport::writeFile(backup + QStringLiteral("/TAKE0002.BR0"), QByteArray(100'000, 't')));
+    TForm1 &form = world.createWindow();
+    const QString roland = world.cardRoot() + QStringLiteral("ROLAND");
+    const QString away = world.path(QStringLiteral("card-away"));
+    // The card goes away in the middle of the copy, taking the staging folder with it.
+    form.FormCopyFiles->prepareCopier = [&](FolderCopier &copier) {
+        copier.beforeBlock = [&, moved = false](const QString &) mutable {
+            if (!moved)
+                moved = QDir().rename(roland, away);
+        };
+    };
+
+    restore(world, 1);
+
+    QVERIFY(world.answerer.pending().isEmpty());
+    QCOMPARE(world.messages.messages.size(), 1);
+    const QString text = world.messages.last();
+    QVERIFY2(text.startsWith(QStringLiteral("The song was not restored.")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Nothing was left on the card.")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("could not be removed, or the card could not be reached to make sure.")),
+             qPrintable(text));
+
+    // The card comes back with the half copy on it; it is not a song, and it
+    // goes at the next start.
+    QVERIFY(QDir().rename(away, roland));
+    const QStringList onCard = entriesOf(songs);
+    QCOMPARE(onCard.size(), 3);  // diskinf2.br0, SONG0000.BR0 and the staging folder
+    QVERIFY2(IsStagingName(onCard.at(0), StagingPlace::Card), qPrintable(onCard.join(u',')));
+    world.createWindow();
+    QCOMPARE(entriesOf(songs), QStringList({"SONG0000.BR0", "diskinf2.br0"}));
+}
+
+void TestTransferSafety::secondClickDuringACopyStartsNothing()
+{
+    WindowFixture world;
+    const QString song = makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+                                  QStringLiteral("ONCE"), QString(), 100'000);
+    TForm1 &form = world.createWindow();
+    form.FormCopyFiles->progressDelayMs = 60'000;  // the progress dialog is not up yet
+    bool clickedAgain = false;
+    form.FormCopyFiles->prepareCopier = [&](FolderCopier &copier) {
+        copier.beforeBlock = [&](const QString &) {
+            if (clickedAgain)
+                return;
+            clickedAgain = true;
+            // The user's second click, and Space on the focused button, while the first copy runs.
+            QMetaObject::invokeMethod(
+                &form,
+                [&] {
+                    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+                    QTest::keyClick(form.BitBtnCopy, Qt::Key_Space);
+                    QTest::keyClick(form.sgSongList, Qt::Key_F, Qt::AltModifier);
+                },
+                Qt::BlockingQueuedConnection);
+        };
+    };
+
+    backUp(world, 1, QStringLiteral("Once"));
+
+    QVERIFY(clickedAgain);
+    QVERIFY2(world.answerer.unexpected.isEmpty(), qPrintable(world.answerer.unexpected.join(u',')));
+    QCOMPARE(world.messages.messages.size(), 1);
+    QVERIFY2(world.messages.last().startsWith(QStringLiteral("Files copied.")), qPrintable(world.messages.last()));
+    QCOMPARE(entriesOf(world.libraryDir()), QStringList{QStringLiteral("Once")});
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(song, world.libraryDir() + QStringLiteral("/Once/BR"), &why), qPrintable(why));
+    // Afterwards the window takes clicks again.
+    backUp(world, 1, QStringLiteral("Twice"));
+    QCOMPARE(entriesOf(world.libraryDir()), QStringList({"Once", "Twice"}));
+}
+
+void TestTransferSafety::errorOnTheCopyWorkerIsAFailedCopy()
+{
+    WindowFixture world;
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("BIG"));
+    TForm1 &form = world.createWindow();
+    form.FormCopyFiles->prepareCopier = [](FolderCopier &copier) {
+        copier.beforeBlock = [](const QString &) { throw std::bad_alloc(); };
+    };
+
+    backUp(world, 1, QStringLiteral("Never"));
+
+    QCOMPARE(world.messages.messages.size(), 1);
+    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
+    const QString text = world.messages.last();
+    QVERIFY2(text.startsWith(QStringLiteral("The song was not backed up.\r\n\r\nCould not copy \"")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("\": There is not enough memory to copy it.\r\n\r\nNothing was kept in the library.")),
+             qPrintable(text));
+    QCOMPARE(entriesOf(world.libraryDir()), QStringList());
+
+    // The program carries on: the next copy works.
+    form.FormCopyFiles->prepareCopier = nullptr;
+    backUp(world, 1, QStringLiteral("Now"));
+    QVERIFY2(world.messages.last().startsWith(QStringLiteral("Files copied.")), qPrintable(world.messages.last()));
+}
+
+void TestTransferSafety::restoreWhereFoldersCannotBeFlushed()
+{
+    const FaultShim shim = faultShim();
+    if (!shim.loaded())
+        QSKIP("the fault shim is not preloaded (run through CTest)");
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    makeBackup(world.libraryDir(), QStringLiteral("Backup"), QStringLiteral("BR-800"), QStringLiteral("SAVED"),
+               QStringLiteral("Title"));
+    world.createWindow();
+    // Some card drivers cannot flush a folder on its own; every folder the
+    // restore flushes says so, files flush as usual.
+    QCOMPARE(shim.arm("every-einval:fsync:/copy$"), 0);
+    const int hitsBefore = shim.hits();
+
+    restore(world, 1);
+    shim.arm(nullptr);
+
+    QVERIFY(shim.hits() > hitsBefore);
+    QCOMPARE(world.messages.messages.size(), 1);
+    QVERIFY2(world.messages.last().startsWith(QStringLiteral("Song restored.")), qPrintable(world.messages.last()));
+    QVERIFY(QFileInfo::exists(songs + QStringLiteral("/SONG0000.BR0/songinf2.br0")));
+}
+
+void TestTransferSafety::nameTooLongForTheFileSystem()
+{
+    WindowFixture world;
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("LONG"));
+    world.createWindow();
+    const QString name(300, u'x');
+
+    backUp(world, 1, name);
+
+    QCOMPARE(world.messages.texts(),
+             QStringList{QStringLiteral("Cannot create song folder ") + world.libraryDir() + u'/' + name
+                         + QStringLiteral(".\r\n\r\nFile name too long.")});
+    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Application);
+    QCOMPARE(entriesOf(world.libraryDir()), QStringList());
+}
+
+void TestTransferSafety::readOnlyCard()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a read-only card needs root");
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("OLD"));
+    makeBackup(world.libraryDir(), QStringLiteral("Backup"), QStringLiteral("BR-800"), QStringLiteral("SAVED"));
+    const QByteArray root = QFile::encodeName(world.cardRoot());
+    QVERIFY(::mount(root.constData(), root.constData(), nullptr, MS_BIND, nullptr) == 0);
+    const auto unmount = qScopeGuard([&] { ::umount2(root.constData(), MNT_DETACH); });
+    QVERIFY(::mount(nullptr, root.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0);
+    world.createWindow();
+
+    restore(world, 1);
+
+    QCOMPARE(world.messages.texts(),
+             QStringList{QStringLiteral("Cannot create BR song folder ") + songs + QStringLiteral("/SONG0001.BR0.\r\n\r\n"
+                                                                                             "Read-only file system.")});
+    QCOMPARE(entriesOf(songs), QStringList({"SONG0000.BR0", "diskinf2.br0"}));
+}
+
+QTEST_MAIN(TestTransferSafety)
+#include "tst_transferSafety.moc"
