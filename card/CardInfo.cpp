@@ -8,7 +8,6 @@
 #include "platform/RunTime.h"
 
 #include <QCollator>
-#include <QFile>
 #include <QLocale>
 #include <algorithm>
 #include <memory>
@@ -33,10 +32,12 @@ QString childFolder(const QString &parent, const QString &name)
 void addTotals(FolderTotals &into, const FolderListing &listing)
 {
     for (const FolderEntry &entry : listing.entries()) {
+        if (!entry.nameRoundTrips)
+            ++into.unreadableNames;
         if (entry.isDir) {
             // Links are never entered (isDir is false for them), so a link
             // back up the tree is counted once, as a file of its own size.
-            addTotals(into, FolderListing(listing.folder() + entry.name, FolderListing::Times::Skip));
+            addTotals(into, FolderListing(listing, entry, FolderListing::Times::Skip));
         } else {
             ++into.files;
             into.bytes += entry.size;
@@ -116,13 +117,15 @@ void Dravelle_Info::ReadCard(const Volume &selectedDrive)
     ScanSongs();
     HasSongs = !Songs.empty();
 
-    QFile diskInfo(ResolveName(SongsDir, QLatin1String(DiskInfoLayout::FileName)));
-    if (diskInfo.open(QIODevice::ReadOnly)) {
+    // One bounded read of both blocks (the second follows the first only
+    // when the first is whole, as a single read gives too); a pipe, a device
+    // or a link of that name is not read.
+    QByteArray diskInfo;
+    if (ReadFileStart(ResolveName(SongsDir, QLatin1String(DiskInfoLayout::FileName)), DiskInfoLayout::ReadLength,
+                      diskInfo)) {
         // Cleared first, so that a short file leaves no bytes of another card.
         DiskInfoBuf = QByteArray(DiskInfoLayout::ReadLength, '\0');
-        char *data = DiskInfoBuf.data();
-        if (diskInfo.read(data, DiskInfoLayout::FirstReadLength) == DiskInfoLayout::FirstReadLength)
-            diskInfo.read(data + DiskInfoLayout::FirstReadLength, DiskInfoLayout::SecondReadLength);
+        DiskInfoBuf.replace(0, diskInfo.size(), diskInfo);
     }
 }
 
@@ -137,13 +140,17 @@ void Dravelle_Info::ScanSongs()
         item.DirName = entry.name;
         // One listing of the song folder serves the size, the choice of the
         // song information file and the model tests.
-        const FolderListing songFolder(songsFolder.folder() + entry.name, FolderListing::Times::Skip);
-        item.Size = FolderSize(songFolder).bytes;
+        // Listed through the name's own bytes, so that a name the locale
+        // cannot decode still gets its size and fields.
+        const FolderListing songFolder(songsFolder, entry, FolderListing::Times::Skip);
+        const FolderTotals totals = FolderSize(songFolder);
+        item.Size = totals.bytes;
+        item.NamesRoundTrip = entry.nameRoundTrips && totals.unreadableNames == 0;
         item.SongFolder = TrimControl(item.DirName.chopped(SongFolderExtensionLength));
         const bool hasInfo = songFolder.findFile(QLatin1String(SongInfoLayout::PreferredName))
                              || songFolder.findFile(QLatin1String(SongInfoLayout::FallbackName));
         if (hasInfo) {
-            ReadSongInfoBytes(SongInfoFilePath(songFolder), SongInfoBuf);
+            ReadSongInfoBytes(songFolder, SongInfoBuf);
             item.SongName = FixedText(SongInfoBuf, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength);
             item.CreatedWith = DetectCreatedWith(songFolder, SongInfoBuf);
             item.InfoTag = SongInfoBuf.mid(SongInfoLayout::InfoTagOffset, SongInfoLayout::InfoTagLength);
@@ -171,7 +178,7 @@ void Dravelle_Info::SelectSong(const QString &name)
     CurrentIndex = qint32(found - Songs.begin());
     CurrentFolder = SongsDir + found->DirName + u'/';
     const FolderListing songFolder(CurrentFolder, FolderListing::Times::Skip);
-    ReadSongInfoBytes(SongInfoFilePath(songFolder), SongInfoBuf);
+    ReadSongInfoBytes(songFolder, SongInfoBuf);
 }
 
 void Dravelle_Info::ClearSongs()

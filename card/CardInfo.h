@@ -19,12 +19,20 @@ struct SongListItem {
     bool InfoFlag = false;
     QString CreatedWith; // model text, see DetectCreatedWith
     QByteArray InfoTag;  // song information bytes 28..31, taken whole
+    // False when the folder's name, or the name of anything inside it, is
+    // not valid in the locale's encoding (FolderEntry::nameRoundTrips): the
+    // song is listed as far as it can be read, but a path built from DirName
+    // names no folder, so it cannot be copied.
+    bool NamesRoundTrip = true;
 };
 
 // Bytes and files of a folder tree (FolderSize).
 struct FolderTotals {
     quint32 files = 0;
     qint64 bytes = 0;
+    // Entries of the tree (files and folders) whose names do not round-trip
+    // through the locale's encoding; they are counted all the same.
+    quint32 unreadableNames = 0;
 };
 
 // The number of files in the tree under `folder` (any depth, hidden ones

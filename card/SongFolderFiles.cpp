@@ -7,9 +7,10 @@
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 
-#include <QFile>
+#include <QList>
 #include <QStringConverter>
 #include <algorithm>
+#include <cerrno>
 
 static_assert(sizeof(CorvaneVersion) - 1 == 4, "the SongInfo.dat header holds a 4-character version");
 static_assert(sizeof(SongTitleLayout::HeaderTemplate) - 1 == SongTitleLayout::HeaderLength);
@@ -39,15 +40,76 @@ QString decodeCp1252Table(const QByteArray &bytes)
     return text;
 }
 
-char encodeCp1252Table(char32_t codePoint)
+// The code page's byte for a code point, or false when it has none.
+bool encodeCp1252Table(char32_t codePoint, char &byte)
 {
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
-        return char(codePoint);
-    for (int i = 0; i < 32; ++i) {
-        if (Cp1252High[i] == codePoint)
-            return char(0x80 + i);
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+        byte = char(codePoint);
+        return true;
     }
-    return '?';
+    for (int i = 0; i < 32; ++i) {
+        if (Cp1252High[i] == codePoint) {
+            byte = char(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Encodes one character at a time, so that the writer and the check of what
+// cannot be stored agree on every character.
+class TitleEncoder
+{
+public:
+    TitleEncoder()
+        : m_encoder(TitleEncoding)
+        , m_decoder(TitleEncoding)
+        , m_useQt(m_encoder.isValid() && m_decoder.isValid())
+    {
+    }
+
+    bool encode(char32_t codePoint, char &byte)
+    {
+        if (codePoint < 0x80) {
+            byte = char(codePoint);
+            return true;
+        }
+        if (!m_useQt)
+            return encodeCp1252Table(codePoint, byte);
+        // The converter puts its own substitute in place of a character it
+        // cannot hold; accept only one byte that decodes back to the same
+        // character.
+        const QString one = QString::fromUcs4(&codePoint, 1);
+        m_encoder.resetState();
+        const QByteArray encoded = m_encoder.encode(one);
+        m_decoder.resetState();
+        if (encoded.size() != 1 || QString(m_decoder.decode(encoded)) != one)
+            return false;
+        byte = encoded.at(0);
+        return true;
+    }
+
+private:
+    QStringEncoder m_encoder;
+    QStringDecoder m_decoder;
+    bool m_useQt;
+};
+
+// The distinct characters of `text`, in order of first appearance, for
+// which `storable` is false; a character outside the BMP is kept whole.
+template <typename Storable>
+QString distinctCharacters(const QString &text, Storable storable)
+{
+    QString found;
+    QList<char32_t> seen;
+    for (const uint value : text.toUcs4()) {
+        const char32_t codePoint = char32_t(value);
+        if (storable(codePoint) || seen.contains(codePoint))
+            continue;
+        seen.append(codePoint);
+        found += QString::fromUcs4(&codePoint, 1);
+    }
+    return found;
 }
 
 QString decodeTitle(const QByteArray &bytes)
@@ -67,25 +129,12 @@ QByteArray encodeTitle(const QString &title)
 {
     QByteArray bytes;
     bytes.reserve(title.size());
-    QStringEncoder encoder(TitleEncoding);
-    QStringDecoder decoder(TitleEncoding);
-    const bool useQt = encoder.isValid() && decoder.isValid();
-    const QList<uint> codePoints = title.toUcs4();
-    for (const uint value : codePoints) {
-        const char32_t codePoint = char32_t(value);
-        if (!useQt) {
-            bytes += encodeCp1252Table(codePoint);
-            continue;
-        }
-        // The converter puts its own substitute in place of a character it
-        // cannot hold; accept only one byte that decodes back to the same
-        // character.
-        const QString one = QString::fromUcs4(&codePoint, 1);
-        encoder.resetState();
-        const QByteArray encoded = encoder.encode(one);
-        decoder.resetState();
-        const bool exact = encoded.size() == 1 && QString(decoder.decode(encoded)) == one;
-        bytes += exact ? encoded.at(0) : '?';
+    TitleEncoder encoder;
+    for (const uint value : title.toUcs4()) {
+        char byte = '?';
+        if (!encoder.encode(char32_t(value), byte))
+            byte = '?';
+        bytes += byte;
     }
     return bytes;
 }
@@ -95,13 +144,13 @@ QString withSeparator(const QString &folder)
     return IncludeTrailingPathDelimiter(folder);
 }
 
-// The song information file when either name exists, else an empty path.
-QString existingSongInfoFile(const FolderListing &songFolder)
+// The entry of the song information file, or nullptr when the folder holds
+// neither name.
+const FolderEntry *songInfoEntry(const FolderListing &songFolder)
 {
-    if (songFolder.findFile(QLatin1String(SongInfoLayout::PreferredName))
-        || songFolder.findFile(QLatin1String(SongInfoLayout::FallbackName)))
-        return SongInfoFilePath(songFolder);
-    return {};
+    if (const FolderEntry *preferred = songFolder.findFile(QLatin1String(SongInfoLayout::PreferredName)))
+        return preferred;
+    return songFolder.findFile(QLatin1String(SongInfoLayout::FallbackName));
 }
 
 }  // namespace
@@ -123,10 +172,8 @@ QString FixedText(const QByteArray &buffer, int offset, int width)
 
 QString SongInfoFilePath(const FolderListing &songFolder)
 {
-    if (const FolderEntry *preferred = songFolder.findFile(QLatin1String(SongInfoLayout::PreferredName)))
-        return songFolder.folder() + preferred->name;
-    if (const FolderEntry *fallback = songFolder.findFile(QLatin1String(SongInfoLayout::FallbackName)))
-        return songFolder.folder() + fallback->name;
+    if (const FolderEntry *entry = songInfoEntry(songFolder))
+        return songFolder.folder() + entry->name;
     return songFolder.folder() + QLatin1String(SongInfoLayout::FallbackName);
 }
 
@@ -144,36 +191,54 @@ bool ReadSongInfoBytes(const QString &path, QByteArray &buffer)
     return true;
 }
 
+bool ReadSongInfoBytes(const FolderListing &songFolder, QByteArray &buffer)
+{
+    buffer = QByteArray(SongInfoLayout::ReadLength, '\0');
+    const FolderEntry *entry = songInfoEntry(songFolder);
+    QByteArray bytes;
+    if (!entry || !ReadFileStart(songFolder.nativePathOf(*entry), SongInfoLayout::ReadLength, bytes))
+        return false;
+    buffer.replace(0, bytes.size(), bytes);
+    return true;
+}
+
 QString ReadSongName(const QString &folder, MessagePresenter &messages)
 {
     if (!DirectoryExists(folder))
         return {};
     const FolderListing listing(folder, FolderListing::Times::Skip);
     QByteArray info;
-    if (!ReadSongInfoBytes(SongInfoFilePath(listing), info)) {
+    if (!ReadSongInfoBytes(listing, info)) {
         messages.error(QStringLiteral("Couldn't open songinfo file in ") + folder);
         return QStringLiteral("0");
     }
     return FixedText(info, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength);
 }
 
-bool WriteSongName(const QString &name, const QString &folder)
+bool WriteSongName(const QString &name, const QString &folder, QString *errorText)
 {
-    if (!DirectoryExists(folder))
+    if (!DirectoryExists(folder)) {
+        if (errorText)
+            *errorText = SystemErrorText(ENOENT);
         return false;
-    const QString path = existingSongInfoFile(FolderListing(folder, FolderListing::Times::Skip));
-    if (path.isEmpty())
+    }
+    const FolderListing listing(folder, FolderListing::Times::Skip);
+    const FolderEntry *entry = songInfoEntry(listing);
+    if (!entry) {
+        if (errorText)
+            *errorText = SystemErrorText(ENOENT);
         return false;
+    }
     const QByteArray field = TrimControl(name)
                                  .leftJustified(SongInfoLayout::SongNameLength, u' ', true)
                                  .toLatin1();
-    // Update in place: the recorder's file keeps every other byte.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        return false;
-    if (!file.seek(SongInfoLayout::SongNameOffset))
-        return false;
-    return file.write(field) == SongInfoLayout::SongNameLength && file.flush();
+    // Updated in place: the recorder's file keeps every other byte.
+    return WriteFileBytesAt(folder, entry->name, SongInfoLayout::SongNameOffset, field, errorText);
+}
+
+QString CharactersNotStorableInSongName(const QString &name)
+{
+    return distinctCharacters(name, [](char32_t codePoint) { return codePoint >= 0x20 && codePoint <= 0x7E; });
 }
 
 QString ReadSongTitle(const QString &folder)
@@ -188,31 +253,43 @@ QString ReadSongTitle(const FolderListing &songFolder)
     const FolderEntry *entry = songFolder.findFile(QLatin1String(SongTitleLayout::FileName));
     if (!entry)
         return {};
+    constexpr qint64 bound = SongTitleLayout::HeaderLength + SongTitleLayout::MaxTitleLength;
     QByteArray bytes;
     qint64 length = 0;
-    if (!ReadFileStart(songFolder.folder() + entry->name, -1, bytes, &length))
+    if (!ReadFileStart(songFolder.nativePathOf(*entry), bound, bytes, &length))
         return {};
     if (length <= SongTitleLayout::HeaderLength)
         return {};
     // A byte that cannot be read stays a blank.
-    if (bytes.size() < length)
-        bytes.append(QByteArray(length - bytes.size(), ' '));
+    const qint64 wanted = qMin(length, bound);
+    if (bytes.size() < wanted)
+        bytes.append(QByteArray(wanted - bytes.size(), ' '));
     return decodeTitle(bytes.mid(SongTitleLayout::HeaderLength));
 }
 
-bool WriteSongTitle(const QString &folder, const QString &title)
+bool WriteSongTitle(const QString &folder, const QString &title, QString *errorText)
 {
-    if (!DirectoryExists(folder))
+    if (!DirectoryExists(folder)) {
+        if (errorText)
+            *errorText = SystemErrorText(ENOENT);
         return false;
-    // An existing file in another letter case is rewritten, not doubled.
-    const QString path = ResolveName(folder, QLatin1String(SongTitleLayout::FileName));
+    }
+    // An existing entry in another letter case is rewritten, not doubled.
+    const FolderListing listing(folder, FolderListing::Times::Skip);
+    const FolderEntry *existing = listing.find(QLatin1String(SongTitleLayout::FileName));
+    const QString fileName = existing ? existing->name : QLatin1String(SongTitleLayout::FileName);
     QByteArray header(SongTitleLayout::HeaderTemplate, SongTitleLayout::HeaderLength);
     header.replace(SongTitleLayout::HeaderLength - 4, 4, CorvaneVersion);
-    const QByteArray bytes = header + encodeTitle(title);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(bytes) == bytes.size() && file.flush();
+    return ReplaceFileContents(folder, fileName, header + encodeTitle(title), errorText);
+}
+
+QString CharactersNotStorableInTitle(const QString &title)
+{
+    TitleEncoder encoder;
+    return distinctCharacters(title, [&encoder](char32_t codePoint) {
+        char byte;
+        return encoder.encode(codePoint, byte);
+    });
 }
 
 QString DetectCreatedWith(const QString &folder)
@@ -224,17 +301,16 @@ QString DetectCreatedWith(const QString &folder)
 
 QString DetectCreatedWith(const FolderListing &songFolder)
 {
-    const QString path = existingSongInfoFile(songFolder);
-    if (path.isEmpty())
+    if (!songInfoEntry(songFolder))
         return QStringLiteral("???");
     QByteArray info;
-    ReadSongInfoBytes(path, info);
+    ReadSongInfoBytes(songFolder, info);
     return DetectCreatedWith(songFolder, info);
 }
 
 QString DetectCreatedWith(const FolderListing &songFolder, const QByteArray &songInfo)
 {
-    if (existingSongInfoFile(songFolder).isEmpty())
+    if (!songInfoEntry(songFolder))
         return QStringLiteral("???");
     const QString model =
         TrimControl(FixedText(songInfo, SongInfoLayout::ModelTextOffset, SongInfoLayout::ModelTextLength));

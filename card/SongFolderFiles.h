@@ -37,6 +37,10 @@ namespace SongTitleLayout {
 inline constexpr char FileName[] = "SongInfo.dat";
 inline constexpr char HeaderTemplate[] = "RAvUx.xx";
 inline constexpr int HeaderLength = 8;
+// The most title bytes read: a card can hold a title file of any size, and
+// reading it whole at every scan would stall the program. Corvane's title box
+// takes at most 32767 characters (one byte each), so no title it wrote is cut.
+inline constexpr int MaxTitleLength = 32768;
 }  // namespace SongTitleLayout
 
 // Model-telling files beside the song information file.
@@ -61,8 +65,12 @@ QString SongInfoFilePath(const FolderListing &songFolder);
 
 // Reads the first 468 bytes of a song information file into a zero-filled
 // buffer (a short file leaves the rest zero). Returns false, and an all-zero
-// buffer, when the file cannot be opened.
+// buffer, when the file cannot be opened or is not a regular file (a link,
+// a pipe or a device counts as unreadable).
 bool ReadSongInfoBytes(const QString &path, QByteArray &buffer);
+// The same for the song information file of a listed song folder; false
+// when it has none.
+bool ReadSongInfoBytes(const FolderListing &songFolder, QByteArray &buffer);
 
 // The song name (offsets 48..55, up to the first NUL, untrimmed); "" when the
 // folder does not exist; "0" after telling `messages` "Couldn't open songinfo
@@ -70,20 +78,38 @@ bool ReadSongInfoBytes(const QString &path, QByteArray &buffer);
 QString ReadSongName(const QString &folder, MessagePresenter &messages);
 
 // Writes the trimmed name, blank-padded or cut to 8 bytes, at offset 48 of
-// the folder's song information file; every other byte stays. Silent on
-// failure. Returns whether the 8 bytes were written.
-bool WriteSongName(const QString &name, const QString &folder);
+// the folder's song information file; every other byte stays. Shows nothing.
+// Returns whether the 8 bytes were written; on failure `errorText` (when
+// given) gets the system's reason ("Read-only file system", ...). Writes only
+// a regular file directly inside `folder`: a song information file that is a
+// symbolic link ("Is a symbolic link"), a pipe or a device ("Not a regular
+// file") is refused, so that a crafted backup cannot change another file.
+bool WriteSongName(const QString &name, const QString &folder, QString *errorText = nullptr);
+
+// The distinct characters of `name`, in order of first appearance, that the
+// recorder's 8-byte ASCII song name field cannot show: anything outside
+// printable ASCII (0x20..0x7E). Empty when the whole name can be stored.
+QString CharactersNotStorableInSongName(const QString &name);
 
 // The title of the folder's SongInfo.dat (bytes after the 8-byte header,
-// Windows-1252), untrimmed; "" when there is none.
+// Windows-1252), untrimmed; "" when there is none or it is not a regular file
+// (a link, a pipe). At most SongTitleLayout::MaxTitleLength bytes are read.
 QString ReadSongTitle(const QString &folder);
 // The same on a listing already read.
 QString ReadSongTitle(const FolderListing &songFolder);
 
 // Writes SongInfo.dat whole: header "RAvU0.92" then the title in
-// Windows-1252 ("?" for characters it cannot encode). Silent on failure.
-// Returns whether the file was written completely.
-bool WriteSongTitle(const QString &folder, const QString &title);
+// Windows-1252 ("?" for characters it cannot encode). Shows nothing. Returns
+// whether the file was written completely; on failure `errorText` (when
+// given) gets the system's reason ("No space left on device", ...). Like
+// WriteSongName it writes only a regular file directly inside `folder`,
+// never through a link.
+bool WriteSongTitle(const QString &folder, const QString &title, QString *errorText = nullptr);
+
+// The distinct characters of `title`, in order of first appearance, that
+// Windows-1252 cannot encode (WriteSongTitle would store "?" for them).
+// Empty when the whole title can be stored.
+QString CharactersNotStorableInTitle(const QString &title);
 
 // The text naming the model that created the song folder: the model text of
 // its song information file, with "BR-900" told apart by the files beside it

@@ -29,16 +29,24 @@ QDateTime EvenSecondTime(const QDateTime &time)
 // The backup's "BR" folder. Nearly always spelled as the program writes it,
 // so that spelling is opened first; the case-insensitive lookup, which costs
 // a listing of the backup folder, serves the rest.
-FolderListing listBackupSong(const QString &backupFolder)
+// The backup's "BR" folder. Nearly always spelled as the program writes it,
+// so that spelling is opened first; the case-insensitive lookup, which costs
+// a listing of the backup folder, serves the rest. The backup folder is
+// reached through its name's own bytes, so that a name the locale cannot
+// decode is still scanned.
+FolderListing listBackupSong(const FolderListing &library, const FolderEntry &backup)
 {
-    const QString exact = backupFolder + u'/' + QLatin1String(BackupSongFolder);
-    FolderListing song(exact, FolderListing::Times::Skip);
+    const QString songName = QLatin1String(BackupSongFolder);
+    const QString shownFolder = library.folder() + backup.name + u'/';
+    const QByteArray nativeFolder = library.nativePathOf(backup) + '/';
+    FolderListing song(shownFolder + songName, nativeFolder + BackupSongFolder, FolderListing::Times::Skip);
     if (song.isValid())
         return song;
-    const QString resolved = ResolveName(backupFolder, QLatin1String(BackupSongFolder));
-    if (resolved == exact)
+    const FolderListing backupFolder(library, backup, FolderListing::Times::Skip);
+    const FolderEntry *other = backupFolder.find(songName);
+    if (!other || other->name == songName)
         return song;
-    return FolderListing(resolved, FolderListing::Times::Skip);
+    return FolderListing(backupFolder, *other, FolderListing::Times::Skip);
 }
 
 template <typename Key>
@@ -77,12 +85,16 @@ int cSongBackups::ScanBackups()
         if (!entry.isDir || entry.isHidden)
             continue;
         // Listed once for both the model and the size; times are not shown.
-        const FolderListing song = listBackupSong(library.folder() + entry.name);
+        const FolderListing song = listBackupSong(library, entry);
         SongBackupsListItem item;
         item.SongFolderName = entry.name;
         item.Date = EvenSecondTime(entry.lastModified);
         item.CreatedWith = DetectCreatedWith(song);
-        item.Size = FolderSize(song).bytes;
+        const FolderTotals totals = FolderSize(song);
+        item.Size = totals.bytes;
+        // A name inside the backup folder but beside BR is not copied to the
+        // card, so only the folder's own name and the song's names count.
+        item.NamesRoundTrip = entry.nameRoundTrips && totals.unreadableNames == 0;
         Items.push_back(std::move(item));
     }
     NameAscending = !NameAscending;

@@ -11,6 +11,11 @@ struct SongBackupsListItem {
     QString CreatedWith;     // DetectCreatedWith of its BR folder; "???" without song information
     QDateTime Date;          // folder's last-modified time, local, seconds rounded down to even
     qint64 Size = 0;         // bytes under its BR folder; 0 without one
+    // False when the backup folder's name, or a name inside it, is not valid
+    // in the locale's encoding (FolderEntry::nameRoundTrips): listed with its
+    // size and model as far as they can be read, but a path built from
+    // SongFolderName names no folder, so it cannot be copied.
+    bool NamesRoundTrip = true;
 };
 
 inline constexpr char BackupSongFolder[] = "BR";  // the song inside a backup folder

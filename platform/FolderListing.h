@@ -15,6 +15,19 @@ struct FolderEntry {
     bool isHidden = false;   // QFileInfo::isHidden (leading dot on Linux)
     qint64 size = 0;         // bytes on disk for files; the link's own size for links
     QDateTime lastModified;  // local time
+    // False when the name's bytes do not survive decoding into `name` and
+    // encoding back (QFile::encodeName(QFile::decodeName(bytes)) != bytes):
+    // bytes that are not valid in the locale's encoding, which a FAT card or
+    // another system can leave. `name` then holds replacement characters and
+    // names no file; the listing still reaches the entry through its native
+    // bytes (nativePathOf, the child listing constructor), but a path built
+    // from `name` does not, so anything that goes by path (a transfer, a
+    // dialog) must refuse such an entry.
+    bool nameRoundTrips = true;
+    QByteArray nativeName;   // the name's own bytes; kept only when !nameRoundTrips
+
+    // The bytes that name this entry on disk.
+    QByteArray encodedName() const;
 };
 
 // The entries of one folder, read once. The card is FAT and the library may
@@ -32,6 +45,12 @@ public:
     // time costs a time-zone lookup per entry, which size scans do not need.
     enum class Times { Read, Skip };
     explicit FolderListing(const QString &folder, Times times = Times::Read);
+    // Lists the subfolder `child` of `parent` through its native bytes, so
+    // that a folder whose name does not round-trip is still listed.
+    FolderListing(const FolderListing &parent, const FolderEntry &child, Times times = Times::Read);
+    // Lists a folder given both as shown (`folder`) and as its bytes on disk
+    // (`nativeFolder`), for a path built below a listed entry.
+    FolderListing(const QString &folder, const QByteArray &nativeFolder, Times times);
 
     bool isValid() const { return m_valid; }
     const QString &folder() const { return m_folder; }  // ends in "/"
@@ -47,9 +66,15 @@ public:
     // The full path of the entry `name` as it is spelled on disk, or
     // folder + name when there is no such entry.
     QString pathOf(const QString &name) const;
+    // The native path of an entry of this listing (for ReadFileStart).
+    QByteArray nativePathOf(const FolderEntry &entry) const;
+    const QByteArray &nativeFolder() const { return m_nativeFolder; }  // ends in "/"
 
 private:
+    void list(Times times);
+
     QString m_folder;
+    QByteArray m_nativeFolder;  // m_folder's bytes on disk, ends in "/"
     QList<FolderEntry> m_entries;
     bool m_valid = false;
 };
@@ -64,10 +89,33 @@ QString ResolveName(const QString &folder, const QString &name);
 // Like ResolveName, for a relative path of several components ("Roland/BR0").
 QString ResolvePath(const QString &folder, const QString &relativePath);
 
-// Reads a file from its start: at most `maxBytes` bytes (the whole file when
-// negative), fewer at its end or when a read fails. `fileSize`, when given,
-// gets the file's size at opening. False when the file cannot be opened or is
-// a folder. The scans read two small files in every song folder, so this
+// Reads a regular file from its start: at most `maxBytes` bytes (the whole
+// file when negative; card and backup files are always read with a bound, a
+// card can hold a file of any size), fewer at its end or when a read fails.
+// `fileSize`, when given, gets the file's size at opening. False when the
+// file cannot be opened or is not a regular file: a folder, a pipe, a device,
+// or a symbolic link (the last component is never followed, so a song
+// folder's file cannot lead out of it). A pipe is opened without blocking and
+// then refused. The scans read two small files in every song folder, so this
 // costs one open, one status of the open file and as few reads as the bytes
 // need.
 bool ReadFileStart(const QString &path, qint64 maxBytes, QByteArray &bytes, qint64 *fileSize = nullptr);
+bool ReadFileStart(const QByteArray &nativePath, qint64 maxBytes, QByteArray &bytes, qint64 *fileSize = nullptr);
+
+// Writers of a song folder's files. Both write only a regular file directly
+// inside `folder` (`fileName` is one name, no separator): a symbolic link of
+// that name is never followed ("Is a symbolic link"), a pipe, a device or a
+// folder is refused ("Not a regular file", "Is a directory"), so that a
+// crafted song cannot make Corvane write anywhere else. On failure they
+// return false and set `errorText` (when given) to the system's reason, e.g.
+// "No space left on device" or "Read-only file system".
+
+// Writes `bytes` at `offset` of the existing file; every other byte stays.
+bool WriteFileBytesAt(const QString &folder, const QString &fileName, qint64 offset, const QByteArray &bytes,
+                      QString *errorText = nullptr);
+// Makes the file hold exactly `bytes`, creating it when it does not exist.
+bool ReplaceFileContents(const QString &folder, const QString &fileName, const QByteArray &bytes,
+                         QString *errorText = nullptr);
+
+// The system's text for an errno value, e.g. "No space left on device".
+QString SystemErrorText(int error);

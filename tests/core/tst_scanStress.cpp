@@ -174,18 +174,16 @@ private slots:
             QCOMPARE(file.write("end\n"), 4);
         }
 
+        // Only the bounded start of the title is read, whatever the file's size.
         const QString title = ReadSongTitle(song);
-        QCOMPARE(title.size(), size - 8);
+        QCOMPARE(title.size(), qsizetype(SongTitleLayout::MaxTitleLength));
         QVERIFY(title.startsWith(QLatin1String("  Huge title\0\0", 14)));
-        QVERIFY(title.endsWith(QLatin1String("\0end\n", 5)));
 
         Dravelle_Info card;
         card.ReadCard(cardVolume(dir.path()));
         QCOMPARE(card.Songs.size(), size_t(1));
-        // Only blanks and control characters are trimmed; the NULs in the
-        // middle stay in the title.
-        QCOMPARE(card.Songs[0].Title.size(), size - 8 - 2 - 1);
-        QVERIFY(card.Songs[0].Title.startsWith(QStringLiteral("Huge title")));
+        // The NULs of the hole up to the bound are trimmed like blanks.
+        QCOMPARE(card.Songs[0].Title, QStringLiteral("Huge title"));
         QCOMPARE(card.Songs[0].Size, SongInfoSize + AudioSize + size);
     }
 

@@ -6,8 +6,11 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -290,6 +293,111 @@ private slots:
         QVERIFY(WriteSongTitle(dir.path(), QStringLiteral("new")));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("SONGINFO.DAT")});
         QCOMPARE(ReadSongTitle(dir.path()), QStringLiteral("new"));
+    }
+
+    void charactersNotStorableInSongName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("notStorable");
+        QTest::newRow("plain") << QStringLiteral("MY SONG") << QString();
+        QTest::newRow("every printable") << QStringLiteral(" ~!09AZaz{}") << QString();
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("accents, once each") << QStringLiteral("Été été") << QStringLiteral("Éé");
+        QTest::newRow("order of appearance") << QStringLiteral("ü-ß-ü-é") << QStringLiteral("üßé");
+        QTest::newRow("tab and DEL") << QStringLiteral("A\tB\x7F") << QStringLiteral("\t\x7F");
+        QTest::newRow("Latin-1 byte range") << QStringLiteral("\u00A0x\u00FF") << QStringLiteral("\u00A0\u00FF");
+        QTest::newRow("outside the BMP, kept whole") << QStringLiteral("A\U0001F3B8B\U0001F3B8")
+                                                     << QStringLiteral("\U0001F3B8");
+    }
+    void charactersNotStorableInSongName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, notStorable);
+        QCOMPARE(CharactersNotStorableInSongName(name), notStorable);
+    }
+
+    void charactersNotStorableInTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("notStorable");
+        QTest::newRow("ASCII") << QStringLiteral("A song, take 2") << QString();
+        QTest::newRow("code page letters") << QStringLiteral("Café “ok” € – ÿ") << QString();
+        QTest::newRow("control characters are bytes") << QStringLiteral("a\tb\r\n") << QString();
+        QTest::newRow("CJK once") << QStringLiteral("A\u4E2DB\u4E2D") << QStringLiteral("\u4E2D");
+        QTest::newRow("order of appearance") << QStringLiteral("\u0416é\u4E2D\u0416") << QStringLiteral("\u0416\u4E2D");
+        QTest::newRow("outside the BMP, kept whole") << QStringLiteral("x\U0001F3B8y") << QStringLiteral("\U0001F3B8");
+    }
+    void charactersNotStorableInTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, notStorable);
+        QCOMPARE(CharactersNotStorableInTitle(title), notStorable);
+        // The check agrees with what the writer stores: every character it
+        // does not name reads back unchanged, every one it names is a "?".
+        QTemporaryDir dir;
+        QVERIFY(WriteSongTitle(dir.path(), title));
+        QString expected;
+        for (const uint value : title.toUcs4()) {
+            const char32_t codePoint = char32_t(value);
+            const QString one = QString::fromUcs4(&codePoint, 1);
+            expected += notStorable.contains(one) ? QStringLiteral("?") : one;
+        }
+        QCOMPARE(ReadSongTitle(dir.path()), expected);
+    }
+
+    // Why a write failed, in the system's words, for what a caller can meet.
+    void writersReportTheReason_data()
+    {
+        QTest::addColumn<QString>("entry");  // what stands where the file belongs
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no folder") << QStringLiteral("no folder") << QStringLiteral("No such file or directory");
+        QTest::newRow("a folder of that name") << QStringLiteral("folder") << QStringLiteral("Is a directory");
+        QTest::newRow("a link") << QStringLiteral("link") << QStringLiteral("Is a symbolic link");
+        QTest::newRow("a pipe") << QStringLiteral("pipe") << QStringLiteral("Not a regular file");
+    }
+    void writersReportTheReason()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QString folder = dir.path() + QStringLiteral("/song");
+        QVERIFY(TestSupport::writeFile(dir.path() + QStringLiteral("/target"), "untouched"));
+        const auto place = [&](const QString &name) {
+            const QString path = folder + u'/' + name;
+            if (entry == QLatin1String("folder"))
+                return TestSupport::makeDir(path);
+            if (entry == QLatin1String("link"))
+                return QFile::link(QStringLiteral("../target"), path);
+            return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+        };
+        if (entry == QLatin1String("no folder")) {
+            folder = dir.path() + QStringLiteral("/missing");
+        } else {
+            QVERIFY(TestSupport::makeDir(folder));
+            QVERIFY(place(QStringLiteral("songinf2.br0")));
+            QVERIFY(place(QStringLiteral("SongInfo.dat")));
+        }
+        QString nameError;
+        QVERIFY(!WriteSongName(QStringLiteral("NEW"), folder, &nameError));
+        QCOMPARE(nameError, reason);
+        QString titleError;
+        QVERIFY(!WriteSongTitle(folder, QStringLiteral("Title"), &titleError));
+        QCOMPARE(titleError, reason);
+        QCOMPARE(TestSupport::readFile(dir.path() + QStringLiteral("/target")), QByteArray("untouched"));
+    }
+
+    void writersLeaveTheReasonAloneOnSuccess()
+    {
+        QTemporaryDir dir;
+        QVERIFY(TestSupport::writeFile(dir.path() + QStringLiteral("/SONGINFO.BR0"),
+                                       CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("OLD"))));
+        QString error;
+        QVERIFY(WriteSongName(QStringLiteral("NEW"), dir.path(), &error));
+        QVERIFY(WriteSongTitle(dir.path(), QStringLiteral("Title"), &error));
+        QVERIFY(error.isEmpty());
+        RecordingMessagePresenter messages;
+        QCOMPARE(ReadSongName(dir.path(), messages), QStringLiteral("NEW     "));
+        QCOMPARE(ReadSongTitle(dir.path()), QStringLiteral("Title"));
     }
 };
 
