@@ -14,6 +14,8 @@
 #include <functional>
 
 class cSongBackups;
+struct SongBackupsListItem;
+struct SongListItem;
 class Dravelle_Info;
 class MessagePresenter;
 class ShellOpener;
@@ -152,6 +154,9 @@ private:
     // The card folder of the card grid's current row, as spelled on disk:
     // two folders can show the same trimmed name in the grid.
     QString selectedCardSongFolder() const;
+    // The records behind the grids' current rows, nullptr for an empty row.
+    const SongListItem *selectedCardSong() const;
+    const SongBackupsListItem *selectedBackup() const;
     void buildLayout();
     void buildMenus();
     void loadPictures();

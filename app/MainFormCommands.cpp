@@ -91,17 +91,34 @@ void TForm1::OpenPCFolderinWindowsExplorerClick()
                           + sgBackupList->Cells(0, sgBackupList->Row()));
 }
 
+const SongListItem *TForm1::selectedCardSong() const
+{
+    // The grid shows the songs in the card record's order.
+    const int row = sgSongList->Row();
+    const qsizetype index = row - SongGrid::FixedRows;
+    if (index < 0 || index >= qsizetype(m_cardInfo.Songs.size()))
+        return nullptr;
+    const SongListItem &song = m_cardInfo.Songs[size_t(index)];
+    return song.SongFolder == sgSongList->Cells(0, row) ? &song : nullptr;
+}
+
+const SongBackupsListItem *TForm1::selectedBackup() const
+{
+    const int row = sgBackupList->Row();
+    const qsizetype index = row - SongGrid::FixedRows;
+    if (index < 0 || index >= qsizetype(m_songBackups.Items.size()))
+        return nullptr;
+    const SongBackupsListItem &backup = m_songBackups.Items[size_t(index)];
+    return backup.SongFolderName == sgBackupList->Cells(0, row) ? &backup : nullptr;
+}
+
 QString TForm1::selectedCardSongFolder() const
 {
-    const int row = sgSongList->Row();
-    const QString cell = sgSongList->Cells(0, row);
-    // The grid shows the songs in the card record's order; the record knows
-    // the folder's real name ("SONG0001 .BR0" shows as "SONG0001").
-    const qsizetype index = row - SongGrid::FixedRows;
-    if (index >= 0 && index < qsizetype(m_cardInfo.Songs.size()) && m_cardInfo.Songs[size_t(index)].SongFolder == cell)
-        return IncludeTrailingPathDelimiter(m_cardInfo.SongsDir) + m_cardInfo.Songs[size_t(index)].DirName;
+    // The record knows the folder's real name: "SONG0001 .BR0" shows as "SONG0001".
+    if (const SongListItem *song = selectedCardSong())
+        return IncludeTrailingPathDelimiter(m_cardInfo.SongsDir) + song->DirName;
     // The card is FAT: the folder may be spelled in another letter case on disk.
-    return ResolveName(m_cardInfo.SongsDir, cell + QStringLiteral(".BR0"));
+    return ResolveName(m_cardInfo.SongsDir, sgSongList->Cells(0, sgSongList->Row()) + QStringLiteral(".BR0"));
 }
 
 void TForm1::OpenBRFolderinWindowsExplorerClick()

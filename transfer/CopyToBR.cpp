@@ -22,6 +22,41 @@
 #include <QLineEdit>
 #include <cerrno>
 
+namespace {
+
+// Characters listed for the user, each in quotes, so that a blank or a
+// look-alike shows.
+QString quotedCharacters(const QString &characters)
+{
+    QStringList quoted;
+    for (const uint codePoint : characters.toUcs4())
+        quoted << u'"' + QString::fromUcs4(reinterpret_cast<const char32_t *>(&codePoint), 1) + u'"';
+    return quoted.join(QStringLiteral(", "));
+}
+
+// What the card cannot store of the dialog's texts, said before anything is
+// written; empty when both can be stored as typed.
+QString restoreTextsRefusal(const TFormRestoreSongName &dialog)
+{
+    QStringList problems;
+    if (dialog.EditRestoreSongName->isModified()) {
+        const QString name = CharactersNotStorableInSongName(TrimControl(dialog.EditRestoreSongName->text()));
+        if (!name.isEmpty())
+            problems << QStringLiteral("The song name cannot hold %1: the recorder shows only letters, digits, blanks "
+                                       "and the signs of plain ASCII.")
+                            .arg(quotedCharacters(name));
+    }
+    const QString title = CharactersNotStorableInTitle(dialog.EditSongTitle->text());
+    if (!title.isEmpty())
+        problems << QStringLiteral("The title cannot hold %1: the card keeps the title in the Windows-1252 character set.")
+                        .arg(quotedCharacters(title));
+    if (problems.isEmpty())
+        return {};
+    return problems.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\nPlease change the text; nothing was written.");
+}
+
+}  // namespace
+
 void TForm1::CopyToBR()
 {
     // What an earlier transfer cut off by a crash left behind goes first.
@@ -30,6 +65,16 @@ void TForm1::CopyToBR()
     const QString backupName = sgBackupList->Cells(0, sgBackupList->Row());
     const QString backupFolder = IncludeTrailingPathDelimiter(m_songBackups.LibraryDir) + backupName;
     const QString source = ResolveName(backupFolder, QLatin1String(BackupSongFolder));
+    // A name whose bytes are not text in this system's encoding names no
+    // folder when it is built back from the grid: the copy would fail.
+    if (const SongBackupsListItem *backup = selectedBackup(); backup && !backup->NamesRoundTrip && !DirectoryExists(source)) {
+        m_messages.error(QStringLiteral("The name of the song backup folder \"%1\" cannot be read on this computer: it is "
+                                        "not valid text in the system's character encoding, so the song cannot be "
+                                        "copied. Give the folder a plain name (for instance in a file manager) and try "
+                                        "again.")
+                             .arg(backupName));
+        return;
+    }
 
     // A card cannot hold links (it is FAT), and a link in a backup may lead
     // anywhere, another song on the card included: such a backup is not
@@ -52,8 +97,14 @@ void TForm1::CopyToBR()
     if (name == QLatin1String("0"))
         return;  // the song information could not be read; ReadSongName has said so
 
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        const QString refusal = restoreTextsRefusal(dialog);
+        if (refusal.isEmpty())
+            break;
+        m_messages.error(refusal);
+    }
 
     const Volume drive = DriveComboBox1->SelectedVolume();
     const QString driveName = drive.rootPath;
@@ -97,17 +148,19 @@ void TForm1::CopyToBR()
     const qint64 end = QDateTime::currentSecsSinceEpoch();
 
     QString failure;
+    QString writeError;
     if (outcome.status == CopyOutcome::Status::Cancelled) {
         failure = QStringLiteral("The copy was cancelled. The song was not restored.");
     } else if (!outcome.succeeded()) {
         failure = QStringLiteral("The song was not restored.\r\n\r\n") + staging.asFinal(outcome.describe(), destination);
     } else if (dialog.EditRestoreSongName->isModified()
-               && !WriteSongName(dialog.EditRestoreSongName->text(), staging.path())) {
-        failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write the song name into \"%1\".")
-                      .arg(QDir::toNativeSeparators(staging.asFinal(SongInfoFilePath(FolderListing(staging.path())), destination)));
-    } else if (!WriteSongTitle(staging.path(), dialog.EditSongTitle->text())) {
-        failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1\".")
-                      .arg(QDir::toNativeSeparators(destination + u'/' + QLatin1String(SongTitleLayout::FileName)));
+               && !WriteSongName(dialog.EditRestoreSongName->text(), staging.path(), &writeError)) {
+        failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write the song name into \"%1\": %2.")
+                      .arg(QDir::toNativeSeparators(staging.asFinal(SongInfoFilePath(FolderListing(staging.path())), destination)),
+                           writeError);
+    } else if (!WriteSongTitle(staging.path(), dialog.EditSongTitle->text(), &writeError)) {
+        failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1\": %2.")
+                      .arg(QDir::toNativeSeparators(destination + u'/' + QLatin1String(SongTitleLayout::FileName)), writeError);
     } else if (const FileCopy::Failure unflushed = SyncFolderTree(staging.path())) {
         // The name and the title must reach the card before the song gets its slot.
         failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1\" to the card: %2.")

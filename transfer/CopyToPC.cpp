@@ -46,6 +46,15 @@ void TForm1::CopyToPC()
     RemoveTransferLeftovers(m_songBackups.LibraryDir, DriveComboBox1->SelectedVolume().rootPath);
 
     const QString source = selectedCardSongFolder();
+    // A name whose bytes are not text in this system's encoding names no
+    // folder when it is built back from the grid: the copy would fail.
+    if (const SongListItem *song = selectedCardSong(); song && !song->NamesRoundTrip && !DirectoryExists(source)) {
+        m_messages.error(QStringLiteral("The name of the card folder \"%1\" cannot be read on this computer: it is not "
+                                        "valid text in the system's character encoding, so the song cannot be copied. "
+                                        "Give the folder a plain name (for instance in a file manager) and try again.")
+                             .arg(song->DirName));
+        return;
+    }
     const FolderTotals totals = FolderSize(source);
     TFormBackupSongFolderName &dialog = *FormBackupSongFolderName;
     dialog.LabelBackupInfo->setText(QStringLiteral("Copying %1 files totalling %2 from folder %3.")

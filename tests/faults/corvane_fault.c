@@ -333,6 +333,32 @@ static int syncFault(int fd)
     return 0;
 }
 
+// Positioned writes (the in-place updates of a song's files) fail like
+// writes; they are not corrupted.
+static ssize_t positionedWrite(const char *name, int fd, const void *buffer, size_t count, off_t offset)
+{
+    ssize_t (*real)(int, const void *, size_t, off_t) = next(name);
+    if (tracks(fd) && count > 0 && atomic_load(&transferred[fd]) + (long long)count > fault.after
+        && fault.what == WHAT_FAIL && fires(CALL_WRITE)) {
+        errno = fault.error ? fault.error : EIO;
+        return -1;
+    }
+    ssize_t result = real(fd, buffer, count, offset);
+    if (result > 0 && fd >= 0 && fd < MAX_FDS)
+        atomic_fetch_add(&transferred[fd], result);
+    return result;
+}
+
+ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset)
+{
+    return positionedWrite("pwrite", fd, buffer, count, offset);
+}
+
+ssize_t pwrite64(int fd, const void *buffer, size_t count, off_t offset)
+{
+    return positionedWrite("pwrite64", fd, buffer, count, offset);
+}
+
 int fsync(int fd)
 {
     if (syncFault(fd) != 0)
@@ -353,9 +379,10 @@ int fdatasync(int fd)
 static ssize_t writeOut(int fd, const char *bytes, size_t count, loff_t *offset)
 {
     ssize_t (*realWrite)(int, const void *, size_t) = next("write");
+    ssize_t (*realPwrite)(int, const void *, size_t, off_t) = next("pwrite");
     size_t done = 0;
     while (done < count) {
-        ssize_t put = offset ? pwrite(fd, bytes + done, count - done, *offset)
+        ssize_t put = offset ? realPwrite(fd, bytes + done, count - done, *offset)
                              : realWrite(fd, bytes + done, count - done);
         if (put < 0 && errno == EINTR)
             continue;

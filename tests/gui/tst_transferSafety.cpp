@@ -20,6 +20,8 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <new>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -104,6 +106,9 @@ private slots:
     void errorOnTheCopyWorkerIsAFailedCopy();
     void restoreWhereFoldersCannotBeFlushed();
     void nameTooLongForTheFileSystem();
+    void charactersTheCardCannotStore();
+    void fullCardWhenWritingTheTitle();
+    void folderNameThatIsNotText();
     void readOnlyCard();
 };
 
@@ -418,6 +423,119 @@ void TestTransferSafety::readOnlyCard()
              QStringList{QStringLiteral("Cannot create BR song folder ") + songs + QStringLiteral("/SONG0001.BR0.\r\n\r\n"
                                                                                              "Read-only file system.")});
     QCOMPARE(entriesOf(songs), QStringList({"SONG0000.BR0", "diskinf2.br0"}));
+}
+
+void TestTransferSafety::charactersTheCardCannotStore()
+{
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    makeBackup(world.libraryDir(), QStringLiteral("Backup"), QStringLiteral("BR-800"), QStringLiteral("SAVED"));
+    const QByteArray cardBefore = TestSupport::snapshot(world.cardRoot());
+    world.createWindow();
+    QByteArray cardWhileAsked;
+    world.answerer.expect(RestoreDialog, [](QWidget *dialog) {
+        auto *form = static_cast<TFormRestoreSongName *>(dialog);
+        form->EditRestoreSongName->selectAll();
+        QTest::keyClicks(form->EditRestoreSongName, QStringLiteral("Caf"));
+        QTest::sendKeyEvent(QTest::Click, form->EditRestoreSongName, Qt::Key_unknown, QStringLiteral("é"), Qt::NoModifier);
+        form->EditSongTitle->setText(QStringLiteral("Snow \u2603 in Köln \u2603"));
+        QTest::mouseClick(form->OKBtn, Qt::LeftButton);
+    });
+    // Told before anything is written; the dialog comes back with the texts.
+    world.answerer.expect(RestoreDialog, [&](QWidget *dialog) {
+        cardWhileAsked = TestSupport::snapshot(world.cardRoot());
+        auto *form = static_cast<TFormRestoreSongName *>(dialog);
+        QCOMPARE(form->EditRestoreSongName->text(), QStringLiteral("Café"));
+        form->EditRestoreSongName->selectAll();
+        QTest::keyClicks(form->EditRestoreSongName, QStringLiteral("Cafe"));
+        form->EditSongTitle->setText(QStringLiteral("Snow in Köln"));
+        QTest::mouseClick(form->OKBtn, Qt::LeftButton);
+    });
+    clickRow(world.form().sgBackupList, 1);
+    QTest::mouseClick(world.form().BitBtnCopy, Qt::LeftButton);
+
+    QVERIFY(world.answerer.pending().isEmpty());
+    QCOMPARE(cardWhileAsked, cardBefore);
+    QCOMPARE(world.messages.messages.size(), 2);
+    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
+    QCOMPARE(world.messages.messages.first().text,
+             QStringLiteral("The song name cannot hold \"é\": the recorder shows only letters, digits, blanks and the "
+                            "signs of plain ASCII.\r\n\r\nThe title cannot hold \"\u2603\": the card keeps the title in "
+                            "the Windows-1252 character set.\r\n\r\nPlease change the text; nothing was written."));
+    QVERIFY2(world.messages.last().startsWith(QStringLiteral("Song restored.")), qPrintable(world.messages.last()));
+    const QString slot = songs + QStringLiteral("/SONG0000.BR0");
+    QCOMPARE(TestSupport::readFile(slot + QStringLiteral("/songinf2.br0")).mid(48, 8), QByteArray("Cafe    "));
+    QCOMPARE(TestSupport::readFile(slot + QStringLiteral("/SongInfo.dat")), QByteArray("RAvU0.92Snow in K\xf6ln"));
+}
+
+void TestTransferSafety::fullCardWhenWritingTheTitle()
+{
+    const FaultShim shim = faultShim();
+    if (!shim.loaded())
+        QSKIP("the fault shim is not preloaded (run through CTest)");
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    // No title file in the backup: the only write of one is the title's own.
+    makeBackup(world.libraryDir(), QStringLiteral("Backup"), QStringLiteral("BR-800"), QStringLiteral("SAVED"));
+    world.createWindow();
+    QCOMPARE(shim.arm("enospc:write:SongInfo.dat"), 0);
+    const int hitsBefore = shim.hits();
+
+    restore(world, 1);
+    shim.arm(nullptr);
+
+    QCOMPARE(shim.hits(), hitsBefore + 1);
+    QCOMPARE(world.messages.texts(),
+             QStringList{QStringLiteral("The song was not restored.\r\n\r\nCould not write \"") + songs
+                         + QStringLiteral("/SONG0000.BR0/SongInfo.dat\": No space left on device.\r\n\r\n"
+                                          "Nothing was left on the card.")});
+    QCOMPARE(entriesOf(songs), QStringList{QStringLiteral("diskinf2.br0")});
+}
+
+void TestTransferSafety::folderNameThatIsNotText()
+{
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    // Bytes that are no UTF-8 text, as another system may leave them: once
+    // in a song folder's own name, once only inside a song.
+    const QByteArray unreadable = QFile::encodeName(songs) + "/SONG\xff\xfe.BR0";
+    QVERIFY(::mkdir(unreadable.constData(), 0777) == 0);
+    const QString inner = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("INNER"));
+    const QByteArray innerFile = QFile::encodeName(inner) + "/TAKE\xe9.BR0";
+    const QByteArray copiedPath = QFile::encodeName(world.libraryDir()) + "/Inner/BR/TAKE\xe9.BR0";
+    // Qt cannot remove what it cannot name; the temporary folder must go all the same.
+    const auto removeUnreadable = qScopeGuard([&] {
+        ::rmdir(unreadable.constData());
+        ::unlink(innerFile.constData());
+        ::unlink(copiedPath.constData());
+    });
+    {
+        const int fd = ::open(innerFile.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QVERIFY(::write(fd, "take", 4) == 4);
+        ::close(fd);
+    }
+    TForm1 &form = world.createWindow();
+    QCOMPARE(columnTexts(form.sgSongList, 0).mid(0, 2), QStringList({"SONG0001", QStringLiteral("SONG\uFFFD\uFFFD")}));
+
+    // Refused before the name is asked for.
+    clickRow(form.sgSongList, 2);
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    QCOMPARE(world.messages.texts(),
+             QStringList{QStringLiteral("The name of the card folder \"SONG\uFFFD\uFFFD.BR0\" cannot be read on this "
+                                        "computer: it is not valid text in the system's character encoding, so the "
+                                        "song cannot be copied. Give the folder a plain name (for instance in a file "
+                                        "manager) and try again.")});
+    QCOMPARE(entriesOf(world.libraryDir()), QStringList());
+
+    // A name inside a song is copied by its bytes.
+    world.messages.messages.clear();
+    backUp(world, 1, QStringLiteral("Inner"));
+    QVERIFY(world.answerer.pending().isEmpty());
+    QVERIFY2(world.messages.last().startsWith(QStringLiteral("Files copied.")), qPrintable(world.messages.last()));
+    struct stat st;
+    QVERIFY(::stat(copiedPath.constData(), &st) == 0);
+    QCOMPARE(qint64(st.st_size), qint64(4));
 }
 
 QTEST_MAIN(TestTransferSafety)
