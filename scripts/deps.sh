@@ -15,5 +15,6 @@ corvane_install_packages() {
     $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-CORVANE_BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev)
+CORVANE_BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev
+    exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3)
 CORVANE_SOURCE_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

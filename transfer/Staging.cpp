@@ -7,8 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -62,6 +64,116 @@ bool holdsMarker(const FileCopy::NativePath &stagingPath)
     return std::any_of(entries.cbegin(), entries.cend(), [](const FileCopy::Entry &entry) {
         return entry.kind == FileCopy::EntryKind::File && entry.name == FileCopy::toNative(QLatin1String(StagingMarkerName));
     });
+}
+
+// One entry of a folder tree, as far as a finished copy is concerned.
+struct TreeEntry {
+    FileCopy::NativePath path;  // relative to the tree's root
+    FileCopy::EntryKind kind = FileCopy::EntryKind::Other;
+    qint64 size = 0;  // 0 for folders
+};
+
+Failure listTree(const FileCopy::NativePath &root, const FileCopy::NativePath &relative, std::vector<TreeEntry> &tree)
+{
+    std::vector<FileCopy::Entry> entries;
+    if (Failure failure = FileCopy::listFolder(relative.isEmpty() ? root : FileCopy::join(root, relative), entries))
+        return failure;
+    for (const FileCopy::Entry &entry : entries) {
+        const FileCopy::NativePath path = relative.isEmpty() ? entry.name : FileCopy::join(relative, entry.name);
+        const bool folder = entry.kind == FileCopy::EntryKind::Folder;
+        tree.push_back({path, entry.kind, folder ? 0 : entry.size});
+        if (folder) {
+            if (Failure failure = listTree(root, path, tree))
+                return failure;
+        }
+    }
+    return {};
+}
+
+QString shownName(const TreeEntry &entry)
+{
+    return QDir::toNativeSeparators(FileCopy::fromNative(entry.path));
+}
+
+QString kindText(FileCopy::EntryKind kind)
+{
+    switch (kind) {
+    case FileCopy::EntryKind::Folder:
+        return QStringLiteral("a folder");
+    case FileCopy::EntryKind::File:
+        return QStringLiteral("a file");
+    case FileCopy::EntryKind::SymLink:
+        return QStringLiteral("a link");
+    case FileCopy::EntryKind::Other:
+        break;
+    }
+    return QStringLiteral("something else");
+}
+
+// What `after` lacks or holds otherwise than `before`, one phrase each.
+// A name may come back in another letter case (FAT drivers differ in how
+// they store short names); the program finds its files either way.
+QStringList treeDifferences(std::vector<TreeEntry> before, const std::vector<TreeEntry> &after)
+{
+    std::sort(before.begin(), before.end(), [](const TreeEntry &a, const TreeEntry &b) { return a.path < b.path; });
+    std::vector<bool> paired(after.size(), false);
+    QHash<FileCopy::NativePath, qsizetype> byName;
+    for (qsizetype i = 0; i < qsizetype(after.size()); ++i)
+        byName.insert(after[i].path, i);
+    std::vector<qsizetype> partner(before.size(), -1);
+    for (size_t i = 0; i < before.size(); ++i) {
+        const auto found = byName.constFind(before[i].path);
+        if (found != byName.constEnd()) {
+            partner[i] = found.value();
+            paired[found.value()] = true;
+        }
+    }
+    QMultiHash<QString, qsizetype> byFoldedName;
+    for (qsizetype i = 0; i < qsizetype(after.size()); ++i) {
+        if (!paired[i])
+            byFoldedName.insert(FileCopy::fromNative(after[i].path).toCaseFolded(), i);
+    }
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (partner[i] >= 0)
+            continue;
+        for (const qsizetype candidate : byFoldedName.values(FileCopy::fromNative(before[i].path).toCaseFolded())) {
+            if (!paired[candidate]) {
+                partner[i] = candidate;
+                paired[candidate] = true;
+                break;
+            }
+        }
+    }
+
+    QStringList differences;
+    for (size_t i = 0; i < before.size(); ++i) {
+        const TreeEntry &was = before[i];
+        if (partner[i] < 0) {
+            differences << QStringLiteral("%1 is missing").arg(shownName(was));
+            continue;
+        }
+        const TreeEntry &is = after[partner[i]];
+        if (is.kind != was.kind)
+            differences << QStringLiteral("%1 is %2 instead of %3").arg(shownName(was), kindText(is.kind), kindText(was.kind));
+        else if (is.size != was.size)
+            differences << QStringLiteral("%1 holds %2 bytes instead of %3").arg(shownName(was)).arg(is.size).arg(was.size);
+    }
+    for (qsizetype i = 0; i < qsizetype(after.size()); ++i) {
+        if (!paired[i])
+            differences << QStringLiteral("%1 was not copied there").arg(shownName(after[i]));
+    }
+    return differences;
+}
+
+// A few of the differences, so that the message stays readable when a
+// whole song is gone.
+QString summary(const QStringList &differences)
+{
+    constexpr qsizetype Shown = 3;
+    QString text = differences.mid(0, Shown).join(QStringLiteral("; "));
+    if (differences.size() > Shown)
+        text += QStringLiteral("; and %1 more").arg(differences.size() - Shown);
+    return text;
 }
 
 }  // namespace
@@ -130,9 +242,34 @@ Failure StagingFolder::checkName(const QString &name) const
 
 Failure StagingFolder::commit(const QString &finalPath)
 {
-    if (Failure failure = FileCopy::renameNoReplace(FileCopy::toNative(m_contentPath), FileCopy::toNative(finalPath)))
+    const FileCopy::NativePath contentPath = FileCopy::toNative(m_contentPath);
+    const FileCopy::NativePath finalNative = FileCopy::toNative(finalPath);
+    std::vector<TreeEntry> staged;
+    if (Failure failure = listTree(contentPath, {}, staged))
+        return failure;
+    if (Failure failure = FileCopy::renameNoReplace(contentPath, finalNative))
         return failure;
     m_committed = true;
+    if (afterRename)
+        afterRename(finalPath);
+
+    // Checked while the staging folder is still there to take back what
+    // cannot be removed.
+    std::vector<TreeEntry> arrived;
+    Failure checked;
+    if (const Failure unreadable = listTree(finalNative, {}, arrived)) {
+        checked = Failure{finalPath, QStringLiteral("after the rename the folder \"%1\" could not be read (%2: %3)")
+                                         .arg(QDir::toNativeSeparators(finalPath), QDir::toNativeSeparators(unreadable.path),
+                                              unreadable.errorText)};
+    } else if (const QStringList differences = treeDifferences(std::move(staged), arrived); !differences.isEmpty()) {
+        checked = Failure{finalPath, QStringLiteral("after the rename the folder \"%1\" does not hold what was copied: %2")
+                                         .arg(QDir::toNativeSeparators(finalPath), summary(differences))};
+    }
+    if (checked) {
+        withdraw(finalPath);
+        return checked;
+    }
+
     // What is left is the marker in an empty folder; a leftover of it is
     // removed like any other.
     RemoveFolderTree(m_stagingPath);
@@ -145,10 +282,22 @@ Failure StagingFolder::commit(const QString &finalPath)
     return {};
 }
 
+void StagingFolder::withdraw(const QString &finalPath)
+{
+    // Back under the staging folder, with its marker: whatever of it cannot
+    // be removed now is a leftover that remove() and the next start take away.
+    m_committed = false;
+    if (FileCopy::renameNoReplace(FileCopy::toNative(finalPath), FileCopy::toNative(m_contentPath))
+        && !RemoveFolderTree(finalPath))
+        m_strandedPath = finalPath;  // remove() tries again, and says so if it cannot
+}
+
 bool StagingFolder::remove()
 {
+    if (!m_strandedPath.isEmpty() && RemoveFolderTree(m_strandedPath))
+        m_strandedPath.clear();
     if (m_committed || m_stagingPath.isEmpty())
-        return true;
+        return m_strandedPath.isEmpty();
     RemoveFolderTree(m_stagingPath);
     // A folder that cannot be seen is not known to be gone: a card pulled
     // out takes its folders with it, and brings them back when it returns.
@@ -157,7 +306,7 @@ bool StagingFolder::remove()
     m_lock.unlock();
     m_stagingPath.clear();
     m_contentPath.clear();
-    return true;
+    return m_strandedPath.isEmpty();
 }
 
 QString StagingFolder::asFinal(const QString &text, const QString &finalPath) const

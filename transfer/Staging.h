@@ -4,6 +4,7 @@
 #include "platform/FileCopy.h"
 
 #include <QString>
+#include <functional>
 
 // Where a transfer builds its copy before the copy gets its real name.
 // In the library a hidden folder, which the library scan skips; on the card
@@ -54,8 +55,16 @@ public:
     // Gives the finished copy its real name, never replacing anything of
     // that name, and flushes the parent folder so that the name survives
     // a pulled plug. Fails with EEXIST (systemError) when the name was taken
-    // in the meantime.
+    // in the meantime. Some drivers report a folder rename as done and lose
+    // what the folder held (a FUSE FAT driver does), so what is at the final
+    // name is listed again and must hold the same names and sizes as the
+    // folder held just before; if not, the commit fails, naming what is
+    // missing or different, and nothing is left under the final name.
     FileCopy::Failure commit(const QString &finalPath);
+
+    // Test seam: runs right after the rename, before what arrived is
+    // checked, with the final path.
+    std::function<void(const QString &finalPath)> afterRename;
 
     // Removes the staging folder and all it holds. True only when it is
     // known to be gone: a parent folder that cannot be reached any more (a
@@ -67,10 +76,14 @@ public:
     QString asFinal(const QString &text, const QString &finalPath) const;
 
 private:
+    // Takes a committed copy that is not whole away from its final name.
+    void withdraw(const QString &finalPath);
+
     StagingPlace m_place;
     QString m_parent;
     QString m_stagingPath;
     QString m_contentPath;
+    QString m_strandedPath;  // a copy that failed its check and could not be taken from its final name
     FileCopy::FolderLock m_lock;
     bool m_committed = false;
 };

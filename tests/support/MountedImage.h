@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/Volumes.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A small file system image of a real kind, made in a temporary folder and
+// mounted through the driver a user's desktop would use: exFAT through
+// exfat-fuse (over a loop device, which it needs), NTFS through ntfs-3g,
+// FAT32 through fusefat. Mounting needs root and /dev/fuse. Unmounted again
+// when the object goes, also when the test failed half-way.
+class MountedImage
+{
+public:
+    enum class Kind { ExFat, Ntfs, Fat32 };
+    static constexpr qint64 DefaultSize = qint64(64) << 20;
+
+    MountedImage(Kind kind, QString label, qint64 size = DefaultSize);
+    ~MountedImage();
+    MountedImage(const MountedImage &) = delete;
+    MountedImage &operator=(const MountedImage &) = delete;
+
+    // Why this machine cannot mount images at all (not root, no /dev/fuse);
+    // empty when it can. A missing program is no reason to skip: mount()
+    // fails and names the package.
+    static QString unavailableReason();
+
+    // Formats the image with the label the first time, and mounts it;
+    // false with error() set. Mounting again after unmount() shows what
+    // reached the image.
+    bool mount();
+    // Unmounts; true when nothing is mounted any more.
+    bool unmount();
+    bool isMounted() const { return m_mounted; }
+
+    // The mount point, without trailing separator.
+    QString root() const { return m_dir.filePath(QStringLiteral("mnt")); }
+    QString label() const { return m_label; }
+    QString error() const { return m_error; }
+    // A removable, ready volume of that root and label, as the drive list
+    // shows a card.
+    Volume volume() const;
+
+    static QString kindName(Kind kind);
+
+private:
+    bool format(const QString &image);
+    bool run(const QString &program, const QStringList &arguments, const QString &package, QString *output = nullptr);
+    bool waitUntilMounted();
+
+    Kind m_kind;
+    QString m_label;
+    qint64 m_size;
+    QTemporaryDir m_dir;
+    QString m_error;
+    bool m_formatted = false;
+    bool m_mounted = false;
+};
+
+// Skips the running test when images cannot be mounted here, fails it when
+// mounting goes wrong.
+#define MOUNT_OR_SKIP(image)                                                          \
+    do {                                                                              \
+        if (const QString reason = MountedImage::unavailableReason(); !reason.isEmpty()) \
+            QSKIP(qPrintable(reason));                                                \
+        QVERIFY2((image).mount(), qPrintable((image).error()));                       \
+    } while (false)
