@@ -166,7 +166,10 @@ void TForm1::CopyToBR()
         failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1\" to the card: %2.")
                       .arg(QDir::toNativeSeparators(staging.asFinal(unflushed.path, destination)), unflushed.errorText);
     } else if (const FileCopy::Failure renamed = staging.commit(destination)) {
-        failure = renamed.systemError == EEXIST
+        // Corvane's own check after the rename (no system error) says all there is to say.
+        failure = renamed.systemError == 0
+            ? QString(QStringLiteral("The song was not restored.\r\n\r\n") + renamed.errorText + u'.')
+            : renamed.systemError == EEXIST
             ? QStringLiteral("The song was not restored: the folder %1 appeared while the copy ran. It was left as it was.")
                   .arg(destination)
             : QStringLiteral("The song was not restored.\r\n\r\nCould not name the copy \"%1\": %2.")
@@ -178,11 +181,17 @@ void TForm1::CopyToBR()
         const bool removed = staging.remove();
         m_cardInfo.ReadCard(drive);
         FillSongGrid();
-        failure += removed ? QStringLiteral("\r\n\r\nNothing was left on the card.")
-                           : QStringLiteral("\r\n\r\nThe incomplete folder %1 could not be removed, or the card could "
-                                            "not be reached to make sure. The recorder does not take it for a song, and "
-                                            "Corvane removes it the next time it finds it.")
-                                 .arg(QDir::toNativeSeparators(leftover));
+        if (!staging.strandedPath().isEmpty())
+            failure += QStringLiteral("\r\n\r\nThe incomplete song %1 could not be removed, and the recorder may take it "
+                                      "for a song. Delete that folder before you use the card.")
+                           .arg(QDir::toNativeSeparators(staging.strandedPath()));
+        else if (removed)
+            failure += QStringLiteral("\r\n\r\nNothing was left on the card.");
+        else
+            failure += QStringLiteral("\r\n\r\nThe incomplete folder %1 could not be removed, or the card could not be "
+                                      "reached to make sure. The recorder does not take it for a song, and Corvane "
+                                      "removes it the next time it finds it.")
+                           .arg(QDir::toNativeSeparators(leftover));
         m_messages.error(failure);
         return;
     }

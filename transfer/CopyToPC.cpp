@@ -113,7 +113,10 @@ void TForm1::CopyToPC()
     } else if (!outcome.succeeded()) {
         failure = QStringLiteral("The song was not backed up.\r\n\r\n") + staging.asFinal(outcome.describe(), songFolder);
     } else if (const FileCopy::Failure renamed = staging.commit(songFolder)) {
-        failure = renamed.systemError == EEXIST
+        // Corvane's own check after the rename (no system error) says all there is to say.
+        failure = renamed.systemError == 0
+            ? QString(QStringLiteral("The song was not backed up.\r\n\r\n") + renamed.errorText + u'.')
+            : renamed.systemError == EEXIST
             ? QStringLiteral("The song was not backed up: the folder %1 appeared while the copy ran. It was left as it was.")
                   .arg(songFolder)
             : QStringLiteral("The song was not backed up.\r\n\r\nCould not name the copy \"%1\": %2.")

@@ -4,6 +4,8 @@
 #include "common/TextHelpers.h"
 #include "platform/FolderListing.h"
 
+#include <QSet>
+
 namespace {
 constexpr int SlotCount = 10000;
 constexpr char SlotPattern[] = "SONG????.BR0";
@@ -38,12 +40,19 @@ int FirstSlotToProbe(const QString &songsDir)
 
 QString FindFreeSlot(const QString &songsDir)
 {
-    const FolderListing listing(songsDir);
+    // One set of the folders' names, letter case aside, instead of a search
+    // of the listing per slot: a full card probes ten thousand slots.
+    const FolderListing listing(songsDir, FolderListing::Times::Skip);
+    QSet<QString> folders;
+    for (const FolderEntry &entry : listing.entries()) {
+        if (entry.isDir)
+            folders.insert(entry.name.toUpper());
+    }
     int n = FirstSlotToProbe(songsDir);
     QString name = slotName(n);
     while (n < SlotCount) {
         name = slotName(n);
-        if (!listing.findFolder(name))
+        if (!folders.contains(name))
             break;
         ++n;
     }

@@ -258,11 +258,11 @@ Failure StagingFolder::commit(const QString &finalPath)
     std::vector<TreeEntry> arrived;
     Failure checked;
     if (const Failure unreadable = listTree(finalNative, {}, arrived)) {
-        checked = Failure{finalPath, QStringLiteral("after the rename the folder \"%1\" could not be read (%2: %3)")
+        checked = Failure{finalPath, QStringLiteral("After the copy was given its name, the folder \"%1\" could not be read (%2: %3)")
                                          .arg(QDir::toNativeSeparators(finalPath), QDir::toNativeSeparators(unreadable.path),
                                               unreadable.errorText)};
     } else if (const QStringList differences = treeDifferences(std::move(staged), arrived); !differences.isEmpty()) {
-        checked = Failure{finalPath, QStringLiteral("after the rename the folder \"%1\" does not hold what was copied: %2")
+        checked = Failure{finalPath, QStringLiteral("After the copy was given its name, the folder \"%1\" did not hold what was copied: %2")
                                          .arg(QDir::toNativeSeparators(finalPath), summary(differences))};
     }
     if (checked) {

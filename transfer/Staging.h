@@ -71,6 +71,10 @@ public:
     // pulled card) may still hold it when it comes back.
     bool remove();
 
+    // A copy that failed its check after the rename and could not be taken
+    // back from its final name; empty when there is none.
+    const QString &strandedPath() const { return m_strandedPath; }
+
     // `text` with the copy's path put back as `finalPath`, so that what
     // the user reads names the folder they asked for.
     QString asFinal(const QString &text, const QString &finalPath) const;

@@ -111,7 +111,7 @@ void TestStaging::commitChecksWhatArrived()
     QVERIFY(failure);
     QCOMPARE(failure.path, slot);
     QVERIFY(failure.systemError != EEXIST);  // not taken for a name that appeared meanwhile
-    QCOMPARE(failure.errorText, QStringLiteral("after the rename the folder \"%1\" does not hold what was copied: %2")
+    QCOMPARE(failure.errorText, QStringLiteral("After the copy was given its name, the folder \"%1\" did not hold what was copied: %2")
                                     .arg(QDir::toNativeSeparators(slot), QDir::toNativeSeparators(problem)));
     // Nothing that looks like a song stays, under either name.
     QVERIFY(staging.remove());
