@@ -48,8 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (content.size() <= HeaderLength) {
         FUZZ_CHECK(title.isEmpty(), show(title));
     } else {
-        // One character per byte, whatever the bytes; line breaks and NULs kept.
-        const QByteArray bytes = content.mid(HeaderLength);
+        // One character per byte, whatever the bytes; line breaks and NULs
+        // kept; no more than the bound.
+        const QByteArray bytes = content.mid(HeaderLength, MaxTitleLength);
         FUZZ_CHECK(title.size() == bytes.size(), show(title));
         QStringDecoder decoder("windows-1252");
         if (decoder.isValid())
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(written.startsWith(Header), QString::fromLatin1(written.left(8)));
     FUZZ_CHECK(written.size() == HeaderLength + title.size(), QString::number(written.size()));
     if (content.size() > HeaderLength)
-        FUZZ_CHECK(written.mid(HeaderLength) == content.mid(HeaderLength),
+        FUZZ_CHECK(written.mid(HeaderLength) == content.mid(HeaderLength, MaxTitleLength),
                    QString::fromLatin1(written.toHex(' ')));
     FUZZ_CHECK(ReadSongTitle(folder) == title, show(ReadSongTitle(folder)));
     FUZZ_CHECK(FolderListing(folder).entries().size() == 1, QStringLiteral("title file doubled"));

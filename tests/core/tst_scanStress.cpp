@@ -247,6 +247,8 @@ private slots:
         for (const SongListItem &item : card.Songs)
             good = good || (item.SongFolder == QStringLiteral("SONG0001") && item.SongName == QStringLiteral("GOOD    "));
         QVERIFY(good);
+        // QTemporaryDir cannot remove a name that does not decode.
+        QCOMPARE(::rmdir(raw.constData()), 0);
     }
 
     void fileWhereFolderBelongs_data()

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QScopeGuard>
+
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace {
@@ -349,16 +352,22 @@ private slots:
     void writersReportTheReason_data()
     {
         QTest::addColumn<QString>("entry");  // what stands where the file belongs
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("no folder") << QStringLiteral("no folder") << QStringLiteral("No such file or directory");
-        QTest::newRow("a folder of that name") << QStringLiteral("folder") << QStringLiteral("Is a directory");
-        QTest::newRow("a link") << QStringLiteral("link") << QStringLiteral("Is a symbolic link");
-        QTest::newRow("a pipe") << QStringLiteral("pipe") << QStringLiteral("Not a regular file");
+        QTest::addColumn<QString>("nameReason");
+        QTest::addColumn<QString>("titleReason");
+        const QString missing = QStringLiteral("No such file or directory");
+        QTest::newRow("no folder") << QStringLiteral("no folder") << missing << missing;
+        // A folder named like the song information file is no such file.
+        QTest::newRow("a folder of that name") << QStringLiteral("folder") << missing << QStringLiteral("Is a directory");
+        QTest::newRow("a link") << QStringLiteral("link") << QStringLiteral("Is a symbolic link")
+                                << QStringLiteral("Is a symbolic link");
+        QTest::newRow("a pipe") << QStringLiteral("pipe") << QStringLiteral("Not a regular file")
+                                << QStringLiteral("Not a regular file");
     }
     void writersReportTheReason()
     {
         QFETCH(QString, entry);
-        QFETCH(QString, reason);
+        QFETCH(QString, nameReason);
+        QFETCH(QString, titleReason);
         QTemporaryDir dir;
         QString folder = dir.path() + QStringLiteral("/song");
         QVERIFY(TestSupport::writeFile(dir.path() + QStringLiteral("/target"), "untouched"));
@@ -379,11 +388,44 @@ private slots:
         }
         QString nameError;
         QVERIFY(!WriteSongName(QStringLiteral("NEW"), folder, &nameError));
-        QCOMPARE(nameError, reason);
+        QCOMPARE(nameError, nameReason);
         QString titleError;
         QVERIFY(!WriteSongTitle(folder, QStringLiteral("Title"), &titleError));
-        QCOMPARE(titleError, reason);
+        QCOMPARE(titleError, titleReason);
         QCOMPARE(TestSupport::readFile(dir.path() + QStringLiteral("/target")), QByteArray("untouched"));
+    }
+
+    // A full card and a read-only card, on a 1 MiB tmpfs.
+    void writersReportDiskFullAndReadOnly()
+    {
+        QTemporaryDir dir;
+        const QString card = dir.path() + QStringLiteral("/card");
+        QVERIFY(TestSupport::makeDir(card));
+        const QByteArray mountPoint = QFile::encodeName(card);
+        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP("A 1 MiB tmpfs cannot be mounted here (needs root): no full or read-only card to write to");
+        const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+        const QString song = card + QStringLiteral("/SONG0001.BR0");
+        QVERIFY(TestSupport::makeDir(song));
+        const QByteArray info = CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("OLD"));
+        QVERIFY(TestSupport::writeFile(song + QStringLiteral("/SONGINFO.BR0"), info));
+        {
+            QFile filler(card + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(64 * 1024, 'f');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        QString error;
+        QVERIFY(!WriteSongTitle(song, QStringLiteral("A title"), &error));
+        QCOMPARE(error, QStringLiteral("No space left on device"));
+
+        QCOMPARE(::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY, "size=1m"), 0);
+        QVERIFY(!WriteSongName(QStringLiteral("NEW"), song, &error));
+        QCOMPARE(error, QStringLiteral("Read-only file system"));
+        QVERIFY(!WriteSongTitle(song, QStringLiteral("A title"), &error));
+        QCOMPARE(error, QStringLiteral("Read-only file system"));
+        QCOMPARE(TestSupport::readFile(song + QStringLiteral("/SONGINFO.BR0")), info);
     }
 
     void writersLeaveTheReasonAloneOnSuccess()
