@@ -17,6 +17,7 @@
 #include "transfer/Staging.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -106,7 +107,9 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
         const QSignalBlocker blocker(DriveComboBox1);
         DriveComboBox1->setCurrentIndex(VolumeOfCurrentDir(volumes));
     }
-    DropDownDrive = DriveComboBox1->Drive();
+    // Until the list is first opened, a drive that is not ready sends the
+    // list back to the system drive.
+    DropDownDrive = QDir::rootPath();
     int index = FindBRDriveRemovable(volumes);
     if (index < 0)
         index = FindBRDrive(volumes);

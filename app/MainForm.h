@@ -177,8 +177,15 @@ private:
     bool m_constructed = false;
     bool m_firstShown = false;
     bool m_transferRunning = false;
+    // FormActivate is due at the next activation: the first one, and the one
+    // after a window of the program had the focus.
+    bool m_activateOnReturn = true;
 };
 
 // Where "Corvane website" leads: the user guide shipped with the program
-// until the product has a web page.
+// until the product has a web page; empty when the guide is missing.
 QUrl CorvaneWebsiteUrl();
+// Where the user guide lies for a program in `programDir`, as installed.
+QString UserGuideLocation(const QString &programDir);
+// That file's path when it is there, else "".
+QString FindUserGuide(const QString &programDir);

@@ -26,22 +26,23 @@ constexpr int ArrowToLibrary = 1;
 // ships with the program stands in for it.
 constexpr char CorvaneWebsiteAddress[] = "";
 
+QString UserGuideLocation(const QString &programDir)
+{
+    return QDir::cleanPath(programDir + QLatin1Char('/') + QStringLiteral(CORVANE_USER_GUIDE_FROM_BINDIR));
+}
+
+QString FindUserGuide(const QString &programDir)
+{
+    const QFileInfo guide(UserGuideLocation(programDir));
+    return guide.isFile() ? guide.canonicalFilePath() : QString();
+}
+
 QUrl CorvaneWebsiteUrl()
 {
     if (CorvaneWebsiteAddress[0] != '\0')
         return QUrl(QString::fromLatin1(CorvaneWebsiteAddress));
-    // The user guide lies beside the program (installed) or in the source tree (built).
-    const QString appDir = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {
-        appDir + QStringLiteral("/../share/doc/corvane/user-guide.html"),
-        appDir + QStringLiteral("/docs/user-guide.html"),
-        QStringLiteral(CORVANE_SOURCE_DIR "/docs/user-guide.html"),
-    };
-    for (const QString &candidate : candidates) {
-        if (QFileInfo::exists(candidate))
-            return QUrl::fromLocalFile(QFileInfo(candidate).canonicalFilePath());
-    }
-    return QUrl::fromLocalFile(QDir::cleanPath(candidates.constLast()));
+    const QString guide = FindUserGuide(QCoreApplication::applicationDirPath());
+    return guide.isEmpty() ? QUrl() : QUrl::fromLocalFile(guide);
 }
 
 void TForm1::setCopyButtonMode(const QString &caption, int arrow)
@@ -128,7 +129,14 @@ void TForm1::OpenBRFolderinWindowsExplorerClick()
 
 void TForm1::Corvanewebsite1Click()
 {
-    m_shell.openUrl(CorvaneWebsiteUrl());
+    const QUrl url = CorvaneWebsiteUrl();
+    if (url.isEmpty()) {
+        m_messages.error(QStringLiteral("The user guide was not found. It belongs at ")
+                         + QDir::toNativeSeparators(UserGuideLocation(QCoreApplication::applicationDirPath()))
+                         + QStringLiteral("; installing Corvane again puts it there."));
+        return;
+    }
+    m_shell.openUrl(url);
 }
 
 void TForm1::About1Click()

@@ -8,6 +8,7 @@
 #include "library/SongBackups.h"
 #include "platform/RunTime.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLineEdit>
@@ -111,8 +112,24 @@ void TForm1::Preferences1Click()
 void TForm1::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_constructed)
+    if (event->type() != QEvent::ActivationChange || !m_constructed)
+        return;
+    if (!isActiveWindow()) {
+        // Qt names the new active window before it tells the old one: a window
+        // of the program (a dialog, a message box, the progress dialog) when
+        // the program hands the focus on, none when another program takes it.
+        const QWidget *successor = QApplication::activeWindow();
+        m_activateOnReturn = successor != nullptr && successor != this;
+        return;
+    }
+    // The placement is re-applied at the first showing and when a window of
+    // the program hands the focus back, never when the user comes back from
+    // another program (Alt-Tab, the task bar): that would undo the user's
+    // own moves.
+    if (m_activateOnReturn) {
+        m_activateOnReturn = false;
         guarded([this] { FormActivate(); });
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/QtMessagePresenter.h"
+#include "common/FormDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -26,4 +27,6 @@ void QtMessagePresenter::show(Kind kind, const QString &text)
     QMessageBox box(icon, caption, shown, QMessageBox::Ok, m_parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
+    if (m_parent)
+        HandFocusBack(m_parent->window());
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CorvaneApplication.h"
 #include "app/ErrorHandler.h"
 #include "app/MainForm.h"
 #include "app/QtMessagePresenter.h"
@@ -8,34 +9,7 @@
 #include "platform/RunTime.h"
 #include "platform/Volumes.h"
 
-#include <QApplication>
 #include <QTimer>
-
-namespace {
-// The last line of defence: an error that escaped a handler is shown, and the
-// program carries on, instead of unwinding through Qt.
-class CorvaneApplication : public QApplication
-{
-public:
-    CorvaneApplication(int &argc, char **argv, MessagePresenter &messages)
-        : QApplication(argc, argv), m_messages(messages) {}
-
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const CorvaneError &error) {
-            ShowError(m_messages, error.message());
-        } catch (const std::exception &error) {
-            ShowError(m_messages, QString::fromLocal8Bit(error.what()));
-        }
-        return false;
-    }
-
-private:
-    MessagePresenter &m_messages;
-};
-}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -45,9 +19,6 @@ int main(int argc, char *argv[])
 
     QtMessagePresenter messages;
     CorvaneApplication app(argc, argv, messages);
-    QApplication::setApplicationName(QStringLiteral("Corvane"));
-    QApplication::setOrganizationName(QStringLiteral("Corvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Corvane"));
 
     SystemVolumeSource volumes;
     ShellOpener shell;

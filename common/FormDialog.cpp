@@ -18,7 +18,20 @@ void FormDialog::done(int result)
 {
     QDialog::done(result);
     if (parentWidget())
-        parentWidget()->setFocus();
+        HandFocusBack(parentWidget()->window());
+}
+
+void HandFocusBack(QWidget *mainWindow)
+{
+    // The window becomes the active window again, and within it the control
+    // that had the focus before the dialog (a grid keeps its current row
+    // highlighted and its arrow keys), not the window itself. Not every
+    // platform or window manager activates the owner of a closed dialog.
+    mainWindow->activateWindow();
+    if (QWidget *control = mainWindow->focusWidget())
+        control->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        mainWindow->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 QFont PixelFont(int pixels, const QString &family, bool bold)

@@ -8,7 +8,7 @@ class QLabel;
 
 // A fixed-size dialog over the main window, as all of Corvane's dialogs are:
 // modal, only a close box in its title bar, and handing the input focus
-// back to the main window whenever it closes.
+// back to the main window (the control that had it) whenever it closes.
 class FormDialog : public QDialog
 {
     Q_OBJECT
@@ -19,6 +19,10 @@ public:
 protected:
     void done(int result) override;
 };
+
+// Makes the main window active again after a modal window of the program
+// closed, with the focus on the control that had it before.
+void HandFocusBack(QWidget *mainWindow);
 
 // The dialogs' label font: a face of the given family, `pixels` high.
 QFont PixelFont(int pixels, const QString &family = QStringLiteral("Liberation Sans"), bool bold = false);
