@@ -156,6 +156,7 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
 
     // 15. Column fitting
     Splitter1Moved();
+    watchProgramWindows();
     m_constructed = true;
 }
 

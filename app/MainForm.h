@@ -163,6 +163,7 @@ private:
     void showModelPicture(int model);
     void setCardStatusText(const QString &text);
     void setCopyButtonMode(const QString &caption, int arrow);
+    void watchProgramWindows();
     QString cardStatusHeading(const Volume &drive) const;
     template <typename Work>
     void guarded(Work &&work) { RunGuarded(m_messages, std::forward<Work>(work)); }

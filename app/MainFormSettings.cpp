@@ -8,10 +8,11 @@
 #include "library/SongBackups.h"
 #include "platform/RunTime.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QWindow>
 
 namespace {
 const QString MainFormSection = QStringLiteral("MainForm");
@@ -109,19 +110,23 @@ void TForm1::Preferences1Click()
         throw CorvaneError(QStringLiteral("Cannot create song library directory ") + m_songBackups.LibraryDir + u'.');
 }
 
+void TForm1::watchProgramWindows()
+{
+    // A window of the program that gets the focus (a dialog, a message box,
+    // the progress dialog) makes the next activation of the main window a
+    // hand-back. The platform may report the main window's deactivation
+    // before it knows the new window, so this is watched apart from it.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
+        if (focus && focus != windowHandle() && focus->type() != Qt::Popup && focus->type() != Qt::ToolTip)
+            m_activateOnReturn = true;
+    });
+}
+
 void TForm1::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !m_constructed)
+    if (event->type() != QEvent::ActivationChange || !m_constructed || !isActiveWindow())
         return;
-    if (!isActiveWindow()) {
-        // Qt names the new active window before it tells the old one: a window
-        // of the program (a dialog, a message box, the progress dialog) when
-        // the program hands the focus on, none when another program takes it.
-        const QWidget *successor = QApplication::activeWindow();
-        m_activateOnReturn = successor != nullptr && successor != this;
-        return;
-    }
     // The placement is re-applied at the first showing and when a window of
     // the program hands the focus back, never when the user comes back from
     // another program (Alt-Tab, the task bar): that would undo the user's
