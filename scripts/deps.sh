@@ -15,6 +15,9 @@ corvane_install_packages() {
     $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# xvfb, xauth, openbox, x11-utils and xdotool: the window test on a real X
+# display with a window manager (tests/x11).
 CORVANE_BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev
-    exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3)
+    exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3
+    xvfb xauth openbox x11-utils xdotool)
 CORVANE_SOURCE_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
