@@ -14,6 +14,7 @@
 #include <functional>
 
 class cSongBackups;
+struct TransferReport;
 struct SongBackupsListItem;
 struct SongListItem;
 class Dravelle_Info;
@@ -154,6 +155,7 @@ private:
     // The card folder of the card grid's current row, as spelled on disk:
     // two folders can show the same trimmed name in the grid.
     QString selectedCardSongFolder() const;
+    void showTransferReport(const TransferReport &report);
     // The records behind the grids' current rows, nullptr for an empty row.
     const SongListItem *selectedCardSong() const;
     const SongBackupsListItem *selectedBackup() const;

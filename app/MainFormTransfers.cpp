@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copy to PC and Copy to BR as the window shows them: the dialogs, the boxes
+// and the refresh. The work itself is the core's (transfer/SongTransfers).
+#include "app/ErrorHandler.h"
+#include "app/MainForm.h"
+#include "transfer/CopyFilesForm.h"
+#include "transfer/FolderName.h"
+#include "transfer/RestoreSongName.h"
+#include "card/CardInfo.h"
+#include "card/SongFolderFiles.h"
+#include "common/Messages.h"
+#include "common/TextHelpers.h"
+#include "library/SongBackups.h"
+#include "platform/FolderListing.h"
+#include "platform/RunTime.h"
+#include "transfer/SongTransfers.h"
+#include "transfer/Staging.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// A name whose bytes are not text in this system's encoding names no folder
+// when it is built back from the grid: the copy would fail.
+QString unreadableNameText(const QString &what, const QString &name)
+{
+    return QStringLiteral("The name of the %1 \"%2\" cannot be read on this computer: it is not valid text in the "
+                          "system's character encoding, so the song cannot be copied. Give the folder a plain name "
+                          "(for instance in a file manager) and try again.")
+        .arg(what, name);
+}
+
+}  // namespace
+
+void TForm1::showTransferReport(const TransferReport &report)
+{
+    if (report.succeeded)
+        m_messages.information(report.text);
+    else
+        m_messages.error(report.text);
+}
+
+void TForm1::CopyToPC()
+{
+    // What an earlier transfer cut off by a crash left behind goes first.
+    RemoveTransferLeftovers(m_songBackups.LibraryDir, DriveComboBox1->SelectedVolume().rootPath);
+
+    const QString source = selectedCardSongFolder();
+    if (const SongListItem *song = selectedCardSong(); song && !song->NamesRoundTrip && !DirectoryExists(source)) {
+        m_messages.error(unreadableNameText(QStringLiteral("card folder"), song->DirName));
+        return;
+    }
+    const FolderTotals totals = FolderSize(source);
+    TFormBackupSongFolderName &dialog = *FormBackupSongFolderName;
+    dialog.LabelBackupInfo->setText(QStringLiteral("Copying %1 files totalling %2 from folder %3.")
+                                        .arg(totals.files)
+                                        .arg(FormatSize(totals.bytes, 0), source));
+    const QString title = ReadSongTitle(source);
+    dialog.EditBackupSongFolderName->setText(IsBlank(title) ? QString() : title);
+
+    QString typed;
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        typed = dialog.EditBackupSongFolderName->text();
+        const QString refusal = BackupJob::nameRefusal(typed);
+        if (refusal.isEmpty())
+            break;
+        m_messages.error(refusal);
+    }
+
+    BackupJob job(m_songBackups.LibraryDir, source, typed);
+    if (job.nameTaken()) {
+        m_messages.error(QStringLiteral("That folder already exists."));
+        return;
+    }
+    job.prepare();
+
+    const qint64 start = QDateTime::currentSecsSinceEpoch();
+    FormCopyFiles->hide();
+    const CopyOutcome outcome = FormCopyFiles->CopyFiles(source, job.copyDestination(), CopyToPCFlags);
+    const qint64 end = QDateTime::currentSecsSinceEpoch();
+
+    const TransferReport report = job.finish(outcome, end - start);
+    UpdateLibraryStatus();
+    showTransferReport(report);
+}
+
+void TForm1::CopyToBR()
+{
+    // What an earlier transfer cut off by a crash left behind goes first.
+    RemoveTransferLeftovers(m_songBackups.LibraryDir, DriveComboBox1->SelectedVolume().rootPath);
+
+    const QString backupName = sgBackupList->Cells(0, sgBackupList->Row());
+    const QString backupFolder = IncludeTrailingPathDelimiter(m_songBackups.LibraryDir) + backupName;
+    const QString source = ResolveName(backupFolder, QLatin1String(BackupSongFolder));
+    if (const SongBackupsListItem *backup = selectedBackup(); backup && !backup->NamesRoundTrip && !DirectoryExists(source)) {
+        m_messages.error(unreadableNameText(QStringLiteral("song backup folder"), backupName));
+        return;
+    }
+    RestoreJob job(m_cardInfo.SongsDir, source, backupName);
+    if (const QString refusal = job.backupRefusal(); !refusal.isEmpty()) {
+        m_messages.error(refusal);
+        return;
+    }
+
+    TFormRestoreSongName &dialog = *FormRestoreSongName;
+    const QString name = ReadSongName(source, m_messages);
+    dialog.EditRestoreSongName->setText(TrimControl(name));
+    dialog.LabelSongFolder->setText(u'"' + backupName + u'"');
+    dialog.EditRestoreSongName->setFocus();
+    dialog.EditRestoreSongName->setModified(false);
+    const QString title = TrimControl(ReadSongTitle(source));
+    dialog.EditSongTitle->setText(IsBlank(title) ? TrimControl(backupName) : title);
+    if (name == QLatin1String("0"))
+        return;  // the song information could not be read; ReadSongName has said so
+
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        // What the card cannot store is said before anything is written.
+        const QString refusal = RestoreJob::textRefusal(dialog.EditRestoreSongName->isModified(),
+                                                        dialog.EditRestoreSongName->text(), dialog.EditSongTitle->text());
+        if (refusal.isEmpty())
+            break;
+        m_messages.error(refusal);
+    }
+
+    const Volume drive = DriveComboBox1->SelectedVolume();
+    if (const QString refusal = job.spaceRefusal(m_diskFree(drive.rootPath), drive.rootPath); !refusal.isEmpty()) {
+        m_messages.error(refusal);
+        return;
+    }
+    if (const QString refusal = job.chooseSlot(); !refusal.isEmpty()) {
+        m_messages.error(refusal);
+        return;
+    }
+    job.prepare();
+
+    const qint64 start = QDateTime::currentSecsSinceEpoch();
+    FormCopyFiles->hide();
+    const CopyOutcome outcome = FormCopyFiles->CopyFiles(source, job.copyDestination(), CopyToBRFlags);
+    const qint64 end = QDateTime::currentSecsSinceEpoch();
+
+    const TransferReport report = job.finish(outcome, dialog.EditRestoreSongName->isModified(),
+                                             dialog.EditRestoreSongName->text(), dialog.EditSongTitle->text(), end - start);
+    m_cardInfo.ReadCard(drive);
+    FillSongGrid();
+    showTransferReport(report);
+}

@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "transfer/SongTransfers.h"
+
+#include "card/CardInfo.h"
+#include "card/SongFolderFiles.h"
+#include "common/CorvaneError.h"
+#include "common/TextHelpers.h"
+#include "library/SongBackups.h"
+#include "platform/FileCopy.h"
+#include "platform/FolderListing.h"
+#include "platform/RunTime.h"
+#include "platform/Sync.h"
+#include "transfer/SongSlots.h"
+
+#include <QDir>
+#include <cerrno>
+#include <utility>
+
+namespace {
+
+// Characters listed for the user, each in quotes, so that a blank or a
+// look-alike shows.
+QString quotedCharacters(const QString &characters)
+{
+    QStringList quoted;
+    for (const char32_t codePoint : characters.toUcs4())
+        quoted << u'"' + QString::fromUcs4(&codePoint, 1) + u'"';
+    return quoted.join(QStringLiteral(", "));
+}
+
+// The report of a transfer that did not finish: what failed, and whether
+// anything of it was left.
+TransferReport failedReport(const CopyOutcome &outcome, QString text)
+{
+    TransferReport report;
+    report.cancelled = outcome.status == CopyOutcome::Status::Cancelled;
+    report.failedPath = outcome.path;
+    report.reason = outcome.errorText;
+    report.text = std::move(text);
+    return report;
+}
+
+// The text of a copy that failed or a name that could not be given, for the
+// song `what` ("backed up", "restored") at `finalPath`.
+QString failureText(const CopyOutcome &outcome, const FileCopy::Failure &renamed, const StagingFolder &staging,
+                    const QString &finalPath, const QString &what)
+{
+    const QString notDone = QStringLiteral("The song was not %1.").arg(what);
+    if (outcome.status == CopyOutcome::Status::Cancelled)
+        return QStringLiteral("The copy was cancelled. ") + notDone;
+    if (!outcome.succeeded())
+        return notDone + QStringLiteral("\r\n\r\n") + staging.asFinal(outcome.describe(), finalPath);
+    // Corvane's own check after the rename (no system error) says all there is to say.
+    if (renamed.systemError == 0)
+        return notDone + QStringLiteral("\r\n\r\n") + renamed.errorText + u'.';
+    if (renamed.systemError == EEXIST)
+        return QStringLiteral("The song was not %1: the folder %2 appeared while the copy ran. It was left as it was.")
+            .arg(what, finalPath);
+    return notDone + QStringLiteral("\r\n\r\nCould not name the copy \"%1\": %2.")
+                         .arg(QDir::toNativeSeparators(finalPath), renamed.errorText);
+}
+
+}  // namespace
+
+CopyOutcome CopyInForeground(const QString &source, const QString &destination,
+                             const std::function<void(const CopyProgress &)> &progress,
+                             const std::function<bool()> &cancelled)
+{
+    FolderCopier copier(source, destination);
+    const auto cancelWhenAsked = [&] {
+        if (cancelled && cancelled())
+            copier.cancel();
+    };
+    QObject::connect(&copier, &FolderCopier::progress, &copier,
+                     [&](const CopyProgress &shown) {
+                         if (progress)
+                             progress(shown);
+                         cancelWhenAsked();
+                     },
+                     Qt::DirectConnection);
+    copier.beforeBlock = [&](const QString &) { cancelWhenAsked(); };
+    copier.beforeVerify = [&](const QString &) { cancelWhenAsked(); };
+    return copier.run();
+}
+
+// ---------------------------------------------------------------- backup
+
+BackupJob::BackupJob(QString libraryDir, QString cardSongFolder, QString folderName)
+    : m_libraryDir(std::move(libraryDir))
+    , m_source(std::move(cardSongFolder))
+    , m_folderName(std::move(folderName))
+    , m_songFolder(IncludeTrailingPathDelimiter(m_libraryDir) + m_folderName)
+    , m_staging(StagingPlace::Library, m_libraryDir)
+{
+}
+
+QString BackupJob::nameRefusal(const QString &folderName)
+{
+    if (IsBlank(folderName))
+        return QStringLiteral("Song Folder Name cannot be blank.");
+    if (!IsValidFolderName(folderName))
+        return QStringLiteral("Folder name contains illegal characters.\r\n\r\n"
+                              "Cannot contain any of the following characters:  \\ / < > : \" | ? *");
+    // Such a folder is hidden: the library would never list the backup.
+    if (folderName.startsWith(u'.'))
+        return QStringLiteral("A song folder name cannot begin with \".\".\r\n\r\n"
+                              "Folders whose names begin with a dot are hidden, and Corvane would not list the backup.");
+    return {};
+}
+
+bool BackupJob::nameTaken() const
+{
+    // The library may be on a file system that tells letter case apart; the
+    // user does not: "TAKEN SONG" is the backup "Taken Song".
+    const FolderListing library(m_libraryDir, FolderListing::Times::Skip);
+    const FolderEntry *existing = library.find(m_folderName);
+    return existing && (existing->isDir || DirectoryExists(library.folder() + existing->name));
+}
+
+void BackupJob::prepare()
+{
+    // The backup is built in a hidden staging folder and gets its name only
+    // when it is complete and verified: a crash half-way leaves nothing that
+    // the library lists as a backup.
+    FileCopy::Failure notCreated;
+    if (FolderListing(m_libraryDir, FolderListing::Times::Skip).find(m_folderName))
+        notCreated = FileCopy::Failure{m_songFolder, QStringLiteral("A file of that name is in the way"), EEXIST};
+    else if (m_staging.create(&notCreated))
+        notCreated = m_staging.checkName(m_folderName);
+    if (notCreated)
+        throw CorvaneError(FileCopy::withReason(QStringLiteral("Cannot create song folder ") + m_songFolder + u'.',
+                                                notCreated));
+    const QString brFolder = IncludeTrailingPathDelimiter(m_songFolder) + QLatin1String(BackupSongFolder);
+    if (const FileCopy::Failure failure = FileCopy::makeFolder(FileCopy::toNative(copyDestination())))
+        throw CorvaneError(FileCopy::withReason(QStringLiteral("Cannot create folder ") + brFolder + u'.', failure));
+    // Links are copied as links; the user must know that the backup does not
+    // hold what they lead to.
+    m_links = LinksInTree(m_source);
+}
+
+QString BackupJob::copyDestination() const
+{
+    return m_staging.path() + u'/' + QLatin1String(BackupSongFolder);
+}
+
+TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSeconds)
+{
+    FileCopy::Failure renamed;
+    if (outcome.succeeded() && !(renamed = m_staging.commit(m_songFolder))) {
+        TransferReport report;
+        report.succeeded = true;
+        report.text = QStringLiteral("Files copied.\r\n\r\nElapsed Time: ") + ElapsedTimeText(elapsedSeconds);
+        if (!m_links.isEmpty())
+            report.text += QStringLiteral("\r\n\r\nThe song holds links, which were copied as links. The backup does "
+                                          "not hold the files they lead to:\r\n")
+                + m_links.join(QStringLiteral("\r\n"));
+        return report;
+    }
+    TransferReport report = failedReport(outcome, failureText(outcome, renamed, m_staging, m_songFolder,
+                                                              QStringLiteral("backed up")));
+    if (renamed) {
+        report.failedPath = renamed.path;
+        report.reason = renamed.errorText;
+    }
+    // An incomplete backup must never look like one.
+    const QString leftover = m_staging.stagingPath();
+    report.text += m_staging.remove()
+        ? QStringLiteral("\r\n\r\nNothing was kept in the library.")
+        : QStringLiteral("\r\n\r\nThe incomplete hidden folder %1 could not be removed; Corvane removes it when it "
+                         "next starts.").arg(leftover);
+    return report;
+}
+
+// ---------------------------------------------------------------- restore
+
+RestoreJob::RestoreJob(QString songsDir, QString backupSongFolder, QString backupName)
+    : m_songsDir(std::move(songsDir))
+    , m_source(std::move(backupSongFolder))
+    , m_backupName(std::move(backupName))
+    , m_staging(StagingPlace::Card, m_songsDir)
+{
+}
+
+QString RestoreJob::backupRefusal() const
+{
+    // A card cannot hold links (it is FAT), and a link in a backup may lead
+    // anywhere, another song on the card included.
+    const QStringList links = LinksInTree(m_source);
+    if (links.isEmpty())
+        return {};
+    return QStringLiteral("The song backup \"%1\" cannot be restored: it holds links, which a card cannot hold."
+                          "\r\n\r\n%2\r\n\r\nNothing was written to the card.")
+        .arg(m_backupName, links.join(QStringLiteral("\r\n")));
+}
+
+QString RestoreJob::textRefusal(bool writeName, const QString &name, const QString &title)
+{
+    QStringList problems;
+    if (writeName) {
+        const QString characters = CharactersNotStorableInSongName(TrimControl(name));
+        if (!characters.isEmpty())
+            problems << QStringLiteral("The song name cannot hold %1: the recorder shows only letters, digits, blanks "
+                                       "and the signs of plain ASCII.")
+                            .arg(quotedCharacters(characters));
+    }
+    const QString characters = CharactersNotStorableInTitle(title);
+    if (!characters.isEmpty())
+        problems << QStringLiteral("The title cannot hold %1: the card keeps the title in the Windows-1252 character set.")
+                        .arg(quotedCharacters(characters));
+    if (problems.isEmpty())
+        return {};
+    return problems.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\nPlease change the text; nothing was written.");
+}
+
+QString RestoreJob::spaceRefusal(qint64 freeBytes, const QString &driveName) const
+{
+    if (freeBytes == -1)
+        return QStringLiteral("Couldn't determine free space for drive \"") + driveName + u'"';
+    const qint64 needed = FolderSize(m_source).bytes;
+    if (quint64(freeBytes) > quint64(needed))
+        return {};
+    return QStringLiteral("Insufficent space on drive ") + driveName + QStringLiteral(".        \r\n\r\nNeeded: ")
+        + FormatSize(needed, 0) + QStringLiteral("\r\nAvailable: ") + FormatSize(freeBytes, 0);
+}
+
+QString RestoreJob::chooseSlot()
+{
+    const QString slot = FindFreeSlot(m_songsDir);
+    m_destination = IncludeTrailingPathDelimiter(m_songsDir) + slot;
+    // Letter case aside: "song9999.br0" on a card is the slot SONG9999.BR0.
+    if (FolderListing(m_songsDir, FolderListing::Times::Skip).findFolder(slot) || DirectoryExists(m_destination))
+        return QStringLiteral("That folder already exists.");
+    return {};
+}
+
+void RestoreJob::prepare()
+{
+    // The song is built in a staging folder that the recorder does not take
+    // for a song, and gets its slot name only when it is complete, verified
+    // and holds its name and title: a pulled card or a crash half-way leaves
+    // no half song in a slot.
+    FileCopy::Failure notCreated;
+    if (FolderListing(m_songsDir, FolderListing::Times::Skip).find(QDir(m_destination).dirName()))
+        notCreated = FileCopy::Failure{m_destination, QStringLiteral("A file of that name is in the way"), EEXIST};
+    else
+        m_staging.create(&notCreated);
+    if (notCreated)
+        throw CorvaneError(FileCopy::withReason(QStringLiteral("Cannot create BR song folder ") + m_destination + u'.',
+                                                notCreated));
+}
+
+TransferReport RestoreJob::finish(const CopyOutcome &outcome, bool writeName, const QString &name,
+                                  const QString &title, qint64 elapsedSeconds)
+{
+    const QString copy = m_staging.path();
+    QString failure;
+    QString writeError;
+    FileCopy::Failure renamed;
+    if (!outcome.succeeded()) {
+        failure = failureText(outcome, {}, m_staging, m_destination, QStringLiteral("restored"));
+    } else if (writeName && !WriteSongName(name, copy, &writeError)) {
+        failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write the song name into \"%1\": %2.")
+                      .arg(QDir::toNativeSeparators(m_staging.asFinal(SongInfoFilePath(FolderListing(copy)), m_destination)),
+                           writeError);
+    } else if (!WriteSongTitle(copy, title, &writeError)) {
+        failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1\": %2.")
+                      .arg(QDir::toNativeSeparators(m_destination + u'/' + QLatin1String(SongTitleLayout::FileName)),
+                           writeError);
+    } else if (const FileCopy::Failure unflushed = SyncFolderTree(copy)) {
+        // The name and the title must reach the card before the song gets its slot.
+        failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1\" to the card: %2.")
+                      .arg(QDir::toNativeSeparators(m_staging.asFinal(unflushed.path, m_destination)), unflushed.errorText);
+    } else if ((renamed = m_staging.commit(m_destination))) {
+        failure = failureText(outcome, renamed, m_staging, m_destination, QStringLiteral("restored"));
+    }
+    if (failure.isEmpty()) {
+        TransferReport report;
+        report.succeeded = true;
+        report.text = QStringLiteral("Song restored.\r\n\r\nElapsed Time: ") + ElapsedTimeText(elapsedSeconds);
+        return report;
+    }
+
+    TransferReport report = failedReport(outcome, failure);
+    if (!writeError.isEmpty())
+        report.reason = writeError;
+    if (renamed) {
+        report.failedPath = renamed.path;
+        report.reason = renamed.errorText;
+    }
+    // A half-copied song on the card would look like a song to the recorder.
+    const QString leftover = m_staging.stagingPath();
+    const bool removed = m_staging.remove();
+    if (!m_staging.strandedPath().isEmpty())
+        report.text += QStringLiteral("\r\n\r\nThe incomplete song %1 could not be removed, and the recorder may take it "
+                                      "for a song. Delete that folder before you use the card.")
+                           .arg(QDir::toNativeSeparators(m_staging.strandedPath()));
+    else if (removed)
+        report.text += QStringLiteral("\r\n\r\nNothing was left on the card.");
+    else
+        report.text += QStringLiteral("\r\n\r\nThe incomplete folder %1 could not be removed, or the card could not be "
+                                      "reached to make sure. The recorder does not take it for a song, and Corvane "
+                                      "removes it the next time it finds it.")
+                           .arg(QDir::toNativeSeparators(leftover));
+    return report;
+}

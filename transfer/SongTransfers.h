@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "transfer/FolderCopier.h"
+#include "transfer/Staging.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The two song transfers without a window: everything of a backup and a
+// restore that is not a dialog, a box or a progress display. The window (and
+// anything else that transfers songs) asks, copies, and shows the report:
+//
+//   BackupJob job(libraryDir, cardSongFolder, typedName);
+//   if (job.nameTaken()) ...                 // "That folder already exists."
+//   job.prepare();                           // throws CorvaneError
+//   const CopyOutcome outcome = <copy job.source() into job.copyDestination()>;
+//   const TransferReport report = job.finish(outcome, elapsedSeconds);
+//
+// A job that is destroyed unfinished removes what it made.
+
+// What a transfer came to, in the words the user reads.
+struct TransferReport {
+    bool succeeded = false;
+    bool cancelled = false;
+    QString text;        // the final box's text: the success report or what failed and what was left
+    QString failedPath;  // the file or folder that failed, when one did
+    QString reason;      // the system's or Corvane's reason, when something failed
+};
+
+// Copies `source` into `destination` and tells how it went; the window runs
+// this with its progress dialog, other callers with CopyInForeground().
+using CopyFunction = std::function<CopyOutcome(const QString &source, const QString &destination)>;
+
+// A copy on the calling thread, reporting to `progress` (may be empty) and
+// stopping soon after `cancelled` returns true.
+CopyOutcome CopyInForeground(const QString &source, const QString &destination,
+                             const std::function<void(const CopyProgress &)> &progress,
+                             const std::function<bool()> &cancelled);
+
+// Backing a song folder of the card up into the library as <library>/<name>/BR.
+class BackupJob
+{
+public:
+    BackupJob(QString libraryDir, QString cardSongFolder, QString folderName);
+
+    // Why a typed folder name cannot be used; empty when it can.
+    static QString nameRefusal(const QString &folderName);
+
+    const QString &source() const { return m_source; }
+    // The backup folder, <library>/<name>.
+    const QString &songFolder() const { return m_songFolder; }
+    // True when the library holds a folder of that name, letter case aside.
+    bool nameTaken() const;
+
+    // Makes the staging folder and the folder for the copy, and makes sure
+    // the name can be given on this file system. Throws CorvaneError with the
+    // text to show when it cannot.
+    void prepare();
+    // Where the copy goes; valid after prepare().
+    QString copyDestination() const;
+
+    // Gives the copy its name, or removes it, and says what happened.
+    TransferReport finish(const CopyOutcome &outcome, qint64 elapsedSeconds);
+
+private:
+    QString m_libraryDir;
+    QString m_source;
+    QString m_folderName;
+    QString m_songFolder;
+    QStringList m_links;
+    StagingFolder m_staging;
+};
+
+// Restoring a song backup's BR folder onto the card in the next free slot.
+class RestoreJob
+{
+public:
+    RestoreJob(QString songsDir, QString backupSongFolder, QString backupName);
+
+    // Why the backup cannot be restored at all (it holds links, which a card
+    // cannot hold); empty when it can.
+    QString backupRefusal() const;
+    // What the card cannot store of a song name (only when it is to be
+    // written) and a title; empty when both can be stored.
+    static QString textRefusal(bool writeName, const QString &name, const QString &title);
+    // Why the card's free space is too little (or unknown, -1); empty when it suffices.
+    QString spaceRefusal(qint64 freeBytes, const QString &driveName) const;
+
+    // Picks the next free slot; "That folder already exists." when the one
+    // found is taken, empty when it is free.
+    QString chooseSlot();
+    const QString &destination() const { return m_destination; }
+
+    // As BackupJob::prepare(), for the slot.
+    void prepare();
+    QString copyDestination() const { return m_staging.path(); }
+
+    // Writes the song name (when `writeName`) and the title into the copy,
+    // flushes it, gives it its slot or removes it, and says what happened.
+    TransferReport finish(const CopyOutcome &outcome, bool writeName, const QString &name, const QString &title,
+                          qint64 elapsedSeconds);
+
+private:
+    QString m_songsDir;
+    QString m_source;
+    QString m_backupName;
+    QString m_destination;
+    StagingFolder m_staging;
+};
