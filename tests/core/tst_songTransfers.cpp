@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Backups and restores as core jobs, without any window: done, failed (a
+// fault from the preloaded shim) and cancelled, with the report's text and
+// what is left on disk.
+#include "support/CardFixture.h"
+#include "support/TestSupport.h"
+
+#include "common/CorvaneError.h"
+#include "transfer/SongTransfers.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <dlfcn.h>
+
+using namespace CardFixture;
+
+namespace {
+
+struct FaultShim {
+    int (*arm)(const char *) = nullptr;
+    int (*hits)() = nullptr;
+    bool loaded() const { return arm && hits; }
+};
+
+FaultShim faultShim()
+{
+    FaultShim shim;
+    shim.arm = reinterpret_cast<int (*)(const char *)>(dlsym(RTLD_DEFAULT, "corvane_fault_arm"));
+    shim.hits = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "corvane_fault_hits"));
+    return shim;
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+CopyOutcome copyNow(const QString &source, const QString &destination)
+{
+    return CopyInForeground(source, destination, {}, {});
+}
+
+// A card with one song of several files, and an empty library.
+struct World {
+    QTemporaryDir dir;
+    QString songs = makeCard(dir.filePath(QStringLiteral("card")));
+    QString library = dir.filePath(QStringLiteral("library"));
+    QString song;
+    World()
+    {
+        TestSupport::makeDir(library);
+        song = makeSong(songs, QStringLiteral("SONG0003.BR0"), QStringLiteral("BR-800"), QStringLiteral("TAKE"),
+                        QStringLiteral("Title"), 300'000);
+        TestSupport::writeFile(song + QStringLiteral("/SUB/TAKE0002.BR0"), QByteArray(50'000, 's'));
+    }
+};
+
+}  // namespace
+
+class TestSongTransfers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::initTestEnvironment(); }
+    void backupDone();
+    void backupFailed();
+    void backupCancelled();
+    void backupNameRules_data();
+    void backupNameRules();
+    void restoreDone();
+    void restoreFailed();
+    void restoreCancelled();
+    void restoreRefusals();
+};
+
+void TestSongTransfers::backupDone()
+{
+    World world;
+    BackupJob job(world.library, world.song, QStringLiteral("Night take"));
+    QVERIFY(!job.nameTaken());
+    job.prepare();
+    int progressReports = 0;
+    const CopyOutcome outcome = CopyInForeground(world.song, job.copyDestination(),
+                                                 [&](const CopyProgress &) { ++progressReports; }, {});
+    const TransferReport report = job.finish(outcome, 75);
+
+    QVERIFY(report.succeeded);
+    QCOMPARE(report.text, QStringLiteral("Files copied.\r\n\r\nElapsed Time: 1:15"));
+    QVERIFY(progressReports > 0);
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(world.song, world.library + QStringLiteral("/Night take/BR"), &why), qPrintable(why));
+    QCOMPARE(entriesOf(world.library), QStringList{QStringLiteral("Night take")});
+    QVERIFY(BackupJob(world.library, world.song, QStringLiteral("NIGHT TAKE")).nameTaken());
+}
+
+void TestSongTransfers::backupFailed()
+{
+    const FaultShim shim = faultShim();
+    if (!shim.loaded())
+        QSKIP("the fault shim is not preloaded (run through CTest)");
+    World world;
+    const QByteArray cardBefore = TestSupport::snapshot(world.songs);
+    BackupJob job(world.library, world.song, QStringLiteral("Broken"));
+    job.prepare();
+    QCOMPARE(shim.arm("eio:write:/BR/SUB/TAKE0002.BR0"), 0);
+    const int hitsBefore = shim.hits();
+    const CopyOutcome outcome = copyNow(world.song, job.copyDestination());
+    shim.arm(nullptr);
+    const TransferReport report = job.finish(outcome, 0);
+
+    QCOMPARE(shim.hits(), hitsBefore + 1);
+    QVERIFY(!report.succeeded);
+    QVERIFY(!report.cancelled);
+    const QString copied = world.library + QStringLiteral("/Broken/BR/SUB/TAKE0002.BR0");
+    QCOMPARE(report.text, QStringLiteral("The song was not backed up.\r\n\r\nCould not copy \"%1\": Input/output error."
+                                         "\r\n\r\nNothing was kept in the library.")
+                              .arg(QDir::toNativeSeparators(copied)));
+    QCOMPARE(report.reason, QStringLiteral("Input/output error"));
+    QCOMPARE(entriesOf(world.library), QStringList());
+    QCOMPARE(TestSupport::snapshot(world.songs), cardBefore);
+}
+
+void TestSongTransfers::backupCancelled()
+{
+    World world;
+    BackupJob job(world.library, world.song, QStringLiteral("Stopped"));
+    job.prepare();
+    bool cancel = false;
+    const CopyOutcome outcome = CopyInForeground(
+        world.song, job.copyDestination(), [&](const CopyProgress &progress) { cancel = progress.filesDone >= 1; },
+        [&] { return cancel; });
+    const TransferReport report = job.finish(outcome, 0);
+
+    QVERIFY(!report.succeeded);
+    QVERIFY(report.cancelled);
+    QCOMPARE(report.text, QStringLiteral("The copy was cancelled. The song was not backed up.\r\n\r\n"
+                                         "Nothing was kept in the library."));
+    QCOMPARE(entriesOf(world.library), QStringList());
+}
+
+void TestSongTransfers::backupNameRules_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("plain") << "My song" << "";
+    QTest::newRow("blank") << " \t" << "Song Folder Name cannot be blank.";
+    QTest::newRow("slash") << "a/b"
+                           << "Folder name contains illegal characters.\r\n\r\nCannot contain any of the following "
+                              "characters:  \\ / < > : \" | ? *";
+    QTest::newRow("hidden") << ".hidden"
+                            << "A song folder name cannot begin with \".\".\r\n\r\nFolders whose names begin with a dot "
+                               "are hidden, and Corvane would not list the backup.";
+}
+
+void TestSongTransfers::backupNameRules()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    QCOMPARE(BackupJob::nameRefusal(name), refusal);
+}
+
+void TestSongTransfers::restoreDone()
+{
+    World world;
+    const QString backup = makeBackup(world.library, QStringLiteral("Saved"), QStringLiteral("BR-800"),
+                                      QStringLiteral("SAVED"), QStringLiteral("Old title"), 200'000);
+    RestoreJob job(world.songs, backup, QStringLiteral("Saved"));
+    QCOMPARE(job.backupRefusal(), QString());
+    QCOMPARE(job.spaceRefusal(5'000'000'000, QStringLiteral("/media/card/")), QString());
+    QCOMPARE(job.chooseSlot(), QString());
+    QCOMPARE(job.destination(), world.songs + QStringLiteral("/SONG0004.BR0"));
+    job.prepare();
+    const TransferReport report = job.finish(copyNow(backup, job.copyDestination()), true, QStringLiteral(" NEW "),
+                                             QStringLiteral("New title"), 7);
+
+    QVERIFY(report.succeeded);
+    QCOMPARE(report.text, QStringLiteral("Song restored.\r\n\r\nElapsed Time: 0:07"));
+    const QString slot = world.songs + QStringLiteral("/SONG0004.BR0");
+    QCOMPARE(TestSupport::readFile(slot + QStringLiteral("/songinf2.br0")).mid(48, 8), QByteArray("NEW     "));
+    QCOMPARE(TestSupport::readFile(slot + QStringLiteral("/SongInfo.dat")), QByteArray("RAvU0.92New title"));
+    QCOMPARE(TestSupport::readFile(slot + QStringLiteral("/TAKE0001.BR0")),
+             TestSupport::readFile(backup + QStringLiteral("/TAKE0001.BR0")));
+    QCOMPARE(entriesOf(world.songs), QStringList({"SONG0003.BR0", "SONG0004.BR0", "diskinf2.br0"}));
+}
+
+void TestSongTransfers::restoreFailed()
+{
+    const FaultShim shim = faultShim();
+    if (!shim.loaded())
+        QSKIP("the fault shim is not preloaded (run through CTest)");
+    World world;
+    const QString backup = makeBackup(world.library, QStringLiteral("Saved"), QStringLiteral("BR-800"),
+                                      QStringLiteral("SAVED"), QString(), 200'000);
+    const QByteArray libraryBefore = TestSupport::snapshot(world.library);
+    RestoreJob job(world.songs, backup, QStringLiteral("Saved"));
+    QCOMPARE(job.chooseSlot(), QString());
+    job.prepare();
+    QCOMPARE(shim.arm("enospc:write:SongInfo.dat"), 0);
+    const int hitsBefore = shim.hits();
+    const TransferReport report = job.finish(copyNow(backup, job.copyDestination()), false, QString(),
+                                             QStringLiteral("Title"), 0);
+    shim.arm(nullptr);
+
+    QCOMPARE(shim.hits(), hitsBefore + 1);
+    QVERIFY(!report.succeeded);
+    QCOMPARE(report.text, QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1/SONG0004.BR0/SongInfo.dat\": "
+                                         "No space left on device.\r\n\r\nNothing was left on the card.")
+                              .arg(QDir::toNativeSeparators(world.songs)));
+    QCOMPARE(report.reason, QStringLiteral("No space left on device"));
+    QCOMPARE(entriesOf(world.songs), QStringList({"SONG0003.BR0", "diskinf2.br0"}));
+    QCOMPARE(TestSupport::snapshot(world.library), libraryBefore);
+}
+
+void TestSongTransfers::restoreCancelled()
+{
+    World world;
+    const QString backup = makeBackup(world.library, QStringLiteral("Saved"), QStringLiteral("BR-800"),
+                                      QStringLiteral("SAVED"), QString(), 200'000);
+    RestoreJob job(world.songs, backup, QStringLiteral("Saved"));
+    QCOMPARE(job.chooseSlot(), QString());
+    job.prepare();
+    const TransferReport report = job.finish(CopyInForeground(backup, job.copyDestination(), {}, [] { return true; }),
+                                             false, QString(), QStringLiteral("Title"), 0);
+
+    QVERIFY(report.cancelled);
+    QCOMPARE(report.text, QStringLiteral("The copy was cancelled. The song was not restored.\r\n\r\n"
+                                         "Nothing was left on the card."));
+    QCOMPARE(entriesOf(world.songs), QStringList({"SONG0003.BR0", "diskinf2.br0"}));
+}
+
+void TestSongTransfers::restoreRefusals()
+{
+    World world;
+    const QString backup = makeBackup(world.library, QStringLiteral("Saved"), QStringLiteral("BR-800"),
+                                      QStringLiteral("SAVED"), QString(), 1'000'000);
+    RestoreJob job(world.songs, backup, QStringLiteral("Saved"));
+    QCOMPARE(job.spaceRefusal(-1, QStringLiteral("/media/card/")),
+             QStringLiteral("Couldn't determine free space for drive \"/media/card/\""));
+    const qint64 needed = 1'000'000 + 468;  // the audio and the song information
+    QCOMPARE(job.spaceRefusal(needed, QStringLiteral("/media/card/")),
+             QStringLiteral("Insufficent space on drive /media/card/.        \r\n\r\nNeeded: 1 MB\r\nAvailable: 1 MB"));
+    QCOMPARE(job.spaceRefusal(needed + 1, QStringLiteral("/media/card/")), QString());
+    QCOMPARE(RestoreJob::textRefusal(false, QStringLiteral("Café"), QStringLiteral("Plain")), QString());
+    QCOMPARE(RestoreJob::textRefusal(true, QStringLiteral("Café"), QStringLiteral("Plain")),
+             QStringLiteral("The song name cannot hold \"é\": the recorder shows only letters, digits, blanks and the "
+                            "signs of plain ASCII.\r\n\r\nPlease change the text; nothing was written."));
+
+    // The prepared slot is gone with its job when it is never finished.
+    {
+        RestoreJob abandoned(world.songs, backup, QStringLiteral("Saved"));
+        QCOMPARE(abandoned.chooseSlot(), QString());
+        abandoned.prepare();
+        QCOMPARE(entriesOf(world.songs).size(), 3);
+    }
+    QCOMPARE(entriesOf(world.songs), QStringList({"SONG0003.BR0", "diskinf2.br0"}));
+    QVERIFY_THROWS_EXCEPTION(CorvaneError, [&] {
+        RestoreJob nowhere(world.dir.filePath(QStringLiteral("missing")), backup, QStringLiteral("Saved"));
+        nowhere.chooseSlot();
+        nowhere.prepare();
+    }());
+}
+
+QTEST_MAIN(TestSongTransfers)
+#include "tst_songTransfers.moc"
