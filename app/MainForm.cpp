@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainForm.h"
 
-#include "app/AboutForm.h"
+#include "app/dialogs/AboutForm.h"
 #include "app/ErrorHandler.h"
-#include "app/Preferences.h"
+#include "app/dialogs/Preferences.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
-#include "common/GridPainting.h"
+#include "app/widgets/GridPainting.h"
 #include "common/Messages.h"
 #include "common/Version.h"
 #include "library/SongBackups.h"
 #include "platform/RunTime.h"
-#include "transfer/CopyFilesForm.h"
-#include "transfer/FolderName.h"
-#include "transfer/RestoreSongName.h"
+#include "app/dialogs/CopyFilesForm.h"
+#include "app/dialogs/FolderName.h"
+#include "app/dialogs/RestoreSongName.h"
 #include "transfer/Staging.h"
 
 #include <QApplication>

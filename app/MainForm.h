@@ -2,8 +2,9 @@
 #pragma once
 
 #include "app/ErrorHandler.h"
-#include "app/MainWindowWidgets.h"
-#include "common/SongGridWidget.h"
+#include "app/widgets/DriveComboBox.h"
+#include "app/widgets/GlyphButton.h"
+#include "app/widgets/SongGrid.h"
 
 #include <QLabel>
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 // The main window's settings: placement and library folder.
 #include "app/ErrorHandler.h"
 #include "app/MainForm.h"
-#include "app/Preferences.h"
+#include "app/dialogs/Preferences.h"
 #include "common/SettingsStore.h"
 #include "common/TextHelpers.h"
 #include "library/SongBackups.h"

@@ -3,9 +3,9 @@
 // and the refresh. The work itself is the core's (transfer/SongTransfers).
 #include "app/ErrorHandler.h"
 #include "app/MainForm.h"
-#include "transfer/CopyFilesForm.h"
-#include "transfer/FolderName.h"
-#include "transfer/RestoreSongName.h"
+#include "app/dialogs/CopyFilesForm.h"
+#include "app/dialogs/FolderName.h"
+#include "app/dialogs/RestoreSongName.h"
 #include "card/CardInfo.h"
 #include "card/SongFolderFiles.h"
 #include "common/Messages.h"

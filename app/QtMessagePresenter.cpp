@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/QtMessagePresenter.h"
-#include "common/FormDialog.h"
+#include "app/widgets/FormDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>

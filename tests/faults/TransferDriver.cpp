@@ -11,8 +11,8 @@
 #include "support/WindowFixture.h"
 
 #include "platform/RunTime.h"
-#include "transfer/FolderName.h"
-#include "transfer/RestoreSongName.h"
+#include "app/dialogs/FolderName.h"
+#include "app/dialogs/RestoreSongName.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -7,8 +7,8 @@
 
 #include "app/ErrorHandler.h"
 #include "app/QtMessagePresenter.h"
-#include "transfer/CopyFilesForm.h"
-#include "transfer/FolderName.h"
+#include "app/dialogs/CopyFilesForm.h"
+#include "app/dialogs/FolderName.h"
 
 #include <QLabel>
 #include <QLineEdit>

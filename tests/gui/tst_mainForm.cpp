@@ -5,7 +5,7 @@
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
-#include "app/Preferences.h"
+#include "app/dialogs/Preferences.h"
 #include "common/SettingsStore.h"
 #include "common/TextHelpers.h"
 

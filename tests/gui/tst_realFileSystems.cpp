@@ -7,8 +7,8 @@
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
-#include "transfer/FolderName.h"
-#include "transfer/RestoreSongName.h"
+#include "app/dialogs/FolderName.h"
+#include "app/dialogs/RestoreSongName.h"
 #include "transfer/Staging.h"
 
 #include <QDir>

@@ -5,10 +5,10 @@
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
-#include "app/Preferences.h"
+#include "app/dialogs/Preferences.h"
 #include "common/SettingsStore.h"
 #include "common/TextHelpers.h"
-#include "transfer/RestoreSongName.h"
+#include "app/dialogs/RestoreSongName.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -8,9 +8,9 @@
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
-#include "transfer/CopyFilesForm.h"
-#include "transfer/FolderName.h"
-#include "transfer/RestoreSongName.h"
+#include "app/dialogs/CopyFilesForm.h"
+#include "app/dialogs/FolderName.h"
+#include "app/dialogs/RestoreSongName.h"
 #include "transfer/Staging.h"
 
 #include <QDir>

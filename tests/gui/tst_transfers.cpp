@@ -4,12 +4,12 @@
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
-#include "app/AboutForm.h"
+#include "app/dialogs/AboutForm.h"
 #include "card/SongFolderFiles.h"
 #include "common/TextHelpers.h"
-#include "transfer/CopyFilesForm.h"
-#include "transfer/FolderName.h"
-#include "transfer/RestoreSongName.h"
+#include "app/dialogs/CopyFilesForm.h"
+#include "app/dialogs/FolderName.h"
+#include "app/dialogs/RestoreSongName.h"
 #include "transfer/SongSlots.h"
 
 #include <QDir>

@@ -6,11 +6,11 @@
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
-#include "app/AboutForm.h"
-#include "app/Preferences.h"
+#include "app/dialogs/AboutForm.h"
+#include "app/dialogs/Preferences.h"
 #include "app/QtMessagePresenter.h"
-#include "transfer/FolderName.h"
-#include "transfer/RestoreSongName.h"
+#include "app/dialogs/FolderName.h"
+#include "app/dialogs/RestoreSongName.h"
 
 #include <QApplication>
 #include <QDir>

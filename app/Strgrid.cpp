@@ -3,7 +3,7 @@
 #include "app/MainForm.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
-#include "common/GridPainting.h"
+#include "app/widgets/GridPainting.h"
 #include "common/TextHelpers.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AboutForm.h"
+#include "app/dialogs/AboutForm.h"
 #include "common/Version.h"
 
 #include <QFrame>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/FormDialog.h"
+#include "app/widgets/FormDialog.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The library grid and the library status line of the main window.
 #include "app/MainForm.h"
-#include "common/GridPainting.h"
+#include "app/widgets/GridPainting.h"
 #include "common/TextHelpers.h"
 #include "library/SongBackups.h"
 

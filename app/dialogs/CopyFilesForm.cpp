@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "transfer/CopyFilesForm.h"
+#include "app/dialogs/CopyFilesForm.h"
 
 #include "card/CardInfo.h"
 #include "common/TextHelpers.h"

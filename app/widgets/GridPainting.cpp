@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/GridPainting.h"
-#include "common/SongGridWidget.h"
+#include "app/widgets/GridPainting.h"
+#include "app/widgets/SongGrid.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -4,7 +4,6 @@
 #include "platform/Volumes.h"
 
 #include <QComboBox>
-#include <QPushButton>
 
 // The drive list: one entry per volume, its root path as the entry's data.
 // It asks for a fresh list each time it is opened, so that a card attached
@@ -38,22 +37,4 @@ protected:
 
 private:
     QList<Volume> m_volumes;
-};
-
-// A button that shows its caption with its picture below, as the copy
-// button does.
-class GlyphButton : public QPushButton
-{
-    Q_OBJECT
-public:
-    explicit GlyphButton(QWidget *parent = nullptr);
-    void setGlyph(const QPixmap &glyph);
-    const QPixmap &glyph() const { return m_glyph; }
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QPixmap m_glyph;
 };

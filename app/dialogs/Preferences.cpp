@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Preferences.h"
+#include "app/dialogs/Preferences.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/FormDialog.h"
+#include "app/widgets/FormDialog.h"
 
 class QFrame;
 class QLabel;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "transfer/FolderName.h"
+#include "app/dialogs/FolderName.h"
 
 #include <QLabel>
 #include <QLineEdit>

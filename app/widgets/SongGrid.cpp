@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/SongGridWidget.h"
+#include "app/widgets/SongGrid.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "transfer/RestoreSongName.h"
+#include "app/dialogs/RestoreSongName.h"
 
 #include "card/SongFolderFiles.h"
 
