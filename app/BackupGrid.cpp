@@ -65,15 +65,13 @@ void TForm1::UpdateLibraryStatus()
     const int n = m_songBackups.Count;
     if (n == 0)
         return;
-    StatusBarBackupListPanel->setText(QStringLiteral(" %1 Song%2     Total Size: %3")
-                                          .arg(n)
-                                          .arg(n == 1 ? QString() : QStringLiteral("s"), FormatSize(total, 0)));
+    StatusBarBackupListPanel->setText(SongsStatusText(n, total));
 }
 
 void TForm1::sgBackupListMouseUp(Qt::MouseButton, int x, int y)
 {
     const QPoint cell = sgBackupList->MouseCoord(QPoint(x, y));
-    if (cell.y() != 0 || cell.x() < 0 || cell.x() > 3)
+    if (cell.y() != 0 || cell.x() < ColFolderName || cell.x() > ColSize)
         return;
     m_songBackups.SortBackups(cell.x());
     FillBackupGrid();

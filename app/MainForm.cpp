@@ -2,12 +2,14 @@
 #include "app/MainForm.h"
 
 #include "app/dialogs/AboutForm.h"
+#include "app/widgets/Pictures.h"
 #include "app/ErrorHandler.h"
 #include "app/dialogs/Preferences.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "app/widgets/GridPainting.h"
 #include "common/Messages.h"
+#include "common/TextHelpers.h"
 #include "common/Version.h"
 #include "library/SongBackups.h"
 #include "platform/RunTime.h"
@@ -24,7 +26,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTime>
 #include <QVBoxLayout>
 
@@ -35,18 +36,6 @@ constexpr int InitialHeight = 460;
 constexpr int InitialSplit = 460;
 constexpr int SplitterWidth = 6;
 constexpr int HeadingPanelHeight = 40;
-
-QPixmap renderPicture(const QString &resource, const QSize &size)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-    }
-    return pixmap;
-}
 
 QFont headingFont()
 {
@@ -60,10 +49,8 @@ QFont headingFont()
 
 QString TForm1::BuildCaption(const char *buildDate, const char *buildTime)
 {
-    const QTime time = QTime::fromString(QString::fromLatin1(buildTime), QStringLiteral("HH:mm:ss"));
     return QStringLiteral("Corvane  -  version ") + QLatin1String(CorvaneVersion) + QStringLiteral(" BETA  -  ")
-        + QString::fromLatin1(buildDate) + QStringLiteral(" at ")
-        + QLocale(QLocale::English).toString(time, QStringLiteral("h:mm AP"));
+        + BuildTimeText(buildDate, buildTime);
 }
 
 static void initResources()
@@ -140,7 +127,7 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     // that another folder can be chosen in Preferences.
     bool libraryReady = DirectoryExists(m_songBackups.LibraryDir) || CreateDir(m_songBackups.LibraryDir);
     if (!libraryReady)
-        ShowError(m_messages, QStringLiteral("Cannot create song library directory ") + m_songBackups.LibraryDir + u'.');
+        ShowError(m_messages, CannotCreateLibraryText(m_songBackups.LibraryDir));
 
     // 11-12. Fill both sides
     const quint8 model = FillSongGrid();
@@ -380,14 +367,14 @@ void TForm1::loadPictures()
     const QSize modelSize(48, 37);
     ImageListBR.append(QPixmap());
     for (int model = 1; model <= 7; ++model)
-        ImageListBR.append(renderPicture(QStringLiteral(":/pictures/model-%1.svg").arg(model), modelSize));
-    ImageListBR.append(renderPicture(QStringLiteral(":/pictures/pc.svg"), modelSize));
+        ImageListBR.append(RenderPicture(QStringLiteral(":/pictures/model-%1.svg").arg(model), modelSize));
+    ImageListBR.append(RenderPicture(QStringLiteral(":/pictures/pc.svg"), modelSize));
 
     const QSize arrowSize(21, 16);
-    ImageListCopy = {renderPicture(QStringLiteral(":/pictures/arrow-left.svg"), arrowSize),
-                     renderPicture(QStringLiteral(":/pictures/arrow-right.svg"), arrowSize)};
+    ImageListCopy = {RenderPicture(QStringLiteral(":/pictures/arrow-left.svg"), arrowSize),
+                     RenderPicture(QStringLiteral(":/pictures/arrow-right.svg"), arrowSize)};
     BitBtnCopy->setGlyph(ImageListCopy[1]);
-    setWindowIcon(QIcon(renderPicture(QStringLiteral(":/pictures/corvane.svg"), QSize(64, 64))));
+    setWindowIcon(QIcon(RenderPicture(QStringLiteral(":/pictures/corvane.svg"), QSize(64, 64))));
 }
 
 void TForm1::showModelPicture(int model)

@@ -107,7 +107,7 @@ void TForm1::Preferences1Click()
     if (DirectoryExists(m_songBackups.LibraryDir) || CreateDir(m_songBackups.LibraryDir))
         UpdateLibraryStatus();
     else
-        throw CorvaneError(QStringLiteral("Cannot create song library directory ") + m_songBackups.LibraryDir + u'.');
+        throw CorvaneError(CannotCreateLibraryText(m_songBackups.LibraryDir));
 }
 
 void TForm1::watchProgramWindows()

@@ -9,10 +9,6 @@
 namespace {
 enum SongColumn { ColSongFolder, ColName, ColSize, ColTitle, ColCreatedWith };
 
-// The CreatedWith texts that count for the models 1..7, in table order.
-const QStringList ModelTexts = {QStringLiteral("BR-532"), QStringLiteral("BR-864"), QStringLiteral("BR-900"),
-                                QStringLiteral("BR-600"), QStringLiteral("Micro BR"), QStringLiteral("BR-800"),
-                                QStringLiteral("BR-80")};
 }  // namespace
 
 void TForm1::SetupSongGrid()
@@ -38,7 +34,6 @@ quint8 TForm1::FillSongGrid()
 {
     SongGrid &grid = *sgSongList;
     ClearGrid(grid);
-    int modelCounts[8] = {};
     qint64 total = 0;
     const auto &songs = m_cardInfo.Songs;
     if (m_cardInfo.HasSongs && !songs.empty()) {
@@ -51,33 +46,18 @@ quint8 TForm1::FillSongGrid()
             grid.SetCells(ColSize, row, FormatSize(song.Size, 2));
             grid.SetCells(ColTitle, row, song.Title);
             grid.SetCells(ColCreatedWith, row, song.CreatedWith);
-            const int model = ModelTexts.indexOf(song.CreatedWith) + 1;
-            if (model > 0)
-                ++modelCounts[model];
             total += song.Size;
         }
         grid.SetRow(SongGrid::FixedRows);
     }
     UpdateCardStatus(total);
-
-    // The most frequent model; a tie goes to the one first in the table.
-    quint8 picked = 0;
-    int highest = 0;
-    for (quint8 model = 1; model <= 7; ++model) {
-        if (modelCounts[model] > highest) {
-            highest = modelCounts[model];
-            picked = model;
-        }
-    }
-    return picked;
+    return m_cardInfo.HasSongs ? MostFrequentModel(songs) : quint8(ModelNone);
 }
 
 void TForm1::UpdateCardStatus(qint64 total)
 {
     const int n = int(m_cardInfo.Songs.size());
-    QString text = QStringLiteral(" %1 Song%2     Total Size: %3")
-                       .arg(n)
-                       .arg(n == 1 ? QString() : QStringLiteral("s"), FormatSize(total, 0));
+    QString text = SongsStatusText(n, total);
     const qint64 free = m_diskFree(DriveComboBox1->Drive());
     if (free != -1)
         text += QStringLiteral("     ") + FormatSize(free, 0) + QStringLiteral(" free.");
@@ -87,7 +67,7 @@ void TForm1::UpdateCardStatus(qint64 total)
 void TForm1::sgSongListMouseUp(Qt::MouseButton, int x, int y)
 {
     const QPoint cell = sgSongList->MouseCoord(QPoint(x, y));
-    if (cell.y() != 0 || cell.x() < 0 || cell.x() > 4)
+    if (cell.y() != 0 || cell.x() < ColSongFolder || cell.x() > ColCreatedWith)
         return;
     m_cardInfo.SortSongs(cell.x());
     FillSongGrid();

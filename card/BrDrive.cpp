@@ -19,6 +19,10 @@ constexpr LabelModel ModelLabels[] = {
     {"BR-80 eBand", ModelBR80},  {"BOSS_BR-80", ModelBR80},
 };
 
+// The "Created with" texts of the models 1..LastModel, in model order.
+constexpr const char *CreatedWithTexts[LastModel] = {"BR-532", "BR-864", "BR-900", "BR-600",
+                                                     "Micro BR", "BR-800", "BR-80"};
+
 // The songs folder of a card, below the volume root.
 constexpr char CardSongsFolder[] = "ROLAND/BR0";
 
@@ -86,4 +90,20 @@ int VolumeOfCurrentDir(const QList<Volume> &volumes)
         }
     }
     return best;
+}
+
+QString CreatedWithText(quint8 model)
+{
+    if (model == ModelNone || model > LastModel)
+        return {};
+    return QLatin1String(CreatedWithTexts[model - 1]);
+}
+
+quint8 ModelOfCreatedWith(const QString &createdWith)
+{
+    for (quint8 model = 1; model <= LastModel; ++model) {
+        if (createdWith == QLatin1String(CreatedWithTexts[model - 1]))
+            return model;
+    }
+    return ModelNone;
 }

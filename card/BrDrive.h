@@ -17,7 +17,15 @@ enum BrModel : quint8 {
     ModelBR800 = 6,
     ModelBR80 = 7,
 };
+inline constexpr quint8 LastModel = ModelBR80;
 inline constexpr int PicturePC = 8;  // the PC picture of the model image list
+
+// The text of a song's "Created with" column that counts for a model
+// ("BR-800"); "" for ModelNone.
+QString CreatedWithText(quint8 model);
+// The model whose text `createdWith` is, exactly and with case ("BR-900/600"
+// and "???" name none): ModelNone when there is none.
+quint8 ModelOfCreatedWith(const QString &createdWith);
 
 // The model of a volume from its removable flag and its exact label; 0 when
 // it is not removable or the label names no model.

@@ -226,3 +226,19 @@ void Dravelle_Info::SortSongs(int column)
     }
     LastSortColumn = column;
 }
+
+quint8 MostFrequentModel(const std::vector<SongListItem> &songs)
+{
+    int counts[LastModel + 1] = {};
+    for (const SongListItem &song : songs)
+        ++counts[ModelOfCreatedWith(song.CreatedWith)];
+    quint8 picked = ModelNone;
+    int highest = 0;
+    for (quint8 model = 1; model <= LastModel; ++model) {
+        if (counts[model] > highest) {
+            highest = counts[model];
+            picked = model;
+        }
+    }
+    return picked;
+}

@@ -81,6 +81,11 @@ public:
     int LastSortColumn = -1;
 };
 
+// The model that created most of the songs: the highest count wins, a tie
+// goes to the model first in the model table; ModelNone when no song counts
+// for a model.
+quint8 MostFrequentModel(const std::vector<SongListItem> &songs);
+
 // Locale comparison of the user's default locale, letter case counting:
 // negative, zero or positive.
 int LocaleCompare(const QString &a, const QString &b);

@@ -139,10 +139,6 @@ QByteArray encodeTitle(const QString &title)
     return bytes;
 }
 
-QString withSeparator(const QString &folder)
-{
-    return IncludeTrailingPathDelimiter(folder);
-}
 
 // The entry of the song information file, or nullptr when the folder holds
 // neither name.
@@ -296,7 +292,7 @@ QString DetectCreatedWith(const QString &folder)
 {
     if (!DirectoryExists(folder))
         return QStringLiteral("???");
-    return DetectCreatedWith(FolderListing(withSeparator(folder), FolderListing::Times::Skip));
+    return DetectCreatedWith(FolderListing(IncludeTrailingPathDelimiter(folder), FolderListing::Times::Skip));
 }
 
 QString DetectCreatedWith(const FolderListing &songFolder)

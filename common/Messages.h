@@ -22,16 +22,3 @@ public:
     void error(const QString &text) { show(Kind::Error, text); }
     void information(const QString &text) { show(Kind::Information, text); }
 };
-
-// Collects messages instead of showing them; for code that runs without a
-// window (benchmarks) and for tests that only check what was said.
-class RecordingMessagePresenter : public MessagePresenter
-{
-public:
-    struct Message {
-        Kind kind;
-        QString text;
-    };
-    void show(Kind kind, const QString &text) override;
-    QList<Message> messages;
-};

@@ -2,6 +2,9 @@
 #include "common/TextHelpers.h"
 
 #include <QLocale>
+#include <QTime>
+
+#include <QLocale>
 
 namespace {
 
@@ -121,21 +124,21 @@ QString TrimControl(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-QString IncludeTrailingPathDelimiter(const QString &path)
-{
-    if (path.endsWith(u'/') || path.endsWith(u'\\'))
-        return path;
-    return path + u'/';
-}
-
-QString ExcludeTrailingPathDelimiter(const QString &path)
-{
-    if (path.size() > 1 && (path.endsWith(u'/') || path.endsWith(u'\\')))
-        return path.chopped(1);
-    return path;
-}
-
 QString ElapsedTimeText(qint64 seconds)
 {
     return QString::number(seconds / 60) + u':' + ZeroPad(qint32(seconds % 60), 2);
+}
+
+QString SongsStatusText(int songs, qint64 totalBytes)
+{
+    return QStringLiteral(" %1 Song%2     Total Size: %3")
+        .arg(songs)
+        .arg(songs == 1 ? QString() : QStringLiteral("s"), FormatSize(totalBytes, 0));
+}
+
+QString BuildTimeText(const char *buildDate, const char *buildTime)
+{
+    const QTime time = QTime::fromString(QString::fromLatin1(buildTime), QStringLiteral("HH:mm:ss"));
+    return QString::fromLatin1(buildDate) + QStringLiteral(" at ")
+        + QLocale(QLocale::English).toString(time, QStringLiteral("h:mm AP"));
 }

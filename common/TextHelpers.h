@@ -31,11 +31,13 @@ bool IsBlank(const QString &text);
 // False when the text holds any of \ / < > : " | ? *
 bool IsValidFolderName(const QString &text);
 
+// The status line of either grid: " 3 Songs     Total Size: 12 MB".
+QString SongsStatusText(int songs, qint64 totalBytes);
+
+// A build date and time as the compiler gives them ("Oct  6 2011",
+// "21:49:21"), shown as "Oct  6 2011 at 9:49 PM".
+QString BuildTimeText(const char *buildDate, const char *buildTime);
+
 // Leading and trailing blanks and control characters (codes up to 32) removed.
 QString TrimControl(const QString &text);
 
-// The path with a "/" added when it does not end in one (or in "\").
-QString IncludeTrailingPathDelimiter(const QString &path);
-
-// The path without a trailing separator, except for the root "/".
-QString ExcludeTrailingPathDelimiter(const QString &path);

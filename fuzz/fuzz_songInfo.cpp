@@ -56,6 +56,18 @@ QByteArray expectedNameField(const QString &name)
     return field;
 }
 
+// Keeps what would have been shown.
+class RecordingMessagePresenter : public MessagePresenter
+{
+public:
+    struct Message {
+        Kind kind;
+        QString text;
+    };
+    void show(Kind kind, const QString &text) override { messages.append({kind, text}); }
+    QList<Message> messages;
+};
+
 QString lastMessage(const RecordingMessagePresenter &messages)
 {
     return messages.messages.isEmpty() ? QStringLiteral("(none)") : messages.messages.last().text;

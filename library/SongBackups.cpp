@@ -154,3 +154,8 @@ int CompareBackupSize(const cSongBackups &backups, const SongBackupsListItem &a,
 {
     return backups.SizeAscending ? CompareKeys(a.Size, b.Size) : CompareKeys(b.Size, a.Size);
 }
+
+QString CannotCreateLibraryText(const QString &libraryDir)
+{
+    return QStringLiteral("Cannot create song library directory ") + libraryDir + u'.';
+}

@@ -20,6 +20,9 @@ struct SongBackupsListItem {
 
 inline constexpr char BackupSongFolder[] = "BR";  // the song inside a backup folder
 
+// "Cannot create song library directory <folder>.", at start-up and after Preferences.
+QString CannotCreateLibraryText(const QString &libraryDir);
+
 // The scanned song library.
 class cSongBackups
 {

@@ -17,12 +17,6 @@
 
 namespace {
 
-QString withSeparator(const QString &folder)
-{
-    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        return folder;
-    return folder + u'/';
-}
 
 #ifndef Q_OS_UNIX
 // QFileInfo follows a link for its size; a listing must describe the link
@@ -132,7 +126,7 @@ QByteArray FolderEntry::encodedName() const
 }
 
 FolderListing::FolderListing(const QString &folder, Times times)
-    : m_folder(withSeparator(folder))
+    : m_folder(IncludeTrailingPathDelimiter(folder))
     , m_nativeFolder(QFile::encodeName(m_folder))
 {
     list(times);
@@ -146,7 +140,7 @@ FolderListing::FolderListing(const FolderListing &parent, const FolderEntry &chi
 }
 
 FolderListing::FolderListing(const QString &folder, const QByteArray &nativeFolder, Times times)
-    : m_folder(withSeparator(folder))
+    : m_folder(IncludeTrailingPathDelimiter(folder))
     , m_nativeFolder(nativeFolder.endsWith('/') ? nativeFolder : nativeFolder + '/')
 {
     list(times);
@@ -207,6 +201,21 @@ QString FolderListing::pathOf(const QString &name) const
     return m_folder + (entry ? entry->name : name);
 }
 
+QString IncludeTrailingPathDelimiter(const QString &path)
+{
+    if (path.endsWith(u'/') || path.endsWith(u'\\'))
+        return path;
+    return path + u'/';
+}
+
+QString ExcludeTrailingPathDelimiter(const QString &path)
+{
+    QString trimmed = path;
+    while (trimmed.size() > 1 && (trimmed.endsWith(u'/') || trimmed.endsWith(u'\\')))
+        trimmed.chop(1);
+    return trimmed;
+}
+
 bool MatchesPattern(const QString &name, const QString &pattern)
 {
     // Iterative glob with one back-track point per "*": linear enough for
@@ -237,7 +246,7 @@ bool MatchesPattern(const QString &name, const QString &pattern)
 
 QString ResolveName(const QString &folder, const QString &name)
 {
-    const QString base = withSeparator(folder);
+    const QString base = IncludeTrailingPathDelimiter(folder);
     const QString exact = base + name;
     // The spelling asked for wins; list the folder only when it is absent.
     if (QFileInfo(exact).exists() || QFileInfo(exact).isSymLink())
@@ -247,7 +256,7 @@ QString ResolveName(const QString &folder, const QString &name)
 
 QString ResolvePath(const QString &folder, const QString &relativePath)
 {
-    QString path = withSeparator(folder);
+    QString path = IncludeTrailingPathDelimiter(folder);
     QString part;
     bool first = true;
     const auto resolvePart = [&] {
@@ -481,7 +490,7 @@ bool WriteFileBytesAt(const QString &folder, const QString &fileName, qint64 off
         return failWithErrno(errorText, errno);
     return true;
 #else
-    const QString path = withSeparator(folder) + fileName;
+    const QString path = IncludeTrailingPathDelimiter(folder) + fileName;
     const QFileInfo info(path);
     if (info.isSymLink())
         return fail(errorText, symbolicLinkText());
@@ -524,7 +533,7 @@ bool ReplaceFileContents(const QString &folder, const QString &fileName, const Q
         return failWithErrno(errorText, errno);
     return true;
 #else
-    const QString path = withSeparator(folder) + fileName;
+    const QString path = IncludeTrailingPathDelimiter(folder) + fileName;
     const QFileInfo info(path);
     if (info.isSymLink())
         return fail(errorText, symbolicLinkText());

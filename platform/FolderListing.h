@@ -79,6 +79,12 @@ private:
     bool m_valid = false;
 };
 
+// The one pair of separator helpers. A folder path with a "/" added when it
+// does not end in one (or in "\\")...
+QString IncludeTrailingPathDelimiter(const QString &path);
+// ...and without its trailing separators (the root "/" stays).
+QString ExcludeTrailingPathDelimiter(const QString &path);
+
 // Case-insensitive glob match of a whole name: "*" any run, "?" one character.
 bool MatchesPattern(const QString &name, const QString &pattern);
 

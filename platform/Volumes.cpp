@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Volumes.h"
 
+#include "platform/FolderListing.h"
+
 #include "platform/RunTime.h"
 
 #include <QDir>
@@ -12,11 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-QString withSeparator(const QString &path)
-{
-    return path.endsWith(u'/') ? path : path + u'/';
-}
 
 // Where the desktop mounts cards and USB storage.
 bool underMediaFolder(const QString &mountPoint)
@@ -122,7 +119,7 @@ QList<Volume> MountedVolumes()
             continue;
         const QString mountPoint = storage.rootPath();
         const bool isRoot = storage.isRoot() || mountPoint == QLatin1String("/");
-        const QString withSlash = withSeparator(mountPoint);
+        const QString withSlash = IncludeTrailingPathDelimiter(mountPoint);
         if (!isRoot && (isPseudoFileSystem(storage.fileSystemType()) || underSystemFolder(withSlash)))
             continue;
         const QByteArray device = storage.device();
@@ -177,7 +174,7 @@ QList<Volume> ParseSimulatedVolumes(const QString &value)
         QString root = QDir::cleanPath(given.absoluteFilePath());
         if (isFolder && QFileInfo(root).canonicalFilePath() != given.canonicalFilePath())
             root = given.canonicalFilePath();
-        volume.rootPath = withSeparator(root);
+        volume.rootPath = IncludeTrailingPathDelimiter(root);
         volume.removable = true;
         volume.simulated = true;
         volume.freeBytes = isFolder ? DiskFree(volume.rootPath) : -1;
@@ -185,15 +182,4 @@ QList<Volume> ParseSimulatedVolumes(const QString &value)
         volumes.append(volume);
     }
     return volumes;
-}
-
-QList<Volume> FixedVolumeSource::volumes()
-{
-    if (m_liveStatus) {
-        for (Volume &volume : m_list) {
-            volume.freeBytes = DirectoryExists(volume.rootPath) ? DiskFree(volume.rootPath) : -1;
-            volume.ready = volume.freeBytes >= 0;
-        }
-    }
-    return m_list;
 }

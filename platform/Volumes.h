@@ -41,18 +41,3 @@ class SystemVolumeSource : public VolumeSource
 public:
     QList<Volume> volumes() override { return MountedVolumes(); }
 };
-
-// A fixed list, for tests. Readiness and free bytes are read again from the
-// root path each time unless `liveStatus` is false.
-class FixedVolumeSource : public VolumeSource
-{
-public:
-    explicit FixedVolumeSource(QList<Volume> list, bool liveStatus = true)
-        : m_list(std::move(list)), m_liveStatus(liveStatus) {}
-    QList<Volume> volumes() override;
-    QList<Volume> &list() { return m_list; }
-
-private:
-    QList<Volume> m_list;
-    bool m_liveStatus;
-};

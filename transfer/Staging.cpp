@@ -34,13 +34,6 @@ QString newStagingName(StagingPlace place)
 // The folder inside the staging folder that receives the copy.
 constexpr char ContentFolderName[] = "copy";
 
-QString withoutTrailingSeparator(const QString &folder)
-{
-    QString trimmed = folder;
-    while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
-        trimmed.chop(1);
-    return trimmed;
-}
 
 // The marker says "a transfer of Corvane made this folder"; it is written
 // before anything is copied, so every leftover of a cut-off transfer has it.
@@ -188,7 +181,7 @@ bool IsStagingName(const QString &name, StagingPlace place)
 }
 
 StagingFolder::StagingFolder(StagingPlace place, QString parentFolder)
-    : m_place(place), m_parent(withoutTrailingSeparator(parentFolder))
+    : m_place(place), m_parent(ExcludeTrailingPathDelimiter(parentFolder))
 {
 }
 
@@ -320,7 +313,7 @@ QString StagingFolder::asFinal(const QString &text, const QString &finalPath) co
 
 int RemoveStagingLeftovers(const QString &folder, StagingPlace place)
 {
-    const FileCopy::NativePath nativeFolder = FileCopy::toNative(withoutTrailingSeparator(folder));
+    const FileCopy::NativePath nativeFolder = FileCopy::toNative(ExcludeTrailingPathDelimiter(folder));
     std::vector<FileCopy::Entry> entries;
     FileCopy::listFolder(nativeFolder, entries);
     int removed = 0;

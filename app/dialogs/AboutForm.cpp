@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/AboutForm.h"
+
+#include "app/widgets/Pictures.h"
+#include "common/TextHelpers.h"
 #include "common/Version.h"
 
 #include <QFrame>
@@ -7,7 +10,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTime>
 
 namespace {
@@ -22,9 +24,8 @@ QLabel *centredLabel(QWidget *parent, const QString &objectName, const QString &
 
 QString TFormAbout::CompiledText()
 {
-    const QTime time = QTime::fromString(QStringLiteral(__TIME__), QStringLiteral("HH:mm:ss"));
-    return QStringLiteral("Compiled ") + QStringLiteral(__DATE__) + QStringLiteral(" at ")
-        + QLocale(QLocale::English).toString(time, QStringLiteral("h:mm AP"));
+    // This unit's own build time, which may differ from the main window's.
+    return QStringLiteral("Compiled ") + BuildTimeText(__DATE__, __TIME__);
 }
 
 TFormAbout::TFormAbout(QWidget *mainWindow)
@@ -39,14 +40,7 @@ TFormAbout::TFormAbout(QWidget *mainWindow)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(40, 40, 100, 100);
     Image1->setAlignment(Qt::AlignCenter);
-    QPixmap icon(96, 96);
-    icon.fill(Qt::transparent);
-    {
-        QSvgRenderer renderer(QStringLiteral(":/pictures/corvane.svg"));
-        QPainter painter(&icon);
-        renderer.render(&painter);
-    }
-    Image1->setPixmap(icon);
+    Image1->setPixmap(RenderPicture(QStringLiteral(":/pictures/corvane.svg"), QSize(96, 96)));
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));

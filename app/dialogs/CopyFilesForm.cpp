@@ -3,6 +3,7 @@
 
 #include "card/CardInfo.h"
 #include "common/TextHelpers.h"
+#include "platform/FolderListing.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -3,6 +3,7 @@
 // folder, pipes and devices named like the recorder's files, giant files,
 // and folder names that are not valid in the locale's encoding.
 #include "card/CardInfo.h"
+#include "support/TestDoubles.h"
 #include "card/SongFolderFiles.h"
 #include "common/Messages.h"
 #include "library/SongBackups.h"

@@ -4,6 +4,7 @@
 // where folders belong. Every scan must end, and with the right figures.
 
 #include "card/CardInfo.h"
+#include "support/TestDoubles.h"
 #include "card/SongFolderFiles.h"
 #include "common/Messages.h"
 #include "library/SongBackups.h"

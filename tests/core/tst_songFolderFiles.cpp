@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/SongFolderFiles.h"
+#include "support/TestDoubles.h"
 #include "common/Messages.h"
 #include "platform/FolderListing.h"
 #include "support/CardFixture.h"

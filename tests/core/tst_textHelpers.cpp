@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TextHelpers.h"
+#include "platform/FolderListing.h"
 #include "support/TestSupport.h"
 
 #include <QLocale>

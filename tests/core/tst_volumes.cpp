@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Volumes.h"
+#include "support/TestDoubles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 // The main window as a user meets it: start-up, both grids, sorting, the
 // drive list, settings and Preferences.
 #include "support/CardFixture.h"
+#include "support/TestDoubles.h"
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Backing songs up and restoring them, through the real windows.
 #include "support/CardFixture.h"
+#include "platform/FolderListing.h"
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 

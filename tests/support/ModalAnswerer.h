@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/Messages.h"
+#include "support/TestDoubles.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/MainForm.h"
+#include "support/TestDoubles.h"
 #include "app/ShellOpener.h"
 #include "card/CardInfo.h"
 #include "library/SongBackups.h"
