@@ -172,7 +172,19 @@ void TForm1::buildLayout()
     Splitter1->setChildrenCollapsible(false);
     setCentralWidget(Splitter1);
 
-    // Card side
+    buildCardSide();
+    buildLibrarySide();
+    Splitter1->addWidget(PanelLeft);
+    Splitter1->addWidget(PanelRight);
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({InitialSplit, InitialWidth - InitialSplit - SplitterWidth});
+    connectEvents();
+    DriveComboBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::buildCardSide()
+{
     PanelLeft = new QWidget(Splitter1);
     PanelLeft->setObjectName(QStringLiteral("PanelLeft"));
     auto *leftLayout = new QVBoxLayout(PanelLeft);
@@ -219,8 +231,10 @@ void TForm1::buildLayout()
     StatusBarSongListPanel->setObjectName(QStringLiteral("StatusBarSongListPanel"));
     StatusBarSongList->addWidget(StatusBarSongListPanel, 1);
     leftLayout->addWidget(StatusBarSongList);
+}
 
-    // Library side
+void TForm1::buildLibrarySide()
+{
     PanelRight = new QWidget(Splitter1);
     PanelRight->setObjectName(QStringLiteral("PanelRight"));
     auto *rightLayout = new QHBoxLayout(PanelRight);
@@ -278,14 +292,10 @@ void TForm1::buildLayout()
     StatusBarBackupList->addWidget(StatusBarBackupListPanel, 1);
     backupLayout->addWidget(StatusBarBackupList);
     rightLayout->addWidget(PanelBackupList, 1);
+}
 
-    Splitter1->addWidget(PanelLeft);
-    Splitter1->addWidget(PanelRight);
-    Splitter1->setStretchFactor(0, 0);
-    Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({InitialSplit, InitialWidth - InitialSplit - SplitterWidth});
-
-    // Events
+void TForm1::connectEvents()
+{
     connect(DriveComboBox1, &DriveComboBox::entered, this, [this] { guarded([this] { DriveComboBox1Enter(); }); });
     connect(DriveComboBox1, &DriveComboBox::dropDown, this, [this] { guarded([this] { DriveComboBox1DropDown(); }); });
     connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { DriveComboBox1Change(); }); });
@@ -310,8 +320,6 @@ void TForm1::buildLayout()
     // Columns follow the grids' client widths, which settle after the window's own resize.
     sgSongList->viewport()->installEventFilter(this);
     sgBackupList->viewport()->installEventFilter(this);
-
-    DriveComboBox1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::buildMenus()

@@ -161,6 +161,9 @@ private:
     const SongListItem *selectedCardSong() const;
     const SongBackupsListItem *selectedBackup() const;
     void buildLayout();
+    void buildCardSide();
+    void buildLibrarySide();
+    void connectEvents();
     void buildMenus();
     void loadPictures();
     void showModelPicture(int model);
