@@ -193,7 +193,7 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
         return Result::Failed;
     }
     if (!S_ISREG(sourceStat.st_mode)) {
-        result = failure(source, QStringLiteral("Not a regular file"));
+        result = failure(source, notRegularText());
         return Result::Failed;
     }
     ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -294,9 +294,7 @@ FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSiz
         return Result::Failed;
     }
     if (!S_ISREG(st.st_mode) || qint64(st.st_size) != expectedSize) {
-        result = failure(path, QStringLiteral("The copy on the medium holds %1 bytes, the original %2")
-                                   .arg(qint64(st.st_size))
-                                   .arg(expectedSize));
+        result = failure(path, copySizeText(qint64(st.st_size), expectedSize));
         return Result::Failed;
     }
     // The file was flushed, so its cached pages are clean and can all be

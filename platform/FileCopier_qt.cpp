@@ -5,24 +5,57 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #ifdef Q_OS_WIN
 #include <io.h>
 #endif
 
 namespace FileCopy {
 
+namespace {
+
+Failure notRegular(const NativePath &path)
+{
+    return Failure{path, notRegularText()};
+}
+
+// A write may take only part of a block (a disk that is nearly full); the
+// next one then fails with the system's reason.
+bool writeAll(QFile &out, const char *bytes, qint64 length)
+{
+    while (length > 0) {
+        const qint64 written = out.write(bytes, length);
+        if (written <= 0)
+            return false;
+        bytes += written;
+        length -= written;
+    }
+    return true;
+}
+
+}  // namespace
+
 FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &destination,
                                     qint64 expectedSize,
                                     const std::function<bool(qint64)> &beforeBlock, Failure &result,
                                     quint64 &checksum)
 {
+    const QFileInfo before(source);
+    if (before.isSymLink() || (before.exists() && !before.isFile())) {
+        result = notRegular(source);
+        return Result::Failed;
+    }
+    // Unbuffered: the blocks are large anyway, and a failed write then keeps
+    // the system's reason ("No space left on device").
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         result = Failure{source, in.errorString()};
         return Result::Failed;
     }
+    const qint64 sizeBefore = in.size();
+    const QDateTime timeBefore = in.fileTime(QFileDevice::FileModificationTime);
     QFile out(destination);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         result = Failure{destination, out.errorString()};
         return Result::Failed;
     }
@@ -40,7 +73,7 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
         if (moved == 0)
             break;
         block.addToHash(block.bytes.get(), moved);
-        if (out.write(block.bytes.get(), moved) != moved) {
+        if (!writeAll(out, block.bytes.get(), moved)) {
             result = Failure{destination, out.errorString()};
             return Result::Failed;
         }
@@ -50,12 +83,21 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
         result = Failure{source, sizeChangedText(copied, expectedSize)};
         return Result::Failed;
     }
-    checksum = block.hashValue();
-    out.setFileTime(in.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime);
-    if (!out.flush()) {
-        result = Failure{destination, out.errorString()};
+    // A file rewritten in place keeps its size: its time tells. Looked up
+    // afresh, as the open file's answers may be cached.
+    const QFileInfo after(source);
+    if (after.size() != sizeBefore) {
+        result = Failure{source, sizeChangedText(after.size(), sizeBefore)};
         return Result::Failed;
     }
+    if (after.lastModified() != timeBefore) {
+        result = Failure{source, changedText()};
+        return Result::Failed;
+    }
+    checksum = block.hashValue();
+    // After the last write, which would otherwise set the time anew. A file
+    // system that cannot keep it still holds the right bytes.
+    out.setFileTime(timeBefore, QFileDevice::FileModificationTime);
 #ifdef Q_OS_WIN
     if (::_commit(out.handle()) != 0) {
         result = Failure{destination, QStringLiteral("The file could not be written to its medium")};
@@ -74,9 +116,18 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
 FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSize, quint64 expectedChecksum,
                                       const std::function<bool(qint64)> &beforeBlock, Failure &result)
 {
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isFile())) {
+        result = notRegular(path);
+        return Result::Failed;
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         result = Failure{path, file.errorString()};
+        return Result::Failed;
+    }
+    if (file.size() != expectedSize) {
+        result = Failure{path, copySizeText(file.size(), expectedSize)};
         return Result::Failed;
     }
     Buffer &block = buffer();

@@ -34,6 +34,16 @@ QString sizeChangedText(qint64 found, qint64 expected)
     return found < expected ? shrankText() : QStringLiteral("The file grew while it was being copied");
 }
 
+QString copySizeText(qint64 found, qint64 expected)
+{
+    return QStringLiteral("The copy on the medium holds %1 bytes, the original %2").arg(found).arg(expected);
+}
+
+QString notRegularText()
+{
+    return QStringLiteral("Not a regular file");
+}
+
 QString changedText()
 {
     return QStringLiteral("The file changed while it was being copied");

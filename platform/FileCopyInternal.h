@@ -37,6 +37,9 @@ struct FileCopier::Buffer {
 // copy began: `found` bytes where `expected` were.
 QString sizeChangedText(qint64 found, qint64 expected);
 QString shrankText();
+// A copy read back with another size than its original's.
+QString copySizeText(qint64 found, qint64 expected);
+QString notRegularText();
 // A source rewritten in place: same size, another time.
 QString changedText();
 

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace FileCopy {
 
 namespace {
@@ -56,7 +58,12 @@ Failure listFolder(const NativePath &folder, std::vector<Entry> &entries)
         Entry entry;
         entry.name = info.fileName();
         entry.kind = kindOf(info);
-        entry.size = entry.kind == EntryKind::Folder ? 0 : info.size();
+        // QFileInfo's size of a link is its target's; a link is described
+        // as itself, so that nothing behind it is counted.
+        if (entry.kind == EntryKind::SymLink)
+            entry.size = info.symLinkTarget().toUtf8().size();
+        else
+            entry.size = entry.kind == EntryKind::Folder ? 0 : info.size();
         entries.push_back(std::move(entry));
     }
     return {};
@@ -65,7 +72,7 @@ Failure listFolder(const NativePath &folder, std::vector<Entry> &entries)
 Failure renameNoReplace(const NativePath &from, const NativePath &to)
 {
     if (pathTaken(to))
-        return Failure{to, QStringLiteral("File exists")};
+        return Failure{to, QStringLiteral("File exists"), EEXIST};
     if (!QDir().rename(from, to))
         return Failure{from, QStringLiteral("The folder could not be renamed")};
     return {};
@@ -77,6 +84,8 @@ bool pathTaken(const NativePath &path)
     return info.exists() || info.isSymLink();
 }
 
+// No lock that survives the folder's removal on every system: a staging
+// folder of another running Corvane is not told from a leftover here.
 FolderLock::State FolderLock::lock(const NativePath &)
 {
     return State::Locked;

@@ -53,7 +53,9 @@ bool ReadFileStart(const QByteArray &nativePath, qint64 maxBytes, QByteArray &by
 {
     bytes.clear();
     const QString path = QFile::decodeName(nativePath);
-    if (QFileInfo(path).isSymLink())
+    // Checked before opening: opening a pipe would wait for a writer.
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile())
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.isSequential())
@@ -73,6 +75,8 @@ bool FolderListingInternal::writeBytesAt(const QString &folder, const QString &f
         return fail(errorText, symbolicLinkText());
     if (!info.exists())
         return failWithErrno(errorText, ENOENT);
+    if (info.isDir())
+        return failWithErrno(errorText, EISDIR);
     if (!info.isFile())
         return fail(errorText, notRegularText());
     QFile file(path);
@@ -89,6 +93,8 @@ bool FolderListingInternal::replaceContents(const QString &folder, const QString
     const QFileInfo info(path);
     if (info.isSymLink())
         return fail(errorText, symbolicLinkText());
+    if (info.isDir())
+        return failWithErrno(errorText, EISDIR);
     if (info.exists() && !info.isFile())
         return fail(errorText, notRegularText());
     QFile file(path);
