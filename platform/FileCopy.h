@@ -12,13 +12,16 @@
 // links, copying one file in large blocks and flushing it to its medium,
 // copying links as links, creating and flushing folders, removing trees.
 // Paths are the platform's own (bytes on POSIX, so that a name that is not
-// valid in the locale's encoding still round-trips).
+// valid in the locale's encoding still round-trips). The build picks one of
+// two implementations: system calls (FileCopy_posix.cpp, FileCopier_posix.cpp)
+// or Qt's file classes (the _qt files), the latter defining
+// CORVANE_PORTABLE_PLATFORM for everything that includes this header.
 namespace FileCopy {
 
-#ifdef Q_OS_UNIX
-using NativePath = QByteArray;
-#else
+#ifdef CORVANE_PORTABLE_PLATFORM
 using NativePath = QString;
+#else
+using NativePath = QByteArray;
 #endif
 
 NativePath toNative(const QString &path);

@@ -119,45 +119,8 @@ CopyOutcome FolderCopier::run()
     }
 }
 
-CopyOutcome FolderCopier::copyTree()
-{
-    CopyOutcome outcome;
-    const auto failWith = [&outcome](const Failure &failure) {
-        outcome.status = CopyOutcome::Status::Failed;
-        outcome.path = failure.path;
-        outcome.errorText = failure.errorText;
-        return outcome;
-    };
-    const auto cancelled = [&outcome] {
-        outcome.status = CopyOutcome::Status::Cancelled;
-        return outcome;
-    };
-
-    const NativePath source = FileCopy::toNative(m_sourceDir);
-    const NativePath destination = FileCopy::toNative(m_destDir);
-    // A source that is not there must not end as a copy that "worked" with
-    // nothing in it: the user would believe the song is safe.
-    if (Failure failure = FileCopy::checkFolder(source))
-        return failWith(failure);
-    if (Failure failure = FileCopy::checkFolder(destination))
-        return failWith(failure);
-
-    std::vector<PlannedEntry> plan;
-    TreeTotals totals;
-    if (Failure failure = walkTree(source, NativePath(), totals, &plan))
-        return failWith(failure);
-
-    CopyProgress state;
-    state.filesTotal = totals.files;
-    state.bytesTotal = totals.bytes;
-    QElapsedTimer sinceProgress;
-    const auto report = [&](bool fileStarts) {
-        if (!fileStarts && sinceProgress.isValid() && sinceProgress.elapsed() < ProgressIntervalMs)
-            return;
-        sinceProgress.start();
-        emit progress(state);
-    };
-
+// Everything one copy carries from phase to phase.
+struct FolderCopier::Run {
     // What each copied file must read back as.
     struct CopiedFile {
         NativePath path;
@@ -165,108 +128,189 @@ CopyOutcome FolderCopier::copyTree()
         qint64 size = 0;
         quint64 checksum = 0;
     };
+
+    NativePath source;
+    NativePath destination;
+    std::vector<PlannedEntry> plan;
+    TreeTotals totals;
+    CopyProgress state;
+    QElapsedTimer sinceProgress;
     FileCopy::FileCopier copier;
-    copier.setKernelCopy(kernelCopy);
     std::vector<NativePath> createdFolders;
     std::vector<CopiedFile> copiedFiles;
-    for (const PlannedEntry &entry : plan) {
+    CopyOutcome outcome;
+};
+
+// The copy in its phases. Each returns false when the copy ends there, its
+// outcome (failed or cancelled) in run.outcome.
+CopyOutcome FolderCopier::copyTree()
+{
+    Run run;
+    run.source = FileCopy::toNative(m_sourceDir);
+    run.destination = FileCopy::toNative(m_destDir);
+    run.copier.setKernelCopy(kernelCopy);
+    if (planCopy(run) && copyEntries(run) && flushCopy(run) && countCopy(run))
+        verifyCopy(run);
+    return run.outcome;
+}
+
+bool FolderCopier::failed(Run &run, const Failure &failure)
+{
+    run.outcome.status = CopyOutcome::Status::Failed;
+    run.outcome.path = failure.path;
+    run.outcome.errorText = failure.errorText;
+    return false;
+}
+
+bool FolderCopier::cancelled(Run &run)
+{
+    run.outcome.status = CopyOutcome::Status::Cancelled;
+    return false;
+}
+
+void FolderCopier::reportProgress(Run &run, bool fileStarts)
+{
+    if (!fileStarts && run.sinceProgress.isValid() && run.sinceProgress.elapsed() < ProgressIntervalMs)
+        return;
+    run.sinceProgress.start();
+    emit progress(run.state);
+}
+
+bool FolderCopier::planCopy(Run &run)
+{
+    // A source that is not there must not end as a copy that "worked" with
+    // nothing in it: the user would believe the song is safe.
+    if (Failure failure = FileCopy::checkFolder(run.source))
+        return failed(run, failure);
+    if (Failure failure = FileCopy::checkFolder(run.destination))
+        return failed(run, failure);
+    if (Failure failure = walkTree(run.source, NativePath(), run.totals, &run.plan))
+        return failed(run, failure);
+    run.state.filesTotal = run.totals.files;
+    run.state.bytesTotal = run.totals.bytes;
+    return true;
+}
+
+bool FolderCopier::copyEntries(Run &run)
+{
+    for (const PlannedEntry &entry : run.plan) {
         if (cancelRequested())
-            return cancelled();
-        const NativePath from = FileCopy::join(source, entry.relativePath);
-        const NativePath to = FileCopy::join(destination, entry.relativePath);
+            return cancelled(run);
+        const NativePath to = FileCopy::join(run.destination, entry.relativePath);
         switch (entry.kind) {
         case EntryKind::Folder:
             if (Failure failure = FileCopy::makeFolder(to))
-                return failWith(failure);
-            createdFolders.push_back(to);
+                return failed(run, failure);
+            run.createdFolders.push_back(to);
             continue;
         case EntryKind::SymLink:
-            state.currentFile = FileCopy::fromNative(entry.relativePath);
-            report(true);
-            if (Failure failure = FileCopy::copySymLink(from, to))
-                return failWith(failure);
+            run.state.currentFile = FileCopy::fromNative(entry.relativePath);
+            reportProgress(run, true);
+            if (Failure failure = FileCopy::copySymLink(FileCopy::join(run.source, entry.relativePath), to))
+                return failed(run, failure);
             break;
-        case EntryKind::File: {
-            state.currentFile = FileCopy::fromNative(entry.relativePath);
-            report(true);
-            const qint64 bytesBefore = state.bytesDone;
-            const auto beforeEachBlock = [&](qint64 bytesOfFile) {
-                if (beforeBlock)
-                    beforeBlock(state.currentFile);
-                if (cancelRequested())
-                    return false;
-                state.bytesDone = bytesBefore + bytesOfFile;
-                if (bytesOfFile > 0)
-                    report(false);
-                return true;
-            };
-            Failure failure;
-            quint64 checksum = 0;
-            switch (copier.copy(from, to, entry.size, beforeEachBlock, failure, checksum)) {
-            case FileCopy::FileCopier::Result::Done:
-                break;
-            case FileCopy::FileCopier::Result::Stopped:
-                state.bytesDone = bytesBefore;
-                return cancelled();
-            case FileCopy::FileCopier::Result::Failed:
-                return failWith(failure);
-            }
-            state.bytesDone = bytesBefore;
-            copiedFiles.push_back(CopiedFile{to, state.currentFile, entry.size, checksum});
+        case EntryKind::File:
+            if (!copyFile(run, entry.relativePath, entry.size))
+                return false;
             break;
-        }
         case EntryKind::Other:
             break;  // refused by the walk
         }
-        state.bytesDone += entry.size;
-        ++state.filesDone;
-        outcome.files = state.filesDone;
-        outcome.bytes = state.bytesDone;
+        run.state.bytesDone += entry.size;
+        ++run.state.filesDone;
+        run.outcome.files = run.state.filesDone;
+        run.outcome.bytes = run.state.bytesDone;
     }
     if (cancelRequested())
-        return cancelled();
-    report(true);
+        return cancelled(run);
+    reportProgress(run, true);
+    return true;
+}
 
+bool FolderCopier::copyFile(Run &run, const NativePath &relativePath, qint64 size)
+{
+    CopyProgress &state = run.state;
+    state.currentFile = FileCopy::fromNative(relativePath);
+    reportProgress(run, true);
+    const qint64 bytesBefore = state.bytesDone;
+    const auto beforeEachBlock = [&](qint64 bytesOfFile) {
+        if (beforeBlock)
+            beforeBlock(state.currentFile);
+        if (cancelRequested())
+            return false;
+        state.bytesDone = bytesBefore + bytesOfFile;
+        if (bytesOfFile > 0)
+            reportProgress(run, false);
+        return true;
+    };
+    Failure failure;
+    quint64 checksum = 0;
+    const NativePath to = FileCopy::join(run.destination, relativePath);
+    switch (run.copier.copy(FileCopy::join(run.source, relativePath), to, size, beforeEachBlock, failure, checksum)) {
+    case FileCopy::FileCopier::Result::Done:
+        break;
+    case FileCopy::FileCopier::Result::Stopped:
+        state.bytesDone = bytesBefore;
+        return cancelled(run);
+    case FileCopy::FileCopier::Result::Failed:
+        return failed(run, failure);
+    }
+    state.bytesDone = bytesBefore;
+    run.copiedFiles.push_back(Run::CopiedFile{to, state.currentFile, size, checksum});
+    return true;
+}
+
+bool FolderCopier::flushCopy(Run &run)
+{
     // Only now is the copy known to be on its medium: everything written out
     // in one pass, then each file and folder flushed (cheap by now, and the
     // way to hear of a write that failed), including the destination's own
     // entry in its parent.
-    FileCopy::writeOutFileSystem(destination);
-    for (const CopiedFile &file : copiedFiles) {
+    FileCopy::writeOutFileSystem(run.destination);
+    for (const Run::CopiedFile &file : run.copiedFiles) {
         if (Failure failure = FileCopy::syncFile(file.path))
-            return failWith(failure);
+            return failed(run, failure);
     }
-    for (auto folder = createdFolders.rbegin(); folder != createdFolders.rend(); ++folder) {
+    for (auto folder = run.createdFolders.rbegin(); folder != run.createdFolders.rend(); ++folder) {
         if (Failure failure = FileCopy::syncFolder(*folder))
-            return failWith(failure);
+            return failed(run, failure);
     }
-    if (Failure failure = FileCopy::syncFolder(destination))
-        return failWith(failure);
-    if (Failure failure = FileCopy::syncFolder(parentOf(destination)))
-        return failWith(failure);
+    if (Failure failure = FileCopy::syncFolder(run.destination))
+        return failed(run, failure);
+    if (Failure failure = FileCopy::syncFolder(parentOf(run.destination)))
+        return failed(run, failure);
+    return true;
+}
 
+bool FolderCopier::countCopy(Run &run)
+{
     TreeTotals copied;
-    if (Failure failure = walkTree(destination, NativePath(), copied, nullptr))
-        return failWith(failure);
-    if (copied.files != totals.files || copied.bytes != totals.bytes) {
-        return failWith(Failure{m_destDir,
-                                QStringLiteral("The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes")
-                                    .arg(copied.files)
-                                    .arg(copied.bytes)
-                                    .arg(totals.files)
-                                    .arg(totals.bytes)});
+    if (Failure failure = walkTree(run.destination, NativePath(), copied, nullptr))
+        return failed(run, failure);
+    if (copied.files != run.totals.files || copied.bytes != run.totals.bytes) {
+        return failed(run, Failure{m_destDir,
+                                   QStringLiteral("The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes")
+                                       .arg(copied.files)
+                                       .arg(copied.bytes)
+                                       .arg(run.totals.files)
+                                       .arg(run.totals.bytes)});
     }
+    return true;
+}
 
+bool FolderCopier::verifyCopy(Run &run)
+{
     // A write that the medium took in but did not keep, or a card reader
     // that garbles bytes, shows only when the copy is read back.
+    CopyProgress &state = run.state;
     state.phase = CopyProgress::Phase::Verifying;
     state.filesDone = 0;
     state.bytesDone = 0;
-    for (const CopiedFile &file : copiedFiles) {
+    for (const Run::CopiedFile &file : run.copiedFiles) {
         if (cancelRequested())
-            return cancelled();
+            return cancelled(run);
         state.currentFile = file.relativePath;
-        report(true);
+        reportProgress(run, true);
         if (beforeVerify)
             beforeVerify(file.relativePath);
         const qint64 bytesBefore = state.bytesDone;
@@ -275,17 +319,17 @@ CopyOutcome FolderCopier::copyTree()
                 return false;
             state.bytesDone = bytesBefore + bytesOfFile;
             if (bytesOfFile > 0)
-                report(false);
+                reportProgress(run, false);
             return true;
         };
         Failure failure;
-        switch (copier.verify(file.path, file.size, file.checksum, beforeEachBlock, failure)) {
+        switch (run.copier.verify(file.path, file.size, file.checksum, beforeEachBlock, failure)) {
         case FileCopy::FileCopier::Result::Done:
             break;
         case FileCopy::FileCopier::Result::Stopped:
-            return cancelled();
+            return cancelled(run);
         case FileCopy::FileCopier::Result::Failed:
-            return failWith(failure);
+            return failed(run, failure);
         }
         state.bytesDone = bytesBefore + file.size;
         ++state.filesDone;
@@ -293,9 +337,9 @@ CopyOutcome FolderCopier::copyTree()
     // Links were checked by the count above; with them every entry is done.
     state.filesDone = state.filesTotal;
     state.bytesDone = state.bytesTotal;
-    if (!copiedFiles.empty())
-        report(true);
-    return outcome;
+    if (!run.copiedFiles.empty())
+        reportProgress(run, true);
+    return true;
 }
 
 namespace {

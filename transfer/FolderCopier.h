@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/FileCopy.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -68,7 +70,22 @@ signals:
     void progress(const CopyProgress &progress);
 
 private:
+    struct Run;
+
     CopyOutcome copyTree();
+    // The phases, in order: list the source, copy each entry, flush the copy
+    // to its medium, count what arrived, read every file back.
+    bool planCopy(Run &run);
+    bool copyEntries(Run &run);
+    bool copyFile(Run &run, const FileCopy::NativePath &relativePath, qint64 size);
+    bool flushCopy(Run &run);
+    bool countCopy(Run &run);
+    bool verifyCopy(Run &run);
+
+    void reportProgress(Run &run, bool fileStarts);
+    // The copy ends: these record why and return false.
+    static bool failed(Run &run, const FileCopy::Failure &failure);
+    static bool cancelled(Run &run);
 
     QString m_sourceDir;
     QString m_destDir;

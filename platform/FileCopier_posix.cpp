@@ -1,0 +1,334 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// FileCopier through the system's calls: on Linux the bytes move inside the
+// kernel (splice), elsewhere through the buffer; the read-back drops the
+// copy's cached pages first.
+#include "platform/FileCopy_posix.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/types.h>
+
+namespace FileCopy {
+
+namespace {
+
+bool writeAll(int fd, const char *bytes, qint64 length)
+{
+    while (length > 0) {
+        const ssize_t written = ::write(fd, bytes, size_t(length));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes += written;
+        length -= written;
+    }
+    return true;
+}
+
+// Starts writing what was copied out now, so that the final flush of a large
+// file does not wait for all of it and the progress shown stays near the
+// truth. In chunks of several blocks: a call per 4 MiB block made a copy to
+// a fast disk some 5 % slower.
+constexpr qint64 WriteBackChunk = qint64(32) << 20;
+
+void startWriteBack(int fd, qint64 offset, qint64 length)
+{
+#ifdef Q_OS_LINUX
+    ::sync_file_range(fd, offset, length, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(offset);
+    Q_UNUSED(length);
+#endif
+}
+
+// Which end of a block copy failed; Unsupported when the kernel cannot move
+// this file's bytes itself and nothing has been moved yet.
+enum class Side { Source, Destination, SourceShrank, Unsupported };
+
+#ifdef Q_OS_LINUX
+bool spliceUnsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
+// A pipe through which splice() moves a file's bytes in the kernel; closed
+// on every way out. Each file gets its own, so bytes left in it by a failure
+// never reach another file.
+class KernelPipe
+{
+public:
+    KernelPipe()
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        m_read = ends[0];
+        m_write = ends[1];
+        // Fewer calls per block than with the default 64 KiB; the system may
+        // refuse the size, and any size works.
+        ::fcntl(m_write, F_SETPIPE_SZ, 1 << 20);
+        m_size = ::fcntl(m_write, F_GETPIPE_SZ);
+        if (m_size <= 0)
+            m_size = 1 << 16;
+    }
+    ~KernelPipe()
+    {
+        if (m_read >= 0)
+            closeKeepingErrno(m_read);
+        if (m_write >= 0)
+            closeKeepingErrno(m_write);
+    }
+    KernelPipe(const KernelPipe &) = delete;
+    KernelPipe &operator=(const KernelPipe &) = delete;
+    bool valid() const { return m_read >= 0; }
+    int readEnd() const { return m_read; }
+    int writeEnd() const { return m_write; }
+    qint64 size() const { return m_size; }
+
+private:
+    int m_read = -1;
+    int m_write = -1;
+    qint64 m_size = 0;
+};
+
+#endif
+
+// Copies one block with the bytes passing through the buffer: checksummed
+// exactly as read and written. Returns the bytes moved (0 at the end of the
+// file) or -1 with errno set and `side` naming the end that failed.
+qint64 passBlock(int in, int out, char *buffer, qint64 blockSize, XXH3_state_t *hash, Side &side)
+{
+    ssize_t moved;
+    do
+        moved = ::read(in, buffer, size_t(blockSize));
+    while (moved < 0 && errno == EINTR);
+    if (moved < 0) {
+        side = Side::Source;
+        return -1;
+    }
+    XXH3_64bits_update(hash, buffer, size_t(moved));
+    if (!writeAll(out, buffer, moved)) {
+        side = Side::Destination;
+        return -1;
+    }
+    return moved;
+}
+
+#ifdef Q_OS_LINUX
+// Copies one block inside the kernel, as cp does (splice: the source's page
+// cache straight into the destination's, where a buffer costs two copies
+// through main memory), and checksums each piece right after, read again
+// from the source's cache while it is still in the processor's cache. The
+// checksum is then of bytes read a second time: should the source change in
+// between, the copy read back later differs from the checksum and fails, and
+// the size and time check after the copy fails it sooner. The source's file
+// position follows the checksum reads, the destination's the writes, so that
+// passBlock() can take over at any block. Returns as passBlock() does.
+qint64 spliceBlock(int in, int out, const KernelPipe &pipe, qint64 offset, char *buffer, qint64 blockSize,
+                   XXH3_state_t *hash, Side &side)
+{
+    qint64 done = 0;
+    while (done < blockSize) {
+        loff_t from = offset + done;
+        const ssize_t got = ::splice(in, &from, pipe.writeEnd(), nullptr,
+                                     size_t(std::min(pipe.size(), blockSize - done)), SPLICE_F_MOVE);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            side = offset + done == 0 && spliceUnsupported(errno) ? Side::Unsupported : Side::Source;
+            return -1;
+        }
+        if (got == 0)
+            break;
+        for (qint64 left = got; left > 0;) {
+            const ssize_t put = ::splice(pipe.readEnd(), nullptr, out, nullptr, size_t(left), SPLICE_F_MOVE);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0) {
+                if (put == 0)
+                    errno = EIO;
+                side = offset + done == 0 && left == got && spliceUnsupported(errno) ? Side::Unsupported
+                                                                                    : Side::Destination;
+                return -1;
+            }
+            left -= put;
+        }
+        for (qint64 hashed = 0; hashed < got;) {
+            const ssize_t read = ::read(in, buffer, size_t(got - hashed));
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read <= 0) {
+                side = read == 0 ? Side::SourceShrank : Side::Source;
+                return -1;
+            }
+            XXH3_64bits_update(hash, buffer, size_t(read));
+            hashed += read;
+        }
+        done += got;
+    }
+    return done;
+}
+#endif
+
+}  // namespace
+
+FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &destination,
+                                    qint64 expectedSize,
+                                    const std::function<bool(qint64)> &beforeBlock, Failure &result,
+                                    quint64 &checksum)
+{
+    // O_NONBLOCK keeps a source that was swapped for a pipe from hanging the
+    // open; the type check right after refuses it.
+    FileHandle in(::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (in.get() < 0) {
+        result = failure(source, errno);
+        return Result::Failed;
+    }
+    struct stat sourceStat;
+    if (::fstat(in.get(), &sourceStat) != 0) {
+        result = failure(source, errno);
+        return Result::Failed;
+    }
+    if (!S_ISREG(sourceStat.st_mode)) {
+        result = failure(source, notRegularText());
+        return Result::Failed;
+    }
+    ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+
+    FileHandle out(::open(destination.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (out.get() < 0) {
+        result = failure(destination, errno);
+        return Result::Failed;
+    }
+
+    Buffer &block = buffer();
+    block.startHash();
+#ifdef Q_OS_LINUX
+    KernelPipe pipe;
+    bool inKernel = m_kernelCopy && pipe.valid();
+#else
+    bool inKernel = false;
+#endif
+    qint64 copied = 0;
+    qint64 writtenBack = 0;
+    for (;;) {
+        if (beforeBlock && !beforeBlock(copied))
+            return Result::Stopped;
+        Side side = Side::Source;
+        qint64 moved = -1;
+#ifdef Q_OS_LINUX
+        if (inKernel)
+            moved = spliceBlock(in.get(), out.get(), pipe, copied, block.bytes.get(), BlockSize, block.hash, side);
+#endif
+        if (!inKernel || (moved < 0 && side == Side::Unsupported)) {
+            // A file system that cannot splice: through the buffer.
+            inKernel = false;
+            moved = passBlock(in.get(), out.get(), block.bytes.get(), BlockSize, block.hash, side);
+        }
+        if (moved < 0) {
+            if (side == Side::SourceShrank)
+                result = failure(source, shrankText());
+            else
+                result = failure(side == Side::Destination ? destination : source, errno);
+            return Result::Failed;
+        }
+        if (moved == 0)
+            break;
+        copied += moved;
+        if (copied - writtenBack >= WriteBackChunk) {
+            startWriteBack(out.get(), writtenBack, copied - writtenBack);
+            writtenBack = copied;
+        }
+    }
+    if (copied > writtenBack)
+        startWriteBack(out.get(), writtenBack, copied - writtenBack);
+
+    if (copied != expectedSize) {
+        result = failure(source, sizeChangedText(copied, expectedSize));
+        return Result::Failed;
+    }
+    // A file rewritten in place keeps its size: its time tells. Without this
+    // a copy of half old, half new bytes would pass, checksum and all.
+    struct stat sourceAfter;
+    if (::fstat(in.get(), &sourceAfter) != 0) {
+        result = failure(source, errno);
+        return Result::Failed;
+    }
+    if (sourceAfter.st_size != sourceStat.st_size) {
+        result = failure(source, sizeChangedText(qint64(sourceAfter.st_size), qint64(sourceStat.st_size)));
+        return Result::Failed;
+    }
+    if (sourceAfter.st_mtim.tv_sec != sourceStat.st_mtim.tv_sec
+        || sourceAfter.st_mtim.tv_nsec != sourceStat.st_mtim.tv_nsec) {
+        result = failure(source, changedText());
+        return Result::Failed;
+    }
+    checksum = block.hashValue();
+
+    // The recording's date travels with it; a file system that cannot keep
+    // it still holds the right bytes, so this is not a failure.
+    const struct timespec times[2] = {{0, UTIME_OMIT}, sourceStat.st_mtim};
+    ::futimens(out.get(), times);
+
+    if (out.close() != 0) {
+        result = failure(destination, errno);
+        return Result::Failed;
+    }
+    return Result::Done;
+}
+
+FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSize, quint64 expectedChecksum,
+                                      const std::function<bool(qint64)> &beforeBlock, Failure &result)
+{
+    FileHandle file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) {
+        result = failure(path, errno);
+        return Result::Failed;
+    }
+    struct stat st;
+    if (::fstat(file.get(), &st) != 0) {
+        result = failure(path, errno);
+        return Result::Failed;
+    }
+    if (!S_ISREG(st.st_mode) || qint64(st.st_size) != expectedSize) {
+        result = failure(path, copySizeText(qint64(st.st_size), expectedSize));
+        return Result::Failed;
+    }
+    // The file was flushed, so its cached pages are clean and can all be
+    // dropped: what is read next comes from the medium.
+    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
+    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+
+    Buffer &block = buffer();
+    block.startHash();
+    qint64 read = 0;
+    for (;;) {
+        if (beforeBlock && !beforeBlock(read))
+            return Result::Stopped;
+        ssize_t moved;
+        do
+            moved = ::read(file.get(), block.bytes.get(), size_t(BlockSize));
+        while (moved < 0 && errno == EINTR);
+        if (moved < 0) {
+            result = failure(path, errno);
+            return Result::Failed;
+        }
+        if (moved == 0)
+            break;
+        block.addToHash(block.bytes.get(), moved);
+        read += moved;
+    }
+    // The pages just read hold what the medium holds and may stay cached, as
+    // after any read: each read-back drops them first. Dropping them here
+    // too cost a sixth of the read-back's time.
+    if (read != expectedSize || block.hashValue() != expectedChecksum) {
+        result = failure(path, mismatchText());
+        return Result::Failed;
+    }
+    return Result::Done;
+}
+
+}  // namespace FileCopy

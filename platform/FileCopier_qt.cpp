@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// FileCopier through Qt's file classes: every byte passes through the
+// buffer.
+#include "platform/FileCopyInternal.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#ifdef Q_OS_WIN
+#include <io.h>
+#endif
+
+namespace FileCopy {
+
+namespace {
+
+Failure notRegular(const NativePath &path)
+{
+    return Failure{path, notRegularText()};
+}
+
+// A write may take only part of a block (a disk that is nearly full); the
+// next one then fails with the system's reason.
+bool writeAll(QFile &out, const char *bytes, qint64 length)
+{
+    while (length > 0) {
+        const qint64 written = out.write(bytes, length);
+        if (written <= 0)
+            return false;
+        bytes += written;
+        length -= written;
+    }
+    return true;
+}
+
+}  // namespace
+
+FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &destination,
+                                    qint64 expectedSize,
+                                    const std::function<bool(qint64)> &beforeBlock, Failure &result,
+                                    quint64 &checksum)
+{
+    const QFileInfo before(source);
+    if (before.isSymLink() || (before.exists() && !before.isFile())) {
+        result = notRegular(source);
+        return Result::Failed;
+    }
+    // Unbuffered: the blocks are large anyway, and a failed write then keeps
+    // the system's reason ("No space left on device").
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        result = Failure{source, in.errorString()};
+        return Result::Failed;
+    }
+    const qint64 sizeBefore = in.size();
+    const QDateTime timeBefore = in.fileTime(QFileDevice::FileModificationTime);
+    QFile out(destination);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        result = Failure{destination, out.errorString()};
+        return Result::Failed;
+    }
+    Buffer &block = buffer();
+    block.startHash();
+    qint64 copied = 0;
+    for (;;) {
+        if (beforeBlock && !beforeBlock(copied))
+            return Result::Stopped;
+        const qint64 moved = in.read(block.bytes.get(), BlockSize);
+        if (moved < 0) {
+            result = Failure{source, in.errorString()};
+            return Result::Failed;
+        }
+        if (moved == 0)
+            break;
+        block.addToHash(block.bytes.get(), moved);
+        if (!writeAll(out, block.bytes.get(), moved)) {
+            result = Failure{destination, out.errorString()};
+            return Result::Failed;
+        }
+        copied += moved;
+    }
+    if (copied != expectedSize) {
+        result = Failure{source, sizeChangedText(copied, expectedSize)};
+        return Result::Failed;
+    }
+    // A file rewritten in place keeps its size: its time tells. Looked up
+    // afresh, as the open file's answers may be cached.
+    const QFileInfo after(source);
+    if (after.size() != sizeBefore) {
+        result = Failure{source, sizeChangedText(after.size(), sizeBefore)};
+        return Result::Failed;
+    }
+    if (after.lastModified() != timeBefore) {
+        result = Failure{source, changedText()};
+        return Result::Failed;
+    }
+    checksum = block.hashValue();
+    // After the last write, which would otherwise set the time anew. A file
+    // system that cannot keep it still holds the right bytes.
+    out.setFileTime(timeBefore, QFileDevice::FileModificationTime);
+#ifdef Q_OS_WIN
+    if (::_commit(out.handle()) != 0) {
+        result = Failure{destination, QStringLiteral("The file could not be written to its medium")};
+        return Result::Failed;
+    }
+#endif
+    out.close();
+    if (out.error() != QFileDevice::NoError) {
+        result = Failure{destination, out.errorString()};
+        return Result::Failed;
+    }
+    return Result::Done;
+}
+
+// Without a way to drop cached pages here, the read-back may come from memory.
+FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSize, quint64 expectedChecksum,
+                                      const std::function<bool(qint64)> &beforeBlock, Failure &result)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isFile())) {
+        result = notRegular(path);
+        return Result::Failed;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        result = Failure{path, file.errorString()};
+        return Result::Failed;
+    }
+    if (file.size() != expectedSize) {
+        result = Failure{path, copySizeText(file.size(), expectedSize)};
+        return Result::Failed;
+    }
+    Buffer &block = buffer();
+    block.startHash();
+    qint64 read = 0;
+    for (;;) {
+        if (beforeBlock && !beforeBlock(read))
+            return Result::Stopped;
+        const qint64 moved = file.read(block.bytes.get(), BlockSize);
+        if (moved < 0) {
+            result = Failure{path, file.errorString()};
+            return Result::Failed;
+        }
+        if (moved == 0)
+            break;
+        block.addToHash(block.bytes.get(), moved);
+        read += moved;
+    }
+    if (read != expectedSize || block.hashValue() != expectedChecksum) {
+        result = Failure{path, mismatchText()};
+        return Result::Failed;
+    }
+    return Result::Done;
+}
+
+}  // namespace FileCopy

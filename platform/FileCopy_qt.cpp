@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file copy through Qt's file classes, for systems without POSIX calls
+// (and for the portable build on Linux): listing, links, folders, the
+// rename, locks and tree removal.
+#include "platform/FileCopyInternal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace FileCopy {
+
+namespace {
+
+EntryKind kindOf(const QFileInfo &info)
+{
+    if (info.isSymLink())
+        return EntryKind::SymLink;
+    if (info.isDir())
+        return EntryKind::Folder;
+    if (info.isFile())
+        return EntryKind::File;
+    return EntryKind::Other;
+}
+
+}  // namespace
+
+NativePath toNative(const QString &path)
+{
+    return path;
+}
+
+QString fromNative(const NativePath &path)
+{
+    return path;
+}
+
+Failure checkFolder(const NativePath &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Failure{path, QStringLiteral("No such file or directory")};
+    if (!info.isDir())
+        return Failure{path, QStringLiteral("Not a directory")};
+    return {};
+}
+
+Failure listFolder(const NativePath &folder, std::vector<Entry> &entries)
+{
+    entries.clear();
+    const QDir dir(folder);
+    if (!dir.exists() || !dir.isReadable())
+        return Failure{folder, QStringLiteral("The folder cannot be read")};
+    const QFileInfoList infos = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo &info : infos) {
+        Entry entry;
+        entry.name = info.fileName();
+        entry.kind = kindOf(info);
+        // QFileInfo's size of a link is its target's; a link is described
+        // as itself, so that nothing behind it is counted.
+        if (entry.kind == EntryKind::SymLink)
+            entry.size = info.symLinkTarget().toUtf8().size();
+        else
+            entry.size = entry.kind == EntryKind::Folder ? 0 : info.size();
+        entries.push_back(std::move(entry));
+    }
+    return {};
+}
+
+Failure renameNoReplace(const NativePath &from, const NativePath &to)
+{
+    if (pathTaken(to))
+        return Failure{to, QStringLiteral("File exists"), EEXIST};
+    if (!QDir().rename(from, to))
+        return Failure{from, QStringLiteral("The folder could not be renamed")};
+    return {};
+}
+
+bool pathTaken(const NativePath &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// No lock that survives the folder's removal on every system: a staging
+// folder of another running Corvane is not told from a leftover here.
+FolderLock::State FolderLock::lock(const NativePath &)
+{
+    return State::Locked;
+}
+
+void FolderLock::unlock()
+{
+}
+
+Failure copySymLink(const NativePath &source, const NativePath &destination)
+{
+    QFile::remove(destination);
+    if (!QFile::link(QFile::symLinkTarget(source), destination))
+        return Failure{destination, QStringLiteral("The link could not be created")};
+    return {};
+}
+
+Failure makeFolder(const NativePath &path)
+{
+    if (QFileInfo(path).isDir() || QDir().mkdir(path))
+        return {};
+    return Failure{path, QStringLiteral("The folder could not be created")};
+}
+
+void writeOutFileSystem(const NativePath &)
+{
+}
+
+// copy() above commits each file before it returns.
+Failure syncFile(const NativePath &path)
+{
+    if (!QFileInfo::exists(path))
+        return Failure{path, QStringLiteral("No such file or directory")};
+    return {};
+}
+
+Failure syncFolder(const NativePath &)
+{
+    return {};
+}
+
+bool removeTree(const NativePath &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (info.isSymLink() || info.isFile())
+        return QFile::remove(path);
+    if (!info.exists())
+        return true;
+    return QDir(path).removeRecursively();
+}
+
+}  // namespace FileCopy
