@@ -5,20 +5,101 @@
 #include "app/QtMessagePresenter.h"
 #include "app/ShellOpener.h"
 #include "card/CardInfo.h"
+#include "common/Version.h"
 #include "library/SongBackups.h"
 #include "platform/RunTime.h"
 #include "platform/Volumes.h"
 
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QTimer>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace {
+void describeOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Corvane keeps the songs of BOSS BR-series multitrack recorders safe: it lists the songs "
+                       "on the recorder's memory card beside the song backups on this computer and copies a "
+                       "song either way."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// --help and --version are answered on the terminal before the window
+// application exists, so that they need no display. Other options are judged
+// once QApplication has taken its own (-platform, -style, ...) out.
+std::optional<int> answerWithoutWindow(int argc, char *argv[])
+{
+    QCommandLineParser parser;
+    describeOptions(parser);
+    const QStringList arguments = argumentsOf(argc, argv);
+    parser.parse(arguments);
+    QStringList asked{arguments.value(0, QStringLiteral("corvane"))};
+    for (const QString &option : {QStringLiteral("version"), QStringLiteral("help-all"), QStringLiteral("help")}) {
+        if (parser.isSet(option))
+            asked.append(QStringLiteral("--") + option);
+    }
+    if (asked.size() == 1)
+        return std::nullopt;
+
+    // --help-all lists the window application's own options too, which exist
+    // only with a window application; the offscreen platform needs no display.
+    std::unique_ptr<QCoreApplication> app;
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString guide = FindUserGuide(programDir);
+    parser.setApplicationDescription(
+        parser.applicationDescription()
+        + (guide.isEmpty() ? QStringLiteral("\n\nThe user guide was not found. It belongs at ")
+                                 + QDir::toNativeSeparators(UserGuideLocation(programDir)) + QLatin1Char('.')
+                           : QStringLiteral("\n\nThe user guide: ") + QDir::toNativeSeparators(guide)));
+    parser.process(asked);  // prints and ends the program
+    return 0;
+}
+}  // namespace
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(CorvaneVersion));
+    if (const std::optional<int> exitCode = answerWithoutWindow(argc, argv))
+        return *exitCode;
+
     // The two program-wide objects exist before any window and outlive them all.
     cSongBackups SongBackups;
     Dravelle_Info CardInfo;
 
     QtMessagePresenter messages;
     CorvaneApplication app(argc, argv, messages);
+    {
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(app);  // an unknown option ends the program with a message
+        if (!parser.positionalArguments().isEmpty()) {
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QStringLiteral("Corvane takes no file or folder arguments: ")
+                                    + parser.positionalArguments().join(QLatin1Char(' '))));
+            return 1;
+        }
+    }
 
     SystemVolumeSource volumes;
     ShellOpener shell;

@@ -16,8 +16,11 @@ corvane_install_packages() {
 }
 
 # xvfb, xauth, openbox, x11-utils and xdotool: the window test on a real X
-# display with a window manager (tests/x11).
+# display with a window manager (tests/x11). dpkg-dev, desktop-file-utils and
+# appstream: the Debian package and the checks of the desktop entry and the
+# AppStream metadata.
 CORVANE_BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev
     exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3
-    xvfb xauth openbox x11-utils xdotool)
+    xvfb xauth openbox x11-utils xdotool
+    dpkg-dev desktop-file-utils appstream)
 CORVANE_SOURCE_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
