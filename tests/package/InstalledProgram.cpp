@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "InstalledProgram.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+
+namespace InstalledProgram {
+
+QString Run::describe() const
+{
+    return QStringLiteral("finished: %1, exit code %2\nstdout:\n%3\nstderr:\n%4")
+        .arg(finished ? QStringLiteral("yes") : QStringLiteral("no (killed)"))
+        .arg(exitCode)
+        .arg(QString::fromLocal8Bit(out), QString::fromLocal8Bit(err));
+}
+
+Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+        int timeoutMs)
+{
+    Run result;
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForStarted()) {
+        result.err = process.errorString().toLocal8Bit();
+        return result;
+    }
+    result.finished = process.waitForFinished(timeoutMs);
+    if (!result.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.finished = result.finished && process.exitStatus() == QProcess::NormalExit;
+    result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+QProcessEnvironment userEnvironment(const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    environment.insert(QStringLiteral("CORVANE_SIMULATED_VOLUMES"), QString());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("CORVANE_EXIT_WHEN_SHOWN"));
+    const QString runtime = home + QStringLiteral("/.runtime");
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(home + QStringLiteral("/.config"));
+    QDir().mkpath(home + QStringLiteral("/Boss DA River"));
+    return environment;
+}
+
+QStringList expectedFiles()
+{
+    const QString appId = QStringLiteral(CORVANE_APP_ID);
+    QStringList files = {
+        QStringLiteral("bin/corvane"),
+        QStringLiteral("share/applications/") + appId + QStringLiteral(".desktop"),
+        QStringLiteral("share/doc/corvane/user-guide.html"),
+        QStringLiteral("share/icons/hicolor/scalable/apps/corvane.svg"),
+        QStringLiteral("share/man/man1/corvane.1"),
+        QStringLiteral("share/metainfo/") + appId + QStringLiteral(".metainfo.xml"),
+    };
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        files.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/corvane.png").arg(size));
+    files.sort();
+    return files;
+}
+
+QStringList filesBelow(const QString &root)
+{
+    const QDir base(root);
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(base.relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
+
+}  // namespace InstalledProgram

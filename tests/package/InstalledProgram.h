@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// Runs Corvane and the install and packaging tools from the tests of the
+// installed program, and knows what an install puts in place.
+namespace InstalledProgram {
+
+struct Run
+{
+    bool finished = false;  // ended by itself, not killed at the time limit
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+    QString describe() const;  // for failure messages
+};
+
+// Runs `program` to its end (at most `timeoutMs`, then it is killed).
+Run run(const QString &program, const QStringList &arguments,
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+        int timeoutMs = 120000);
+
+// A user's environment inside `home` (a temporary folder): own home,
+// settings and caches, an existing empty library, no simulated volumes and no
+// display but the offscreen one.
+QProcessEnvironment userEnvironment(const QString &home);
+
+// The files an install puts in place, relative to the prefix, sorted.
+QStringList expectedFiles();
+
+// Every file below `root`, relative to it, sorted.
+QStringList filesBelow(const QString &root);
+
+}  // namespace InstalledProgram
