@@ -66,11 +66,12 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[])
     }
     const QString programDir = QCoreApplication::applicationDirPath();
     const QString guide = FindUserGuide(programDir);
-    parser.setApplicationDescription(
-        parser.applicationDescription()
-        + (guide.isEmpty() ? QStringLiteral("\n\nThe user guide was not found. It belongs at ")
-                                 + QDir::toNativeSeparators(UserGuideLocation(programDir)) + QLatin1Char('.')
-                           : QStringLiteral("\n\nThe user guide: ") + QDir::toNativeSeparators(guide)));
+    QString guideLine = QStringLiteral("The user guide: ") + QDir::toNativeSeparators(guide);
+    if (guide.isEmpty()) {
+        guideLine = QStringLiteral("The user guide was not found. It belongs at ")
+            + QDir::toNativeSeparators(UserGuideLocation(programDir)) + QLatin1Char('.');
+    }
+    parser.setApplicationDescription(parser.applicationDescription() + QStringLiteral("\n\n") + guideLine);
     parser.process(asked);  // prints and ends the program
     return 0;
 }

@@ -72,6 +72,7 @@ private slots:
     void installedProgramStarts();
     void installedProgramFindsItsGuide();
     void installedProgramVersion();
+    void programWithoutItsGuideSaysWhereItBelongs();
 
 private:
     QString installed(const QString &relative) const { return m_prefix.path() + QLatin1Char('/') + relative; }
@@ -231,6 +232,21 @@ void tst_installedLayout::installedProgramVersion()
                                           InstalledProgram::userEnvironment(m_home.path()));
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.describe()));
     QCOMPARE(QString::fromLocal8Bit(run.out), QStringLiteral("Corvane ") + QString::fromLatin1(CorvaneVersion) + QLatin1Char('\n'));
+}
+
+void tst_installedLayout::programWithoutItsGuideSaysWhereItBelongs()
+{
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    QVERIFY(QDir().mkpath(prefix.path() + QStringLiteral("/bin")));
+    const QString program = prefix.path() + QStringLiteral("/bin/corvane");
+    QVERIFY(QFile::copy(installed(QStringLiteral("bin/corvane")), program));
+    const Run run = InstalledProgram::run(program, {QStringLiteral("--help")},
+                                          InstalledProgram::userEnvironment(m_home.path()));
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.describe()));
+    const QString expected = QStringLiteral("The user guide was not found. It belongs at ")
+        + QFileInfo(prefix.path()).canonicalFilePath() + QStringLiteral("/share/doc/corvane/user-guide.html.\n");
+    QVERIFY2(QString::fromLocal8Bit(run.out).contains(expected), qPrintable(run.describe()));
 }
 
 QTEST_GUILESS_MAIN(tst_installedLayout)
