@@ -11,7 +11,7 @@ namespace InstalledProgram {
 QString Run::describe() const
 {
     return QStringLiteral("finished: %1, exit code %2\nstdout:\n%3\nstderr:\n%4")
-        .arg(finished ? QStringLiteral("yes") : QStringLiteral("no (killed)"))
+        .arg(finished ? QStringLiteral("yes") : QStringLiteral("no (killed at the time limit, or crashed)"))
         .arg(exitCode)
         .arg(QString::fromLocal8Bit(out), QString::fromLocal8Bit(err));
 }

@@ -12,7 +12,7 @@ namespace InstalledProgram {
 
 struct Run
 {
-    bool finished = false;  // ended by itself, not killed at the time limit
+    bool finished = false;  // ended by itself: not killed at the time limit, not crashed
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
