@@ -6,6 +6,7 @@
 #include "support/CardFixture.h"
 #include "support/TestSupport.h"
 
+#include "card/BrDrive.h"
 #include "card/SongFolderFiles.h"
 #include "common/SettingsStore.h"
 #include "platform/FolderListing.h"
@@ -362,8 +363,11 @@ void TestCli::badInput()
     for (QString &argument : arguments)
         argument.replace(QStringLiteral("{library}"), world.library);
     QProcessEnvironment env = world.env;
-    if (!withCard)
+    if (!withCard) {
         env.insert(QStringLiteral("CORVANE_SIMULATED_VOLUMES"), QString());
+        if (FindBRDrive(MountedVolumes()) >= 0)
+            QSKIP("A real BR card is mounted on this machine: there is no way to run without a card.");
+    }
     const QByteArray before = snapshot(world.dir.path());
 
     const Result result = world.run(arguments, env);
