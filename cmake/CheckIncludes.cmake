@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source file includes a folder above its own:
-#   platform < common < card < library < transfer < app
-# so that the core (everything but app/) never reaches the windows, and each
-# core folder uses only those below it. Run as: cmake -DSOURCE_DIR=<dir> -P CheckIncludes.cmake
-set(levels platform common card library transfer app)
+#   platform < common < card < library < transfer < cli < app
+# so that the core never reaches the windows, the command line (cli/) uses
+# the core only, and each core folder uses only those below it. Run as: cmake -DSOURCE_DIR=<dir> -P CheckIncludes.cmake
+set(levels platform common card library transfer cli app)
 set(violations "")
 foreach(folder IN LISTS levels)
     list(FIND levels ${folder} own)
@@ -22,6 +22,6 @@ foreach(folder IN LISTS levels)
 endforeach()
 if(violations)
     list(JOIN violations "\n  " text)
-    message(FATAL_ERROR "Includes that go up (platform < common < card < library < transfer < app):\n  ${text}")
+    message(FATAL_ERROR "Includes that go up (platform < common < card < library < transfer < cli < app):\n  ${text}")
 endif()
 message(STATUS "No include goes up.")

@@ -249,6 +249,24 @@ void RestoreJob::prepare()
                                                 notCreated));
 }
 
+FileCopy::Failure RestoreJob::commitToFreeSlot()
+{
+    // Another restore (the window's, another Corvane's) may have taken the
+    // slot while this copy ran: the rename never replaces, so the loser of
+    // that race moves on to the next free slot instead of failing a
+    // complete, verified song.
+    FileCopy::Failure renamed = m_staging.commit(m_destination);
+    while (renamed.systemError == EEXIST) {
+        const QString next = IncludeTrailingPathDelimiter(m_songsDir) + FindFreeSlot(m_songsDir);
+        if (QString::compare(next, m_destination, Qt::CaseInsensitive) == 0
+            || FolderListing(m_songsDir, FolderListing::Times::Skip).find(QDir(next).dirName()))
+            break;  // every slot is taken: the card is full
+        m_destination = next;
+        renamed = m_staging.commit(m_destination);
+    }
+    return renamed;
+}
+
 TransferReport RestoreJob::finish(const CopyOutcome &outcome, bool writeName, const QString &name,
                                   const QString &title, qint64 elapsedSeconds)
 {
@@ -270,7 +288,7 @@ TransferReport RestoreJob::finish(const CopyOutcome &outcome, bool writeName, co
         // The name and the title must reach the card before the song gets its slot.
         failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1\" to the card: %2.")
                       .arg(QDir::toNativeSeparators(m_staging.asFinal(unflushed.path, m_destination)), unflushed.errorText);
-    } else if ((renamed = m_staging.commit(m_destination))) {
+    } else if ((renamed = commitToFreeSlot())) {
         failure = failureText(outcome, renamed, m_staging, m_destination, QStringLiteral("restored"));
     }
     if (failure.isEmpty()) {

@@ -91,6 +91,7 @@ public:
     // Picks the next free slot; "That folder already exists." when the one
     // found is taken, empty when it is free.
     QString chooseSlot();
+    // The slot folder; after finish(), the one the song was given.
     const QString &destination() const { return m_destination; }
 
     // As BackupJob::prepare(), for the slot.
@@ -103,6 +104,10 @@ public:
                           qint64 elapsedSeconds);
 
 private:
+    // Gives the copy the chosen slot, or the next free one when that was
+    // taken meanwhile; destination() follows.
+    FileCopy::Failure commitToFreeSlot();
+
     QString m_songsDir;
     QString m_source;
     QString m_backupName;

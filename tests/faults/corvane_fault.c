@@ -8,7 +8,10 @@
 //          with "every-" before it, at every matching call, not once),
 //          corrupt (a write flips one byte of what it writes, and reports success),
 //          stall (the call never returns; the file CORVANE_FAULT_MARKER names
-//          is created first, so that a test knows when to kill the program)
+//          is created first, so that a test knows when to kill the program),
+//          hold (open only: the call waits, with that marker file created,
+//          until the test removes the marker, and then opens the file; so
+//          that a test can act while a copy is known to be half-way)
 //   call   open, read, write, fsync (fsync and fdatasync); splice, which
 //          moves bytes between a file and a pipe in the kernel, counts as a
 //          read of the file it takes from and a write of the file it fills
@@ -28,9 +31,10 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/types.h>
+#include <time.h>
 #include <unistd.h>
 
-enum what { WHAT_FAIL, WHAT_CORRUPT, WHAT_STALL };
+enum what { WHAT_FAIL, WHAT_CORRUPT, WHAT_STALL, WHAT_HOLD };
 enum call { CALL_OPEN, CALL_READ, CALL_WRITE, CALL_FSYNC };
 
 #define MAX_FDS 65536
@@ -81,6 +85,8 @@ static int parse(const char *spec)
         fault.what = WHAT_CORRUPT;
     } else if (strcmp(what, "stall") == 0) {
         fault.what = WHAT_STALL;
+    } else if (strcmp(what, "hold") == 0) {
+        fault.what = WHAT_HOLD;
     } else {
         return -1;
     }
@@ -157,6 +163,23 @@ static void stall(void)
         pause();
 }
 
+static void hold(void)
+{
+    const char *marker = getenv("CORVANE_FAULT_MARKER");
+    if (!marker)
+        return;
+    int (*realOpen)(const char *, int, ...) = next("open");
+    int fd = realOpen(marker, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    close(fd);
+    // Signals (a Ctrl-C under test) cut a sleep short; the wait goes on.
+    while (access(marker, F_OK) == 0) {
+        struct timespec pause = {0, 5 * 1000 * 1000};
+        nanosleep(&pause, NULL);
+    }
+}
+
 static int matches(const char *path)
 {
     if (!path || !atomic_load(&fault.armed))
@@ -186,6 +209,10 @@ static int beforeOpen(const char *path)
     if (fault.call == CALL_OPEN && fires(CALL_OPEN)) {
         if (fault.what == WHAT_STALL)
             stall();
+        if (fault.what == WHAT_HOLD) {
+            hold();
+            return 0;
+        }
         errno = fault.error ? fault.error : EIO;
         return -1;
     }

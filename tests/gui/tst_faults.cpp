@@ -396,7 +396,9 @@ void TestFaults::finalFolderAppearsDuringCopy_data()
 void TestFaults::finalFolderAppearsDuringCopy()
 {
     // Another program (or another Corvane) makes a folder of the final name
-    // while the copy runs: it is neither replaced nor filled.
+    // while the copy runs: it is neither replaced nor filled. A backup then
+    // fails; a restore is another writer's race for the slot, and the song
+    // takes the next free one.
     QFETCH(bool, toCard);
     WindowFixture world;
     Transfer transfer;
@@ -416,9 +418,17 @@ void TestFaults::finalFolderAppearsDuringCopy()
 
     QVERIFY(made);
     QCOMPARE(world.messages.messages.size(), 1);
-    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
-    QVERIFY2(world.messages.last().contains(transfer.finalFolder + QStringLiteral(" appeared while the copy ran")),
-             qPrintable(world.messages.last()));
+    if (toCard) {
+        QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Information);
+        QVERIFY2(world.messages.last().startsWith(QStringLiteral("Song restored.")), qPrintable(world.messages.last()));
+        const QString nextSlot = transfer.songs + QStringLiteral("/SONG0005.BR0");
+        for (const QString &file : {QStringLiteral("/TAKE0002.BR0"), QStringLiteral("/SUB/TAKE0003.BR0")})
+            QCOMPARE(TestSupport::readFile(nextSlot + file), TestSupport::readFile(transfer.source + file));
+    } else {
+        QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
+        QVERIFY2(world.messages.last().contains(transfer.finalFolder + QStringLiteral(" appeared while the copy ran")),
+                 qPrintable(world.messages.last()));
+    }
     QVERIFY(QFileInfo(transfer.finalFolder).isDir());
     QCOMPARE(entriesOf(transfer.finalFolder), QStringList());
     for (const QString &name : entriesOf(transfer.receiving()))

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/TerminalProgress.h"
+
+#include "common/TextHelpers.h"
+
+#include <atomic>
+#include <csignal>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#define CORVANE_ISATTY _isatty
+#define CORVANE_FILENO _fileno
+#else
+#include <unistd.h>
+#define CORVANE_ISATTY isatty
+#define CORVANE_FILENO fileno
+#endif
+
+namespace {
+
+volatile std::sig_atomic_t interruptFlag = 0;
+
+extern "C" void onInterrupt(int)
+{
+    interruptFlag = 1;
+    // A second Ctrl-C is not ignored: a copy stuck on a dead card can still
+    // be stopped, and what it leaves is a staging folder, removed next time.
+    std::signal(SIGINT, SIG_DFL);
+}
+
+// Copying and then reading back count as one run of twice the bytes, so
+// that the line moves forward through both phases.
+qint64 doneOfBoth(const CopyProgress &progress)
+{
+    return progress.phase == CopyProgress::Phase::Copying ? progress.bytesDone
+                                                          : progress.bytesTotal + progress.bytesDone;
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QStringLiteral("%1 MB").arg(double(bytes) / 1'000'000.0, 0, 'f', 1);
+}
+
+}  // namespace
+
+void Interrupt::install()
+{
+    std::signal(SIGINT, onInterrupt);
+}
+
+bool Interrupt::requested()
+{
+    return interruptFlag != 0;
+}
+
+TerminalProgress::TerminalProgress(QString song)
+    : m_song(std::move(song)), m_shown(stderrIsTerminal())
+{
+    m_clock.start();
+}
+
+TerminalProgress::~TerminalProgress()
+{
+    finish();
+}
+
+bool TerminalProgress::stderrIsTerminal()
+{
+    return CORVANE_ISATTY(CORVANE_FILENO(stderr)) != 0;
+}
+
+void TerminalProgress::update(const CopyProgress &progress)
+{
+    if (!m_shown)
+        return;
+    const qint64 now = m_clock.elapsed();
+    // A few redraws a second are enough to read, and cost the copy nothing.
+    if (m_lastShownMs >= 0 && now - m_lastShownMs < 250)
+        return;
+    m_lastShownMs = now;
+
+    const qint64 total = 2 * progress.bytesTotal;
+    const qint64 done = doneOfBoth(progress);
+    const double seconds = double(now) / 1000.0;
+    const double speed = seconds > 0.5 ? double(done) / seconds : 0.0;
+    QString line = QStringLiteral("%1: %2 %3 of %4")
+                       .arg(m_song,
+                            progress.phase == CopyProgress::Phase::Copying ? QStringLiteral("copying")
+                                                                            : QStringLiteral("verifying"),
+                            megabytes(progress.bytesDone), megabytes(progress.bytesTotal));
+    if (speed > 0) {
+        line += QStringLiteral(", %1/s").arg(megabytes(qint64(speed)));
+        line += QStringLiteral(", %1 left").arg(ElapsedTimeText(qint64(double(total - done) / speed + 0.5)));
+    }
+    const int width = int(line.size());
+    if (width < m_lastWidth)
+        line += QString(m_lastWidth - width, u' ');
+    m_lastWidth = width;
+    std::fputs(("\r" + line).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+void TerminalProgress::finish()
+{
+    if (!m_shown || m_lastWidth == 0)
+        return;
+    std::fputs(("\r" + QString(m_lastWidth, u' ') + "\r").toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    m_lastWidth = 0;
+}

@@ -1,0 +1,477 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// corvane-cli run as a process on small fake cards and libraries: what each
+// command prints (as text and as JSON), its exit status, bad input that must
+// leave everything as it was, Ctrl-C half-way through a copy, and two
+// restores racing for one slot.
+#include "support/CardFixture.h"
+#include "support/TestSupport.h"
+
+#include "card/BrDrive.h"
+#include "card/SongFolderFiles.h"
+#include "common/SettingsStore.h"
+#include "platform/FolderListing.h"
+#include "transfer/Staging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <memory>
+
+using namespace CardFixture;
+using TestSupport::readFile;
+using TestSupport::snapshot;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+    QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
+};
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// A card (BOSS_BR-800) with two songs and a library with one backup, and the
+// environment that makes the card one of corvane-cli's volumes.
+struct World {
+    QTemporaryDir dir;
+    QString cardRoot = dir.filePath(QStringLiteral("card"));
+    QString songs = makeCard(cardRoot);
+    QString library = dir.filePath(QStringLiteral("library"));
+    QString song;
+    QString backup;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+
+    World()
+    {
+        song = makeSong(songs, QStringLiteral("SONG0003.BR0"), QStringLiteral("BR-800"), QStringLiteral("TAKE"),
+                        QStringLiteral("Night take"), 300'000);
+        TestSupport::writeFile(song + QStringLiteral("/SUB/TAKE0002.BR0"), QByteArray(200'000, 's'));
+        makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-600"), QStringLiteral("FIRST"),
+                 QStringLiteral("Morning"), 2'000);
+        backup = makeBackup(library, QStringLiteral("Old song"), QStringLiteral("BR-800"), QStringLiteral("OLDSONG"),
+                            QStringLiteral("Old title"), 250'000);
+        TestSupport::writeFile(backup + QStringLiteral("/SUB/TAKE0002.BR0"), QByteArray(100'000, 'o'));
+        env.insert(QStringLiteral("CORVANE_SIMULATED_VOLUMES"), QStringLiteral("BOSS_BR-800=") + cardRoot);
+        env.remove(QStringLiteral("CORVANE_FAULT"));
+    }
+
+    QStringList withLibrary(QStringList arguments) const
+    {
+        return arguments << QStringLiteral("--library") << library;
+    }
+
+    QProcess *start(const QStringList &arguments, const QProcessEnvironment &environment) const
+    {
+        auto *process = new QProcess;
+        process->setProcessEnvironment(environment);
+        process->start(QStringLiteral(CORVANE_CLI), arguments);
+        return process;
+    }
+
+    Result run(const QStringList &arguments, const QProcessEnvironment &environment) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(CORVANE_CLI), arguments);
+        Result result;
+        if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit)
+            return result;
+        result.exitCode = process.exitCode();
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+    Result run(const QStringList &arguments) const { return run(arguments, env); }
+
+    // The environment with the fault shim loaded and armed with `fault`.
+    QProcessEnvironment shimmed(const QString &fault, const QString &marker = QString()) const
+    {
+        QProcessEnvironment shimEnv = env;
+        shimEnv.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CORVANE_FAULT_SHIM));
+        shimEnv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+        shimEnv.insert(QStringLiteral("CORVANE_FAULT"), fault);
+        if (!marker.isEmpty())
+            shimEnv.insert(QStringLiteral("CORVANE_FAULT_MARKER"), marker);
+        return shimEnv;
+    }
+};
+
+QByteArray audioOf(const QString &songFolder)
+{
+    return readFile(songFolder + QStringLiteral("/TAKE0001.BR0")) + readFile(songFolder + QStringLiteral("/SUB/TAKE0002.BR0"));
+}
+
+}  // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::initTestEnvironment(); }
+    void listings_data();
+    void listings();
+    void listingsAsJson();
+    void libraryFromSettings();
+    void cardByLabelOrFolder();
+    void backupDone();
+    void backupNameFromTitle();
+    void restoreDone();
+    void badInput_data();
+    void badInput();
+    void failedCopy();
+    void interruptCancels();
+    void twoRestoresAtOnce();
+};
+
+void TestCli::listings_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("cards") << QStringList{QStringLiteral("cards")}
+                           << QStringList{QStringLiteral("Label"), QStringLiteral("BOSS_BR-800"), QStringLiteral("BR-800")};
+    QTest::newRow("songs") << QStringList{QStringLiteral("songs")}
+                           << QStringList{QStringLiteral("Song Folder"), QStringLiteral("Title / Description"),
+                                          QStringLiteral("SONG0003"), QStringLiteral("Night take"), QStringLiteral("0.50 MB"),
+                                          QStringLiteral("BR-600"), QStringLiteral(" 2 Songs     Total Size: ")};
+    QTest::newRow("backups") << QStringList{QStringLiteral("backups")}
+                             << QStringList{QStringLiteral("Song Folder Name"), QStringLiteral("Created with"),
+                                            QStringLiteral("Old song"), QStringLiteral("0.35 MB"),
+                                            QStringLiteral(" 1 Song     Total Size: ")};
+}
+
+void TestCli::listings()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+    World world;
+    if (arguments.first() == QLatin1String("backups"))
+        arguments = world.withLibrary(arguments);
+    const Result result = world.run(arguments);
+    QCOMPARE(result.exitCode, 0);
+    const QString out = QString::fromUtf8(result.out);
+    for (const QString &text : expected)
+        QVERIFY2(out.contains(text), qPrintable(text + QStringLiteral(" not in:\n") + out));
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+}
+
+void TestCli::listingsAsJson()
+{
+    World world;
+    Result result = world.run({QStringLiteral("cards"), QStringLiteral("--json")});
+    QCOMPARE(result.exitCode, 0);
+    const QJsonArray cards = result.json().value(QStringLiteral("cards")).toArray();
+    QCOMPARE(cards.size(), 1);
+    QCOMPARE(cards.first()[QStringLiteral("label")].toString(), QStringLiteral("BOSS_BR-800"));
+    QCOMPARE(cards.first()[QStringLiteral("model")].toString(), QStringLiteral("BR-800"));
+    QCOMPARE(cards.first()[QStringLiteral("songs")].toInt(), 2);
+    QVERIFY(cards.first()[QStringLiteral("freeBytes")].toDouble() > 0);
+
+    result = world.run({QStringLiteral("songs"), QStringLiteral("--json")});
+    QCOMPARE(result.exitCode, 0);
+    const QJsonArray songs = result.json().value(QStringLiteral("songs")).toArray();
+    QCOMPARE(songs.size(), 2);
+    QCOMPARE(songs[0][QStringLiteral("folder")].toString(), QStringLiteral("SONG0001.BR0"));
+    QCOMPARE(songs[1][QStringLiteral("songFolder")].toString(), QStringLiteral("SONG0003"));
+    QCOMPARE(songs[1][QStringLiteral("name")].toString(), QStringLiteral("TAKE    "));
+    QCOMPARE(songs[1][QStringLiteral("title")].toString(), QStringLiteral("Night take"));
+    QCOMPARE(songs[1][QStringLiteral("size")].toInteger(), qint64(QFileInfo(world.song + QStringLiteral("/TAKE0001.BR0")).size()
+                                                                  + 200'000 + QFileInfo(world.song + QStringLiteral("/SongInfo.dat")).size()
+                                                                  + QFileInfo(world.song + QStringLiteral("/songinf2.br0")).size()));
+    QCOMPARE(songs[1][QStringLiteral("createdWith")].toString(), QStringLiteral("BR-800"));
+
+    result = world.run(world.withLibrary({QStringLiteral("backups"), QStringLiteral("--json")}));
+    QCOMPARE(result.exitCode, 0);
+    const QJsonArray backups = result.json().value(QStringLiteral("backups")).toArray();
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(backups.first()[QStringLiteral("name")].toString(), QStringLiteral("Old song"));
+    QCOMPARE(backups.first()[QStringLiteral("createdWith")].toString(), QStringLiteral("BR-800"));
+    QVERIFY(QDateTime::fromString(backups.first()[QStringLiteral("date")].toString(), Qt::ISODate).isValid());
+}
+
+void TestCli::libraryFromSettings()
+{
+    // The window's own setting, in the same store.
+    World world;
+    SettingsStore().WriteString(QStringLiteral("Paths"), QStringLiteral("LibraryDir"), world.library);
+    const Result result = world.run({QStringLiteral("backups"), QStringLiteral("--json")});
+    SettingsStore().WriteString(QStringLiteral("Paths"), QStringLiteral("LibraryDir"), QString());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.json().value(QStringLiteral("library")).toString(), world.library);
+    QCOMPARE(result.json().value(QStringLiteral("backups")).toArray().size(), 1);
+}
+
+void TestCli::cardByLabelOrFolder()
+{
+    World world;
+    const QString otherRoot = world.dir.filePath(QStringLiteral("other"));
+    makeSong(makeCard(otherRoot), QStringLiteral("SONG0042.BR0"), QStringLiteral("BR-80"), QStringLiteral("OTHER"));
+    QProcessEnvironment env = world.env;
+    env.insert(QStringLiteral("CORVANE_SIMULATED_VOLUMES"),
+               QStringLiteral("BOSS_BR-800=%1;BR-80 eBand=%2").arg(world.cardRoot, otherRoot));
+    for (const QString &card : {QStringLiteral("BR-80 eBand"), otherRoot}) {
+        const Result result = world.run({QStringLiteral("songs"), QStringLiteral("--json"), QStringLiteral("--card"), card}, env);
+        QCOMPARE(result.exitCode, 0);
+        const QJsonArray songs = result.json().value(QStringLiteral("songs")).toArray();
+        QCOMPARE(songs.size(), 1);
+        QCOMPARE(songs.first()[QStringLiteral("songFolder")].toString(), QStringLiteral("SONG0042"));
+    }
+    // Without --card, the first card found, as the window picks it.
+    const Result result = world.run({QStringLiteral("songs"), QStringLiteral("--json")}, env);
+    QCOMPARE(result.json().value(QStringLiteral("songs")).toArray().size(), 2);
+}
+
+void TestCli::backupDone()
+{
+    World world;
+    const QByteArray cardBefore = snapshot(world.cardRoot);
+    const Result result = world.run(world.withLibrary(
+        {QStringLiteral("backup"), QStringLiteral("song0003"), QStringLiteral("--as"), QStringLiteral("Kept take"), QStringLiteral("--json")}));
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject transfer = result.json().value(QStringLiteral("transfers")).toArray().first().toObject();
+    QVERIFY(transfer[QStringLiteral("succeeded")].toBool());
+    QVERIFY(transfer[QStringLiteral("text")].toString().startsWith(QStringLiteral("Files copied.")));
+    const QString backupFolder = world.library + QStringLiteral("/Kept take");
+    QCOMPARE(transfer[QStringLiteral("destination")].toString(), backupFolder);
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(world.song, backupFolder + QStringLiteral("/BR"), &why), qPrintable(why));
+    QCOMPARE(entriesOf(world.library), (QStringList{QStringLiteral("Kept take"), QStringLiteral("Old song")}));
+    QCOMPARE(snapshot(world.cardRoot), cardBefore);
+}
+
+void TestCli::backupNameFromTitle()
+{
+    // The title first; when it is taken, the song name and the date, made unique.
+    World world;
+    const QString date = QDate::currentDate().toString(Qt::ISODate);
+    const QStringList expected{QStringLiteral("Night take"), QStringLiteral("TAKE ") + date,
+                               QStringLiteral("TAKE %1 (2)").arg(date)};
+    for (const QString &name : expected) {
+        const Result result = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")}));
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.contains(name.toUtf8()), result.out.constData());
+        QVERIFY(QFileInfo(world.library + u'/' + name + QStringLiteral("/BR/SUB/TAKE0002.BR0")).isFile());
+    }
+}
+
+void TestCli::restoreDone()
+{
+    World world;
+    const QByteArray libraryBefore = snapshot(world.library);
+    const Result result = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("old SONG"),
+                                                       QStringLiteral("--name"), QStringLiteral("NEWNAME"),
+                                                       QStringLiteral("--title"), QStringLiteral("Café take"),
+                                                       QStringLiteral("--json")}));
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject transfer = result.json().value(QStringLiteral("transfers")).toArray().first().toObject();
+    QVERIFY(transfer[QStringLiteral("succeeded")].toBool());
+    QCOMPARE(transfer[QStringLiteral("slot")].toString(), QStringLiteral("SONG0004.BR0"));
+    const QString slot = world.songs + QStringLiteral("/SONG0004.BR0");
+    QCOMPARE(audioOf(slot), audioOf(world.backup));
+    QCOMPARE(ReadSongTitle(slot), QStringLiteral("Café take"));
+    QByteArray info;
+    QVERIFY(ReadSongInfoBytes(FolderListing(slot), info));
+    QCOMPARE(FixedText(info, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength), QStringLiteral("NEWNAME "));
+    QCOMPARE(snapshot(world.library), libraryBefore);
+
+    // Without --name the stored name stays, and the title is the backup's.
+    const Result again = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Old song")}));
+    QCOMPARE(again.exitCode, 0);
+    const QString next = world.songs + QStringLiteral("/SONG0005.BR0");
+    QVERIFY2(again.out.contains("Song restored."), again.out.constData());
+    QCOMPARE(ReadSongTitle(next), QStringLiteral("Old title"));
+    QVERIFY(ReadSongInfoBytes(FolderListing(next), info));
+    QCOMPARE(FixedText(info, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength), QStringLiteral("OLDSONG "));
+}
+
+void TestCli::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("withCard");
+    QTest::addColumn<QString>("message");
+    const QString lib = QStringLiteral("{library}");
+    QTest::newRow("no command") << QStringList{} << true << QStringLiteral("No command given");
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("copy")} << true << QStringLiteral("Unknown command \"copy\"");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("songs"), QStringLiteral("--fast")} << true
+                                    << QStringLiteral("Unknown option 'fast'");
+    QTest::newRow("unknown song") << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0009"), QStringLiteral("--library"), lib}
+                                  << true << QStringLiteral("There is no song \"SONG0009\"");
+    QTest::newRow("no song named") << QStringList{QStringLiteral("backup"), QStringLiteral("--library"), lib} << true
+                                   << QStringLiteral("backup takes one song folder");
+    QTest::newRow("invalid folder name")
+        << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("a:b"),
+                       QStringLiteral("--library"), lib}
+        << true << QStringLiteral("Folder name contains illegal characters.");
+    QTest::newRow("hidden folder name")
+        << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral(".hidden"),
+                       QStringLiteral("--library"), lib}
+        << true << QStringLiteral("A song folder name cannot begin with \".\".");
+    QTest::newRow("blank folder name")
+        << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("  "),
+                       QStringLiteral("--library"), lib}
+        << true << QStringLiteral("Song Folder Name cannot be blank.");
+    QTest::newRow("folder name taken")
+        << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("OLD SONG"),
+                       QStringLiteral("--library"), lib}
+        << true << QStringLiteral("That folder already exists.");
+    QTest::newRow("no BR card") << QStringList{QStringLiteral("songs")} << false << QStringLiteral("No BR card was found");
+    QTest::newRow("backup without card")
+        << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--library"), lib} << false
+        << QStringLiteral("No BR card was found");
+    QTest::newRow("restore without card")
+        << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--library"), lib} << false
+        << QStringLiteral("No BR card was found");
+    QTest::newRow("card not BR") << QStringList{QStringLiteral("songs"), QStringLiteral("--card"), QStringLiteral("{library}")}
+                                 << true << QStringLiteral("is not a BR card");
+    QTest::newRow("unknown card label") << QStringList{QStringLiteral("songs"), QStringLiteral("--card"), QStringLiteral("MICRO_BR")}
+                                        << true << QStringLiteral("No BR card has the label or folder \"MICRO_BR\"");
+    QTest::newRow("library missing")
+        << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--library"), QStringLiteral("{library}/gone")}
+        << true << QStringLiteral("does not exist.");
+    QTest::newRow("unknown backup") << QStringList{QStringLiteral("restore"), QStringLiteral("New song"), QStringLiteral("--library"), lib}
+                                    << true << QStringLiteral("There is no song backup \"New song\"");
+    QTest::newRow("title the card cannot store")
+        << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--title"), QStringLiteral("Take ☃"),
+                       QStringLiteral("--library"), lib}
+        << true << QStringLiteral("The title cannot hold \"☃\"");
+    QTest::newRow("name the card cannot store")
+        << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--name"), QStringLiteral("Émile"),
+                       QStringLiteral("--library"), lib}
+        << true << QStringLiteral("The song name cannot hold \"É\"");
+    QTest::newRow("option of another command")
+        << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--as"), QStringLiteral("x"),
+                       QStringLiteral("--library"), lib}
+        << true << QStringLiteral("--as does not go with restore.");
+}
+
+void TestCli::badInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, withCard);
+    QFETCH(QString, message);
+    World world;
+    for (QString &argument : arguments)
+        argument.replace(QStringLiteral("{library}"), world.library);
+    QProcessEnvironment env = world.env;
+    if (!withCard) {
+        env.insert(QStringLiteral("CORVANE_SIMULATED_VOLUMES"), QString());
+        if (FindBRDrive(MountedVolumes()) >= 0)
+            QSKIP("A real BR card is mounted on this machine: there is no way to run without a card.");
+    }
+    const QByteArray before = snapshot(world.dir.path());
+
+    const Result result = world.run(arguments, env);
+
+    QCOMPARE(result.exitCode, 2);
+    const QString err = QString::fromUtf8(result.err);
+    QVERIFY2(err.contains(message), qPrintable(err));
+    QCOMPARE(err.count(u'\n'), 1);  // one line
+    QVERIFY2(result.out.isEmpty(), result.out.constData());
+    QCOMPARE(snapshot(world.dir.path()), before);
+}
+
+void TestCli::failedCopy()
+{
+    // A write of the copy fails: exit status 1, the file and the reason
+    // named, nothing kept.
+    World world;
+    const QByteArray libraryBefore = snapshot(world.library);
+    const Result result = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"),
+                                                       QStringLiteral("--as"), QStringLiteral("Lost"), QStringLiteral("--json")}),
+                                    world.shimmed(QStringLiteral("eio:write:copy/BR/SUB/TAKE0002.BR0")));
+    QCOMPARE(result.exitCode, 1);
+    const QJsonObject transfer = result.json().value(QStringLiteral("transfers")).toArray().first().toObject();
+    QVERIFY(!transfer[QStringLiteral("succeeded")].toBool());
+    QCOMPARE(transfer[QStringLiteral("reason")].toString(), QStringLiteral("Input/output error"));
+    QVERIFY2(transfer[QStringLiteral("failedPath")].toString().endsWith(QStringLiteral("SUB/TAKE0002.BR0")),
+             qPrintable(transfer[QStringLiteral("failedPath")].toString()));
+    QVERIFY2(transfer[QStringLiteral("text")].toString().contains(world.library + QStringLiteral("/Lost/BR/SUB/TAKE0002.BR0")),
+             qPrintable(transfer[QStringLiteral("text")].toString()));
+    QCOMPARE(snapshot(world.library), libraryBefore);
+
+    // The same as text, on stderr.
+    const Result text = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"),
+                                                     QStringLiteral("--as"), QStringLiteral("Lost")}),
+                                  world.shimmed(QStringLiteral("eio:write:copy/BR/SUB/TAKE0002.BR0")));
+    QCOMPARE(text.exitCode, 1);
+    QVERIFY2(text.err.contains("Input/output error") && text.err.contains("Nothing was kept in the library."),
+             text.err.constData());
+    QCOMPARE(snapshot(world.library), libraryBefore);
+}
+
+void TestCli::interruptCancels()
+{
+    // Ctrl-C while the second file is being copied: the copy's cancel path,
+    // nothing of it kept.
+    World world;
+    const QString marker = world.dir.filePath(QStringLiteral("held"));
+    const QByteArray libraryBefore = snapshot(world.library);
+    std::unique_ptr<QProcess> process(world.start(
+        world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("Cut")}),
+        world.shimmed(QStringLiteral("hold:open:copy/BR/SUB/TAKE0002.BR0"), marker)));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 60'000);
+    QCOMPARE(::kill(pid_t(process->processId()), SIGINT), 0);
+    QVERIFY(QFile::remove(marker));
+    QVERIFY(process->waitForFinished(60'000));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 1);
+    const QByteArray err = process->readAllStandardError();
+    QVERIFY2(err.contains("The copy was cancelled. The song was not backed up."), err.constData());
+    QCOMPARE(snapshot(world.library), libraryBefore);
+}
+
+void TestCli::twoRestoresAtOnce()
+{
+    // The first restore is held half-way after it chose SONG0004; the second
+    // chooses the same slot and finishes first. The first one's staging
+    // folder survives the second's clean-up (it is locked), and the first
+    // then takes the next free slot.
+    World world;
+    const QString marker = world.dir.filePath(QStringLiteral("held"));
+    std::unique_ptr<QProcess> first(
+        world.start(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--json")}),
+                    world.shimmed(QStringLiteral("hold:open:.TMP/copy/SUB/TAKE0002.BR0"), marker)));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 60'000);
+    QStringList staging;
+    for (const QString &name : entriesOf(world.songs)) {
+        if (IsStagingName(name, StagingPlace::Card))
+            staging << name;
+    }
+    QCOMPARE(staging.size(), 1);
+
+    const Result second = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Old song"),
+                                                       QStringLiteral("--title"), QStringLiteral("Second"), QStringLiteral("--json")}));
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(second.json()[QStringLiteral("transfers")].toArray().first()[QStringLiteral("slot")].toString(),
+             QStringLiteral("SONG0004.BR0"));
+    QVERIFY2(QFileInfo(world.songs + u'/' + staging.first()).isDir(), "the held restore's staging folder was removed");
+
+    QVERIFY(QFile::remove(marker));
+    QVERIFY(first->waitForFinished(60'000));
+    QCOMPARE(first->exitCode(), 0);
+    const QJsonObject transfer =
+        QJsonDocument::fromJson(first->readAllStandardOutput())[QStringLiteral("transfers")].toArray().first().toObject();
+    QVERIFY(transfer[QStringLiteral("succeeded")].toBool());
+    QCOMPARE(transfer[QStringLiteral("slot")].toString(), QStringLiteral("SONG0005.BR0"));
+
+    QCOMPARE(audioOf(world.songs + QStringLiteral("/SONG0004.BR0")), audioOf(world.backup));
+    QCOMPARE(audioOf(world.songs + QStringLiteral("/SONG0005.BR0")), audioOf(world.backup));
+    QCOMPARE(ReadSongTitle(world.songs + QStringLiteral("/SONG0004.BR0")), QStringLiteral("Second"));
+    QCOMPARE(ReadSongTitle(world.songs + QStringLiteral("/SONG0005.BR0")), QStringLiteral("Old title"));
+    QCOMPARE(entriesOf(world.songs),
+             (QStringList{QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0003.BR0"), QStringLiteral("SONG0004.BR0"),
+                          QStringLiteral("SONG0005.BR0"), QStringLiteral("diskinf2.br0")}));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
