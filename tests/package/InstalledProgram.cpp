@@ -65,10 +65,12 @@ QStringList expectedFiles()
     const QString appId = QStringLiteral(CORVANE_APP_ID);
     QStringList files = {
         QStringLiteral("bin/corvane"),
+        QStringLiteral("bin/corvane-cli"),
         QStringLiteral("share/applications/") + appId + QStringLiteral(".desktop"),
         QStringLiteral("share/doc/corvane/user-guide.html"),
         QStringLiteral("share/icons/hicolor/scalable/apps/corvane.svg"),
         QStringLiteral("share/man/man1/corvane.1"),
+        QStringLiteral("share/man/man1/corvane-cli.1"),
         QStringLiteral("share/metainfo/") + appId + QStringLiteral(".metainfo.xml"),
     };
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})

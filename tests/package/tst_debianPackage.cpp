@@ -99,7 +99,7 @@ void tst_debianPackage::contents()
         expected.append(QStringLiteral("usr/") + file);
     QCOMPARE(InstalledProgram::filesBelow(m_root.path()), expected);
 
-    // Owned by root, the program executable, everything else plain files.
+    // Owned by root, the programs executable, everything else plain files.
     const Run listing = InstalledProgram::run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), m_package});
     QVERIFY2(listing.finished && listing.exitCode == 0, qPrintable(listing.describe()));
     for (const QString &line : QString::fromUtf8(listing.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -109,7 +109,7 @@ void tst_debianPackage::contents()
         const QString path = columns.constLast();
         if (path.endsWith(QLatin1Char('/')))
             QCOMPARE(columns.at(0), QStringLiteral("drwxr-xr-x"));
-        else if (path == QStringLiteral("./usr/bin/corvane"))
+        else if (path == QStringLiteral("./usr/bin/corvane") || path == QStringLiteral("./usr/bin/corvane-cli"))
             QCOMPARE(columns.at(0), QStringLiteral("-rwxr-xr-x"));
         else
             QCOMPARE(columns.at(0), QStringLiteral("-rw-r--r--"));
