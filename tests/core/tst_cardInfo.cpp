@@ -345,13 +345,27 @@ private slots:
         QVERIFY(!card.CurrentSong());
     }
 
+    void localeCompare_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<int>("order");  // -1, 0 or 1
+        QTest::newRow("digits") << QStringLiteral("SONG0002") << QStringLiteral("SONG0010") << -1;
+        QTest::newRow("small letter before capital") << QStringLiteral("b") << QStringLiteral("B") << -1;
+        QTest::newRow("capital after small letter") << QStringLiteral("B") << QStringLiteral("b") << 1;
+        QTest::newRow("equal texts") << QStringLiteral("same") << QStringLiteral("same") << 0;
+        QTest::newRow("letters before case") << QStringLiteral("apple") << QStringLiteral("Banana") << -1;
+        QTest::newRow("accents follow their letter") << QStringLiteral("été") << QStringLiteral("hiver") << -1;
+        QTest::newRow("case decides last") << QStringLiteral("Song") << QStringLiteral("songs") << -1;
+    }
+
     void localeCompare()
     {
-        QVERIFY(LocaleCompare(QStringLiteral("SONG0002"), QStringLiteral("SONG0010")) < 0);
-        QVERIFY(LocaleCompare(QStringLiteral("b"), QStringLiteral("B")) != 0);
-        QCOMPARE(LocaleCompare(QStringLiteral("same"), QStringLiteral("same")), 0);
-        QVERIFY(LocaleCompare(QStringLiteral("apple"), QStringLiteral("Banana")) < 0);
-        QVERIFY(LocaleCompare(QStringLiteral("été"), QStringLiteral("hiver")) < 0);
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(int, order);
+        const int result = LocaleCompare(left, right);
+        QCOMPARE((result > 0) - (result < 0), order);
     }
 };
 

@@ -356,11 +356,10 @@ void TestSongBackups::namesDifferingInCaseSortTogether()
     backups.LibraryDir = temp.path();
     QCOMPARE(backups.ScanBackups(), 5);
 
-    const QStringList sorted = namesOf(backups);
-    QCOMPARE(sorted.first(), QStringLiteral("apple"));
-    QCOMPARE(sorted.last(), QStringLiteral("Zebra"));
-    for (qsizetype i = 0; i + 1 < sorted.size(); ++i)
-        QVERIFY2(LocaleCompare(sorted[i], sorted[i + 1]) < 0, qPrintable(sorted.join(u',')));
+    // Letter case decides only between names that are otherwise the same:
+    // small letters first, as the English locale sorts them.
+    QCOMPARE(namesOf(backups), (QStringList{QStringLiteral("apple"), QStringLiteral("song"), QStringLiteral("Song"),
+                                            QStringLiteral("SONG"), QStringLiteral("Zebra")}));
 }
 
 void TestSongBackups::comparatorsFollowTheirDirectionFlag()
