@@ -211,9 +211,10 @@ void TestGridPainting::textPlacement()
     SongGrid *grid = library ? form.sgBackupList : form.sgSongList;
     // A row that is not current, so that no focus frame is near the text.
     const int row = 2;
-    // The other columns narrow, so that the cell lies inside the grid.
+    // The columns before it narrow, so that the cell lies inside the grid;
+    // those after it empty, so that the text running past the cell is its own.
     for (int c = 0; c < grid->columnCount(); ++c)
-        grid->SetColWidth(c, 30);
+        grid->SetColWidth(c, c < column ? 30 : 0);
     grid->SetColWidth(column, width);
     QCOMPARE(grid->ColWidth(column), width);
 
@@ -246,8 +247,10 @@ void TestGridPainting::textPlacement()
     QVERIFY2(qAbs(textLeft - expected) <= 2,
              qPrintable(QStringLiteral("\"%1\" starts at %2, expected %3 (cell %4 wide, text %5)")
                             .arg(text).arg(textLeft).arg(expected).arg(width).arg(textWidth)));
-    if (wider)
-        QVERIFY2(cell.inkRight >= width + 2, "the text was cut at the cell's edge");
+    // All of it shows: neither shortened nor wrapped.
+    const int inkWidth = metrics.boundingRect(text.trimmed()).width();
+    QVERIFY2(cell.inkRight - cell.inkLeft >= inkWidth - 8,
+             qPrintable(QStringLiteral("the ink of \"%1\" runs from %2 to %3, %4 wide").arg(text).arg(cell.inkLeft).arg(cell.inkRight).arg(inkWidth)));
 }
 
 QTEST_MAIN(TestGridPainting)
