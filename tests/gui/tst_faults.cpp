@@ -323,13 +323,13 @@ void TestFaults::folderCannotBeMade_data()
     QTest::addColumn<QString>("message");
     // {final} is the folder the copy would have had; {songs} the card's songs folder.
     QTest::newRow("Copy to PC: the backup's folder cannot be made")
-        << false << "eacces:mkdir:/.corvane-staging-" << "Cannot create song folder {final}.";
+        << false << "eacces:mkdir:/.corvane-staging-" << "Cannot create song folder {final}.\r\n\r\nPermission denied.";
     QTest::newRow("Copy to PC: a file has the backup's name")
-        << false << "file" << "Cannot create song folder {final}.";
+        << false << "file" << "Cannot create song folder {final}.\r\n\r\nA file of that name is in the way.";
     QTest::newRow("Copy to PC: its BR folder cannot be made")
-        << false << "eio:mkdir:/BR$" << "Cannot create folder {final}/BR.";
+        << false << "eio:mkdir:/BR$" << "Cannot create folder {final}/BR.\r\n\r\nInput/output error.";
     QTest::newRow("Copy to BR: the song's folder cannot be made")
-        << true << "eio:mkdir:/CORVANE-STAGING-" << "Cannot create BR song folder {final}.";
+        << true << "eio:mkdir:/CORVANE-STAGING-" << "Cannot create BR song folder {final}.\r\n\r\nInput/output error.";
 }
 
 void TestFaults::folderCannotBeMade()

@@ -6,6 +6,8 @@
 #include "support/CardFixture.h"
 #include "support/TestSupport.h"
 
+#include "transfer/Staging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +44,9 @@ void TestProgramRun::startsOnASimulatedCard()
     const QString cardLeftover = songs + QStringLiteral("/CORVANE-STAGING-0123ABCD.TMP");
     QVERIFY(TestSupport::writeFile(libraryLeftover + QStringLiteral("/BR/TAKE0001.BR0"), "part"));
     QVERIFY(TestSupport::writeFile(cardLeftover + QStringLiteral("/TAKE0001.BR0"), "part"));
+    // Its marker says that a transfer of Corvane made it.
+    for (const QString &leftover : {libraryLeftover, cardLeftover})
+        QVERIFY(TestSupport::writeFile(leftover + u'/' + QLatin1String(StagingMarkerName), "marker"));
     QVERIFY(TestSupport::writeFile(library + QStringLiteral("/Kept/BR/TAKE0001.BR0"), "kept"));
     const QByteArray songBefore = TestSupport::snapshot(songs + QStringLiteral("/SONG0000.BR0"));
 
