@@ -459,13 +459,14 @@ void TestTransferSafety::charactersTheCardCannotStore()
 
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(cardWhileAsked, cardBefore);
-    QCOMPARE(world.messages.messages.size(), 2);
-    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
-    QCOMPARE(world.messages.messages.first().text,
+    const QList<RecordingPresenter::Message> boxes = world.messages.take();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.first().kind, MessagePresenter::Kind::Error);
+    QCOMPARE(boxes.first().text,
              QStringLiteral("The song name cannot hold \"é\": the recorder shows only letters, digits, blanks and the "
                             "signs of plain ASCII.\r\n\r\nThe title cannot hold \"\u2603\": the card keeps the title in "
                             "the Windows-1252 character set.\r\n\r\nPlease change the text; nothing was written."));
-    QVERIFY2(world.messages.last().startsWith(QStringLiteral("Song restored.")), qPrintable(world.messages.last()));
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Song restored.")), qPrintable(boxes.last().text));
     const QString slot = songs + QStringLiteral("/SONG0000.BR0");
     QCOMPARE(TestSupport::readFile(slot + QStringLiteral("/songinf2.br0")).mid(48, 8), QByteArray("Cafe    "));
     QCOMPARE(TestSupport::readFile(slot + QStringLiteral("/SongInfo.dat")), QByteArray("RAvU0.92Snow in K\xf6ln"));
@@ -488,7 +489,7 @@ void TestTransferSafety::fullCardWhenWritingTheTitle()
     shim.arm(nullptr);
 
     QCOMPARE(shim.hits(), hitsBefore + 1);
-    QCOMPARE(world.messages.texts(),
+    QCOMPARE(world.messages.takeTexts(),
              QStringList{QStringLiteral("The song was not restored.\r\n\r\nCould not write \"") + songs
                          + QStringLiteral("/SONG0000.BR0/SongInfo.dat\": No space left on device.\r\n\r\n"
                                           "Nothing was left on the card.")});
@@ -524,7 +525,7 @@ void TestTransferSafety::folderNameThatIsNotText()
     // Refused before the name is asked for.
     clickRow(form.sgSongList, 2);
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
-    QCOMPARE(world.messages.texts(),
+    QCOMPARE(world.messages.takeTexts(),
              QStringList{QStringLiteral("The name of the card folder \"SONG\uFFFD\uFFFD.BR0\" cannot be read on this "
                                         "computer: it is not valid text in the system's character encoding, so the "
                                         "song cannot be copied. Give the folder a plain name (for instance in a file "
@@ -532,10 +533,10 @@ void TestTransferSafety::folderNameThatIsNotText()
     QCOMPARE(entriesOf(world.libraryDir()), QStringList());
 
     // A name inside a song is copied by its bytes.
-    world.messages.messages.clear();
     backUp(world, 1, QStringLiteral("Inner"));
     QVERIFY(world.answerer.pending().isEmpty());
-    QVERIFY2(world.messages.last().startsWith(QStringLiteral("Files copied.")), qPrintable(world.messages.last()));
+    const QString report = world.messages.takeOne().text;
+    QVERIFY2(report.startsWith(QStringLiteral("Files copied.")), qPrintable(report));
     struct stat st;
     QVERIFY(::stat(copiedPath.constData(), &st) == 0);
     QCOMPARE(qint64(st.st_size), qint64(4));
