@@ -4,7 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "common/SettingsStore.h"
-#include "transfer/CopyFilesForm.h"
+#include "app/dialogs/CopyFilesForm.h"
 
 #include <QApplication>
 #include <QDir>
