@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTest>
 
 namespace {
@@ -113,41 +112,6 @@ private slots:
         // Exactly one song: nothing is selected.
         QVERIFY(!card.CurrentSong());
         QCOMPARE(card.DiskInfoBuf, QByteArray(56, 'D'));
-    }
-
-    // The window may read the card on a worker thread into a record of its
-    // own while the one it shows stays untouched; the scan must then find
-    // exactly what it finds on the main thread.
-    void readCardOnAWorkerThreadFindsTheSame()
-    {
-        QTemporaryDir dir;
-        const QString songs = CardFixture::makeCard(dir.path());
-        for (int i = 0; i < 12; ++i) {
-            CardFixture::makeSong(songs, QStringLiteral("SONG%1.BR0").arg(i, 4, 10, QLatin1Char('0')),
-                                  i % 2 ? QStringLiteral("BR-800") : QStringLiteral("BR-900"),
-                                  QStringLiteral("NAME %1").arg(i), QStringLiteral("Caf\u00e9 %1").arg(i), 100 + i);
-        }
-        Dravelle_Info here;
-        here.ReadCard(cardVolume(dir.path()));
-
-        Dravelle_Info there;
-        QThread *worker = QThread::create([&there, &dir] { there.ReadCard(cardVolume(dir.path())); });
-        worker->start();
-        QVERIFY(worker->wait(60000));
-        delete worker;
-
-        QCOMPARE(there.Songs.size(), size_t(12));
-        QCOMPARE(songFolders(there), songFolders(here));
-        for (size_t i = 0; i < here.Songs.size(); ++i) {
-            QCOMPARE(there.Songs[i].SongName, here.Songs[i].SongName);
-            QCOMPARE(there.Songs[i].Title, here.Songs[i].Title);
-            QCOMPARE(there.Songs[i].CreatedWith, here.Songs[i].CreatedWith);
-            QCOMPARE(there.Songs[i].Size, here.Songs[i].Size);
-        }
-        QCOMPARE(there.SongsDir, here.SongsDir);
-        QCOMPARE(there.DiskInfoBuf, here.DiskInfoBuf);
-        QCOMPARE(there.SongInfoBuf, here.SongInfoBuf);
-        QCOMPARE(there.CurrentIndex, here.CurrentIndex);
     }
 
     void scanFillsItems()
@@ -381,13 +345,27 @@ private slots:
         QVERIFY(!card.CurrentSong());
     }
 
+    void localeCompare_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<int>("order");  // -1, 0 or 1
+        QTest::newRow("digits") << QStringLiteral("SONG0002") << QStringLiteral("SONG0010") << -1;
+        QTest::newRow("small letter before capital") << QStringLiteral("b") << QStringLiteral("B") << -1;
+        QTest::newRow("capital after small letter") << QStringLiteral("B") << QStringLiteral("b") << 1;
+        QTest::newRow("equal texts") << QStringLiteral("same") << QStringLiteral("same") << 0;
+        QTest::newRow("letters before case") << QStringLiteral("apple") << QStringLiteral("Banana") << -1;
+        QTest::newRow("accents follow their letter") << QStringLiteral("été") << QStringLiteral("hiver") << -1;
+        QTest::newRow("case decides last") << QStringLiteral("Song") << QStringLiteral("songs") << -1;
+    }
+
     void localeCompare()
     {
-        QVERIFY(LocaleCompare(QStringLiteral("SONG0002"), QStringLiteral("SONG0010")) < 0);
-        QVERIFY(LocaleCompare(QStringLiteral("b"), QStringLiteral("B")) != 0);
-        QCOMPARE(LocaleCompare(QStringLiteral("same"), QStringLiteral("same")), 0);
-        QVERIFY(LocaleCompare(QStringLiteral("apple"), QStringLiteral("Banana")) < 0);
-        QVERIFY(LocaleCompare(QStringLiteral("été"), QStringLiteral("hiver")) < 0);
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(int, order);
+        const int result = LocaleCompare(left, right);
+        QCOMPARE((result > 0) - (result < 0), order);
     }
 };
 

@@ -459,6 +459,11 @@ void TestFolderCopier::failsOnMissingFolder()
 
 void TestFolderCopier::failsOnUnreadableFile()
 {
+    // The file system refuses to open one file, as it does for a file the
+    // user may not read; the shim does it, so that it happens as root too.
+    const TestSupport::FaultShim shim = TestSupport::faultShim();
+    if (!shim.loaded())
+        QSKIP("The fault shim is not preloaded (run through ctest, which sets LD_PRELOAD): the file cannot be made unreadable");
     QTemporaryDir temp;
     const QString source = temp.filePath(QStringLiteral("src"));
     const QString dest = temp.filePath(QStringLiteral("dest"));
@@ -467,23 +472,19 @@ void TestFolderCopier::failsOnUnreadableFile()
     QVERIFY(writeFile(locked, "bbb"));
     QVERIFY(writeFile(source + QStringLiteral("/c.wav"), "ccc"));
     QVERIFY(makeDir(dest));
-    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
-    {
-        QFile probe(locked);
-        if (probe.open(QIODevice::ReadOnly)) {
-            QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            QSKIP("The file stays readable without permissions (running as root): the fault cannot be set up");
-        }
-    }
+    const auto disarm = qScopeGuard([&shim] { shim.arm(nullptr); });
+    const int hitsBefore = shim.hits();
+    QCOMPARE(shim.arm("eacces:open:/src/b locked.wav"), 0);
 
     FolderCopier copier(source, dest);
     const CopyOutcome outcome = copier.run();
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
+    QCOMPARE(shim.hits(), hitsBefore + 1);
     QCOMPARE(outcome.status, CopyOutcome::Status::Failed);
     QCOMPARE(outcome.path, locked);
     QCOMPARE(outcome.errorText, QStringLiteral("Permission denied"));
     QCOMPARE(outcome.files, 1u);
+    QCOMPARE(readFile(dest + QStringLiteral("/a.wav")), QByteArray("aaa"));
     QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/c.wav")));
 }
 
@@ -560,8 +561,7 @@ void TestFolderCopier::failsOnPipeWithoutHanging()
     QVERIFY(writeFile(source + QStringLiteral("/take.wav"), "x"));
     QVERIFY(makeDir(dest));
     const QString pipe = source + QStringLiteral("/pipe");
-    if (QProcess::execute(QStringLiteral("mkfifo"), {pipe}) != 0)
-        QSKIP("mkfifo is not available: no pipe to copy");
+    QVERIFY(TestSupport::makeFifo(pipe));
 
     FolderCopier copier(source, dest);
     const CopyOutcome outcome = copier.run();

@@ -257,15 +257,17 @@ private slots:
         QTest::addColumn<Misplaced>("misplaced");
         QTest::addColumn<QStringList>("songFolders");
         QTest::addColumn<QByteArray>("diskInfo");
+        QTest::addColumn<qint64>("cardBytes");  // every file under the card's root
         const QByteArray stale(56, '\x5a');
         const QByteArray read(56, 'D');
         const QStringList one{QStringLiteral("SONG0001")};
-        QTest::newRow("BR0 is a file") << Misplaced::SongsFolderIsFile << QStringList() << stale;
-        QTest::newRow("ROLAND is a file") << Misplaced::RolandIsFile << QStringList() << stale;
-        QTest::newRow("song folder is a file") << Misplaced::SongFolderIsFile << one << read;
-        QTest::newRow("song information is a folder") << Misplaced::InfoFileIsFolder << one << read;
-        QTest::newRow("SongInfo.dat is a folder") << Misplaced::TitleFileIsFolder << one << read;
-        QTest::newRow("diskinf2.br0 is a folder") << Misplaced::DiskInfoIsFolder << one << stale;
+        // The song: 468 + 1,000 + a title file of 12; the disk information file: 64.
+        QTest::newRow("BR0 is a file") << Misplaced::SongsFolderIsFile << QStringList() << stale << qint64(100);
+        QTest::newRow("ROLAND is a file") << Misplaced::RolandIsFile << QStringList() << stale << qint64(100);
+        QTest::newRow("song folder is a file") << Misplaced::SongFolderIsFile << one << read << qint64(64 + 1480 + 468);
+        QTest::newRow("song information is a folder") << Misplaced::InfoFileIsFolder << one << read << qint64(64 + 1480 + 4);
+        QTest::newRow("SongInfo.dat is a folder") << Misplaced::TitleFileIsFolder << one << read << qint64(64 + 1468 + 19);
+        QTest::newRow("diskinf2.br0 is a folder") << Misplaced::DiskInfoIsFolder << one << stale << qint64(1480);
     }
 
     void fileWhereFolderBelongs()
@@ -273,6 +275,7 @@ private slots:
         QFETCH(Misplaced, misplaced);
         QFETCH(QStringList, songFolders);
         QFETCH(QByteArray, diskInfo);
+        QFETCH(qint64, cardBytes);
 
         QTemporaryDir dir;
         const QString root = dir.path();
@@ -334,7 +337,7 @@ private slots:
         // The whole card's size, whatever lies where.
         qint64 total = -1;
         FolderSize(root, total);
-        QVERIFY(total >= 100);
+        QCOMPARE(total, cardBytes);
     }
 
     void libraryBackupWhoseSongIsAFile()

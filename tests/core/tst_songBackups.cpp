@@ -9,9 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTest>
 
 using TestSupport::makeDir;
@@ -36,11 +34,10 @@ const SongBackupsListItem *itemNamed(const cSongBackups &backups, const QString 
     return nullptr;
 }
 
-// Sets a folder's modification time; QFile cannot open a folder to do it.
-bool setFolderTime(const QString &folder, const QString &secondsSinceEpoch)
+// Sets a folder's modification time, to the millisecond.
+bool setFolderTime(const QString &folder, qint64 msecsSinceEpoch)
 {
-    return QProcess::execute(QStringLiteral("touch"),
-                             {QStringLiteral("-d"), u'@' + secondsSinceEpoch, folder}) == 0;
+    return TestSupport::setModified(folder, QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch));
 }
 
 // A backup whose BR folder holds `bytes` bytes in one sparse file and no
@@ -77,7 +74,6 @@ private slots:
     void namesDifferingInCaseSortTogether();
     void comparatorsFollowTheirDirectionFlag();
     void ignoresColumnsOutOfRange();
-    void scanOnAWorkerThreadFindsTheSame();
 };
 
 void TestSongBackups::initTestCase()
@@ -190,8 +186,6 @@ void TestSongBackups::readsModelAndSizeOfTheSong()
     QCOMPARE(item.SongFolderName, QStringLiteral("My Song"));
     QCOMPARE(item.CreatedWith, createdWith);
     QCOMPARE(item.Size, expectedSize);
-    if (!brName.isEmpty())
-        QCOMPARE(item.Size, FolderSize(backup + u'/' + brName).bytes);
 }
 
 void TestSongBackups::acceptsLibraryPathWithOrWithoutSeparator()
@@ -204,7 +198,7 @@ void TestSongBackups::acceptsLibraryPathWithOrWithoutSeparator()
         backups.LibraryDir = library;
         QCOMPARE(backups.ScanBackups(), 1);
         QCOMPARE(backups.Items.front().CreatedWith, QStringLiteral("BR-80"));
-        QVERIFY(backups.Items.front().Size > 1000);
+        QCOMPARE(backups.Items.front().Size, 468 + 1000);  // the song information file and the audio
     }
 }
 
@@ -250,23 +244,22 @@ void TestSongBackups::twoScansInARowInvertNameOrder()
 
 void TestSongBackups::datesAreRoundedDownToEvenSeconds_data()
 {
-    QTest::addColumn<QString>("folderTime");
+    QTest::addColumn<qint64>("folderTimeMs");
     QTest::addColumn<qint64>("expectedSeconds");
-    QTest::newRow("odd second with milliseconds") << QStringLiteral("1614861297.789") << qint64(1614861296);
-    QTest::newRow("even second with milliseconds") << QStringLiteral("1614861296.999") << qint64(1614861296);
-    QTest::newRow("even second") << QStringLiteral("1614861298") << qint64(1614861298);
-    QTest::newRow("odd second") << QStringLiteral("1614861299") << qint64(1614861298);
+    QTest::newRow("odd second with milliseconds") << Q_INT64_C(1614861297789) << qint64(1614861296);
+    QTest::newRow("even second with milliseconds") << Q_INT64_C(1614861296999) << qint64(1614861296);
+    QTest::newRow("even second") << Q_INT64_C(1614861298000) << qint64(1614861298);
+    QTest::newRow("odd second") << Q_INT64_C(1614861299000) << qint64(1614861298);
 }
 
 void TestSongBackups::datesAreRoundedDownToEvenSeconds()
 {
-    QFETCH(QString, folderTime);
+    QFETCH(qint64, folderTimeMs);
     QFETCH(qint64, expectedSeconds);
     QTemporaryDir temp;
     const QString backup = temp.filePath(QStringLiteral("Song"));
     QVERIFY(makeDir(backup));
-    if (!setFolderTime(backup, folderTime))
-        QSKIP("touch cannot set the folder's time here");
+    QVERIFY(setFolderTime(backup, folderTimeMs));
 
     cSongBackups backups;
     backups.LibraryDir = temp.path();
@@ -275,20 +268,17 @@ void TestSongBackups::datesAreRoundedDownToEvenSeconds()
     const QDateTime date = backups.Items.front().Date;
     QCOMPARE(date.toMSecsSinceEpoch(), expectedSeconds * 1000);
     QCOMPARE(date.timeSpec(), Qt::LocalTime);
-    QCOMPARE(date.time().second() % 2, 0);
-    QCOMPARE(date.time().msec(), 0);
 }
 
 void TestSongBackups::sortsByDateOldestFirstThenNewest()
 {
     QTemporaryDir temp;
     const QStringList byAge{QStringLiteral("Oldest"), QStringLiteral("Middle"), QStringLiteral("Newest")};
-    const QStringList times{QStringLiteral("1000000000"), QStringLiteral("1300000000"), QStringLiteral("1600000000")};
+    const QList<qint64> times{Q_INT64_C(1000000000000), Q_INT64_C(1300000000000), Q_INT64_C(1600000000000)};
     // Names in another order than the dates, so that the name sort cannot pass for a date sort.
     for (int i = 0; i < 3; ++i) {
         QVERIFY(makeDir(temp.filePath(byAge[i])));
-        if (!setFolderTime(temp.filePath(byAge[i]), times[i]))
-            QSKIP("touch cannot set the folder's time here");
+        QVERIFY(setFolderTime(temp.filePath(byAge[i]), times[i]));
     }
     cSongBackups backups;
     backups.LibraryDir = temp.path();
@@ -366,11 +356,10 @@ void TestSongBackups::namesDifferingInCaseSortTogether()
     backups.LibraryDir = temp.path();
     QCOMPARE(backups.ScanBackups(), 5);
 
-    const QStringList sorted = namesOf(backups);
-    QCOMPARE(sorted.first(), QStringLiteral("apple"));
-    QCOMPARE(sorted.last(), QStringLiteral("Zebra"));
-    for (qsizetype i = 0; i + 1 < sorted.size(); ++i)
-        QVERIFY2(LocaleCompare(sorted[i], sorted[i + 1]) < 0, qPrintable(sorted.join(u',')));
+    // Letter case decides only between names that are otherwise the same:
+    // small letters first, as the English locale sorts them.
+    QCOMPARE(namesOf(backups), (QStringList{QStringLiteral("apple"), QStringLiteral("song"), QStringLiteral("Song"),
+                                            QStringLiteral("SONG"), QStringLiteral("Zebra")}));
 }
 
 void TestSongBackups::comparatorsFollowTheirDirectionFlag()
@@ -410,38 +399,6 @@ void TestSongBackups::ignoresColumnsOutOfRange()
     backups.SortBackups(4);
     backups.SortBackups(-1);
     QVERIFY(!backups.NameAscending && !backups.DateAscending && !backups.CreatedWithAscending && !backups.SizeAscending);
-}
-
-// The window may scan into a record of its own on a worker thread while the
-// one it shows stays untouched; the scan must find what it finds here.
-void TestSongBackups::scanOnAWorkerThreadFindsTheSame()
-{
-    QTemporaryDir dir;
-    const QString library = dir.path();
-    for (int i = 0; i < 12; ++i) {
-        CardFixture::makeBackup(library, QStringLiteral("Backup %1").arg(i), i % 3 ? QStringLiteral("BR-800") : QStringLiteral("BR-80"),
-                                QStringLiteral("NAME %1").arg(i), QString(), 100 + i);
-    }
-    QVERIFY(TestSupport::makeDir(library + QStringLiteral("/.hidden")));
-    cSongBackups here;
-    here.LibraryDir = library;
-    QCOMPARE(here.ScanBackups(), 12);
-
-    cSongBackups there;
-    there.LibraryDir = library;
-    QThread *worker = QThread::create([&there] { there.ScanBackups(); });
-    worker->start();
-    QVERIFY(worker->wait(60000));
-    delete worker;
-
-    QCOMPARE(there.Count, 12);
-    QCOMPARE(namesOf(there), namesOf(here));
-    for (size_t i = 0; i < here.Items.size(); ++i) {
-        QCOMPARE(there.Items[i].Date, here.Items[i].Date);
-        QCOMPARE(there.Items[i].CreatedWith, here.Items[i].CreatedWith);
-        QCOMPARE(there.Items[i].Size, here.Items[i].Size);
-    }
-    QCOMPARE(there.NameAscending, here.NameAscending);
 }
 
 QTEST_GUILESS_MAIN(TestSongBackups)

@@ -47,8 +47,10 @@ int main(int argc, char *argv[])
     TForm1 form(services);
     form.CreateDialogs();
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "the main window was not exposed\n");
+        return 4;
+    }
 
     if (toCard) {
         clickRow(form.sgBackupList, 1);
@@ -65,7 +67,11 @@ int main(int argc, char *argv[])
     }
     form.BitBtnCopyClick();
 
-    for (const QString &text : messages.texts())
+    for (const QString &text : messages.takeTexts())
         std::printf("%s\n", qPrintable(QString(text).replace(QLatin1String("\r\n"), QLatin1String(" | "))));
-    return answerer.pending().isEmpty() ? 0 : 3;
+    const QStringList problems = answerer.problems();
+    answerer.reset();
+    for (const QString &problem : problems)
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+    return problems.isEmpty() ? 0 : 3;
 }

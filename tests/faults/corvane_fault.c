@@ -12,9 +12,10 @@
 //          hold (open only: the call waits, with that marker file created,
 //          until the test removes the marker, and then opens the file; so
 //          that a test can act while a copy is known to be half-way)
-//   call   open, read, write, fsync (fsync and fdatasync); splice, which
-//          moves bytes between a file and a pipe in the kernel, counts as a
-//          read of the file it takes from and a write of the file it fills
+//   call   open, read, write, fsync (fsync and fdatasync), mkdir (mkdir and
+//          mkdirat; the folder is not made); splice, which moves bytes
+//          between a file and a pipe in the kernel, counts as a read of the
+//          file it takes from and a write of the file it fills
 //   path part  a text that the file's path must contain; ending in "$", a
 //          text that the path must end with (a trailing "/" aside)
 //   after bytes  for read and write: the first call at or beyond that many
@@ -30,12 +31,13 @@
 #include <stdatomic.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <time.h>
 #include <unistd.h>
 
 enum what { WHAT_FAIL, WHAT_CORRUPT, WHAT_STALL, WHAT_HOLD };
-enum call { CALL_OPEN, CALL_READ, CALL_WRITE, CALL_FSYNC };
+enum call { CALL_OPEN, CALL_READ, CALL_WRITE, CALL_FSYNC, CALL_MKDIR };
 
 #define MAX_FDS 65536
 
@@ -98,6 +100,8 @@ static int parse(const char *spec)
         fault.call = CALL_WRITE;
     else if (strcmp(call, "fsync") == 0)
         fault.call = CALL_FSYNC;
+    else if (strcmp(call, "mkdir") == 0)
+        fault.call = CALL_MKDIR;
     else
         return -1;
     strcpy(fault.path, path);
@@ -287,6 +291,33 @@ int __open64_2(const char *path, int flags)
         return -1;
     int (*real)(const char *, int) = next("__open64_2");
     return afterOpen(real(path, flags), path);
+}
+
+static int mkdirFault(const char *path)
+{
+    if (fault.call == CALL_MKDIR && matches(path) && fires(CALL_MKDIR)) {
+        if (fault.what == WHAT_STALL)
+            stall();
+        errno = fault.error ? fault.error : EIO;
+        return -1;
+    }
+    return 0;
+}
+
+int mkdir(const char *path, mode_t mode)
+{
+    if (mkdirFault(path) != 0)
+        return -1;
+    int (*real)(const char *, mode_t) = next("mkdir");
+    return real(path, mode);
+}
+
+int mkdirat(int dirfd, const char *path, mode_t mode)
+{
+    if (mkdirFault(path) != 0)
+        return -1;
+    int (*real)(int, const char *, mode_t) = next("mkdirat");
+    return real(dirfd, path, mode);
 }
 
 int close(int fd)

@@ -16,9 +16,38 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
-#include <QThread>
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QSemaphore>
 
 using namespace CardFixture;
+
+namespace {
+// Calls `shown` the moment a widget of that object name is shown: earlier
+// and more exact than the answerer, which looks every few milliseconds.
+class ShowWatch : public QObject
+{
+public:
+    ShowWatch(QString name, std::function<void()> shown) : m_name(std::move(name)), m_shown(std::move(shown)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == m_name)
+            m_shown();
+        return false;
+    }
+
+private:
+    QString m_name;
+    std::function<void()> m_shown;
+};
+
+QObject *installShowWatch(const QString &name, std::function<void()> shown)
+{
+    auto *watch = new ShowWatch(name, std::move(shown));
+    qApp->installEventFilter(watch);
+    return watch;
+}
+}  // namespace
 
 class TestCopyProgress : public QObject
 {
@@ -39,10 +68,20 @@ void TestCopyProgress::slowCopyShowsProgressAndCancels()
     for (int i = 2; i <= 12; ++i)
         TestSupport::writeFile(song + QStringLiteral("/TAKE%1.BR0").arg(i, 4, 10, QLatin1Char('0')), QByteArray(10'000, 'x'));
     TForm1 &form = world.createWindow();
-    form.FormCopyFiles->progressDelayMs = 200;
-    // Each block takes a while, as on a slow card reader.
-    form.FormCopyFiles->prepareCopier = [](FolderCopier &copier) {
-        copier.beforeBlock = [](const QString &) { QThread::msleep(60); };
+    form.FormCopyFiles->progressDelayMs = 0;
+    // The copy is held at the start of its fourth file, as on a card reader
+    // that stalls, until the dialog has been looked at and cancelled.
+    QSemaphore held, release;
+    form.FormCopyFiles->prepareCopier = [&](FolderCopier &copier) {
+        copier.beforeBlock = [&, files = QStringList()](const QString &relative) mutable {
+            if (!files.contains(relative))
+                files << relative;
+            if (files.size() == 4 && held.available() == 0) {
+                held.release();
+                // Bounded, so that a test that failed before it let go cannot hang.
+                release.tryAcquire(1, 60'000);
+            }
+        };
     };
 
     QString shownText;
@@ -52,10 +91,13 @@ void TestCopyProgress::slowCopyShowsProgressAndCancels()
         QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
     });
     world.answerer.expect(QStringLiteral("CopyProgressDialog"), [&](QWidget *dialog) {
+        const auto letGo = qScopeGuard([&] { release.release(); });
         auto *progress = static_cast<QProgressDialog *>(dialog);
-        // Let a few files go by so that the figures have something to show.
-        QTest::qWait(300);
-        shownText = progress->findChild<QLabel *>()->text();
+        auto *label = progress->findChild<QLabel *>();
+        QVERIFY(label);
+        QTRY_VERIFY_WITH_TIMEOUT(held.available() == 1, 60'000);
+        QTRY_VERIFY_WITH_TIMEOUT(label->text().contains(QStringLiteral("File 4 of 13")), 60'000);
+        shownText = label->text();
         QPushButton *cancel = progress->findChild<QPushButton *>();
         QVERIFY(cancel);
         QTest::mouseClick(cancel, Qt::LeftButton);
@@ -64,9 +106,12 @@ void TestCopyProgress::slowCopyShowsProgressAndCancels()
     form.BitBtnCopyClick();
 
     QVERIFY2(world.answerer.pending().isEmpty(), qPrintable(world.answerer.pending().join(u',')));
-    QVERIFY2(shownText.contains(QStringLiteral("Copying ")), qPrintable(shownText));
-    QVERIFY2(shownText.contains(QStringLiteral(" of 13")), qPrintable(shownText));
-    QVERIFY2(world.messages.last().startsWith(QStringLiteral("The copy was cancelled.")), qPrintable(world.messages.last()));
+    QVERIFY2(shownText.startsWith(QStringLiteral("Copying ")), qPrintable(shownText));
+    QVERIFY2(shownText.contains(QStringLiteral("\n\nFile 4 of 13, ")), qPrintable(shownText));
+    QVERIFY2(shownText.contains(QStringLiteral(", 21 KB of 111 KB")), qPrintable(shownText));  // 1,000 + 2 x 10,000 done; 110,000 + 1,000 + 468 in all
+    const RecordingPresenter::Message report = world.messages.takeOne();
+    QCOMPARE(report.kind, MessagePresenter::Kind::Error);
+    QCOMPARE(report.text, QStringLiteral("The copy was cancelled. The song was not backed up.\r\n\r\nNothing was kept in the library."));
     QVERIFY(!QFileInfo::exists(world.libraryDir() + QStringLiteral("/Slow one")));
 }
 
@@ -75,6 +120,22 @@ void TestCopyProgress::quickCopyShowsNoDialog()
     WindowFixture world;
     makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("FAST"));
     TForm1 &form = world.createWindow();
+    // The delay the program itself uses.
+    form.FormCopyFiles->progressDelayMs = TFormCopyFiles(nullptr).progressDelayMs;
+    QElapsedTimer sinceStart;
+    form.FormCopyFiles->prepareCopier = [&](FolderCopier &) { sinceStart.start(); };
+    // On a loaded machine even this copy may run long enough for the dialog
+    // to be due; what must never happen is a dialog before the copy has run
+    // long enough to tell (Qt waits at least 50 ms before it estimates).
+    qint64 shownAfterMs = -1;
+    world.answerer.allowProgressDialog([&](QWidget *) {
+        if (shownAfterMs < 0)
+            shownAfterMs = sinceStart.elapsed();
+    });
+    QObject *showWatch = installShowWatch(QStringLiteral("CopyProgressDialog"), [&] {
+        if (shownAfterMs < 0)
+            shownAfterMs = sinceStart.elapsed();
+    });
     world.answerer.expect(QStringLiteral("FormBackupSongFolderName"), [](QWidget *dialog) {
         auto *form = static_cast<TFormBackupSongFolderName *>(dialog);
         form->EditBackupSongFolderName->setText(QStringLiteral("Fast one"));
@@ -82,8 +143,16 @@ void TestCopyProgress::quickCopyShowsNoDialog()
     });
     clickRow(form.sgSongList, 1);
     form.BitBtnCopyClick();
-    QVERIFY(world.answerer.unexpected.isEmpty());
-    QCOMPARE(world.messages.last().left(13), QStringLiteral("Files copied."));
+    delete showWatch;
+    const qint64 copyMs = sinceStart.elapsed();
+
+    QVERIFY2(shownAfterMs < 0 || shownAfterMs >= 50,
+             qPrintable(QStringLiteral("the progress dialog showed %1 ms into a copy of %2 ms").arg(shownAfterMs).arg(copyMs)));
+    QVERIFY2(shownAfterMs < 0 || copyMs >= 50, "a copy that showed its dialog was quick");
+    const RecordingPresenter::Message report = world.messages.takeOne();
+    QCOMPARE(report.kind, MessagePresenter::Kind::Information);
+    QCOMPARE(report.text.left(13), QStringLiteral("Files copied."));
+    QVERIFY(QFileInfo(world.libraryDir() + QStringLiteral("/Fast one/BR/TAKE0001.BR0")).isFile());
 }
 
 void TestCopyProgress::messageBoxes_data()

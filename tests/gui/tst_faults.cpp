@@ -25,7 +25,6 @@
 #include <QTest>
 
 #include <atomic>
-#include <dlfcn.h>
 
 using namespace CardFixture;
 
@@ -35,22 +34,7 @@ const QString FolderNameDialog = QStringLiteral("FormBackupSongFolderName");
 const QString RestoreDialog = QStringLiteral("FormRestoreSongName");
 const QString BackupName = QStringLiteral("Big backup");
 
-// The preloaded shim, found by its two entry points; absent when the test
-// runs without LD_PRELOAD.
-struct FaultShim {
-    int (*arm)(const char *) = nullptr;
-    int (*hits)() = nullptr;
-    bool loaded() const { return arm && hits; }
-};
-
-FaultShim faultShim()
-{
-    FaultShim shim;
-    shim.arm = reinterpret_cast<int (*)(const char *)>(dlsym(RTLD_DEFAULT, "corvane_fault_arm"));
-    shim.hits = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "corvane_fault_hits"));
-    return shim;
-}
-
+using TestSupport::FaultShim;
 using TestSupport::snapshot;
 
 QStringList entriesOf(const QString &folder)
@@ -148,17 +132,17 @@ struct Transfer {
 // The program carries on: with the fault gone, the small song goes across.
 void provesItCarriesOn(WindowFixture &world, TForm1 &form, const Transfer &transfer)
 {
-    world.messages.messages.clear();
+    QVERIFY2(world.messages.messages.isEmpty(), qPrintable(world.messages.texts().join(u',')));
     transfer.start(world, form, 2, QStringLiteral("Small backup"));
     QVERIFY2(world.answerer.pending().isEmpty(), qPrintable(world.answerer.pending().join(u',')));
-    QCOMPARE(world.messages.messages.size(), 1);
-    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Information);
+    const RecordingPresenter::Message report = world.messages.takeOne();
+    QCOMPARE(report.kind, MessagePresenter::Kind::Information);
     if (transfer.toCard) {
-        QVERIFY2(world.messages.last().startsWith(QStringLiteral("Song restored.")), qPrintable(world.messages.last()));
+        QVERIFY2(report.text.startsWith(QStringLiteral("Song restored.")), qPrintable(report.text));
         // The slot that the failed copy would have had is free again.
         QCOMPARE(transfer.listed(form), QStringList({"SONG0003", "SONG0004"}));
     } else {
-        QVERIFY2(world.messages.last().startsWith(QStringLiteral("Files copied.")), qPrintable(world.messages.last()));
+        QVERIFY2(report.text.startsWith(QStringLiteral("Files copied.")), qPrintable(report.text));
         QCOMPARE(transfer.listed(form), QStringList({"Small backup"}));
     }
 }
@@ -174,6 +158,8 @@ private slots:
 
     void failedCopy_data();
     void failedCopy();
+    void folderCannotBeMade_data();
+    void folderCannotBeMade();
     void cancelAtSeveralPoints_data();
     void cancelAtSeveralPoints();
     void finalFolderAppearsDuringCopy_data();
@@ -189,7 +175,7 @@ private:
 void TestFaults::initTestCase()
 {
     TestSupport::initTestEnvironment();
-    m_shim = faultShim();
+    m_shim = TestSupport::faultShim();
 }
 
 void TestFaults::cleanup()
@@ -308,9 +294,9 @@ void TestFaults::failedCopy()
     // The user is told what failed: the file and the reason, under the
     // names they know (the final folder, never a staging name).
     QVERIFY2(world.answerer.pending().isEmpty(), qPrintable(world.answerer.pending().join(u',')));
-    QCOMPARE(world.messages.messages.size(), 1);
-    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
-    const QString text = world.messages.last();
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.kind, MessagePresenter::Kind::Error);
+    const QString text = box.text;
     QVERIFY2(text.startsWith(toCard ? QStringLiteral("The song was not restored.") : QStringLiteral("The song was not backed up.")),
              qPrintable(text));
     QVERIFY2(text.contains((atSource ? transfer.source : transfer.finalFolder) + u'/'), qPrintable(text));
@@ -327,6 +313,61 @@ void TestFaults::failedCopy()
     // The original is byte for byte what it was.
     QCOMPARE(snapshot(transfer.source), sourceBefore);
 
+    provesItCarriesOn(world, form, transfer);
+}
+
+void TestFaults::folderCannotBeMade_data()
+{
+    QTest::addColumn<bool>("toCard");
+    QTest::addColumn<QString>("fault");  // a shim fault, or "file" for a file of the backup's name
+    QTest::addColumn<QString>("message");
+    // {final} is the folder the copy would have had; {songs} the card's songs folder.
+    QTest::newRow("Copy to PC: the backup's folder cannot be made")
+        << false << "eacces:mkdir:/.corvane-staging-" << "Cannot create song folder {final}.\r\n\r\nPermission denied.";
+    QTest::newRow("Copy to PC: a file has the backup's name")
+        << false << "file" << "Cannot create song folder {final}.\r\n\r\nA file of that name is in the way.";
+    QTest::newRow("Copy to PC: its BR folder cannot be made")
+        << false << "eio:mkdir:/BR$" << "Cannot create folder {final}/BR.\r\n\r\nInput/output error.";
+    QTest::newRow("Copy to BR: the song's folder cannot be made")
+        << true << "eio:mkdir:/CORVANE-STAGING-" << "Cannot create BR song folder {final}.\r\n\r\nInput/output error.";
+}
+
+void TestFaults::folderCannotBeMade()
+{
+    // The error is raised inside the transfer and shown by the program-wide
+    // handler, as the user meets it after a click on the copy button.
+    QFETCH(bool, toCard);
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    if (fault != QLatin1String("file") && !m_shim.loaded())
+        QSKIP("The fault shim is not preloaded (run through ctest, which sets LD_PRELOAD): fault not injected");
+    WindowFixture world;
+    Transfer transfer;
+    transfer.toCard = toCard;
+    transfer.build(world, world.libraryDir(), world.cardRoot());
+    if (fault == QLatin1String("file"))
+        QVERIFY(TestSupport::writeFile(transfer.finalFolder, "not a folder"));
+    TForm1 &form = world.createWindow();
+    const QByteArray receivingBefore = snapshot(transfer.receiving());
+    const QStringList listedBefore = transfer.listed(form);
+    const QByteArray sourceBefore = snapshot(transfer.source);
+    const int hitsBefore = m_shim.loaded() ? m_shim.hits() : 0;
+    if (fault != QLatin1String("file"))
+        QCOMPARE(m_shim.arm(qPrintable(fault)), 0);
+
+    transfer.start(world, form, 1);
+
+    if (fault != QLatin1String("file"))
+        QCOMPARE(m_shim.hits(), hitsBefore + 1);
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.kind, MessagePresenter::Kind::Application);
+    QCOMPARE(box.text, QString(message).replace(QStringLiteral("{final}"), transfer.finalFolder));
+    // Nothing was made, nothing was lost, and the program carries on.
+    QCOMPARE(snapshot(transfer.receiving()), receivingBefore);
+    QCOMPARE(transfer.listed(form), listedBefore);
+    QCOMPARE(snapshot(transfer.source), sourceBefore);
+    if (fault == QLatin1String("file"))
+        QVERIFY(QFile::remove(transfer.finalFolder));
     provesItCarriesOn(world, form, transfer);
 }
 
@@ -355,7 +396,7 @@ void TestFaults::cancelAtSeveralPoints()
     transfer.toCard = toCard;
     transfer.build(world, world.libraryDir(), world.cardRoot());
     TForm1 &form = world.createWindow();
-    const QStringList receivingBefore = entriesOf(transfer.receiving());
+    const QByteArray receivingBefore = snapshot(transfer.receiving());
     const QStringList listedBefore = transfer.listed(form);
     const QByteArray sourceBefore = snapshot(transfer.source);
 
@@ -377,10 +418,12 @@ void TestFaults::cancelAtSeveralPoints()
     form.FormCopyFiles->prepareCopier = nullptr;
 
     QVERIFY2(cancelled, "the cancel point was never reached");
-    QCOMPARE(world.messages.messages.size(), 1);
-    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
-    QVERIFY2(world.messages.last().startsWith(QStringLiteral("The copy was cancelled.")), qPrintable(world.messages.last()));
-    QCOMPARE(entriesOf(transfer.receiving()), receivingBefore);
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.kind, MessagePresenter::Kind::Error);
+    QCOMPARE(box.text, toCard ? QStringLiteral("The copy was cancelled. The song was not restored.\r\n\r\nNothing was left on the card.")
+                              : QStringLiteral("The copy was cancelled. The song was not backed up.\r\n\r\nNothing was kept in the library."));
+    // The receiving side is byte for byte what it was, hidden entries included.
+    QCOMPARE(snapshot(transfer.receiving()), receivingBefore);
     QCOMPARE(transfer.listed(form), listedBefore);
     QCOMPARE(snapshot(transfer.source), sourceBefore);
     provesItCarriesOn(world, form, transfer);
@@ -417,17 +460,17 @@ void TestFaults::finalFolderAppearsDuringCopy()
     form.FormCopyFiles->prepareCopier = nullptr;
 
     QVERIFY(made);
-    QCOMPARE(world.messages.messages.size(), 1);
+    const RecordingPresenter::Message box = world.messages.takeOne();
     if (toCard) {
-        QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Information);
-        QVERIFY2(world.messages.last().startsWith(QStringLiteral("Song restored.")), qPrintable(world.messages.last()));
+        // A restore whose slot was taken meanwhile moves on to the next free slot.
+        QCOMPARE(box.kind, MessagePresenter::Kind::Information);
+        QVERIFY2(box.text.startsWith(QStringLiteral("Song restored.")), qPrintable(box.text));
         const QString nextSlot = transfer.songs + QStringLiteral("/SONG0005.BR0");
         for (const QString &file : {QStringLiteral("/TAKE0002.BR0"), QStringLiteral("/SUB/TAKE0003.BR0")})
             QCOMPARE(TestSupport::readFile(nextSlot + file), TestSupport::readFile(transfer.source + file));
     } else {
-        QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
-        QVERIFY2(world.messages.last().contains(transfer.finalFolder + QStringLiteral(" appeared while the copy ran")),
-                 qPrintable(world.messages.last()));
+        QCOMPARE(box.kind, MessagePresenter::Kind::Error);
+        QVERIFY2(box.text.contains(transfer.finalFolder + QStringLiteral(" appeared while the copy ran")), qPrintable(box.text));
     }
     QVERIFY(QFileInfo(transfer.finalFolder).isDir());
     QCOMPARE(entriesOf(transfer.finalFolder), QStringList());

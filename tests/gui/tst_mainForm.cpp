@@ -73,9 +73,9 @@ void TestMainForm::startupPicksRemovableCardAndFillsGrid()
     QCOMPARE(grid->Cells(3, 2), QString());
     QCOMPARE(grid->Cells(4, 2), QStringLiteral("BR-80"));
     QCOMPARE(grid->Cells(2, 2), QStringLiteral("0.50 MB"));  // 500,000 audio + info and title files
-    const qint64 total = FolderSize(songs).bytes - 64;  // less diskinf2.br0, which is no song
-    QCOMPARE(form.cardStatusText(),
-             QStringLiteral(" 3 Songs     Total Size: ") + FormatSize(total, 0) + QStringLiteral("     5,000 MB free."));
+    // 468 + 16 + 3,000 and 468 + 22 + 1,000 and 468 + 500,000 bytes; the
+    // disk information file beside the songs is no song.
+    QCOMPARE(form.cardStatusText(), QStringLiteral(" 3 Songs     Total Size: 505 KB     5,000 MB free."));
     QVERIFY(!form.BitBtnCopy->isEnabled());
     QCOMPARE(form.BitBtnCopy->text(), QStringLiteral("Copy to PC"));
     QVERIFY(world.messages.messages.isEmpty());
@@ -250,9 +250,9 @@ void TestMainForm::driveNotReadyReturnsToRememberedDrive()
     form.DriveComboBox1->hidePopup();
     form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(gone.rootPath));
 
-    QCOMPARE(world.messages.texts(),
-             QStringList(QStringLiteral("Drive '") + gone.rootPath + QStringLiteral("' not ready.\r\n\r\nNo disk?")));
-    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.text, QStringLiteral("Drive '") + gone.rootPath + QStringLiteral("' not ready.\r\n\r\nNo disk?"));
+    QCOMPARE(box.kind, MessagePresenter::Kind::Error);
     QCOMPARE(form.DriveComboBox1->Drive(), world.cardRoot());
     QCOMPARE(form.sgSongList->Cells(1, 1), QStringLiteral("KEEP    "));
     QCOMPARE(form.cardStatusText(), status);
@@ -457,8 +457,9 @@ void TestMainForm::preferencesEmptyFolderFails()
         QTest::mouseClick(prefs->OKBtn, Qt::LeftButton);
     });
     form.Preferences1->trigger();
-    QCOMPARE(world.messages.texts(), QStringList(QStringLiteral("Cannot create song library directory .")));
-    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Application);
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.text, QStringLiteral("Cannot create song library directory ."));
+    QCOMPARE(box.kind, MessagePresenter::Kind::Application);
     QCOMPARE(SettingsStore().ReadString(QStringLiteral("Paths"), QStringLiteral("LibraryDir"), QStringLiteral("x")), QString());
 }
 
@@ -468,7 +469,7 @@ void TestMainForm::unusableLibraryFolderStillOpensWindow()
     const QString unusable = world.path(QStringLiteral("unplugged disk/Songs"));
     world.storeLibraryDir(unusable);
     TForm1 &form = world.createWindow();
-    QCOMPARE(world.messages.texts(),
+    QCOMPARE(world.messages.takeTexts(),
              QStringList(QStringLiteral("Cannot create song library directory ") + unusable + u'.'));
     QVERIFY(form.isVisible());
     QCOMPARE(columnTexts(form.sgBackupList, 0), QStringList(QString()));
@@ -482,31 +483,35 @@ void TestMainForm::unusableLibraryFolderStillOpensWindow()
     });
     form.Preferences1->trigger();
     QCOMPARE(world.SongBackups.LibraryDir, world.libraryDir());
-    QCOMPARE(world.messages.messages.size(), 1);
+    QVERIFY(world.messages.messages.isEmpty());
 }
 
 void TestMainForm::columnsFillTheGrids()
 {
     WindowFixture world;
     TForm1 &form = world.createWindow();
+    // The columns and the width they must fill, one pixel of grid line per column.
+    const auto columnsWidth = [](const SongGrid *grid, int columns) {
+        int widths = 0;
+        for (int c = 0; c < columns; ++c)
+            widths += grid->ColWidth(c);
+        return widths;
+    };
+    // A resize reaches the grids through posted layout requests: handle
+    // them all before looking.
+    const auto settle = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
     for (const QSize size : {QSize(1200, 600), QSize(900, 400)}) {
         form.resize(size);
-        QTest::qWait(20);
-        int cardWidths = 0;
-        for (int c = 0; c < 5; ++c)
-            cardWidths += form.sgSongList->ColWidth(c);
-        QCOMPARE(cardWidths, form.sgSongList->ClientWidth() - 5);
-        int libraryWidths = 0;
-        for (int c = 0; c < 4; ++c)
-            libraryWidths += form.sgBackupList->ColWidth(c);
-        QCOMPARE(libraryWidths, form.sgBackupList->ClientWidth() - 4);
+        settle();
+        QTRY_COMPARE(columnsWidth(form.sgSongList, 5), form.sgSongList->ClientWidth() - 5);
+        QTRY_COMPARE(columnsWidth(form.sgBackupList, 4), form.sgBackupList->ClientWidth() - 4);
     }
     form.Splitter1->setSizes({560, form.Splitter1->width() - 566});
-    QTest::qWait(20);
-    int cardWidths = 0;
-    for (int c = 0; c < 5; ++c)
-        cardWidths += form.sgSongList->ColWidth(c);
-    QCOMPARE(cardWidths, form.sgSongList->ClientWidth() - 5);
+    settle();
+    QTRY_COMPARE(columnsWidth(form.sgSongList, 5), form.sgSongList->ClientWidth() - 5);
 }
 
 void TestMainForm::buildCaption()

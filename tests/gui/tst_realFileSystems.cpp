@@ -135,8 +135,8 @@ void TestRealFileSystems::copyToPC()
 
         QVERIFY(world.answerer.pending().isEmpty());
         QCOMPARE(offered, QStringLiteral("Live take"));
-        QCOMPARE(world.messages.messages.size(), 1);
-        QVERIFY2(isReport(world.messages.last(), "Files copied."), qPrintable(world.messages.last()));
+        const QString report = world.messages.takeOne().text;
+        QVERIFY2(isReport(report, "Files copied."), qPrintable(report));
         QString why;
         QVERIFY2(TestSupport::treesEqual(song, library + QStringLiteral("/Live take, kept/BR"), &why), qPrintable(why));
         QStringList listed = columnTexts(form.sgBackupList, 0);
@@ -202,8 +202,8 @@ void TestRealFileSystems::copyToBR()
         QVERIFY(world.answerer.pending().isEmpty());
         QCOMPARE(offeredName, QStringLiteral("RICH"));
         QCOMPARE(offeredTitle, QStringLiteral("Live take"));
-        QCOMPARE(world.messages.messages.size(), 1);
-        const QString report = world.messages.last();
+        const RecordingPresenter::Message box = world.messages.takeOne();
+        const QString report = box.text;
         restored = isReport(report, "Song restored.");
         if (restored) {
             // Untouched name and the same title: the slot holds the backup byte for byte.
@@ -220,7 +220,7 @@ void TestRealFileSystems::copyToBR()
             // The card is FAT: the program may spell ROLAND/BR0 in another letter case.
             QVERIFY2(report.contains(QDir::toNativeSeparators(slot), Qt::CaseInsensitive), qPrintable(report));
             QVERIFY2(report.endsWith(QStringLiteral("Nothing was left on the card.")), qPrintable(report));
-            QCOMPARE(world.messages.messages.last().kind, MessagePresenter::Kind::Error);
+            QCOMPARE(box.kind, MessagePresenter::Kind::Error);
             QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0003"}));
             QCOMPARE(entriesOf(songs), QStringList({"SONG0003.BR0", "diskinf2.br0"}));
         }

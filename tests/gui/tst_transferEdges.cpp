@@ -95,8 +95,9 @@ void TestTransferEdges::preferencesFolderWithMissingParentThenDefault()
     form.Preferences1->trigger();
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(shown, defaultFolder);  // the first opening offers the default, not the folder in use
-    QCOMPARE(world.messages.texts(), QStringList(QStringLiteral("Cannot create song library directory ") + unreachable + u'.'));
-    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Application);
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.text, QStringLiteral("Cannot create song library directory ") + unreachable + u'.');
+    QCOMPARE(box.kind, MessagePresenter::Kind::Application);
     QCOMPARE(storedLibraryDir(), unreachable);
     QCOMPARE(form.SongLibraryDir, unreachable);
     QCOMPARE(world.SongBackups.LibraryDir, unreachable);
@@ -110,7 +111,7 @@ void TestTransferEdges::preferencesFolderWithMissingParentThenDefault()
     form.Preferences1->trigger();
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(shown, unreachable);  // the box keeps what it held
-    QCOMPARE(world.messages.messages.size(), 1);
+    QVERIFY(world.messages.messages.isEmpty());
     QVERIFY(QFileInfo(defaultFolder).isDir());
     QCOMPARE(storedLibraryDir(), defaultFolder);
     QCOMPARE(world.SongBackups.LibraryDir, defaultFolder);
@@ -123,7 +124,7 @@ void TestTransferEdges::preferencesFolderWithMissingParentThenDefault()
     });
     form.Preferences1->trigger();
     QCOMPARE(columnTexts(form.sgBackupList, 0), QStringList({"New home"}));
-    QCOMPARE(world.messages.messages.size(), 1);
+    QVERIFY(world.messages.messages.isEmpty());
 }
 
 void TestTransferEdges::everySlotTaken()
@@ -147,8 +148,9 @@ void TestTransferEdges::everySlotTaken()
     world.answerer.expect(RestoreDialog, confirmRestore());
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     QVERIFY(world.answerer.pending().isEmpty());
-    QCOMPARE(world.messages.texts(), QStringList(QStringLiteral("That folder already exists.")));
-    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.text, QStringLiteral("That folder already exists."));
+    QCOMPARE(box.kind, MessagePresenter::Kind::Error);
     // Nothing written into SONG9999.BR0, no staging folder left beside it.
     QCOMPARE(TestSupport::snapshot(cardRoot), cardBefore);
     QCOMPARE(TestSupport::snapshot(world.libraryDir()), libraryBefore);
@@ -184,14 +186,14 @@ void TestTransferEdges::freeSpaceBeyondFourGiB()
     clickRow(form.sgBackupList, 1);
     world.answerer.expect(RestoreDialog, confirmRestore());
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
-    QCOMPARE(world.messages.messages.size(), 1);
+    const QString shownText = world.messages.takeOne().text;
     const QString slot = world.songsDir() + QStringLiteral("/SONG0000.BR0");
     if (restored) {
-        QVERIFY2(isReport(world.messages.last(), "Song restored."), qPrintable(world.messages.last()));
+        QVERIFY2(isReport(shownText, "Song restored."), qPrintable(shownText));
         QString why;
         QVERIFY2(TestSupport::treesEqual(backup, slot, &why), qPrintable(why));
     } else {
-        QCOMPARE(world.messages.last(), QStringLiteral("Insufficent space on drive ") + world.cardRoot()
+        QCOMPARE(shownText, QStringLiteral("Insufficent space on drive ") + world.cardRoot()
                                             + QStringLiteral(".        \r\n\r\nNeeded: ") + FormatSize(needed, 0)
                                             + QStringLiteral("\r\nAvailable: ") + FormatSize(freeBytes, 0));
         QCOMPARE(entriesOf(world.songsDir()), QStringList({"diskinf2.br0"}));
@@ -222,7 +224,8 @@ void TestTransferEdges::nameTypedOverAndBack()
     });
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     QCOMPARE(shown, QStringLiteral("SONG"));
-    QVERIFY2(isReport(world.messages.last(), "Song restored."), qPrintable(world.messages.last()));
+    const QString report = world.messages.takeOne().text;
+    QVERIFY2(isReport(report, "Song restored."), qPrintable(report));
 
     // The user touched the name, so it is written, blank padded: the blanks
     // in front that the dialog did not show are gone.

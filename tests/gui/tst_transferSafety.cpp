@@ -123,7 +123,7 @@ void TestTransferSafety::takenNameInAnotherLetterCase()
     backUp(world, 1, QStringLiteral("TAKEN SONG"));
 
     QVERIFY(world.answerer.pending().isEmpty());
-    QCOMPARE(world.messages.texts(), QStringList{QStringLiteral("That folder already exists.")});
+    QCOMPARE(world.messages.takeTexts(), QStringList{QStringLiteral("That folder already exists.")});
     QCOMPARE(TestSupport::snapshot(world.libraryDir()), before);
 }
 
@@ -151,10 +151,11 @@ void TestTransferSafety::hidingNamesAreRefused()
     QVERIFY(world.answerer.pending().isEmpty());
     QVERIFY(world.answerer.unexpected.isEmpty());
 
-    QCOMPARE(world.messages.texts(),
-             QStringList{QStringLiteral("A song folder name cannot begin with \".\".\r\n\r\n"
-                                        "Folders whose names begin with a dot are hidden, and Corvane would not list the backup.")});
-    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
+    const RecordingPresenter::Message refusal = world.messages.takeOne();
+    QCOMPARE(refusal.text,
+             QStringLiteral("A song folder name cannot begin with \".\".\r\n\r\n"
+                            "Folders whose names begin with a dot are hidden, and Corvane would not list the backup."));
+    QCOMPARE(refusal.kind, MessagePresenter::Kind::Error);
     QCOMPARE(entriesOf(world.libraryDir()), QStringList());
 }
 
@@ -203,8 +204,9 @@ void TestTransferSafety::sameLookingFoldersBackUpTheirOwnBytes()
     QString why;
     QVERIFY2(TestSupport::treesEqual(blank, world.libraryDir() + QStringLiteral("/first/BR"), &why), qPrintable(why));
     QVERIFY2(TestSupport::treesEqual(plain, world.libraryDir() + QStringLiteral("/second/BR"), &why), qPrintable(why));
-    QCOMPARE(world.messages.messages.size(), 2);
-    for (const QString &text : world.messages.texts())
+    const QStringList reports = world.messages.takeTexts();
+    QCOMPARE(reports.size(), 2);
+    for (const QString &text : reports)
         QVERIFY2(text.startsWith(QStringLiteral("Files copied.")), qPrintable(text));
 }
 
@@ -230,11 +232,12 @@ void TestTransferSafety::backupWithLinksIsNotRestored()
     clickRow(world.form().sgBackupList, 1);
     QTest::mouseClick(world.form().BitBtnCopy, Qt::LeftButton);
 
-    QCOMPARE(world.messages.texts(),
-             QStringList{QStringLiteral("The song backup \"Crafted\" cannot be restored: it holds links, which a card "
-                                        "cannot hold.\r\n\r\nSongInfo.dat\r\nsonginf2.br0\r\n\r\n"
-                                        "Nothing was written to the card.")});
-    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
+    const RecordingPresenter::Message refusal = world.messages.takeOne();
+    QCOMPARE(refusal.text,
+             QStringLiteral("The song backup \"Crafted\" cannot be restored: it holds links, which a card "
+                            "cannot hold.\r\n\r\nSongInfo.dat\r\nsonginf2.br0\r\n\r\n"
+                            "Nothing was written to the card."));
+    QCOMPARE(refusal.kind, MessagePresenter::Kind::Error);
     QCOMPARE(TestSupport::readFile(important), QByteArray("keep me exactly"));
     QCOMPARE(TestSupport::snapshot(world.cardRoot()), cardBefore);
     QVERIFY(QFileInfo::exists(other));
@@ -251,9 +254,8 @@ void TestTransferSafety::backupOfASongWithLinksSaysSo()
 
     backUp(world, 1, QStringLiteral("Linked"));
 
-    QCOMPARE(world.messages.messages.size(), 1);
-    const QString text = world.messages.last();
-    QVERIFY2(text.startsWith(QStringLiteral("Files copied.\r\n\r\nElapsed Time: 0:0")), qPrintable(text));
+    const QString text = world.messages.takeOne().text;
+    QVERIFY2(text.startsWith(QStringLiteral("Files copied.\r\n\r\nElapsed Time: ")), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("\r\n\r\nThe song holds links, which were copied as links. The backup does not "
                                           "hold the files they lead to:\r\nTAKES/mix.wav")),
              qPrintable(text));
@@ -282,8 +284,7 @@ void TestTransferSafety::pulledCardIsNotReportedClean()
     restore(world, 1);
 
     QVERIFY(world.answerer.pending().isEmpty());
-    QCOMPARE(world.messages.messages.size(), 1);
-    const QString text = world.messages.last();
+    const QString text = world.messages.takeOne().text;
     QVERIFY2(text.startsWith(QStringLiteral("The song was not restored.")), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("Nothing was left on the card.")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("could not be removed, or the card could not be reached to make sure.")),
@@ -328,13 +329,14 @@ void TestTransferSafety::secondClickDuringACopyStartsNothing()
 
     QVERIFY(clickedAgain);
     QVERIFY2(world.answerer.unexpected.isEmpty(), qPrintable(world.answerer.unexpected.join(u',')));
-    QCOMPARE(world.messages.messages.size(), 1);
-    QVERIFY2(world.messages.last().startsWith(QStringLiteral("Files copied.")), qPrintable(world.messages.last()));
+    const QString report = world.messages.takeOne().text;
+    QVERIFY2(report.startsWith(QStringLiteral("Files copied.")), qPrintable(report));
     QCOMPARE(entriesOf(world.libraryDir()), QStringList{QStringLiteral("Once")});
     QString why;
     QVERIFY2(TestSupport::treesEqual(song, world.libraryDir() + QStringLiteral("/Once/BR"), &why), qPrintable(why));
     // Afterwards the window takes clicks again.
     backUp(world, 1, QStringLiteral("Twice"));
+    QVERIFY(world.messages.takeOne().text.startsWith(QStringLiteral("Files copied.")));
     QCOMPARE(entriesOf(world.libraryDir()), QStringList({"Once", "Twice"}));
 }
 
@@ -349,9 +351,9 @@ void TestTransferSafety::errorOnTheCopyWorkerIsAFailedCopy()
 
     backUp(world, 1, QStringLiteral("Never"));
 
-    QCOMPARE(world.messages.messages.size(), 1);
-    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
-    const QString text = world.messages.last();
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.kind, MessagePresenter::Kind::Error);
+    const QString text = box.text;
     QVERIFY2(text.startsWith(QStringLiteral("The song was not backed up.\r\n\r\nCould not copy \"")), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("\": There is not enough memory to copy it.\r\n\r\nNothing was kept in the library.")),
              qPrintable(text));
@@ -360,7 +362,8 @@ void TestTransferSafety::errorOnTheCopyWorkerIsAFailedCopy()
     // The program carries on: the next copy works.
     form.FormCopyFiles->prepareCopier = nullptr;
     backUp(world, 1, QStringLiteral("Now"));
-    QVERIFY2(world.messages.last().startsWith(QStringLiteral("Files copied.")), qPrintable(world.messages.last()));
+    const QString report = world.messages.takeOne().text;
+    QVERIFY2(report.startsWith(QStringLiteral("Files copied.")), qPrintable(report));
 }
 
 void TestTransferSafety::restoreWhereFoldersCannotBeFlushed()
@@ -382,8 +385,8 @@ void TestTransferSafety::restoreWhereFoldersCannotBeFlushed()
     shim.arm(nullptr);
 
     QVERIFY(shim.hits() > hitsBefore);
-    QCOMPARE(world.messages.messages.size(), 1);
-    QVERIFY2(world.messages.last().startsWith(QStringLiteral("Song restored.")), qPrintable(world.messages.last()));
+    const QString report = world.messages.takeOne().text;
+    QVERIFY2(report.startsWith(QStringLiteral("Song restored.")), qPrintable(report));
     QVERIFY(QFileInfo::exists(songs + QStringLiteral("/SONG0000.BR0/songinf2.br0")));
 }
 
@@ -396,10 +399,10 @@ void TestTransferSafety::nameTooLongForTheFileSystem()
 
     backUp(world, 1, name);
 
-    QCOMPARE(world.messages.texts(),
-             QStringList{QStringLiteral("Cannot create song folder ") + world.libraryDir() + u'/' + name
-                         + QStringLiteral(".\r\n\r\nFile name too long.")});
-    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Application);
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.text, QStringLiteral("Cannot create song folder ") + world.libraryDir() + u'/' + name
+                           + QStringLiteral(".\r\n\r\nFile name too long."));
+    QCOMPARE(box.kind, MessagePresenter::Kind::Application);
     QCOMPARE(entriesOf(world.libraryDir()), QStringList());
 }
 
@@ -419,7 +422,7 @@ void TestTransferSafety::readOnlyCard()
 
     restore(world, 1);
 
-    QCOMPARE(world.messages.texts(),
+    QCOMPARE(world.messages.takeTexts(),
              QStringList{QStringLiteral("Cannot create BR song folder ") + songs + QStringLiteral("/SONG0001.BR0.\r\n\r\n"
                                                                                              "Read-only file system.")});
     QCOMPARE(entriesOf(songs), QStringList({"SONG0000.BR0", "diskinf2.br0"}));
@@ -456,13 +459,14 @@ void TestTransferSafety::charactersTheCardCannotStore()
 
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(cardWhileAsked, cardBefore);
-    QCOMPARE(world.messages.messages.size(), 2);
-    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
-    QCOMPARE(world.messages.messages.first().text,
+    const QList<RecordingPresenter::Message> boxes = world.messages.take();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.first().kind, MessagePresenter::Kind::Error);
+    QCOMPARE(boxes.first().text,
              QStringLiteral("The song name cannot hold \"é\": the recorder shows only letters, digits, blanks and the "
                             "signs of plain ASCII.\r\n\r\nThe title cannot hold \"\u2603\": the card keeps the title in "
                             "the Windows-1252 character set.\r\n\r\nPlease change the text; nothing was written."));
-    QVERIFY2(world.messages.last().startsWith(QStringLiteral("Song restored.")), qPrintable(world.messages.last()));
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Song restored.")), qPrintable(boxes.last().text));
     const QString slot = songs + QStringLiteral("/SONG0000.BR0");
     QCOMPARE(TestSupport::readFile(slot + QStringLiteral("/songinf2.br0")).mid(48, 8), QByteArray("Cafe    "));
     QCOMPARE(TestSupport::readFile(slot + QStringLiteral("/SongInfo.dat")), QByteArray("RAvU0.92Snow in K\xf6ln"));
@@ -485,7 +489,7 @@ void TestTransferSafety::fullCardWhenWritingTheTitle()
     shim.arm(nullptr);
 
     QCOMPARE(shim.hits(), hitsBefore + 1);
-    QCOMPARE(world.messages.texts(),
+    QCOMPARE(world.messages.takeTexts(),
              QStringList{QStringLiteral("The song was not restored.\r\n\r\nCould not write \"") + songs
                          + QStringLiteral("/SONG0000.BR0/SongInfo.dat\": No space left on device.\r\n\r\n"
                                           "Nothing was left on the card.")});
@@ -521,7 +525,7 @@ void TestTransferSafety::folderNameThatIsNotText()
     // Refused before the name is asked for.
     clickRow(form.sgSongList, 2);
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
-    QCOMPARE(world.messages.texts(),
+    QCOMPARE(world.messages.takeTexts(),
              QStringList{QStringLiteral("The name of the card folder \"SONG\uFFFD\uFFFD.BR0\" cannot be read on this "
                                         "computer: it is not valid text in the system's character encoding, so the "
                                         "song cannot be copied. Give the folder a plain name (for instance in a file "
@@ -529,10 +533,10 @@ void TestTransferSafety::folderNameThatIsNotText()
     QCOMPARE(entriesOf(world.libraryDir()), QStringList());
 
     // A name inside a song is copied by its bytes.
-    world.messages.messages.clear();
     backUp(world, 1, QStringLiteral("Inner"));
     QVERIFY(world.answerer.pending().isEmpty());
-    QVERIFY2(world.messages.last().startsWith(QStringLiteral("Files copied.")), qPrintable(world.messages.last()));
+    const QString report = world.messages.takeOne().text;
+    QVERIFY2(report.startsWith(QStringLiteral("Files copied.")), qPrintable(report));
     struct stat st;
     QVERIFY(::stat(copiedPath.constData(), &st) == 0);
     QCOMPARE(qint64(st.st_size), qint64(4));

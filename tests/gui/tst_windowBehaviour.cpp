@@ -172,7 +172,7 @@ void TestWindowBehaviour::notReadyDriveBeforeListOpenedReturnsToSystemDrive()
     // Chosen straight away, the list never opened.
     form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(gone.rootPath));
 
-    QCOMPARE(world.messages.texts(),
+    QCOMPARE(world.messages.takeTexts(),
              QStringList(QStringLiteral("Drive '") + gone.rootPath + QStringLiteral("' not ready.\r\n\r\nNo disk?")));
     QCOMPARE(form.DriveComboBox1->Drive(), QDir::rootPath());
     // The system drive was scanned: it holds no songs.
@@ -205,7 +205,7 @@ void TestWindowBehaviour::rememberedDriveNotReadyEither()
     QVERIFY(QDir(world.cardRoot()).removeRecursively());
     form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(gone.rootPath));
 
-    QCOMPARE(world.messages.texts(),
+    QCOMPARE(world.messages.takeTexts(),
              QStringList({QStringLiteral("Drive '") + gone.rootPath + QStringLiteral("' not ready.\r\n\r\nNo disk?"),
                           QStringLiteral("Drive '") + world.cardRoot()
                               + QStringLiteral("' not ready.\r\n\r\nNo disk?")}));

@@ -26,14 +26,14 @@ void TestUserGuideMissing::missingGuideGivesErrorBox()
     form.Corvanewebsite1->trigger();
 
     QVERIFY2(world.shell.opened.isEmpty(), qPrintable(world.shell.opened.value(0).toString()));
-    QCOMPARE(world.messages.messages.size(), 1);
-    QCOMPARE(world.messages.messages.first().kind, MessagePresenter::Kind::Error);
-    QCOMPARE(world.messages.last(), QStringLiteral("The user guide was not found. It belongs at ")
-                                        + QDir::toNativeSeparators(expected)
-                                        + QStringLiteral("; installing Corvane again puts it there."));
+    const QString shown = QStringLiteral("The user guide was not found. It belongs at ")
+        + QDir::toNativeSeparators(expected) + QStringLiteral("; installing Corvane again puts it there.");
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.kind, MessagePresenter::Kind::Error);
+    QCOMPARE(box.text, shown);
     // The program carries on: the menu works again and says the same.
     form.Corvanewebsite1->trigger();
-    QCOMPARE(world.messages.messages.size(), 2);
+    QCOMPARE(world.messages.takeTexts(), QStringList(shown));
 }
 
 QTEST_MAIN(TestUserGuideMissing)

@@ -9,7 +9,11 @@
 #include <QTest>
 #include <QtGlobal>
 
-#include <utime.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
 
 namespace TestSupport {
 
@@ -24,15 +28,39 @@ void initTestEnvironment()
     QDir().mkpath(config);
 }
 
+void failTest(const QString &what)
+{
+    if (!QTest::currentTestFunction() || QTest::currentTestFailed()) {
+        qWarning("%s", qPrintable(what));
+        return;
+    }
+    QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+}
+
+static bool fixtureFailed(const QString &what, const QString &path, const QString &why)
+{
+    failTest(QStringLiteral("Fixture: cannot %1 %2: %3").arg(what, path, why));
+    return false;
+}
+
+static QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+    if (!makeDir(QFileInfo(path).absolutePath()))
         return false;
-    }
-    return file.write(bytes) == bytes.size();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fixtureFailed(QStringLiteral("write"), path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return fixtureFailed(QStringLiteral("write"), path, file.errorString());
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return fixtureFailed(QStringLiteral("write"), path, file.errorString());
+    return true;
 }
 
 QByteArray readFile(const QString &path)
@@ -45,23 +73,47 @@ QByteArray readFile(const QString &path)
 
 bool makeSparseFile(const QString &path, qint64 size)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!makeDir(QFileInfo(path).absolutePath()))
+        return false;
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.resize(size);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !file.resize(size))
+        return fixtureFailed(QStringLiteral("make the sparse file"), path, file.errorString());
+    return true;
 }
 
 bool makeDir(const QString &path)
 {
-    return QDir().mkpath(path);
+    if (QFileInfo(path).isDir() || QDir().mkpath(path))
+        return true;
+    return fixtureFailed(QStringLiteral("make the folder"), path,
+                         QFileInfo::exists(path) ? QStringLiteral("something else is in the way") : QStringLiteral("mkpath failed"));
 }
 
 bool setModified(const QString &path, const QDateTime &time)
 {
     // QFile cannot open folders, so set the times directly.
-    struct utimbuf times;
-    times.actime = time.toSecsSinceEpoch();
-    times.modtime = time.toSecsSinceEpoch();
-    return ::utime(QFile::encodeName(path).constData(), &times) == 0;
+    const qint64 ms = time.toMSecsSinceEpoch();
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = time_t(ms / 1000);
+    times[0].tv_nsec = times[1].tv_nsec = long(ms % 1000) * 1'000'000;
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0)
+        return fixtureFailed(QStringLiteral("set the time of"), path, systemError(errno));
+    return true;
+}
+
+bool makeFifo(const QString &path)
+{
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        return fixtureFailed(QStringLiteral("make the pipe"), path, systemError(errno));
+    return true;
+}
+
+FaultShim faultShim()
+{
+    FaultShim shim;
+    shim.arm = reinterpret_cast<int (*)(const char *)>(dlsym(RTLD_DEFAULT, "corvane_fault_arm"));
+    shim.hits = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "corvane_fault_hits"));
+    return shim;
 }
 
 static QStringList relativeEntries(const QString &root)

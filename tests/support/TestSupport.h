@@ -14,15 +14,35 @@ namespace TestSupport {
 // and XDG_CONFIG_HOME point into the build tree, not at the real ones.
 void initTestEnvironment();
 
-// Writes `bytes` to `path`, creating missing parent folders. Fails the
-// running test (QVERIFY-style, returns false) when that is not possible.
+// Fails the running test with `what`: a fixture that could not be built
+// must not let a test pass on a world it did not make. When the test has
+// already failed (or none runs) it only warns, keeping the first message.
+void failTest(const QString &what);
+
+// The fixture builders below fail the running test when they cannot do
+// their work, and return false then.
+
+// Writes `bytes` to `path`, creating missing parent folders.
 bool writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
 // A file of `size` bytes that takes no disk (a hole); for sizes above 4 GiB.
 bool makeSparseFile(const QString &path, qint64 size);
 bool makeDir(const QString &path);
-// Sets the last-modified time of a file or folder.
+// Sets the last-modified (and access) time of a file or folder, to the
+// millisecond.
 bool setModified(const QString &path, const QDateTime &time);
+// Makes a named pipe.
+bool makeFifo(const QString &path);
+
+// The fault shim (tests/faults/corvane_fault.c) when ctest preloads it into
+// the test: arm() takes a fault such as "eacces:open:<path part>" (null
+// disarms), hits() counts the faults that fired.
+struct FaultShim {
+    int (*arm)(const char *spec) = nullptr;
+    int (*hits)() = nullptr;
+    bool loaded() const { return arm && hits; }
+};
+FaultShim faultShim();
 
 // The names and bytes of every entry of a tree (hidden ones too), to prove
 // that a tree was not changed.

@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "common/SettingsStore.h"
+#include "app/dialogs/CopyFilesForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,8 @@
 
 WindowFixture::WindowFixture()
 {
+    if (!m_dir.isValid())
+        TestSupport::failTest(QStringLiteral("Fixture: no temporary folder: ") + m_dir.errorString());
     clearSettings();
     TestSupport::makeDir(fixedRoot());
     TestSupport::makeDir(cardRoot());
@@ -32,6 +35,9 @@ WindowFixture::WindowFixture()
 
 WindowFixture::~WindowFixture()
 {
+    // Dialogs are judged while the window that opened them still stands;
+    // the boxes when the presenter goes.
+    answerer.finish();
     destroyWindow();
     clearSettings();
 }
@@ -43,7 +49,9 @@ QString WindowFixture::settingsFile()
 
 void WindowFixture::clearSettings()
 {
-    QFile::remove(settingsFile());
+    const QString file = settingsFile();
+    if (QFileInfo::exists(file) && !QFile::remove(file))
+        TestSupport::failTest(QStringLiteral("Fixture: cannot remove the settings file ") + file);
 }
 
 void WindowFixture::storeLibraryDir(const QString &dir)
@@ -59,10 +67,14 @@ TForm1 &WindowFixture::createWindow(bool show)
                                    [this](const QString &) { return freeBytes; }};
     m_form = std::make_unique<TForm1>(services);
     m_form->CreateDialogs();
+    // A copy of a test's small songs is quick, but on a loaded machine the
+    // progress dialog could still decide to show; a test about it sets the
+    // delay it wants and allows the dialog.
+    m_form->FormCopyFiles->progressDelayMs = QuietProgressDelayMs;
     if (show) {
         m_form->show();
         if (!QTest::qWaitForWindowExposed(m_form.get()))
-            qWarning("the main window was not exposed");
+            TestSupport::failTest(QStringLiteral("The main window was not exposed"));
     }
     return *m_form;
 }
@@ -82,7 +94,7 @@ static void activate(QWidget *widget)
     if (QApplication::activeWindow() != window) {
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window))
-            qWarning("the main window could not be activated");
+            TestSupport::failTest(QStringLiteral("The window \"%1\" could not be activated").arg(window->objectName()));
     }
 }
 
@@ -102,7 +114,9 @@ void clickRow(SongGrid *grid, int row, Qt::MouseButton button)
     QCoreApplication::processEvents();
     if (!grid->hasFocus()) {
         const QWidget *focus = QApplication::focusWidget();
-        qWarning("clickRow: the focus went to %s", focus ? qPrintable(focus->objectName()) : "no widget");
+        TestSupport::failTest(QStringLiteral("Clicking row %1 of %2 did not give it the focus; it went to %3")
+                                  .arg(row)
+                                  .arg(grid->objectName(), focus ? focus->objectName() : QStringLiteral("no widget")));
     }
 }
 

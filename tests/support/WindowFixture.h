@@ -23,7 +23,9 @@ public:
 };
 
 // A temporary world for the main window: a fixed disk, a removable BR card,
-// a library folder and fresh settings, with every box recorded.
+// a library folder and fresh settings, with every box recorded. Strict: a
+// box the test did not take, a dialog it did not expect (or one it expected
+// that never came), and a window step that did not work fail the test.
 class WindowFixture
 {
 public:
@@ -46,6 +48,10 @@ public:
     // Removes every stored setting.
     static void clearSettings();
     static QString settingsFile();
+
+    // The progress dialog's delay in the windows this fixture builds: long
+    // enough that it never shows unless a test asks for it.
+    static constexpr int QuietProgressDelayMs = 24 * 60 * 60 * 1000;
 
     // Builds the main window and its dialogs and shows it.
     TForm1 &createWindow(bool show = true);
