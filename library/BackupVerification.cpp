@@ -108,7 +108,7 @@ QString VerificationSummary::text() const
         if (verdict.status == BackupVerdict::Status::NotFound)
             text += QStringLiteral("\nThere is no backup \"%1\".").arg(verdict.backupName);
         for (const FileDamage &damage : verdict.damage)
-            text += QStringLiteral("\n%1/%2: %3 %4")
+            text += QStringLiteral("\n%1/%2 (%3): %4")
                         .arg(verdict.backupName, damage.path, DamageKindText(damage.kind), damage.detail);
     }
     if (cancelled)
@@ -188,7 +188,8 @@ VerificationSummary VerifyBackups(const QString &libraryDir, const QStringList &
             verdict.status = BackupVerdict::Status::WithoutManifest;
         } else if (backup.status == ManifestStatus::Unreadable) {
             verdict.damage.push_back(FileDamage{QLatin1String(BackupManifestName), FileDamage::Kind::Manifest,
-                                                QStringLiteral("The manifest cannot be read: %1.").arg(backup.manifestError)});
+                                                QStringLiteral("The manifest cannot be read: %1.")
+                                                    .arg(backup.manifestError.left(1).toLower() + backup.manifestError.mid(1))});
         } else {
             QHash<QString, FoundEntry> found;
             const FolderListing folder(backup.folder, FolderListing::Times::Skip);
