@@ -70,19 +70,25 @@ struct Backup {
     bool hasSong = false;  // a manifest or a BR folder: something to compare
     QString songFolder;
     QString songName;
-    std::optional<QDateTime> date;  // read when first needed
+    std::optional<qint64> dateMs;  // when it was made; read when first needed
     Tree tree;
 };
 
-QDateTime dateOf(Backup &backup, const BackupManifest *manifest = nullptr)
+// Milliseconds since the epoch: compared many times while candidates are sorted.
+qint64 dateOf(Backup &backup)
 {
-    if (!backup.date) {
-        if (manifest && manifest->created.isValid())
-            backup.date = manifest->created;
-        else
-            backup.date = QFileInfo(backup.folder).lastModified().toUTC();
+    if (!backup.dateMs) {
+        // Without a manifest the folder's time is all there is.
+        const QDateTime modified = QFileInfo(backup.folder).lastModified();
+        backup.dateMs = modified.isValid() ? modified.toMSecsSinceEpoch() : 0;
     }
-    return *backup.date;
+    return *backup.dateMs;
+}
+
+QDateTime dateTimeOf(Backup &backup)
+{
+    const qint64 ms = dateOf(backup);
+    return ms ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC) : QDateTime();
 }
 
 std::vector<Backup> readLibrary(const QString &libraryDir)
@@ -103,7 +109,8 @@ std::vector<Backup> readLibrary(const QString &libraryDir)
             backup.hasSong = true;
             backup.songFolder = manifest.songFolder;
             backup.songName = manifest.songName.trimmed();
-            backup.date = manifest.created.isValid() ? manifest.created : std::optional<QDateTime>();
+            if (manifest.created.isValid())
+                backup.dateMs = manifest.created.toMSecsSinceEpoch();
             for (const ManifestFile &listed : manifest.files) {
                 TreeFile file;
                 file.path = listed.path;
@@ -202,9 +209,13 @@ std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const st
     std::vector<SongStateResult> results;
     std::vector<Backup> backups = readLibrary(libraryDir);
     QHash<QString, std::vector<size_t>> bySignature;
-    for (size_t i = 0; i < backups.size(); ++i)
+    QHash<QString, std::vector<size_t>> bySongFolder;  // manifests' song folders, in lower case
+    for (size_t i = 0; i < backups.size(); ++i) {
         if (backups[i].hasSong)
             bySignature[backups[i].tree.signature].push_back(i);
+        if (backups[i].hasManifest)
+            bySongFolder[backups[i].songFolder.toLower()].push_back(i);
+    }
 
     const FolderListing card(songsDir, FolderListing::Times::Skip);
     for (const SongListItem &song : songs) {
@@ -242,7 +253,7 @@ std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const st
             if (same) {
                 result.state = SongState::BackedUp;
                 result.backupName = backup.name;
-                result.backupDate = dateOf(backup);
+                result.backupDate = dateTimeOf(backup);
                 break;
             }
         }
@@ -251,15 +262,15 @@ std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const st
             // Not as it is now; but a backup of this very song may exist.
             const QString songName = song.SongName.trimmed();
             Backup *newest = nullptr;
-            for (Backup &backup : backups) {
-                if (backup.hasManifest && backup.songFolder.compare(song.DirName, Qt::CaseInsensitive) == 0
-                    && backup.songName == songName && (!newest || dateOf(backup) > dateOf(*newest)))
+            for (size_t index : bySongFolder.value(song.DirName.toLower())) {
+                Backup &backup = backups[index];
+                if (backup.songName == songName && (!newest || dateOf(backup) > dateOf(*newest)))
                     newest = &backup;
             }
             if (newest) {
                 result.state = SongState::ChangedSinceBackup;
                 result.backupName = newest->name;
-                result.backupDate = dateOf(*newest);
+                result.backupDate = dateTimeOf(*newest);
             }
         }
         results.push_back(std::move(result));
