@@ -17,6 +17,11 @@
 int main(int argc, char *argv[])
 {
     const BenchArguments arguments = ParseBenchArguments(argc, argv, 1, "<library folder>");
+    // An empty argument would be the current folder: never write there by mistake.
+    if (arguments.positional.at(0).isEmpty() || !QFileInfo(arguments.positional.at(0)).isDir()) {
+        std::fprintf(stderr, "no such library folder: \"%s\"\n", qPrintable(arguments.positional.at(0)));
+        return 2;
+    }
     const QDir library(arguments.positional.at(0));
     int written = 0;
     for (const QString &name : library.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
