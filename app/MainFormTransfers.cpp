@@ -6,6 +6,7 @@
 #include "app/dialogs/CopyFilesForm.h"
 #include "app/dialogs/FolderName.h"
 #include "app/dialogs/RestoreSongName.h"
+#include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "card/SongFolderFiles.h"
 #include "common/Messages.h"
@@ -72,6 +73,7 @@ void TForm1::CopyToPC()
     }
 
     BackupJob job(m_songBackups.LibraryDir, source, typed);
+    job.setCard(DriveComboBox1->SelectedVolume().label, CreatedWithText(m_cardInfo.Model));
     if (job.nameTaken()) {
         m_messages.error(QStringLiteral("That folder already exists."));
         return;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <algorithm>
 #include <exception>
 #include <new>
@@ -127,6 +128,7 @@ struct FolderCopier::Run {
         QString relativePath;
         qint64 size = 0;
         quint64 checksum = 0;
+        QDateTime modified;
     };
 
     NativePath source;
@@ -138,6 +140,7 @@ struct FolderCopier::Run {
     FileCopy::FileCopier copier;
     std::vector<NativePath> createdFolders;
     std::vector<CopiedFile> copiedFiles;
+    std::vector<CopiedFileRecord> records;  // files and links, in copy order
     CopyOutcome outcome;
 };
 
@@ -149,8 +152,8 @@ CopyOutcome FolderCopier::copyTree()
     run.source = FileCopy::toNative(m_sourceDir);
     run.destination = FileCopy::toNative(m_destDir);
     run.copier.setKernelCopy(kernelCopy);
-    if (planCopy(run) && copyEntries(run) && flushCopy(run) && countCopy(run))
-        verifyCopy(run);
+    if (planCopy(run) && copyEntries(run) && flushCopy(run) && countCopy(run) && verifyCopy(run))
+        run.outcome.copiedFiles = std::move(run.records);
     return run.outcome;
 }
 
@@ -208,6 +211,7 @@ bool FolderCopier::copyEntries(Run &run)
             reportProgress(run, true);
             if (Failure failure = FileCopy::copySymLink(FileCopy::join(run.source, entry.relativePath), to))
                 return failed(run, failure);
+            run.records.push_back(CopiedFileRecord{run.state.currentFile, entry.size, {}, 0, true});
             break;
         case EntryKind::File:
             if (!copyFile(run, entry.relativePath, entry.size))
@@ -256,7 +260,12 @@ bool FolderCopier::copyFile(Run &run, const NativePath &relativePath, qint64 siz
         return failed(run, failure);
     }
     state.bytesDone = bytesBefore;
-    run.copiedFiles.push_back(Run::CopiedFile{to, state.currentFile, size, checksum});
+    // The copy refused a source whose time changed while it was read, so
+    // the time now is the one the copied bytes had.
+    const QDateTime modified =
+        QFileInfo(FileCopy::fromNative(FileCopy::join(run.source, relativePath))).lastModified().toUTC();
+    run.copiedFiles.push_back(Run::CopiedFile{to, state.currentFile, size, checksum, modified});
+    run.records.push_back(CopiedFileRecord{state.currentFile, size, modified, checksum, false});
     return true;
 }
 

@@ -3,11 +3,22 @@
 
 #include "platform/FileCopy.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <vector>
+
+// One file of a finished copy as the engine copied and checked it.
+struct CopiedFileRecord {
+    QString relativePath;  // relative to the source folder, "/" between folders
+    qint64 size = 0;       // bytes; for a link the length of its target text
+    QDateTime modified;    // the original's modification time (UTC); null for a link or when unreadable
+    quint64 checksum = 0;  // XXH3 of the bytes read from the original, which the copy read back to; 0 for a link
+    bool isLink = false;
+};
 
 // What a folder copy came to.
 struct CopyOutcome {
@@ -17,6 +28,9 @@ struct CopyOutcome {
     QString errorText;  // the system's error text (Failed only)
     quint32 files = 0;  // files copied
     qint64 bytes = 0;   // bytes copied
+    // Done only: every file and link of the copy, in copy order, so that a
+    // record of the copy needs no second read.
+    std::vector<CopiedFileRecord> copiedFiles;
 
     bool succeeded() const { return status == Status::Done; }
     // One sentence for the user: what failed and why, or that the copy was cancelled.

@@ -5,6 +5,7 @@
 #include "card/SongFolderFiles.h"
 #include "common/CorvaneError.h"
 #include "common/TextHelpers.h"
+#include "library/BackupManifest.h"
 #include "library/SongBackups.h"
 #include "platform/FileCopy.h"
 #include "platform/FolderListing.h"
@@ -12,7 +13,9 @@
 #include "platform/Sync.h"
 #include "transfer/SongSlots.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -94,6 +97,12 @@ BackupJob::BackupJob(QString libraryDir, QString cardSongFolder, QString folderN
 {
 }
 
+void BackupJob::setCard(const QString &label, const QString &model)
+{
+    m_cardLabel = label;
+    m_cardModel = model;
+}
+
 QString BackupJob::nameRefusal(const QString &folderName)
 {
     if (IsBlank(folderName))
@@ -136,7 +145,35 @@ void BackupJob::prepare()
     // Links are copied as links; the user must know that the backup does not
     // hold what they lead to.
     m_links = LinksInTree(m_source);
+    // The song's name and title as they were when it was backed up, for the
+    // manifest: they tell a later version of the same song.
+    const FolderListing song(m_source, FolderListing::Times::Skip);
+    QByteArray songInfo;
+    if (ReadSongInfoBytes(song, songInfo))
+        m_songName = FixedText(songInfo, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength).trimmed();
+    m_songTitle = ReadSongTitle(song).trimmed();
 }
+
+namespace {
+
+BackupManifest manifestOf(const CopyOutcome &outcome, const QString &source, const QString &cardLabel,
+                          const QString &cardModel, const QString &songName, const QString &songTitle)
+{
+    BackupManifest manifest;
+    manifest.created = QDateTime::currentDateTimeUtc();
+    manifest.cardLabel = cardLabel;
+    manifest.cardModel = cardModel;
+    manifest.songFolder = QDir(ExcludeTrailingPathDelimiter(source)).dirName();
+    manifest.songName = songName;
+    manifest.songTitle = songTitle;
+    for (const CopiedFileRecord &record : outcome.copiedFiles)
+        manifest.files.push_back(ManifestFile{record.relativePath, record.size, record.modified, record.checksum, record.isLink});
+    std::sort(manifest.files.begin(), manifest.files.end(),
+              [](const ManifestFile &a, const ManifestFile &b) { return a.path < b.path; });
+    return manifest;
+}
+
+}  // namespace
 
 QString BackupJob::copyDestination() const
 {
@@ -146,6 +183,26 @@ QString BackupJob::copyDestination() const
 TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSeconds)
 {
     FileCopy::Failure renamed;
+    // The manifest goes in before the rename, flushed: a backup is never
+    // listed without it.
+    QString manifestError;
+    const bool manifestWritten = outcome.succeeded()
+        && WriteBackupManifest(m_staging.path(),
+                               manifestOf(outcome, m_source, m_cardLabel, m_cardModel, m_songName, m_songTitle),
+                               &manifestError);
+    if (outcome.succeeded() && !manifestWritten) {
+        const QString manifestPath = IncludeTrailingPathDelimiter(m_songFolder) + QLatin1String(BackupManifestName);
+        TransferReport report = failedReport(outcome, QStringLiteral("The song was not backed up.\r\n\r\nCould not write \"%1\": %2.")
+                                                          .arg(QDir::toNativeSeparators(manifestPath), manifestError));
+        report.failedPath = manifestPath;
+        report.reason = manifestError;
+        const QString leftover = m_staging.stagingPath();
+        report.text += m_staging.remove()
+            ? QStringLiteral("\r\n\r\nNothing was kept in the library.")
+            : QStringLiteral("\r\n\r\nThe incomplete hidden folder %1 could not be removed; Corvane removes it when it "
+                             "next starts.").arg(leftover);
+        return report;
+    }
     if (outcome.succeeded() && !(renamed = m_staging.commit(m_songFolder))) {
         TransferReport report;
         report.succeeded = true;

@@ -39,11 +39,16 @@ CopyOutcome CopyInForeground(const QString &source, const QString &destination,
                              const std::function<void(const CopyProgress &)> &progress,
                              const std::function<bool()> &cancelled);
 
-// Backing a song folder of the card up into the library as <library>/<name>/BR.
+// Backing a song folder of the card up into the library as <library>/<name>/BR,
+// with the backup's manifest (corvane-backup.json) beside BR.
 class BackupJob
 {
 public:
     BackupJob(QString libraryDir, QString cardSongFolder, QString folderName);
+
+    // The card the song comes from, for the manifest: its volume label and
+    // the model it was identified as ("BR-800"; "" when none). Before finish().
+    void setCard(const QString &label, const QString &model);
 
     // Why a typed folder name cannot be used; empty when it can.
     static QString nameRefusal(const QString &folderName);
@@ -61,7 +66,8 @@ public:
     // Where the copy goes; valid after prepare().
     QString copyDestination() const;
 
-    // Gives the copy its name, or removes it, and says what happened.
+    // Writes the manifest beside the copy and flushes it, gives the copy its
+    // name, or removes it, and says what happened.
     TransferReport finish(const CopyOutcome &outcome, qint64 elapsedSeconds);
 
 private:
@@ -69,6 +75,10 @@ private:
     QString m_source;
     QString m_folderName;
     QString m_songFolder;
+    QString m_cardLabel;
+    QString m_cardModel;
+    QString m_songName;
+    QString m_songTitle;
     QStringList m_links;
     StagingFolder m_staging;
 };

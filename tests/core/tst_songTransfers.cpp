@@ -5,12 +5,18 @@
 #include "support/CardFixture.h"
 #include "support/TestSupport.h"
 
+#include "card/CardInfo.h"
 #include "common/CorvaneError.h"
+#include "library/BackupManifest.h"
+#include "library/SongBackups.h"
 #include "transfer/SongTransfers.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <dlfcn.h>
 
 using namespace CardFixture;
@@ -72,6 +78,11 @@ private slots:
     void restoreFailed();
     void restoreCancelled();
     void restoreRefusals();
+    void backupManifestRecordsTheCopy();
+    void backupManifestNotFlushedKeepsNothing();
+    void manifestIgnoredByScanAndRestore();
+    void manifestRejectsWhatItCannotRead_data();
+    void manifestRejectsWhatItCannotRead();
 };
 
 void TestSongTransfers::backupDone()
@@ -262,4 +273,132 @@ void TestSongTransfers::restoreRefusals()
 }
 
 QTEST_MAIN(TestSongTransfers)
+
+void TestSongTransfers::backupManifestRecordsTheCopy()
+{
+    World world;
+    const QDateTime taken = QDateTime(QDate(2024, 5, 1), QTime(10, 0, 1, 250), Qt::UTC);
+    {
+        QFile audio(world.song + QStringLiteral("/SUB/TAKE0002.BR0"));
+        QVERIFY(audio.open(QIODevice::ReadWrite));
+        QVERIFY(audio.setFileTime(taken, QFileDevice::FileModificationTime));
+    }
+    BackupJob job(world.library, world.song, QStringLiteral("Night take"));
+    job.setCard(QStringLiteral("BOSS_BR-800"), QStringLiteral("BR-800"));
+    job.prepare();
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    QVERIFY(job.finish(copyNow(world.song, job.copyDestination()), 1).succeeded);
+
+    const QString backup = world.library + QStringLiteral("/Night take");
+    QCOMPARE(entriesOf(backup), (QStringList{QStringLiteral("BR"), QLatin1String(BackupManifestName)}));
+    BackupManifest manifest;
+    QString error;
+    QCOMPARE(ReadBackupManifest(backup, manifest, &error), ManifestStatus::Read);
+    QCOMPARE(manifest.format, BackupManifestFormat);
+    QVERIFY(manifest.created >= before && manifest.created <= QDateTime::currentDateTimeUtc());
+    QCOMPARE(manifest.created.timeSpec(), Qt::UTC);
+    QCOMPARE(manifest.cardLabel, QStringLiteral("BOSS_BR-800"));
+    QCOMPARE(manifest.cardModel, QStringLiteral("BR-800"));
+    QCOMPARE(manifest.songFolder, QStringLiteral("SONG0003.BR0"));
+    QCOMPARE(manifest.songName, QStringLiteral("TAKE"));
+    QCOMPARE(manifest.songTitle, QStringLiteral("Title"));
+
+    // Every file of BR, with what it holds now in the backup.
+    QStringList paths;
+    for (const ManifestFile &file : manifest.files) {
+        paths << file.path;
+        const QString copy = backup + QStringLiteral("/BR/") + file.path;
+        quint64 checksum = 0;
+        qint64 size = 0;
+        QVERIFY(FileChecksum(copy, checksum, size));
+        QCOMPARE(file.size, size);
+        QCOMPARE(ChecksumText(file.xxh3), ChecksumText(checksum));
+        QVERIFY(!file.isLink);
+        QCOMPARE(file.modified, QFileInfo(world.song + u'/' + file.path).lastModified().toUTC());
+    }
+    QCOMPARE(paths, (QStringList{QStringLiteral("SUB/TAKE0002.BR0"), QStringLiteral("SongInfo.dat"),
+                                 QStringLiteral("TAKE0001.BR0"), QStringLiteral("songinf2.br0")}));
+    const auto take2 = std::find_if(manifest.files.begin(), manifest.files.end(),
+                                    [](const ManifestFile &file) { return file.path.startsWith(u'S') && file.path.contains(u'/'); });
+    QCOMPARE(take2->modified, taken);
+    QCOMPARE(take2->size, 50'000);
+}
+
+void TestSongTransfers::backupManifestNotFlushedKeepsNothing()
+{
+    // The manifest is flushed before the backup gets its name: when the
+    // flush fails, there is no backup at all.
+    const FaultShim shim = faultShim();
+    if (!shim.loaded())
+        QSKIP("the fault shim is not preloaded (run through CTest)");
+    World world;
+    BackupJob job(world.library, world.song, QStringLiteral("Unflushed"));
+    job.prepare();
+    const CopyOutcome outcome = copyNow(world.song, job.copyDestination());
+    QVERIFY(outcome.succeeded());
+    QCOMPARE(shim.arm("eio:fsync:/corvane-backup.json$"), 0);
+    const int hitsBefore = shim.hits();
+    const TransferReport report = job.finish(outcome, 0);
+    shim.arm(nullptr);
+
+    QCOMPARE(shim.hits(), hitsBefore + 1);
+    QVERIFY(!report.succeeded);
+    const QString manifest = world.library + QStringLiteral("/Unflushed/corvane-backup.json");
+    QCOMPARE(report.text, QStringLiteral("The song was not backed up.\r\n\r\nCould not write \"%1\": Input/output error."
+                                         "\r\n\r\nNothing was kept in the library.")
+                              .arg(QDir::toNativeSeparators(manifest)));
+    QCOMPARE(report.failedPath, manifest);
+    QCOMPARE(entriesOf(world.library), QStringList());
+}
+
+void TestSongTransfers::manifestIgnoredByScanAndRestore()
+{
+    World world;
+    BackupJob backupJob(world.library, world.song, QStringLiteral("Saved"));
+    backupJob.prepare();
+    QVERIFY(backupJob.finish(copyNow(world.song, backupJob.copyDestination()), 0).succeeded);
+    const QString backup = world.library + QStringLiteral("/Saved");
+    QVERIFY(QFile::exists(backup + u'/' + QLatin1String(BackupManifestName)));
+
+    cSongBackups scan;
+    scan.LibraryDir = world.library;
+    QCOMPARE(scan.ScanBackups(), 1);
+    QCOMPARE(scan.Items.front().SongFolderName, QStringLiteral("Saved"));
+    QCOMPARE(scan.Items.front().Size, FolderSize(backup + QStringLiteral("/BR")).bytes);
+
+    RestoreJob job(world.songs, backup + QStringLiteral("/BR"), QStringLiteral("Saved"));
+    QCOMPARE(job.chooseSlot(), QString());
+    job.prepare();
+    QVERIFY(job.finish(copyNow(backup + QStringLiteral("/BR"), job.copyDestination()), false, QString(),
+                       QStringLiteral("Title"), 0).succeeded);
+    const QString restored = job.destination();
+    QVERIFY(QFileInfo(restored).isDir());
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(world.song, restored, &why), qPrintable(why));
+}
+
+void TestSongTransfers::manifestRejectsWhatItCannotRead_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("not JSON") << QByteArray("{ \"format\": 1, ");
+    QTest::newRow("an array") << QByteArray("[1, 2]");
+    QTest::newRow("a later format") << QByteArray(R"({"format": 2, "files": []})");
+    QTest::newRow("no files") << QByteArray(R"({"format": 1})");
+    QTest::newRow("a path out of BR") << QByteArray(R"({"format": 1, "files": [{"path": "../x", "size": 1, "xxh3": "00"}]})");
+    QTest::newRow("an absolute path") << QByteArray(R"({"format": 1, "files": [{"path": "/etc/x", "size": 1, "xxh3": "00"}]})");
+    QTest::newRow("no checksum") << QByteArray(R"({"format": 1, "files": [{"path": "A.BR0", "size": 1}]})");
+    QTest::newRow("a negative size") << QByteArray(R"({"format": 1, "files": [{"path": "A.BR0", "size": -1, "xxh3": "00"}]})");
+}
+
+void TestSongTransfers::manifestRejectsWhatItCannotRead()
+{
+    QFETCH(QByteArray, json);
+    QTemporaryDir dir;
+    QVERIFY(TestSupport::writeFile(dir.filePath(QLatin1String(BackupManifestName)), json));
+    BackupManifest manifest;
+    QString error;
+    QCOMPARE(ReadBackupManifest(dir.path(), manifest, &error), ManifestStatus::Unreadable);
+    QVERIFY(!error.isEmpty());
+}
+
 #include "tst_songTransfers.moc"

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "library/BackupManifest.h"
+
+#include "platform/FileCopy.h"
+#include "platform/FolderListing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <xxhash.h>
+
+#include <memory>
+
+namespace {
+
+// A manifest lists some dozens of files; anything far larger is not one,
+// and reading it whole could stall a scan.
+constexpr qint64 MaxManifestBytes = qint64(8) << 20;
+constexpr qint64 ChecksumBlock = qint64(1) << 20;
+
+QString timeText(const QDateTime &time)
+{
+    return time.isValid() ? time.toUTC().toString(Qt::ISODateWithMs) : QString();
+}
+
+QDateTime timeOf(const QJsonValue &value)
+{
+    QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    return time.isValid() ? time.toUTC() : QDateTime();
+}
+
+bool fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+}  // namespace
+
+QString ChecksumText(quint64 checksum)
+{
+    return QStringLiteral("%1").arg(checksum, 16, 16, QLatin1Char('0'));
+}
+
+QByteArray BackupManifest::toJson() const
+{
+    QJsonArray fileArray;
+    for (const ManifestFile &file : files) {
+        QJsonObject entry{
+            {QStringLiteral("path"), file.path},
+            {QStringLiteral("size"), double(file.size)},
+            {QStringLiteral("modified"), timeText(file.modified)},
+        };
+        // A checksum needs all 64 bits, which a JSON number (a double) does not keep.
+        if (file.isLink)
+            entry.insert(QStringLiteral("link"), true);
+        else
+            entry.insert(QStringLiteral("xxh3"), ChecksumText(file.xxh3));
+        fileArray.append(entry);
+    }
+    const QJsonObject root{
+        {QStringLiteral("format"), format},
+        {QStringLiteral("created"), timeText(created)},
+        {QStringLiteral("card"), QJsonObject{{QStringLiteral("label"), cardLabel}, {QStringLiteral("model"), cardModel}}},
+        {QStringLiteral("song"), QJsonObject{{QStringLiteral("folder"), songFolder},
+                                             {QStringLiteral("name"), songName},
+                                             {QStringLiteral("title"), songTitle}}},
+        {QStringLiteral("files"), fileArray},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool BackupManifest::fromJson(const QByteArray &json, BackupManifest &manifest, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (document.isNull())
+        return fail(error, QStringLiteral("It is not valid JSON (%1)").arg(parseError.errorString()));
+    if (!document.isObject())
+        return fail(error, QStringLiteral("It is not a backup manifest"));
+    const QJsonObject root = document.object();
+    const QJsonValue formatValue = root.value(QStringLiteral("format"));
+    if (!formatValue.isDouble())
+        return fail(error, QStringLiteral("It is not a backup manifest"));
+    // A later format may mean something else by the same fields.
+    if (formatValue.toInt() != BackupManifestFormat)
+        return fail(error, QStringLiteral("Its format %1 is not one this version of Corvane reads").arg(formatValue.toDouble()));
+    const QJsonValue filesValue = root.value(QStringLiteral("files"));
+    if (!filesValue.isArray())
+        return fail(error, QStringLiteral("It lists no files"));
+
+    BackupManifest read;
+    read.format = formatValue.toInt();
+    read.created = timeOf(root.value(QStringLiteral("created")));
+    const QJsonObject card = root.value(QStringLiteral("card")).toObject();
+    read.cardLabel = card.value(QStringLiteral("label")).toString();
+    read.cardModel = card.value(QStringLiteral("model")).toString();
+    const QJsonObject song = root.value(QStringLiteral("song")).toObject();
+    read.songFolder = song.value(QStringLiteral("folder")).toString();
+    read.songName = song.value(QStringLiteral("name")).toString();
+    read.songTitle = song.value(QStringLiteral("title")).toString();
+    for (const QJsonValue &value : filesValue.toArray()) {
+        const QJsonObject entry = value.toObject();
+        ManifestFile file;
+        file.path = entry.value(QStringLiteral("path")).toString();
+        const QJsonValue size = entry.value(QStringLiteral("size"));
+        // A path that leads out of BR must never be followed by a check.
+        const QString cleaned = QDir::cleanPath(file.path);
+        if (file.path.isEmpty() || !size.isDouble() || size.toDouble() < 0 || cleaned != file.path
+            || cleaned.startsWith(QLatin1String("../")) || cleaned == QLatin1String("..")
+            || QDir::isAbsolutePath(cleaned))
+            return fail(error, QStringLiteral("It lists a file it does not describe properly"));
+        file.size = qint64(size.toDouble());
+        file.modified = timeOf(entry.value(QStringLiteral("modified")));
+        file.isLink = entry.value(QStringLiteral("link")).toBool(false);
+        if (!file.isLink) {
+            bool ok = false;
+            file.xxh3 = entry.value(QStringLiteral("xxh3")).toString().toULongLong(&ok, 16);
+            if (!ok)
+                return fail(error, QStringLiteral("It lists a file without a checksum"));
+        }
+        read.files.push_back(std::move(file));
+    }
+    manifest = std::move(read);
+    return true;
+}
+
+ManifestStatus ReadBackupManifest(const QString &backupFolder, BackupManifest &manifest, QString *error)
+{
+    const FolderListing folder(backupFolder, FolderListing::Times::Skip);
+    const FolderEntry *entry = folder.find(QLatin1String(BackupManifestName));
+    if (!entry)
+        return ManifestStatus::Missing;
+    QByteArray bytes;
+    qint64 size = 0;
+    if (entry->isDir || entry->isSymLink || !ReadFileStart(folder.nativePathOf(*entry), MaxManifestBytes + 1, bytes, &size)) {
+        fail(error, QStringLiteral("It is not a regular file that can be read"));
+        return ManifestStatus::Unreadable;
+    }
+    if (size > MaxManifestBytes) {
+        fail(error, QStringLiteral("It is far too large to be a backup manifest"));
+        return ManifestStatus::Unreadable;
+    }
+    if (!BackupManifest::fromJson(bytes, manifest, error))
+        return ManifestStatus::Unreadable;
+    return ManifestStatus::Read;
+}
+
+bool WriteBackupManifest(const QString &backupFolder, const BackupManifest &manifest, QString *error)
+{
+    const QString path = IncludeTrailingPathDelimiter(backupFolder) + QLatin1String(BackupManifestName);
+    QFile file(path);
+    // NewOnly: never through a link or over a file that is already there.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return fail(error, file.errorString());
+    const QByteArray json = manifest.toJson();
+    if (file.write(json) != json.size() || !file.flush())
+        return fail(error, file.errorString());
+    file.close();
+    // The manifest must be on the medium before the backup gets its name:
+    // a backup is never listed without it.
+    if (const FileCopy::Failure failure = FileCopy::syncFile(FileCopy::toNative(path)))
+        return fail(error, failure.errorText);
+    if (const FileCopy::Failure failure = FileCopy::syncFolder(FileCopy::toNative(ExcludeTrailingPathDelimiter(backupFolder))))
+        return fail(error, failure.errorText);
+    return true;
+}
+
+bool FileChecksum(const QString &path, quint64 &checksum, qint64 &size, QString *error,
+                  const std::function<bool(qint64)> &stop)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return fail(error, QStringLiteral("Is a symbolic link"));
+    if (!info.exists())
+        return fail(error, QStringLiteral("No such file or directory"));
+    if (!info.isFile())
+        return fail(error, QStringLiteral("Not a regular file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return fail(error, file.errorString());
+    const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> hash(XXH3_createState(), &XXH3_freeState);
+    if (!hash)
+        return fail(error, QStringLiteral("There is not enough memory"));
+    XXH3_64bits_reset(hash.get());
+    QByteArray block(ChecksumBlock, Qt::Uninitialized);
+    qint64 read = 0;
+    for (;;) {
+        if (stop && stop(read)) {
+            if (error)
+                error->clear();
+            return false;
+        }
+        const qint64 got = file.read(block.data(), block.size());
+        if (got < 0)
+            return fail(error, file.errorString());
+        if (got == 0)
+            break;
+        XXH3_64bits_update(hash.get(), block.constData(), size_t(got));
+        read += got;
+    }
+    checksum = XXH3_64bits_digest(hash.get());
+    size = read;
+    return true;
+}

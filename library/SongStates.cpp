@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "library/SongStates.h"
+
+#include "card/CardInfo.h"
+#include "library/BackupManifest.h"
+#include "library/SongBackups.h"
+#include "platform/FolderListing.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// FAT keeps a file's time in steps of two seconds, rounding the time it is
+// given; a copy on another file system keeps the exact one.
+constexpr qint64 TimeToleranceMs = 2000;
+
+// One file of a song or backup tree, as compared.
+struct TreeFile {
+    QString path;    // relative, as listed
+    QString key;     // path in lower case: names compare without regard to case
+    qint64 size = 0;
+    qint64 modifiedMs = 0;
+    bool hasTime = false;
+    bool isLink = false;
+    quint64 xxh3 = 0;
+    bool hasChecksum = false;
+};
+
+struct Tree {
+    std::vector<TreeFile> files;  // sorted by key
+    QString signature;            // the keys and sizes: equal trees have equal signatures
+};
+
+void finishTree(Tree &tree)
+{
+    std::sort(tree.files.begin(), tree.files.end(), [](const TreeFile &a, const TreeFile &b) { return a.key < b.key; });
+    QString signature;
+    for (const TreeFile &file : tree.files)
+        signature += file.key + u'\t' + QString::number(file.size) + u'\n';
+    tree.signature = signature;
+}
+
+void listTree(const FolderListing &folder, const QString &prefix, Tree &tree)
+{
+    for (const FolderEntry &entry : folder.entries()) {
+        const QString path = prefix + entry.name;
+        if (entry.isDir) {
+            listTree(FolderListing(folder, entry, FolderListing::Times::Read), path + u'/', tree);
+            continue;
+        }
+        TreeFile file;
+        file.path = path;
+        file.key = path.toLower();
+        file.size = entry.size;
+        file.isLink = entry.isSymLink;
+        file.hasTime = entry.lastModified.isValid();
+        if (file.hasTime)
+            file.modifiedMs = entry.lastModified.toMSecsSinceEpoch();
+        tree.files.push_back(std::move(file));
+    }
+}
+
+struct Backup {
+    QString name;
+    QString folder;  // with trailing separator
+    bool hasManifest = false;
+    bool hasSong = false;  // a manifest or a BR folder: something to compare
+    QString songFolder;
+    QString songName;
+    std::optional<qint64> dateMs;  // when it was made; read when first needed
+    Tree tree;
+};
+
+// Milliseconds since the epoch: compared many times while candidates are sorted.
+qint64 dateOf(Backup &backup)
+{
+    if (!backup.dateMs) {
+        // Without a manifest the folder's time is all there is.
+        const QDateTime modified = QFileInfo(backup.folder).lastModified();
+        backup.dateMs = modified.isValid() ? modified.toMSecsSinceEpoch() : 0;
+    }
+    return *backup.dateMs;
+}
+
+QDateTime dateTimeOf(Backup &backup)
+{
+    const qint64 ms = dateOf(backup);
+    return ms ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC) : QDateTime();
+}
+
+std::vector<Backup> readLibrary(const QString &libraryDir)
+{
+    std::vector<Backup> backups;
+    const FolderListing library(libraryDir, FolderListing::Times::Skip);
+    for (const FolderEntry &entry : library.entries()) {
+        // What the library scan lists: real folders, not hidden ones (the
+        // staging folders of transfers under way are hidden).
+        if (!entry.isDir || entry.isHidden || entry.name.startsWith(u'.') || !entry.nameRoundTrips)
+            continue;
+        Backup backup;
+        backup.name = entry.name;
+        backup.folder = library.folder() + entry.name + u'/';
+        BackupManifest manifest;
+        if (ReadBackupManifest(backup.folder, manifest) == ManifestStatus::Read) {
+            backup.hasManifest = true;
+            backup.hasSong = true;
+            backup.songFolder = manifest.songFolder;
+            backup.songName = manifest.songName.trimmed();
+            if (manifest.created.isValid())
+                backup.dateMs = manifest.created.toMSecsSinceEpoch();
+            for (const ManifestFile &listed : manifest.files) {
+                TreeFile file;
+                file.path = listed.path;
+                file.key = listed.path.toLower();
+                file.size = listed.size;
+                file.isLink = listed.isLink;
+                file.hasTime = listed.modified.isValid();
+                if (file.hasTime)
+                    file.modifiedMs = listed.modified.toMSecsSinceEpoch();
+                file.xxh3 = listed.xxh3;
+                file.hasChecksum = !listed.isLink;
+                backup.tree.files.push_back(std::move(file));
+            }
+        } else {
+            // Made before manifests, or by hand: its BR tree is all there is.
+            const FolderListing folder(library, entry, FolderListing::Times::Skip);
+            if (const FolderEntry *br = folder.findFolder(QLatin1String(BackupSongFolder))) {
+                backup.hasSong = true;
+                listTree(FolderListing(folder, *br, FolderListing::Times::Read), QString(), backup.tree);
+            }
+        }
+        finishTree(backup.tree);
+        backups.push_back(std::move(backup));
+    }
+    return backups;
+}
+
+bool sameTimes(const Tree &song, const Tree &backup)
+{
+    for (size_t i = 0; i < song.files.size(); ++i) {
+        const TreeFile &a = song.files[i];
+        const TreeFile &b = backup.files[i];
+        if (a.isLink != b.isLink)
+            return false;
+        if (a.isLink)
+            continue;  // a link's own time is not kept by copies
+        if (!a.hasTime || !b.hasTime || qAbs(a.modifiedMs - b.modifiedMs) >= TimeToleranceMs)
+            return false;
+    }
+    return true;
+}
+
+// Fills in the checksums of a tree's files read from `root`; false with the
+// reason when a file cannot be read.
+bool readChecksums(const QString &root, Tree &tree, QString *problem)
+{
+    for (TreeFile &file : tree.files) {
+        if (file.hasChecksum || file.isLink)
+            continue;
+        qint64 size = 0;
+        QString error;
+        if (!FileChecksum(root + file.path, file.xxh3, size, &error)) {
+            if (problem)
+                *problem = QStringLiteral("Could not read \"%1\": %2.").arg(root + file.path, error);
+            return false;
+        }
+        if (size != file.size) {
+            if (problem)
+                *problem = QStringLiteral("\"%1\" changed while it was read.").arg(root + file.path);
+            return false;
+        }
+        file.hasChecksum = true;
+    }
+    return true;
+}
+
+bool sameChecksums(const Tree &song, const Tree &backup)
+{
+    for (size_t i = 0; i < song.files.size(); ++i) {
+        const TreeFile &a = song.files[i];
+        const TreeFile &b = backup.files[i];
+        if (a.isLink != b.isLink || (!a.isLink && a.xxh3 != b.xxh3))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString SongStateText(SongState state)
+{
+    switch (state) {
+    case SongState::BackedUp:
+        return QStringLiteral("backed up");
+    case SongState::ChangedSinceBackup:
+        return QStringLiteral("changed since backup");
+    case SongState::NotBackedUp:
+        break;
+    }
+    return QStringLiteral("not backed up");
+}
+
+std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const std::vector<SongListItem> &songs,
+                                               const QString &libraryDir, const SongStateOptions &options)
+{
+    std::vector<SongStateResult> results;
+    std::vector<Backup> backups = readLibrary(libraryDir);
+    QHash<QString, std::vector<size_t>> bySignature;
+    QHash<QString, std::vector<size_t>> bySongFolder;  // manifests' song folders, in lower case
+    for (size_t i = 0; i < backups.size(); ++i) {
+        if (backups[i].hasSong)
+            bySignature[backups[i].tree.signature].push_back(i);
+        if (backups[i].hasManifest)
+            bySongFolder[backups[i].songFolder.toLower()].push_back(i);
+    }
+
+    const FolderListing card(songsDir, FolderListing::Times::Skip);
+    for (const SongListItem &song : songs) {
+        if (options.cancelled && options.cancelled())
+            break;
+        SongStateResult result;
+        result.songFolder = song.DirName;
+        Tree tree;
+        const FolderEntry *folder = card.findFolder(song.DirName);
+        if (folder)
+            listTree(FolderListing(card, *folder, FolderListing::Times::Read), QString(), tree);
+        finishTree(tree);
+        const QString songRoot = card.folder() + song.DirName + u'/';
+
+        // Identical candidates, newest first.
+        std::vector<size_t> candidates = folder ? bySignature.value(tree.signature) : std::vector<size_t>();
+        std::sort(candidates.begin(), candidates.end(),
+                  [&](size_t a, size_t b) { return dateOf(backups[a]) > dateOf(backups[b]); });
+        bool songReadable = true;
+        for (size_t index : candidates) {
+            Backup &backup = backups[index];
+            bool same = false;
+            if (options.compareChecksums) {
+                if (songReadable && !readChecksums(songRoot, tree, &result.problem))
+                    songReadable = false;
+                if (!songReadable)
+                    break;
+                // A backup without manifest has no checksums but its bytes.
+                QString ignored;
+                same = readChecksums(backup.folder + QLatin1String(BackupSongFolder) + u'/', backup.tree, &ignored)
+                    && sameChecksums(tree, backup.tree);
+            } else {
+                same = sameTimes(tree, backup.tree);
+            }
+            if (same) {
+                result.state = SongState::BackedUp;
+                result.backupName = backup.name;
+                result.backupDate = dateTimeOf(backup);
+                break;
+            }
+        }
+
+        if (result.state != SongState::BackedUp) {
+            // Not as it is now; but a backup of this very song may exist.
+            const QString songName = song.SongName.trimmed();
+            Backup *newest = nullptr;
+            for (size_t index : bySongFolder.value(song.DirName.toLower())) {
+                Backup &backup = backups[index];
+                if (backup.songName == songName && (!newest || dateOf(backup) > dateOf(*newest)))
+                    newest = &backup;
+            }
+            if (newest) {
+                result.state = SongState::ChangedSinceBackup;
+                result.backupName = newest->name;
+                result.backupDate = dateTimeOf(*newest);
+            }
+        }
+        results.push_back(std::move(result));
+    }
+    return results;
+}
