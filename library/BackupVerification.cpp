@@ -116,175 +116,224 @@ QString VerificationSummary::text() const
     return text;
 }
 
-VerificationSummary VerifyBackups(const QString &libraryDir, const QStringList &names,
-                                  const std::function<void(const VerificationProgress &)> &progress,
-                                  const std::atomic_bool *cancel)
+namespace {
+
+// One verification run: the backups planned, then each checked file by file.
+class Verification
 {
-    VerificationSummary summary;
-    const auto cancelRequested = [cancel] { return cancel && cancel->load(); };
-    const FolderListing library(libraryDir, FolderListing::Times::Skip);
+public:
+    Verification(const QString &libraryDir, const std::function<void(const VerificationProgress &)> &progress,
+                 const std::atomic_bool *cancel)
+        : m_library(libraryDir, FolderListing::Times::Skip), m_progress(progress), m_cancel(cancel)
+    {
+    }
 
     // Every manifest first, so that the progress knows the bytes to read.
-    std::vector<Planned> planned;
-    const auto plan = [&](const QString &name, const FolderEntry *entry) {
+    void plan(const QStringList &names)
+    {
+        if (names.isEmpty()) {
+            QList<const FolderEntry *> all;
+            for (const FolderEntry &entry : m_library.entries()) {
+                if (entry.isDir && !entry.isHidden && !entry.name.startsWith(u'.') && entry.nameRoundTrips)
+                    all << &entry;
+            }
+            std::sort(all.begin(), all.end(), [](const FolderEntry *a, const FolderEntry *b) {
+                return a->name.compare(b->name, Qt::CaseInsensitive) < 0;
+            });
+            for (const FolderEntry *entry : all)
+                planOne(entry->name, entry);
+        } else {
+            for (const QString &name : names)
+                planOne(name, name.startsWith(u'.') ? nullptr : m_library.findFolder(name));
+        }
+        m_state.backupsTotal = int(m_planned.size());
+        for (const Planned &backup : m_planned) {
+            if (backup.status == ManifestStatus::Read)
+                for (const ManifestFile &file : backup.manifest.files)
+                    m_state.bytesTotal += file.isLink ? 0 : file.size;
+        }
+    }
+
+    VerificationSummary run()
+    {
+        for (const Planned &backup : m_planned) {
+            if (cancelRequested()) {
+                m_summary.cancelled = true;
+                break;
+            }
+            BackupVerdict verdict;
+            verdict.backupName = backup.name;
+            m_state.backupName = backup.name;
+            m_state.currentFile.clear();
+            report(true);
+            if (!check(backup, verdict)) {
+                m_summary.cancelled = true;
+                break;
+            }
+            tally(std::move(verdict));
+            ++m_state.backupsDone;
+        }
+        m_state.currentFile.clear();
+        report(true);
+        return std::move(m_summary);
+    }
+
+private:
+    bool cancelRequested() const { return m_cancel && m_cancel->load(); }
+
+    void planOne(const QString &name, const FolderEntry *entry)
+    {
         Planned backup;
         backup.name = entry ? entry->name : name;
         backup.found = entry != nullptr;
         if (entry) {
-            backup.folder = library.folder() + entry->name + u'/';
+            backup.folder = m_library.folder() + entry->name + u'/';
             backup.status = ReadBackupManifest(backup.folder, backup.manifest, &backup.manifestError);
         }
-        planned.push_back(std::move(backup));
-    };
-    if (names.isEmpty()) {
-        QList<const FolderEntry *> all;
-        for (const FolderEntry &entry : library.entries()) {
-            if (entry.isDir && !entry.isHidden && !entry.name.startsWith(u'.') && entry.nameRoundTrips)
-                all << &entry;
-        }
-        std::sort(all.begin(), all.end(), [](const FolderEntry *a, const FolderEntry *b) {
-            return a->name.compare(b->name, Qt::CaseInsensitive) < 0;
-        });
-        for (const FolderEntry *entry : all)
-            plan(entry->name, entry);
-    } else {
-        for (const QString &name : names) {
-            const FolderEntry *entry = name.startsWith(u'.') ? nullptr : library.findFolder(name);
-            plan(name, entry);
-        }
+        m_planned.push_back(std::move(backup));
     }
 
-    VerificationProgress state;
-    state.backupsTotal = int(planned.size());
-    for (const Planned &backup : planned) {
-        if (backup.status == ManifestStatus::Read)
-            for (const ManifestFile &file : backup.manifest.files)
-                state.bytesTotal += file.isLink ? 0 : file.size;
+    void report(bool fileStarts)
+    {
+        if (!m_progress)
+            return;
+        if (!fileStarts && m_sinceProgress.isValid() && m_sinceProgress.elapsed() < ProgressIntervalMs)
+            return;
+        m_sinceProgress.start();
+        m_progress(m_state);
     }
-    QElapsedTimer sinceProgress;
-    const auto report = [&](bool fileStarts) {
-        if (!progress)
-            return;
-        if (!fileStarts && sinceProgress.isValid() && sinceProgress.elapsed() < ProgressIntervalMs)
-            return;
-        sinceProgress.start();
-        progress(state);
-    };
 
-    FileCopy::FileCopier reader;
-    for (const Planned &backup : planned) {
-        if (cancelRequested()) {
-            summary.cancelled = true;
-            break;
-        }
-        BackupVerdict verdict;
-        verdict.backupName = backup.name;
-        state.backupName = backup.name;
-        state.currentFile.clear();
-        report(true);
+    // Fills the verdict of one backup; false when cancelled half-way.
+    bool check(const Planned &backup, BackupVerdict &verdict)
+    {
         if (!backup.found) {
             verdict.status = BackupVerdict::Status::NotFound;
-        } else if (backup.status == ManifestStatus::Missing) {
+            return true;
+        }
+        if (backup.status == ManifestStatus::Missing) {
             verdict.status = BackupVerdict::Status::WithoutManifest;
-        } else if (backup.status == ManifestStatus::Unreadable) {
+            return true;
+        }
+        if (backup.status == ManifestStatus::Unreadable) {
             verdict.damage.push_back(FileDamage{QLatin1String(BackupManifestName), FileDamage::Kind::Manifest,
                                                 QStringLiteral("The manifest cannot be read: %1.")
                                                     .arg(backup.manifestError.left(1).toLower() + backup.manifestError.mid(1))});
-        } else {
-            QHash<QString, FoundEntry> found;
-            const FolderListing folder(backup.folder, FolderListing::Times::Skip);
-            if (const FolderEntry *br = folder.findFolder(QLatin1String(BackupSongFolder)))
-                listTree(FolderListing(folder, *br, FolderListing::Times::Skip), QString(), found);
-            const QString prefix = QLatin1String(BackupSongFolder) + u'/';
-            // Names as the backup's file system spells them; FAT or NTFS
-            // may have changed their case.
-            QHash<QString, QString> byLowerCase;
-            for (auto it = found.cbegin(); it != found.cend(); ++it)
-                byLowerCase.insert(it.key().toLower(), it.key());
+            return true;
+        }
+        QHash<QString, FoundEntry> found;
+        const FolderListing folder(backup.folder, FolderListing::Times::Skip);
+        if (const FolderEntry *br = folder.findFolder(QLatin1String(BackupSongFolder)))
+            listTree(FolderListing(folder, *br, FolderListing::Times::Skip), QString(), found);
+        // Names as the backup's file system spells them; FAT or NTFS may
+        // have changed their case.
+        QHash<QString, QString> byLowerCase;
+        for (auto it = found.cbegin(); it != found.cend(); ++it)
+            byLowerCase.insert(it.key().toLower(), it.key());
 
-            bool stopped = false;
-            for (const ManifestFile &file : backup.manifest.files) {
-                const qint64 bytesBefore = state.bytesDone;
-                state.currentFile = prefix + file.path;
-                report(true);
-                QString key = file.path;
-                if (!found.contains(key))
-                    key = byLowerCase.value(file.path.toLower());
-                const auto entry = found.constFind(key);
-                if (key.isEmpty() || entry == found.cend()) {
-                    verdict.damage.push_back(FileDamage{prefix + file.path, FileDamage::Kind::Missing,
-                                                        QStringLiteral("It is not in the backup.")});
-                } else if (entry->isLink != file.isLink) {
-                    verdict.damage.push_back(FileDamage{prefix + file.path, FileDamage::Kind::Content,
-                                                        file.isLink ? QStringLiteral("It was a link and is not one now.")
-                                                                    : QStringLiteral("It is a link now.")});
-                } else if (entry->size != file.size) {
-                    verdict.damage.push_back(
-                        FileDamage{prefix + file.path, FileDamage::Kind::Size, sizeText(entry->size, file.size)});
-                } else if (!file.isLink) {
-                    FileCopy::Failure failure;
-                    const auto beforeBlock = [&](qint64 bytesRead) {
-                        if (cancelRequested())
-                            return false;
-                        state.bytesDone = bytesBefore + bytesRead;
-                        report(false);
-                        return true;
-                    };
-                    switch (reader.verify(entry->nativePath, file.size, file.xxh3, beforeBlock, failure)) {
-                    case FileCopy::FileCopier::Result::Done:
-                        ++verdict.filesChecked;
-                        verdict.bytesChecked += file.size;
-                        break;
-                    case FileCopy::FileCopier::Result::Stopped:
-                        stopped = true;
-                        break;
-                    case FileCopy::FileCopier::Result::Failed:
-                        if (failure.errorText == FileCopy::FileCopier::mismatchText())
-                            verdict.damage.push_back(FileDamage{prefix + file.path, FileDamage::Kind::Content,
-                                                                QStringLiteral("Its bytes differ from those backed up.")});
-                        else
-                            verdict.damage.push_back(FileDamage{prefix + file.path, FileDamage::Kind::Unreadable,
-                                                                failure.errorText + u'.'});
-                        break;
-                    }
-                } else {
-                    ++verdict.filesChecked;
-                }
-                if (stopped)
-                    break;
-                state.bytesDone = bytesBefore + (file.isLink ? 0 : file.size);
-                found.remove(key);
-            }
-            if (stopped) {
-                summary.cancelled = true;
+        for (const ManifestFile &file : backup.manifest.files) {
+            QString key = file.path;
+            if (!found.contains(key))
+                key = byLowerCase.value(file.path.toLower());
+            const auto entry = key.isEmpty() ? found.cend() : found.constFind(key);
+            if (!checkFile(file, entry == found.cend() ? nullptr : &*entry, verdict))
+                return false;
+            found.remove(key);
+        }
+        QStringList unexpected = found.keys();
+        std::sort(unexpected.begin(), unexpected.end());
+        for (const QString &path : unexpected)
+            verdict.damage.push_back(FileDamage{songPath(path), FileDamage::Kind::Unexpected,
+                                                QStringLiteral("It is in the backup but not in its manifest.")});
+        return true;
+    }
+
+    static QString songPath(const QString &path) { return QLatin1String(BackupSongFolder) + u'/' + path; }
+
+    // Checks one file of the manifest against what the backup holds (null
+    // when it holds nothing of that name); false when cancelled half-way.
+    bool checkFile(const ManifestFile &file, const FoundEntry *entry, BackupVerdict &verdict)
+    {
+        const QString path = songPath(file.path);
+        const qint64 bytesBefore = m_state.bytesDone;
+        m_state.currentFile = path;
+        report(true);
+        if (!entry) {
+            verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Missing, QStringLiteral("It is not in the backup.")});
+        } else if (entry->isLink != file.isLink) {
+            verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Content,
+                                                file.isLink ? QStringLiteral("It was a link and is not one now.")
+                                                            : QStringLiteral("It is a link now.")});
+        } else if (entry->size != file.size) {
+            verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Size, sizeText(entry->size, file.size)});
+        } else if (file.isLink) {
+            ++verdict.filesChecked;
+        } else {
+            FileCopy::Failure failure;
+            const auto beforeBlock = [&](qint64 bytesRead) {
+                if (cancelRequested())
+                    return false;
+                m_state.bytesDone = bytesBefore + bytesRead;
+                report(false);
+                return true;
+            };
+            switch (m_reader.verify(entry->nativePath, file.size, file.xxh3, beforeBlock, failure)) {
+            case FileCopy::FileCopier::Result::Done:
+                ++verdict.filesChecked;
+                verdict.bytesChecked += file.size;
+                break;
+            case FileCopy::FileCopier::Result::Stopped:
+                return false;
+            case FileCopy::FileCopier::Result::Failed:
+                if (failure.errorText == FileCopy::FileCopier::mismatchText())
+                    verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Content,
+                                                        QStringLiteral("Its bytes differ from those backed up.")});
+                else
+                    verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Unreadable, failure.errorText + u'.'});
                 break;
             }
-            QStringList unexpected = found.keys();
-            std::sort(unexpected.begin(), unexpected.end());
-            for (const QString &path : unexpected)
-                verdict.damage.push_back(FileDamage{prefix + path, FileDamage::Kind::Unexpected,
-                                                    QStringLiteral("It is in the backup but not in its manifest.")});
         }
+        m_state.bytesDone = bytesBefore + (file.isLink ? 0 : file.size);
+        return true;
+    }
+
+    void tally(BackupVerdict verdict)
+    {
         if (!verdict.damage.empty())
             verdict.status = BackupVerdict::Status::Damaged;
         switch (verdict.status) {
         case BackupVerdict::Status::Intact:
-            ++summary.intact;
+            ++m_summary.intact;
             break;
         case BackupVerdict::Status::Damaged:
-            ++summary.damaged;
+            ++m_summary.damaged;
             break;
         case BackupVerdict::Status::WithoutManifest:
-            ++summary.withoutManifest;
+            ++m_summary.withoutManifest;
             break;
         case BackupVerdict::Status::NotFound:
-            ++summary.notFound;
+            ++m_summary.notFound;
             break;
         }
-        summary.backups.push_back(std::move(verdict));
-        ++state.backupsDone;
+        m_summary.backups.push_back(std::move(verdict));
     }
-    state.currentFile.clear();
-    report(true);
-    return summary;
+
+    const FolderListing m_library;
+    const std::function<void(const VerificationProgress &)> &m_progress;
+    const std::atomic_bool *m_cancel;
+    std::vector<Planned> m_planned;
+    VerificationProgress m_state;
+    VerificationSummary m_summary;
+    QElapsedTimer m_sinceProgress;
+    FileCopy::FileCopier m_reader;
+};
+
+}  // namespace
+
+VerificationSummary VerifyBackups(const QString &libraryDir, const QStringList &names,
+                                  const std::function<void(const VerificationProgress &)> &progress,
+                                  const std::atomic_bool *cancel)
+{
+    Verification verification(libraryDir, progress, cancel);
+    verification.plan(names);
+    return verification.run();
 }
