@@ -12,6 +12,8 @@
 #include "common/TextHelpers.h"
 #include "common/Version.h"
 #include "library/SongBackups.h"
+#include "platform/FolderListing.h"
+#include "platform/MountWatcher.h"
 #include "platform/RunTime.h"
 #include "app/dialogs/CopyFilesForm.h"
 #include "app/dialogs/FolderName.h"
@@ -28,6 +30,8 @@
 #include <QScreen>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <QTimer>
 
 namespace {
 
@@ -36,6 +40,9 @@ constexpr int InitialHeight = 460;
 constexpr int InitialSplit = 460;
 constexpr int SplitterWidth = 6;
 constexpr int HeadingPanelHeight = 40;
+// How soon a change of the volumes is looked at again while a transfer or a
+// dialog holds it back.
+constexpr int VolumesRetryMs = 300;
 
 QFont headingFont()
 {
@@ -145,6 +152,10 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     Splitter1Moved();
     watchProgramWindows();
     m_constructed = true;
+
+    // A card plugged in or pulled out while the program runs.
+    m_mountWatcher = new MountWatcher(this);
+    connect(m_mountWatcher, &MountWatcher::mountsChanged, this, [this] { guarded([this] { volumesChanged(); }); });
 }
 
 TForm1::~TForm1() = default;
@@ -433,6 +444,68 @@ void TForm1::DriveComboBox1Change()
     const quint8 model = FillSongGrid();
     Splitter1Moved();
     showModelPicture(model);
+}
+
+void TForm1::volumesChanged()
+{
+    // Never while a transfer runs or a dialog is open: the drive must not
+    // change under them. Looked at again once they have ended.
+    if (m_transferRunning || QApplication::activeModalWidget()) {
+        if (!m_volumesChangePending) {
+            m_volumesChangePending = true;
+            QTimer::singleShot(VolumesRetryMs, this, [this] {
+                m_volumesChangePending = false;
+                guarded([this] { volumesChanged(); });
+            });
+        }
+        return;
+    }
+    const QList<Volume> before = DriveComboBox1->volumes();
+    const Volume shown = DriveComboBox1->SelectedVolume();
+    QList<Volume> volumes = m_volumes.volumes();
+    const auto present = [&volumes](const QString &root) {
+        return std::find_if(volumes.cbegin(), volumes.cend(),
+                            [&root](const Volume &volume) { return volume.rootPath == root && volume.ready; });
+    };
+    const bool shownIsThere = present(shown.rootPath) != volumes.cend();
+    const bool shownIsCard = shownIsThere && IdentifyBRDrive(*present(shown.rootPath)) != 0;
+    if (!shownIsThere && !shown.rootPath.isEmpty()) {
+        // Kept in the list, not ready, so that the list still names what the card side shows.
+        Volume gone = shown;
+        gone.ready = false;
+        gone.freeBytes = -1;
+        volumes.append(gone);
+    }
+    DriveComboBox1->setVolumes(volumes);
+
+    if (shownIsThere && !shown.ready) {
+        // The drive shown as not ready is back: read it again.
+        DriveComboBox1Change();
+        return;
+    }
+    if (!shownIsCard) {
+        // A BR card that was not there before is read as if the user had chosen it.
+        for (int index = 0; index < volumes.size(); ++index) {
+            const Volume &volume = volumes[index];
+            const bool isNew = std::none_of(before.cbegin(), before.cend(), [&volume](const Volume &old) {
+                return old.rootPath == volume.rootPath && old.ready;
+            });
+            if (isNew && volume.ready && IdentifyBRDrive(volume) != 0) {
+                if (DriveComboBox1->currentIndex() == index)
+                    DriveComboBox1Change();  // the same entry, back again
+                else
+                    DriveComboBox1->setCurrentIndex(index);  // runs DriveComboBox1Change
+                return;
+            }
+        }
+    }
+    if (!shownIsThere && m_cardInfo.RootDir == IncludeTrailingPathDelimiter(shown.rootPath)) {
+        // The card side says at once that the card went away; no box, since no one asked.
+        m_cardInfo.ReadCard(shown);
+        FillSongGrid();
+        showModelPicture(0);
+        setCardStatusText(QStringLiteral("Drive '") + shown.rootPath + QStringLiteral("' not ready.  No disk?"));
+    }
 }
 
 void TForm1::FormResize()

@@ -20,6 +20,7 @@ struct SongBackupsListItem;
 struct SongListItem;
 class Dravelle_Info;
 class MessagePresenter;
+class MountWatcher;
 class ShellOpener;
 class VolumeSource;
 class TFormBackupSongFolderName;
@@ -76,6 +77,11 @@ public:
     void DriveComboBox1Enter();
     void DriveComboBox1DropDown();
     void DriveComboBox1Change();
+    // The system's volumes changed (a card plugged in or pulled out): the
+    // drive list follows, a BR card that appears is read when no card is
+    // shown, and a card that went away is shown as not ready. Waits while a
+    // transfer runs or a dialog is open.
+    void volumesChanged();
     void FormResize();
     void Splitter1Moved();
     void Exit1Click();
@@ -184,6 +190,8 @@ private:
     bool m_constructed = false;
     bool m_firstShown = false;
     bool m_transferRunning = false;
+    bool m_volumesChangePending = false;
+    MountWatcher *m_mountWatcher = nullptr;
     // FormActivate is due at the next activation: the first one, and the one
     // after a window of the program had the focus.
     bool m_activateOnReturn = true;
