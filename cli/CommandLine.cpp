@@ -9,7 +9,9 @@
 #include "common/Messages.h"
 #include "common/SettingsStore.h"
 #include "common/TextHelpers.h"
+#include "library/BackupVerification.h"
 #include "library/SongBackups.h"
+#include "library/SongStates.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 #include "platform/Volumes.h"
@@ -128,6 +130,13 @@ private:
     int backups();
     int backup();
     int restore();
+    int backupNew();
+    int verify();
+
+    // The states of the card's songs against the library; empty when the
+    // work was cancelled before every song was compared.
+    std::optional<std::vector<SongStateResult>> songStates(const Dravelle_Info &card, const QString &library) const;
+    QJsonObject transferJson(QJsonObject result, const TransferReport &report, const CopyOutcome &outcome) const;
 
     QString libraryDir(bool mustExist = true) const;
     Volume cardVolume() const;
@@ -156,6 +165,11 @@ private:
                               QStringLiteral("SONGNAME")};
     QCommandLineOption m_title{QStringLiteral("title"), QStringLiteral("restore: the song's title."),
                                QStringLiteral("TEXT")};
+    QCommandLineOption m_new{QStringLiteral("new"),
+                             QStringLiteral("backup: every song that is not backed up or changed since its backup.")};
+    QCommandLineOption m_checksum{QStringLiteral("checksum"),
+                                  QStringLiteral("songs, backup --new: compare the songs' checksums with the backups' "
+                                                 "instead of names, sizes and times (reads every card song).")};
     bool m_asJson = false;
 };
 
@@ -165,16 +179,19 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
         "Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.\n\n"
         "Commands:\n"
         "  cards                       the mounted BR cards\n"
-        "  songs                       the card's songs\n"
+        "  songs [--checksum]          the card's songs and whether each is backed up\n"
         "  backups                     the library's song backups\n"
         "  backup SONG0003 [--as NAME] back a card song up into the library\n"
+        "  backup --new [--checksum]   back up every song not backed up or changed since\n"
+        "  verify [NAME...]            re-read backups and compare them with their manifests\n"
         "  restore NAME [--name SONGNAME] [--title TEXT]\n"
         "                              restore a backup into the card's next free slot\n\n"
         "Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input."));
     m_parser.addHelpOption();
     m_parser.addVersionOption();
-    m_parser.addOptions({m_json, m_library, m_card, m_as, m_name, m_title});
-    m_parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("cards, songs, backups, backup or restore."));
+    m_parser.addOptions({m_json, m_library, m_card, m_as, m_name, m_title, m_new, m_checksum});
+    m_parser.addPositionalArgument(QStringLiteral("command"),
+                                   QStringLiteral("cards, songs, backups, backup, restore or verify."));
 }
 
 int CommandLine::run()
@@ -203,26 +220,36 @@ int CommandLine::run()
     };
     if (command == QLatin1String("cards")) {
         takesNoOperand();
-        refuseOptions({&m_library, &m_card, &m_as, &m_name, &m_title});
+        refuseOptions({&m_library, &m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum});
         return cards();
     }
     if (command == QLatin1String("songs")) {
         takesNoOperand();
-        refuseOptions({&m_library, &m_as, &m_name, &m_title});
+        refuseOptions({&m_as, &m_name, &m_title, &m_new});
         return songs();
     }
     if (command == QLatin1String("backups")) {
         takesNoOperand();
-        refuseOptions({&m_card, &m_as, &m_name, &m_title});
+        refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum});
         return backups();
     }
     if (command == QLatin1String("backup")) {
         refuseOptions({&m_name, &m_title});
+        if (m_parser.isSet(m_new)) {
+            takesNoOperand();
+            refuseOptions({&m_as});
+            return backupNew();
+        }
+        refuseOptions({&m_checksum});
         return backup();
     }
     if (command == QLatin1String("restore")) {
-        refuseOptions({&m_as});
+        refuseOptions({&m_as, &m_new, &m_checksum});
         return restore();
+    }
+    if (command == QLatin1String("verify")) {
+        refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum});
+        return verify();
     }
     throw UsageError{QStringLiteral("Unknown command \"%1\"; see corvane-cli --help.").arg(command)};
 }
@@ -328,23 +355,84 @@ int CommandLine::cards()
     return ExitDone;
 }
 
+std::optional<std::vector<SongStateResult>> CommandLine::songStates(const Dravelle_Info &card,
+                                                                   const QString &library) const
+{
+    SongStateOptions options;
+    options.compareChecksums = m_parser.isSet(m_checksum);
+    options.cancelled = [] { return Interrupt::requested(); };
+    std::vector<SongStateResult> states = ComputeSongStates(card.SongsDir, card.Songs, library, options);
+    if (states.size() < card.Songs.size() || Interrupt::requested())
+        return std::nullopt;
+    return states;
+}
+
+// The state column: where the song is safe, or that it is not.
+QString stateText(const SongStateResult &state)
+{
+    if (state.state == SongState::BackedUp) {
+        QString text = QStringLiteral("backed up as \"%1\"").arg(state.backupName);
+        if (state.backupDate.isValid())
+            text += QStringLiteral(" on ") + dateText(state.backupDate.toLocalTime());
+        return text;
+    }
+    QString text = SongStateText(state.state);
+    if (!state.problem.isEmpty())
+        text += QStringLiteral(" (") + state.problem + u')';
+    return text;
+}
+
+QJsonObject stateJson(const SongStateResult &state)
+{
+    QJsonObject json{{QStringLiteral("state"), SongStateText(state.state)}};
+    if (!state.backupName.isEmpty())
+        json.insert(QStringLiteral("backup"), state.backupName);
+    if (state.backupDate.isValid())
+        json.insert(QStringLiteral("backupDate"), state.backupDate.toUTC().toString(Qt::ISODate));
+    if (!state.problem.isEmpty())
+        json.insert(QStringLiteral("problem"), state.problem);
+    return json;
+}
+
 int CommandLine::songs()
 {
     const Volume volume = cardVolume();
+    // A library named on the command line must exist; the window's setting
+    // may name one not made yet (or on a disk not attached): the songs are
+    // listed all the same, without their states.
+    const QString library = libraryDir(m_parser.isSet(m_library));
+    const bool libraryFound = DirectoryExists(library);
     Dravelle_Info card;
     card.ReadCard(volume);
+    std::vector<SongStateResult> states;
+    if (libraryFound) {
+        const auto computed = songStates(card, library);
+        if (!computed) {
+            writeTo(stderr, QStringLiteral("corvane-cli: Cancelled: the song states were not all compared.\n"));
+            return ExitFailed;
+        }
+        states = *computed;
+    }
     qint64 total = 0;
     QJsonArray json;
     QList<QStringList> rows;
-    for (const SongListItem &song : card.Songs) {
+    for (size_t i = 0; i < card.Songs.size(); ++i) {
+        const SongListItem &song = card.Songs[i];
         total += song.Size;
-        rows << QStringList{song.SongFolder, song.SongName, FormatSize(song.Size, 2), song.Title, song.CreatedWith};
-        json.append(QJsonObject{{QStringLiteral("folder"), song.DirName},
-                                {QStringLiteral("songFolder"), song.SongFolder},
-                                {QStringLiteral("name"), song.SongName},
-                                {QStringLiteral("size"), song.Size},
-                                {QStringLiteral("title"), song.Title},
-                                {QStringLiteral("createdWith"), song.CreatedWith}});
+        const QString state = libraryFound ? stateText(states[i]) : QStringLiteral("unknown");
+        rows << QStringList{song.SongFolder, song.SongName, FormatSize(song.Size, 2), song.Title, song.CreatedWith, state};
+        QJsonObject item{{QStringLiteral("folder"), song.DirName},
+                         {QStringLiteral("songFolder"), song.SongFolder},
+                         {QStringLiteral("name"), song.SongName},
+                         {QStringLiteral("size"), song.Size},
+                         {QStringLiteral("title"), song.Title},
+                         {QStringLiteral("createdWith"), song.CreatedWith}};
+        if (libraryFound) {
+            const QJsonObject state = stateJson(states[i]);
+            for (auto it = state.begin(); it != state.end(); ++it)
+                item.insert(it.key(), it.value());
+        }
+        json.append(item);
     }
     const qint64 freeBytes = DiskFree(volume.rootPath);
     if (m_asJson) {
@@ -352,16 +440,20 @@ int CommandLine::songs()
                                                                   {QStringLiteral("label"), volume.label},
                                                                   {QStringLiteral("model"), modelOf(volume, card)},
                                                                   {QStringLiteral("freeBytes"), freeBytes}}},
+                              {QStringLiteral("library"), libraryFound ? QJsonValue(library) : QJsonValue()},
                               {QStringLiteral("songs"), json},
                               {QStringLiteral("totalSize"), total}});
         return ExitDone;
     }
     QString text = table({QStringLiteral("Song Folder"), QStringLiteral("Name"), QStringLiteral("Size"),
-                          QStringLiteral("Title / Description"), QStringLiteral("Created with")},
+                          QStringLiteral("Title / Description"), QStringLiteral("Created with"), QStringLiteral("State")},
                          rows, {2});
     QString status = SongsStatusText(int(card.Songs.size()), total);
     if (freeBytes != -1)
         status += QStringLiteral("     ") + FormatSize(freeBytes, 0) + QStringLiteral(" free.");
+    if (!libraryFound)
+        status += QStringLiteral("\nThe song library folder %1 does not exist: the songs' states are unknown.")
+                      .arg(QDir::toNativeSeparators(library));
     writeTo(stdout, text + status + u'\n');
     return ExitDone;
 }
@@ -449,8 +541,7 @@ void CommandLine::printJson(const QJsonObject &object) const
     writeTo(stdout, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
 }
 
-int CommandLine::reportTransfer(QJsonObject result, const TransferReport &report, const CopyOutcome &outcome,
-                                const QString &heading)
+QJsonObject CommandLine::transferJson(QJsonObject result, const TransferReport &report, const CopyOutcome &outcome) const
 {
     result.insert(QStringLiteral("succeeded"), report.succeeded);
     result.insert(QStringLiteral("cancelled"), report.cancelled);
@@ -461,6 +552,13 @@ int CommandLine::reportTransfer(QJsonObject result, const TransferReport &report
         result.insert(QStringLiteral("failedPath"), report.failedPath);
         result.insert(QStringLiteral("reason"), report.reason);
     }
+    return result;
+}
+
+int CommandLine::reportTransfer(QJsonObject result, const TransferReport &report, const CopyOutcome &outcome,
+                                const QString &heading)
+{
+    result = transferJson(result, report, outcome);
     if (m_asJson)
         printJson(QJsonObject{{QStringLiteral("transfers"), QJsonArray{result}}});
     else
@@ -498,6 +596,7 @@ int CommandLine::backup()
     // a transfer running now (the window's) keeps its staging folder locked.
     RemoveTransferLeftovers(library, volume.rootPath);
     BackupJob job(library, source, name);
+    job.setCard(volume.label, modelOf(volume, card));
     QJsonObject result{{QStringLiteral("kind"), QStringLiteral("backup")},
                        {QStringLiteral("song"), song.SongFolder},
                        {QStringLiteral("source"), source},
@@ -516,6 +615,171 @@ int CommandLine::backup()
     const CopyOutcome outcome = copy(song.SongFolder, source, job.copyDestination());
     const TransferReport report = job.finish(outcome, QDateTime::currentSecsSinceEpoch() - start);
     return reportTransfer(result, report, outcome, heading);
+}
+
+int CommandLine::backupNew()
+{
+    const QString library = libraryDir();
+    const Volume volume = cardVolume();
+    Dravelle_Info card;
+    card.ReadCard(volume);
+    const auto states = songStates(card, library);
+    if (!states) {
+        writeTo(stderr, QStringLiteral("corvane-cli: Cancelled: the song states were not all compared; nothing was backed up.\n"));
+        return ExitFailed;
+    }
+    std::vector<const SongListItem *> wanted;
+    for (size_t i = 0; i < card.Songs.size(); ++i) {
+        if ((*states)[i].state != SongState::BackedUp)
+            wanted.push_back(&card.Songs[i]);
+    }
+
+    RemoveTransferLeftovers(library, volume.rootPath);
+    const QString model = modelOf(volume, card);
+    QJsonArray transfers;
+    int done = 0;
+    int failed = 0;
+    bool cancelled = false;
+    bool cutOff = false;  // a copy was cancelled half-way
+    for (size_t i = 0; i < wanted.size() && !cancelled; ++i) {
+        if (Interrupt::requested()) {
+            cancelled = true;
+            break;
+        }
+        const SongListItem &song = *wanted[i];
+        const QString source = card.SongsDir + song.DirName;
+        QJsonObject result{{QStringLiteral("kind"), QStringLiteral("backup")},
+                           {QStringLiteral("song"), song.SongFolder},
+                           {QStringLiteral("source"), source}};
+        TransferReport report;
+        CopyOutcome outcome;
+        QString heading = song.SongFolder;
+        if (!song.NamesRoundTrip && !DirectoryExists(source)) {
+            report.text = QStringLiteral("The name of the card folder \"%1\" is not valid text on this computer; give it "
+                                         "a plain name and try again.").arg(song.DirName);
+            report.failedPath = source;
+            report.reason = report.text;
+        } else {
+            // Named after the backups made so far, so that two songs of one
+            // title do not ask for the same folder.
+            BackupJob job(library, source, defaultBackupName(library, song, source));
+            job.setCard(volume.label, model);
+            result.insert(QStringLiteral("destination"), job.songFolder());
+            heading = QStringLiteral("%1 -> %2").arg(song.SongFolder, QDir::toNativeSeparators(job.songFolder()));
+            try {
+                job.prepare();
+                const qint64 start = QDateTime::currentSecsSinceEpoch();
+                outcome = copy(QStringLiteral("%1 (%2 of %3)").arg(song.SongFolder).arg(i + 1).arg(wanted.size()), source,
+                               job.copyDestination());
+                report = job.finish(outcome, QDateTime::currentSecsSinceEpoch() - start);
+            } catch (const CorvaneError &error) {
+                report = TransferReport{};
+                report.text = error.message();
+                report.failedPath = job.songFolder();
+                report.reason = oneLine(error.message());
+            }
+        }
+        if (report.succeeded)
+            ++done;
+        else if (report.cancelled || Interrupt::requested())
+            cancelled = cutOff = true;
+        else
+            ++failed;
+        result = transferJson(result, report, outcome);
+        transfers.append(result);
+        if (!m_asJson)
+            writeTo(report.succeeded ? stdout : stderr, heading + u'\n' + terminalText(report.text) + u'\n');
+    }
+
+    const auto songs = [](qsizetype count) {
+        return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("song") : QStringLiteral("songs"));
+    };
+    QString summary;
+    if (wanted.empty()) {
+        summary = QStringLiteral("Every song on the card is backed up; nothing to do.");
+    } else {
+        summary = QStringLiteral("%1 of %2 backed up").arg(done).arg(songs(qsizetype(wanted.size())));
+        if (failed)
+            summary += QStringLiteral(", %1 failed").arg(failed);
+        summary += u'.';
+        if (cancelled) {
+            const qsizetype notStarted = qsizetype(wanted.size()) - transfers.size();
+            summary += QStringLiteral(" Cancelled");
+            if (cutOff)
+                summary += QStringLiteral(": the song being copied was not kept");
+            if (notStarted > 0)
+                summary += QStringLiteral("%1 %2 not started").arg(cutOff ? QStringLiteral(",") : QStringLiteral(":"), songs(notStarted));
+            summary += u'.';
+        }
+    }
+    const bool succeeded = failed == 0 && !cancelled;
+    if (m_asJson) {
+        printJson(QJsonObject{{QStringLiteral("transfers"), transfers},
+                              {QStringLiteral("backedUp"), done},
+                              {QStringLiteral("failed"), failed},
+                              {QStringLiteral("cancelled"), cancelled},
+                              {QStringLiteral("text"), summary}});
+    } else {
+        writeTo(succeeded ? stdout : stderr, summary + u'\n');
+    }
+    return succeeded ? ExitDone : ExitFailed;
+}
+
+int CommandLine::verify()
+{
+    const QString library = libraryDir();
+    QStringList names = m_parser.positionalArguments().mid(1);
+    // A name that is not there is most likely mistyped: said before anything is read.
+    const FolderListing listing(library, FolderListing::Times::Skip);
+    for (const QString &name : names) {
+        const FolderEntry *entry = listing.findFolder(name);
+        if (!entry || entry->isHidden || name.startsWith(u'.'))
+            throw UsageError{QStringLiteral("There is no song backup \"%1\" in %2.").arg(name, QDir::toNativeSeparators(library))};
+    }
+    names.removeDuplicates();
+
+    VerificationSummary summary;
+    {
+        TerminalProgress line{QString()};
+        summary = VerifyBackups(
+            library, names, [&](const VerificationProgress &progress) { line.update(progress); }, Interrupt::flag());
+    }
+    summary.cancelled = summary.cancelled || Interrupt::requested();
+
+    QJsonArray json;
+    QList<QStringList> rows;
+    for (const BackupVerdict &verdict : summary.backups) {
+        QJsonArray damage;
+        for (const FileDamage &file : verdict.damage)
+            damage.append(QJsonObject{{QStringLiteral("path"), file.path},
+                                      {QStringLiteral("kind"), DamageKindText(file.kind)},
+                                      {QStringLiteral("detail"), file.detail}});
+        json.append(QJsonObject{{QStringLiteral("name"), verdict.backupName},
+                                {QStringLiteral("status"), VerdictText(verdict.status)},
+                                {QStringLiteral("filesChecked"), qint64(verdict.filesChecked)},
+                                {QStringLiteral("bytesChecked"), verdict.bytesChecked},
+                                {QStringLiteral("damage"), damage}});
+        rows << QStringList{verdict.backupName, QString::number(verdict.filesChecked),
+                            FormatSize(verdict.bytesChecked, 2), VerdictText(verdict.status)};
+    }
+    const bool succeeded = summary.allIntact();
+    if (m_asJson) {
+        printJson(QJsonObject{{QStringLiteral("library"), library},
+                              {QStringLiteral("backups"), json},
+                              {QStringLiteral("intact"), summary.intact},
+                              {QStringLiteral("damaged"), summary.damaged},
+                              {QStringLiteral("withoutManifest"), summary.withoutManifest},
+                              {QStringLiteral("notFound"), summary.notFound},
+                              {QStringLiteral("cancelled"), summary.cancelled},
+                              {QStringLiteral("text"), summary.text()}});
+    } else {
+        if (!rows.isEmpty())
+            writeTo(stdout, table({QStringLiteral("Song Folder Name"), QStringLiteral("Files"), QStringLiteral("Size"),
+                                   QStringLiteral("Result")},
+                                  rows, {1, 2}));
+        writeTo(succeeded ? stdout : stderr, summary.text() + u'\n');
+    }
+    return succeeded ? ExitDone : ExitFailed;
 }
 
 int CommandLine::restore()

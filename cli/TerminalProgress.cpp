@@ -18,11 +18,13 @@
 
 namespace {
 
-volatile std::sig_atomic_t interruptFlag = 0;
+// Lock-free, so that the signal handler may set it.
+std::atomic_bool interruptFlag{false};
+static_assert(std::atomic_bool::is_always_lock_free);
 
 extern "C" void onInterrupt(int)
 {
-    interruptFlag = 1;
+    interruptFlag.store(true);
     // A second Ctrl-C is not ignored: a copy stuck on a dead card can still
     // be stopped, and what it leaves is a staging folder, removed next time.
     std::signal(SIGINT, SIG_DFL);
@@ -50,7 +52,12 @@ void Interrupt::install()
 
 bool Interrupt::requested()
 {
-    return interruptFlag != 0;
+    return interruptFlag.load();
+}
+
+const std::atomic_bool *Interrupt::flag()
+{
+    return &interruptFlag;
 }
 
 TerminalProgress::TerminalProgress(QString song)
@@ -69,15 +76,23 @@ bool TerminalProgress::stderrIsTerminal()
     return CORVANE_ISATTY(CORVANE_FILENO(stderr)) != 0;
 }
 
-void TerminalProgress::update(const CopyProgress &progress)
+bool TerminalProgress::due()
 {
     if (!m_shown)
+        return false;
+    const qint64 now = m_clock.elapsed();
+    // A few redraws a second are enough to read, and cost the work nothing.
+    if (m_lastShownMs >= 0 && now - m_lastShownMs < 250)
+        return false;
+    m_lastShownMs = now;
+    return true;
+}
+
+void TerminalProgress::update(const CopyProgress &progress)
+{
+    if (!due())
         return;
     const qint64 now = m_clock.elapsed();
-    // A few redraws a second are enough to read, and cost the copy nothing.
-    if (m_lastShownMs >= 0 && now - m_lastShownMs < 250)
-        return;
-    m_lastShownMs = now;
 
     const qint64 total = 2 * progress.bytesTotal;
     const qint64 done = doneOfBoth(progress);
@@ -92,6 +107,30 @@ void TerminalProgress::update(const CopyProgress &progress)
         line += QStringLiteral(", %1/s").arg(megabytes(qint64(speed)));
         line += QStringLiteral(", %1 left").arg(ElapsedTimeText(qint64(double(total - done) / speed + 0.5)));
     }
+    draw(line);
+}
+
+void TerminalProgress::update(const VerificationProgress &progress)
+{
+    if (!due())
+        return;
+    const double seconds = double(m_clock.elapsed()) / 1000.0;
+    const double speed = seconds > 0.5 ? double(progress.bytesDone) / seconds : 0.0;
+    QString line = QStringLiteral("%1 (%2 of %3): checking %4 of %5")
+                       .arg(progress.backupName)
+                       .arg(qMin(progress.backupsDone + 1, progress.backupsTotal))
+                       .arg(progress.backupsTotal)
+                       .arg(megabytes(progress.bytesDone), megabytes(progress.bytesTotal));
+    if (speed > 0) {
+        line += QStringLiteral(", %1/s").arg(megabytes(qint64(speed)));
+        line += QStringLiteral(", %1 left")
+                    .arg(ElapsedTimeText(qint64(double(progress.bytesTotal - progress.bytesDone) / speed + 0.5)));
+    }
+    draw(line);
+}
+
+void TerminalProgress::draw(QString line)
+{
     const int width = int(line.size());
     if (width < m_lastWidth)
         line += QString(m_lastWidth - width, u' ');

@@ -107,6 +107,30 @@ struct World {
     }
 };
 
+// Changes one byte of a file and gives it back its time: a change that
+// names, sizes and times do not show.
+void flipByteKeepingTime(const QString &path, qint64 offset)
+{
+    QFile file(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(offset));
+    char byte = 0;
+    QVERIFY(file.getChar(&byte));
+    QVERIFY(file.seek(offset));
+    QVERIFY(file.putChar(char(byte ^ 0x5a)));
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+
+QJsonObject songOf(const QJsonObject &listing, const QString &songFolder)
+{
+    for (const QJsonValue &song : listing.value(QStringLiteral("songs")).toArray()) {
+        if (song[QStringLiteral("songFolder")].toString() == songFolder)
+            return song.toObject();
+    }
+    return {};
+}
+
 QByteArray audioOf(const QString &songFolder)
 {
     return readFile(songFolder + QStringLiteral("/TAKE0001.BR0")) + readFile(songFolder + QStringLiteral("/SUB/TAKE0002.BR0"));
@@ -132,6 +156,10 @@ private slots:
     void failedCopy();
     void interruptCancels();
     void twoRestoresAtOnce();
+    void songStates();
+    void backupNew();
+    void backupNewInterrupted();
+    void verify();
 };
 
 void TestCli::listings_data()
@@ -348,6 +376,22 @@ void TestCli::badInput_data()
         << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--name"), QStringLiteral("Émile"),
                        QStringLiteral("--library"), lib}
         << true << QStringLiteral("The song name cannot hold \"É\"");
+    QTest::newRow("backup --new with a song")
+        << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("SONG0003"), QStringLiteral("--library"), lib}
+        << true << QStringLiteral("backup takes no operand: \"SONG0003\".");
+    QTest::newRow("backup --new with a name")
+        << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--as"), QStringLiteral("x"),
+                       QStringLiteral("--library"), lib}
+        << true << QStringLiteral("--as does not go with backup.");
+    QTest::newRow("backup --new without card")
+        << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--library"), lib} << false
+        << QStringLiteral("No BR card was found");
+    QTest::newRow("songs of a missing library")
+        << QStringList{QStringLiteral("songs"), QStringLiteral("--library"), QStringLiteral("{library}/gone")}
+        << true << QStringLiteral("does not exist.");
+    QTest::newRow("unknown backup to verify")
+        << QStringList{QStringLiteral("verify"), QStringLiteral("Old song"), QStringLiteral("New song"), QStringLiteral("--library"), lib}
+        << true << QStringLiteral("There is no song backup \"New song\"");
     QTest::newRow("option of another command")
         << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--as"), QStringLiteral("x"),
                        QStringLiteral("--library"), lib}
@@ -471,6 +515,191 @@ void TestCli::twoRestoresAtOnce()
     QCOMPARE(entriesOf(world.songs),
              (QStringList{QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0003.BR0"), QStringLiteral("SONG0004.BR0"),
                           QStringLiteral("SONG0005.BR0"), QStringLiteral("diskinf2.br0")}));
+}
+
+void TestCli::songStates()
+{
+    // SONG0001 backed up as it is, SONG0003 backed up and then changed,
+    // SONG0005 never backed up.
+    World world;
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0001")})).exitCode, 0);
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")})).exitCode, 0);
+    TestSupport::writeFile(world.song + QStringLiteral("/TAKE0003.BR0"), QByteArray(10, 'n'));
+    makeSong(world.songs, QStringLiteral("SONG0005.BR0"), QStringLiteral("BR-800"), QStringLiteral("FRESH"),
+             QStringLiteral("Dawn"));
+
+    const Result text = world.run(world.withLibrary({QStringLiteral("songs")}));
+    QCOMPARE(text.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(text.out).split(u'\n');
+    QVERIFY2(lines.first().endsWith(QStringLiteral("Created with  State")), qPrintable(lines.first()));
+    const auto lineOf = [&](const QString &song) {
+        for (const QString &line : lines) {
+            if (line.startsWith(song))
+                return line;
+        }
+        return QString();
+    };
+    QVERIFY2(lineOf(QStringLiteral("SONG0001")).contains(QStringLiteral("backed up as \"Morning\" on ")),
+             qPrintable(lineOf(QStringLiteral("SONG0001"))));
+    QVERIFY2(lineOf(QStringLiteral("SONG0003")).endsWith(QStringLiteral("changed since backup")),
+             qPrintable(lineOf(QStringLiteral("SONG0003"))));
+    QVERIFY2(lineOf(QStringLiteral("SONG0005")).endsWith(QStringLiteral("not backed up")),
+             qPrintable(lineOf(QStringLiteral("SONG0005"))));
+
+    const Result json = world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--json")}));
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject listing = json.json();
+    QCOMPARE(listing[QStringLiteral("library")].toString(), world.library);
+    QJsonObject song = songOf(listing, QStringLiteral("SONG0001"));
+    QCOMPARE(song[QStringLiteral("state")].toString(), QStringLiteral("backed up"));
+    QCOMPARE(song[QStringLiteral("backup")].toString(), QStringLiteral("Morning"));
+    const QDateTime made = QDateTime::fromString(song[QStringLiteral("backupDate")].toString(), Qt::ISODate);
+    QVERIFY(made.isValid());
+    QVERIFY(qAbs(made.secsTo(QDateTime::currentDateTimeUtc())) < 3600);
+    song = songOf(listing, QStringLiteral("SONG0003"));
+    QCOMPARE(song[QStringLiteral("state")].toString(), QStringLiteral("changed since backup"));
+    QCOMPARE(song[QStringLiteral("backup")].toString(), QStringLiteral("Night take"));
+    song = songOf(listing, QStringLiteral("SONG0005"));
+    QCOMPARE(song[QStringLiteral("state")].toString(), QStringLiteral("not backed up"));
+    QVERIFY(!song.contains(QStringLiteral("backup")));
+
+    // A byte changed with the time kept: only the checksums see it.
+    flipByteKeepingTime(world.songs + QStringLiteral("/SONG0001.BR0/TAKE0001.BR0"), 100);
+    QCOMPARE(songOf(world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--json")})).json(),
+                    QStringLiteral("SONG0001"))[QStringLiteral("state")].toString(),
+             QStringLiteral("backed up"));
+    const Result checked = world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--checksum"), QStringLiteral("--json")}));
+    QCOMPARE(checked.exitCode, 0);
+    QCOMPARE(songOf(checked.json(), QStringLiteral("SONG0001"))[QStringLiteral("state")].toString(),
+             QStringLiteral("changed since backup"));
+}
+
+void TestCli::backupNew()
+{
+    // Backs up the changed SONG0003 (its title is taken by its old backup:
+    // song name and date) and the new SONG0005 (its title), not SONG0001.
+    World world;
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0001")})).exitCode, 0);
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")})).exitCode, 0);
+    TestSupport::writeFile(world.song + QStringLiteral("/TAKE0003.BR0"), QByteArray(10, 'n'));
+    const QString fresh = makeSong(world.songs, QStringLiteral("SONG0005.BR0"), QStringLiteral("BR-800"),
+                                   QStringLiteral("FRESH"), QStringLiteral("Dawn"));
+    const QByteArray morningBefore = snapshot(world.library + QStringLiteral("/Morning"));
+    const QByteArray cardBefore = snapshot(world.cardRoot);
+
+    const Result result = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--json")}));
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject json = result.json();
+    const QJsonArray transfers = json[QStringLiteral("transfers")].toArray();
+    QCOMPARE(transfers.size(), 2);
+    const QString changedName = QStringLiteral("TAKE ") + QDate::currentDate().toString(Qt::ISODate);
+    QCOMPARE(transfers[0][QStringLiteral("song")].toString(), QStringLiteral("SONG0003"));
+    QCOMPARE(transfers[0][QStringLiteral("destination")].toString(), world.library + u'/' + changedName);
+    QCOMPARE(transfers[1][QStringLiteral("song")].toString(), QStringLiteral("SONG0005"));
+    QCOMPARE(transfers[1][QStringLiteral("destination")].toString(), world.library + QStringLiteral("/Dawn"));
+    for (const QJsonValue &transfer : transfers)
+        QVERIFY(transfer[QStringLiteral("succeeded")].toBool());
+    QCOMPARE(json[QStringLiteral("backedUp")].toInt(), 2);
+    QCOMPARE(json[QStringLiteral("failed")].toInt(), 0);
+    QCOMPARE(json[QStringLiteral("cancelled")].toBool(), false);
+
+    QCOMPARE(entriesOf(world.library), (QStringList{QStringLiteral("Dawn"), QStringLiteral("Morning"), QStringLiteral("Night take"),
+                                                   QStringLiteral("Old song"), changedName}));
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(world.song, world.library + u'/' + changedName + QStringLiteral("/BR"), &why), qPrintable(why));
+    QVERIFY2(TestSupport::treesEqual(fresh, world.library + QStringLiteral("/Dawn/BR"), &why), qPrintable(why));
+    QCOMPARE(snapshot(world.library + QStringLiteral("/Morning")), morningBefore);
+    QCOMPARE(snapshot(world.cardRoot), cardBefore);
+    // The new backups carry their manifest, naming the card.
+    const QJsonObject manifest = QJsonDocument::fromJson(readFile(world.library + QStringLiteral("/Dawn/corvane-backup.json"))).object();
+    QCOMPARE(manifest[QStringLiteral("card")][QStringLiteral("label")].toString(), QStringLiteral("BOSS_BR-800"));
+    QCOMPARE(manifest[QStringLiteral("card")][QStringLiteral("model")].toString(), QStringLiteral("BR-800"));
+
+    // Every song is safe now: nothing more to do, as text.
+    const QByteArray libraryBefore = snapshot(world.library);
+    const Result again = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}));
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY2(again.out.contains("Every song on the card is backed up; nothing to do."), again.out.constData());
+    QCOMPARE(snapshot(world.library), libraryBefore);
+}
+
+void TestCli::backupNewInterrupted()
+{
+    // Three songs to back up; Ctrl-C while the second is half-way: the first
+    // is kept whole, nothing of the second is, the third is not started.
+    World world;
+    makeSong(world.songs, QStringLiteral("SONG0007.BR0"), QStringLiteral("BR-800"), QStringLiteral("LAST"), QStringLiteral("Dusk"));
+    const QString marker = world.dir.filePath(QStringLiteral("held"));
+    std::unique_ptr<QProcess> process(world.start(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}),
+                                                  world.shimmed(QStringLiteral("hold:open:copy/BR/SUB/TAKE0002.BR0"), marker)));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 60'000);
+    QCOMPARE(::kill(pid_t(process->processId()), SIGINT), 0);
+    QVERIFY(QFile::remove(marker));
+    QVERIFY(process->waitForFinished(60'000));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 1);
+    const QByteArray err = process->readAllStandardError();
+    QVERIFY2(err.contains("The copy was cancelled. The song was not backed up."), err.constData());
+    QVERIFY2(err.contains("1 of 3 songs backed up. Cancelled: the song being copied was not kept, 1 song not started."),
+             err.constData());
+    QVERIFY2(process->readAllStandardOutput().contains("SONG0001 -> "), "the first song's backup is not reported");
+
+    QCOMPARE(entriesOf(world.library), (QStringList{QStringLiteral("Morning"), QStringLiteral("Old song")}));
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(world.songs + QStringLiteral("/SONG0001.BR0"), world.library + QStringLiteral("/Morning/BR"), &why),
+             qPrintable(why));
+    QVERIFY(QFileInfo(world.library + QStringLiteral("/Morning/corvane-backup.json")).isFile());
+}
+
+void TestCli::verify()
+{
+    World world;
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0001")})).exitCode, 0);
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")})).exitCode, 0);
+
+    Result result = world.run(world.withLibrary({QStringLiteral("verify"), QStringLiteral("--json")}));
+    QCOMPARE(result.exitCode, 0);
+    QJsonObject json = result.json();
+    QCOMPARE(json[QStringLiteral("intact")].toInt(), 2);
+    QCOMPARE(json[QStringLiteral("damaged")].toInt(), 0);
+    QCOMPARE(json[QStringLiteral("withoutManifest")].toInt(), 1);
+    QJsonArray backups = json[QStringLiteral("backups")].toArray();
+    QCOMPARE(backups.size(), 3);
+    QCOMPARE(backups[0][QStringLiteral("name")].toString(), QStringLiteral("Morning"));
+    QCOMPARE(backups[0][QStringLiteral("status")].toString(), QStringLiteral("intact"));
+    QCOMPARE(backups[1][QStringLiteral("name")].toString(), QStringLiteral("Night take"));
+    QCOMPARE(backups[1][QStringLiteral("filesChecked")].toInt(), 4);
+    QCOMPARE(backups[2][QStringLiteral("status")].toString(), QStringLiteral("without manifest"));
+
+    // One flipped byte, one file cut short: exit 1, each named with how.
+    const QString backup = world.library + QStringLiteral("/Night take/BR");
+    flipByteKeepingTime(backup + QStringLiteral("/SUB/TAKE0002.BR0"), 150'000);
+    QVERIFY(QFile::resize(backup + QStringLiteral("/TAKE0001.BR0"), 1000));
+    const QByteArray libraryBefore = snapshot(world.library);
+    const Result text = world.run(world.withLibrary({QStringLiteral("verify")}));
+    QCOMPARE(text.exitCode, 1);
+    QVERIFY2(text.out.contains("Night take") && text.out.contains("damaged"), text.out.constData());
+    QVERIFY2(text.err.contains("3 backups checked: 1 intact, 1 damaged, 1 without manifest."), text.err.constData());
+    QVERIFY2(text.err.contains("Night take/BR/SUB/TAKE0002.BR0 (content)"), text.err.constData());
+    QVERIFY2(text.err.contains("Night take/BR/TAKE0001.BR0 (size)"), text.err.constData());
+
+    result = world.run(world.withLibrary({QStringLiteral("verify"), QStringLiteral("night TAKE"), QStringLiteral("--json")}));
+    QCOMPARE(result.exitCode, 1);
+    json = result.json();
+    QCOMPARE(json[QStringLiteral("damaged")].toInt(), 1);
+    backups = json[QStringLiteral("backups")].toArray();
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(backups[0][QStringLiteral("status")].toString(), QStringLiteral("damaged"));
+    const QJsonArray damage = backups[0][QStringLiteral("damage")].toArray();
+    QCOMPARE(damage.size(), 2);
+    QCOMPARE(damage[0][QStringLiteral("path")].toString(), QStringLiteral("BR/SUB/TAKE0002.BR0"));
+    QCOMPARE(damage[0][QStringLiteral("kind")].toString(), QStringLiteral("content"));
+    QCOMPARE(damage[1][QStringLiteral("path")].toString(), QStringLiteral("BR/TAKE0001.BR0"));
+    QCOMPARE(damage[1][QStringLiteral("kind")].toString(), QStringLiteral("size"));
+
+    // Only one backup named, and an intact one: exit 0. Nothing was changed.
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("verify"), QStringLiteral("Morning")})).exitCode, 0);
+    QCOMPARE(snapshot(world.library), libraryBefore);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
