@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the command line's files share: the command object and the helpers
+// that print. Not for use outside cli/.
+
+#include "cli/CommandLine.h"
+#include "cli/TerminalProgress.h"
+#include "card/BrDrive.h"
+#include "card/CardInfo.h"
+#include "card/SongFolderFiles.h"
+#include "common/CorvaneError.h"
+#include "common/Messages.h"
+#include "common/SettingsStore.h"
+#include "common/TextHelpers.h"
+#include "library/BackupVerification.h"
+#include "library/SongBackups.h"
+#include "library/SongStates.h"
+#include "platform/FolderListing.h"
+#include "platform/RunTime.h"
+#include "platform/Volumes.h"
+#include "transfer/SongTransfers.h"
+#include "transfer/Staging.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QTextStream>
+#include <cstdio>
+#include <optional>
+
+namespace CommandLineInternal {
+
+// Wrong use or bad input, found before anything was written: one line on
+// stderr and exit status 2.
+struct UsageError {
+    QString message;
+};
+
+QString terminalText(const QString &text);
+QString oneLine(const QString &text);
+void writeTo(FILE *stream, const QString &text);
+QString dateText(const QDateTime &date);
+QString table(const QStringList &headings, const QList<QStringList> &rows, const QList<int> &rightAligned);
+bool isBrCard(const Volume &volume);
+QString freeText(qint64 freeBytes);
+
+// The card's song information readers report through the message seam;
+// here that is stderr.
+class StderrMessages : public MessagePresenter
+{
+public:
+    void show(Kind, const QString &text) override
+    {
+        writeTo(stderr, QStringLiteral("corvane-cli: ") + oneLine(text) + u'\n');
+        ++shown;
+    }
+    int shown = 0;
+};
+
+class CommandLine
+{
+public:
+    explicit CommandLine(const QStringList &arguments);
+    int run();
+
+private:
+    int cards();
+    int songs();
+    int backups();
+    int backup();
+    int restore();
+    int backupNew();
+    int verify();
+
+    // The states of the card's songs against the library; empty when the
+    // work was cancelled before every song was compared.
+    std::optional<std::vector<SongStateResult>> songStates(const Dravelle_Info &card, const QString &library) const;
+    QJsonObject transferJson(QJsonObject result, const TransferReport &report, const CopyOutcome &outcome) const;
+
+    QString libraryDir(bool mustExist = true) const;
+    Volume cardVolume() const;
+    QString modelOf(const Volume &volume, const Dravelle_Info &card) const;
+    const SongListItem &findSong(const Dravelle_Info &card, const QString &wanted) const;
+    QString defaultBackupName(const QString &library, const SongListItem &song, const QString &source) const;
+
+    CopyOutcome copy(const QString &shownName, const QString &source, const QString &destination);
+    void printJson(const QJsonObject &object) const;
+    int reportTransfer(QJsonObject result, const TransferReport &report, const CopyOutcome &outcome,
+                       const QString &heading);
+
+    QStringList m_arguments;
+    QCommandLineParser m_parser;
+    QCommandLineOption m_json{QStringLiteral("json"), QStringLiteral("Print machine-readable JSON on stdout.")};
+    QCommandLineOption m_library{QStringLiteral("library"),
+                                 QStringLiteral("The song library folder (default: the window's setting)."),
+                                 QStringLiteral("DIR")};
+    QCommandLineOption m_card{QStringLiteral("card"),
+                              QStringLiteral("The BR card: its folder or its volume label (default: the card found)."),
+                              QStringLiteral("PATH|LABEL")};
+    QCommandLineOption m_as{QStringLiteral("as"), QStringLiteral("backup: the backup's folder name."),
+                            QStringLiteral("NAME")};
+    QCommandLineOption m_name{QStringLiteral("name"),
+                              QStringLiteral("restore: the song name to write (8 characters; kept when not given)."),
+                              QStringLiteral("SONGNAME")};
+    QCommandLineOption m_title{QStringLiteral("title"), QStringLiteral("restore: the song's title."),
+                               QStringLiteral("TEXT")};
+    QCommandLineOption m_new{QStringLiteral("new"),
+                             QStringLiteral("backup: every song that is not backed up or changed since its backup.")};
+    QCommandLineOption m_checksum{QStringLiteral("checksum"),
+                                  QStringLiteral("songs, backup --new: compare the songs' checksums with the backups' "
+                                                 "instead of names, sizes and times (reads every card song).")};
+    bool m_asJson = false;
+};
+
+}  // namespace CommandLineInternal

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The listings: cards, songs with their states, backups, and the check of backups.
+#include "cli/CommandLineInternal.h"
+
+namespace CommandLineInternal {
+
+int CommandLine::cards()
+{
+    QJsonArray json;
+    QList<QStringList> rows;
+    for (const Volume &volume : MountedVolumes()) {
+        if (!isBrCard(volume))
+            continue;
+        Dravelle_Info card;
+        card.ReadCard(volume);
+        const qint64 freeBytes = DiskFree(volume.rootPath);
+        const QString model = modelOf(volume, card);
+        rows << QStringList{QDir::toNativeSeparators(volume.rootPath), volume.label, model,
+                            QString::number(card.Songs.size()), freeText(freeBytes)};
+        json.append(QJsonObject{{QStringLiteral("path"), volume.rootPath},
+                                {QStringLiteral("label"), volume.label},
+                                {QStringLiteral("model"), model},
+                                {QStringLiteral("removable"), volume.removable},
+                                {QStringLiteral("songs"), qint64(card.Songs.size())},
+                                {QStringLiteral("freeBytes"), freeBytes}});
+    }
+    if (m_asJson) {
+        printJson(QJsonObject{{QStringLiteral("cards"), json}});
+    } else if (rows.isEmpty()) {
+        writeTo(stdout, QStringLiteral("No BR card is attached.\n"));
+    } else {
+        writeTo(stdout, table({QStringLiteral("Path"), QStringLiteral("Label"), QStringLiteral("Model"),
+                               QStringLiteral("Songs"), QStringLiteral("Free")},
+                              rows, {3, 4}));
+    }
+    return ExitDone;
+}
+
+std::optional<std::vector<SongStateResult>> CommandLine::songStates(const Dravelle_Info &card,
+                                                                   const QString &library) const
+{
+    SongStateOptions options;
+    options.compareChecksums = m_parser.isSet(m_checksum);
+    options.cancelled = [] { return Interrupt::requested(); };
+    std::vector<SongStateResult> states = ComputeSongStates(card.SongsDir, card.Songs, library, options);
+    if (states.size() < card.Songs.size() || Interrupt::requested())
+        return std::nullopt;
+    return states;
+}
+
+// The state column: where the song is safe, or that it is not.
+QString stateText(const SongStateResult &state)
+{
+    if (state.state == SongState::BackedUp) {
+        QString text = QStringLiteral("backed up as \"%1\"").arg(state.backupName);
+        if (state.backupDate.isValid())
+            text += QStringLiteral(" on ") + dateText(state.backupDate.toLocalTime());
+        return text;
+    }
+    QString text = SongStateText(state.state);
+    if (!state.problem.isEmpty())
+        text += QStringLiteral(" (") + state.problem + u')';
+    return text;
+}
+
+QJsonObject stateJson(const SongStateResult &state)
+{
+    QJsonObject json{{QStringLiteral("state"), SongStateText(state.state)}};
+    if (!state.backupName.isEmpty())
+        json.insert(QStringLiteral("backup"), state.backupName);
+    if (state.backupDate.isValid())
+        json.insert(QStringLiteral("backupDate"), state.backupDate.toUTC().toString(Qt::ISODate));
+    if (!state.problem.isEmpty())
+        json.insert(QStringLiteral("problem"), state.problem);
+    return json;
+}
+
+int CommandLine::songs()
+{
+    const Volume volume = cardVolume();
+    // A library named on the command line must exist; the window's setting
+    // may name one not made yet (or on a disk not attached): the songs are
+    // listed all the same, without their states.
+    const QString library = libraryDir(m_parser.isSet(m_library));
+    const bool libraryFound = DirectoryExists(library);
+    Dravelle_Info card;
+    card.ReadCard(volume);
+    std::vector<SongStateResult> states;
+    if (libraryFound) {
+        const auto computed = songStates(card, library);
+        if (!computed) {
+            writeTo(stderr, QStringLiteral("corvane-cli: Cancelled: the song states were not all compared.\n"));
+            return ExitFailed;
+        }
+        states = *computed;
+    }
+    qint64 total = 0;
+    QJsonArray json;
+    QList<QStringList> rows;
+    for (size_t i = 0; i < card.Songs.size(); ++i) {
+        const SongListItem &song = card.Songs[i];
+        total += song.Size;
+        const QString state = libraryFound ? stateText(states[i]) : QStringLiteral("unknown");
+        rows << QStringList{song.SongFolder, song.SongName, FormatSize(song.Size, 2), song.Title, song.CreatedWith, state};
+        QJsonObject item{{QStringLiteral("folder"), song.DirName},
+                         {QStringLiteral("songFolder"), song.SongFolder},
+                         {QStringLiteral("name"), song.SongName},
+                         {QStringLiteral("size"), song.Size},
+                         {QStringLiteral("title"), song.Title},
+                         {QStringLiteral("createdWith"), song.CreatedWith}};
+        if (libraryFound) {
+            const QJsonObject state = stateJson(states[i]);
+            for (auto it = state.begin(); it != state.end(); ++it)
+                item.insert(it.key(), it.value());
+        }
+        json.append(item);
+    }
+    const qint64 freeBytes = DiskFree(volume.rootPath);
+    if (m_asJson) {
+        printJson(QJsonObject{{QStringLiteral("card"), QJsonObject{{QStringLiteral("path"), volume.rootPath},
+                                                                  {QStringLiteral("label"), volume.label},
+                                                                  {QStringLiteral("model"), modelOf(volume, card)},
+                                                                  {QStringLiteral("freeBytes"), freeBytes}}},
+                              {QStringLiteral("library"), libraryFound ? QJsonValue(library) : QJsonValue()},
+                              {QStringLiteral("songs"), json},
+                              {QStringLiteral("totalSize"), total}});
+        return ExitDone;
+    }
+    QString text = table({QStringLiteral("Song Folder"), QStringLiteral("Name"), QStringLiteral("Size"),
+                          QStringLiteral("Title / Description"), QStringLiteral("Created with"), QStringLiteral("State")},
+                         rows, {2});
+    QString status = SongsStatusText(int(card.Songs.size()), total);
+    if (freeBytes != -1)
+        status += QStringLiteral("     ") + FormatSize(freeBytes, 0) + QStringLiteral(" free.");
+    if (!libraryFound)
+        status += QStringLiteral("\nThe song library folder %1 does not exist: the songs' states are unknown.")
+                      .arg(QDir::toNativeSeparators(library));
+    writeTo(stdout, text + status + u'\n');
+    return ExitDone;
+}
+
+int CommandLine::backups()
+{
+    cSongBackups library;
+    library.LibraryDir = libraryDir();
+    library.ScanBackups();
+    qint64 total = 0;
+    QJsonArray json;
+    QList<QStringList> rows;
+    for (const SongBackupsListItem &item : library.Items) {
+        total += item.Size;
+        rows << QStringList{item.SongFolderName, dateText(item.Date), item.CreatedWith, FormatSize(item.Size, 2)};
+        json.append(QJsonObject{{QStringLiteral("name"), item.SongFolderName},
+                                {QStringLiteral("date"), item.Date.toString(Qt::ISODate)},
+                                {QStringLiteral("createdWith"), item.CreatedWith},
+                                {QStringLiteral("size"), item.Size}});
+    }
+    if (m_asJson) {
+        printJson(QJsonObject{{QStringLiteral("library"), library.LibraryDir},
+                              {QStringLiteral("backups"), json},
+                              {QStringLiteral("totalSize"), total}});
+        return ExitDone;
+    }
+    writeTo(stdout, table({QStringLiteral("Song Folder Name"), QStringLiteral("Date"), QStringLiteral("Created with"),
+                           QStringLiteral("Size")},
+                          rows, {3})
+                        + SongsStatusText(library.Count, total) + u'\n');
+    return ExitDone;
+}
+
+int CommandLine::verify()
+{
+    const QString library = libraryDir();
+    QStringList names = m_parser.positionalArguments().mid(1);
+    // A name that is not there is most likely mistyped: said before anything is read.
+    const FolderListing listing(library, FolderListing::Times::Skip);
+    for (const QString &name : names) {
+        const FolderEntry *entry = listing.findFolder(name);
+        if (!entry || entry->isHidden || name.startsWith(u'.'))
+            throw UsageError{QStringLiteral("There is no song backup \"%1\" in %2.").arg(name, QDir::toNativeSeparators(library))};
+    }
+    names.removeDuplicates();
+
+    VerificationSummary summary;
+    {
+        TerminalProgress line{QString()};
+        summary = VerifyBackups(
+            library, names, [&](const VerificationProgress &progress) { line.update(progress); }, Interrupt::flag());
+    }
+    summary.cancelled = summary.cancelled || Interrupt::requested();
+
+    QJsonArray json;
+    QList<QStringList> rows;
+    for (const BackupVerdict &verdict : summary.backups) {
+        QJsonArray damage;
+        for (const FileDamage &file : verdict.damage)
+            damage.append(QJsonObject{{QStringLiteral("path"), file.path},
+                                      {QStringLiteral("kind"), DamageKindText(file.kind)},
+                                      {QStringLiteral("detail"), file.detail}});
+        json.append(QJsonObject{{QStringLiteral("name"), verdict.backupName},
+                                {QStringLiteral("status"), VerdictText(verdict.status)},
+                                {QStringLiteral("filesChecked"), qint64(verdict.filesChecked)},
+                                {QStringLiteral("bytesChecked"), verdict.bytesChecked},
+                                {QStringLiteral("damage"), damage}});
+        rows << QStringList{verdict.backupName, QString::number(verdict.filesChecked),
+                            FormatSize(verdict.bytesChecked, 2), VerdictText(verdict.status)};
+    }
+    const bool succeeded = summary.allIntact();
+    if (m_asJson) {
+        printJson(QJsonObject{{QStringLiteral("library"), library},
+                              {QStringLiteral("backups"), json},
+                              {QStringLiteral("intact"), summary.intact},
+                              {QStringLiteral("damaged"), summary.damaged},
+                              {QStringLiteral("withoutManifest"), summary.withoutManifest},
+                              {QStringLiteral("notFound"), summary.notFound},
+                              {QStringLiteral("cancelled"), summary.cancelled},
+                              {QStringLiteral("text"), summary.text()}});
+    } else {
+        if (!rows.isEmpty())
+            writeTo(stdout, table({QStringLiteral("Song Folder Name"), QStringLiteral("Files"), QStringLiteral("Size"),
+                                   QStringLiteral("Result")},
+                                  rows, {1, 2}));
+        writeTo(succeeded ? stdout : stderr, summary.text() + u'\n');
+    }
+    return succeeded ? ExitDone : ExitFailed;
+}
+
+}  // namespace CommandLineInternal
