@@ -62,6 +62,7 @@ void TForm1::UpdateLibraryStatus()
 {
     m_songBackups.ScanBackups();
     const qint64 total = FillBackupGrid();
+    refreshSongStates();
     const int n = m_songBackups.Count;
     if (n == 0)
         return;

@@ -4,6 +4,7 @@
 #include "app/dialogs/AboutForm.h"
 #include "app/widgets/Pictures.h"
 #include "app/ErrorHandler.h"
+#include "app/SongStatesWorker.h"
 #include "app/dialogs/Preferences.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
@@ -85,6 +86,8 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     buildLayout();
     buildMenus();
     loadPictures();
+    m_songStates = new SongStatesWorker(this);
+    connect(m_songStates, &SongStatesWorker::ready, this, &TForm1::showSongStates);
 
     // 1. Caption
     setWindowTitle(BuildCaption(__DATE__, __TIME__));

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QHash>
 #include <QMenu>
 #include <QPixmap>
 #include <QSplitter>
@@ -28,6 +29,8 @@ class TFormRestoreSongName;
 class TFormCopyFiles;
 class TFormAbout;
 class TFormPreferences;
+class SongStatesWorker;
+struct SongStateResult;
 
 // What the main window works with; passed in so that tests can hand their own.
 struct CorvaneServices {
@@ -102,6 +105,9 @@ public:
     // Texts shown in the two status lines.
     QString cardStatusText() const { return StatusBarSongListPanel->text(); }
     QString libraryStatusText() const { return StatusBarBackupListPanel->text(); }
+    // True while the card songs' states (the card grid's tooltips) are
+    // still being worked out.
+    bool songStatesPending() const;
     // The caption of the window as built from the build date and time.
     static QString BuildCaption(const char *buildDate, const char *buildTime);
 
@@ -177,6 +183,11 @@ private:
     void setCopyButtonMode(const QString &caption, int arrow);
     void watchProgramWindows();
     QString cardStatusHeading(const Volume &drive) const;
+    // Works the card songs' states out again (off the main thread) and
+    // shows them as the card grid's row tooltips.
+    void refreshSongStates();
+    void showSongStates(const QString &songsDir, const std::vector<SongStateResult> &states);
+    void applySongStateTips();
     template <typename Work>
     void guarded(Work &&work) { RunGuarded(m_messages, std::forward<Work>(work)); }
 
@@ -192,6 +203,10 @@ private:
     bool m_transferRunning = false;
     bool m_volumesChangePending = false;
     MountWatcher *m_mountWatcher = nullptr;
+    SongStatesWorker *m_songStates = nullptr;
+    // The last known tooltip of each card song, by its folder's path: shown
+    // at once when the grid is filled again, until the new states are in.
+    QHash<QString, QString> m_songStateTips;
     // FormActivate is due at the next activation: the first one, and the one
     // after a window of the program had the focus.
     bool m_activateOnReturn = true;

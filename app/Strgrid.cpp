@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The card grid and the card status line of the main window.
 #include "app/MainForm.h"
+#include "app/SongStatesWorker.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "app/widgets/GridPainting.h"
+#include "platform/FolderListing.h"
+#include "library/SongBackups.h"
 #include "common/TextHelpers.h"
 
 namespace {
@@ -50,6 +53,8 @@ quint8 TForm1::FillSongGrid()
         }
         grid.SetRow(SongGrid::FixedRows);
     }
+    applySongStateTips();
+    refreshSongStates();
     UpdateCardStatus(total);
     return m_cardInfo.HasSongs ? MostFrequentModel(songs) : quint8(ModelNone);
 }
@@ -76,4 +81,39 @@ void TForm1::sgSongListMouseUp(Qt::MouseButton, int x, int y)
 void TForm1::sgSongListDrawCell(QPainter &painter, int column, int row, const QRect &rect, bool focused)
 {
     DrawGridCell(*sgSongList, painter, column, row, rect, focused, ColCreatedWith, ColSize);
+}
+
+bool TForm1::songStatesPending() const
+{
+    return m_songStates->busy();
+}
+
+void TForm1::refreshSongStates()
+{
+    if (!m_cardInfo.HasSongs || m_cardInfo.Songs.empty()) {
+        m_songStateTips.clear();
+        return;
+    }
+    m_songStates->request(m_cardInfo.SongsDir, m_cardInfo.Songs, m_songBackups.LibraryDir);
+}
+
+void TForm1::showSongStates(const QString &songsDir, const std::vector<SongStateResult> &states)
+{
+    m_songStateTips.clear();
+    const QString folder = IncludeTrailingPathDelimiter(songsDir);
+    for (const SongStateResult &state : states)
+        m_songStateTips.insert(folder + state.songFolder, SongStateToolTip(state));
+    applySongStateTips();
+}
+
+void TForm1::applySongStateTips()
+{
+    SongGrid &grid = *sgSongList;
+    const auto &songs = m_cardInfo.Songs;
+    const QString folder = IncludeTrailingPathDelimiter(m_cardInfo.SongsDir);
+    for (int row = SongGrid::FixedRows; row < grid.RowCount(); ++row) {
+        const size_t index = size_t(row - SongGrid::FixedRows);
+        const bool listed = m_cardInfo.HasSongs && index < songs.size();
+        grid.SetRowToolTip(row, listed ? m_songStateTips.value(folder + songs[index].DirName) : QString());
+    }
 }

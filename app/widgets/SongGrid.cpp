@@ -83,6 +83,22 @@ void SongGrid::SetCells(int column, int row, const QString &text)
     cell->setText(text);
 }
 
+void SongGrid::SetRowToolTip(int row, const QString &text)
+{
+    if (row < FixedRows || row >= RowCount())
+        return;
+    for (int column = 0; column < columnCount(); ++column) {
+        QTableWidgetItem *cell = item(row - FixedRows, column);
+        if (!cell) {
+            if (text.isEmpty())
+                continue;
+            cell = new QTableWidgetItem();
+            setItem(row - FixedRows, column, cell);
+        }
+        cell->setToolTip(text);
+    }
+}
+
 int SongGrid::ClientWidth() const
 {
     return viewport()->width();

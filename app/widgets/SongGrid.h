@@ -26,6 +26,8 @@ public:
     void SetRow(int row);
     QString Cells(int column, int row) const;
     void SetCells(int column, int row, const QString &text);
+    // The tooltip of every cell of a data row (1..); empty removes it.
+    void SetRowToolTip(int row, const QString &text);
     int ColWidth(int column) const { return columnWidth(column); }
     void SetColWidth(int column, int width) { setColumnWidth(column, width); }
     int ClientWidth() const;

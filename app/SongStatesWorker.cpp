@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/SongStatesWorker.h"
+
+#include <QLocale>
+
+SongStatesWorker::SongStatesWorker(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SongStatesWorker::~SongStatesWorker()
+{
+    m_pending.reset();
+    m_cancel = true;
+    if (m_thread)
+        m_thread->wait();
+}
+
+void SongStatesWorker::request(const QString &songsDir, const std::vector<SongListItem> &songs,
+                               const QString &libraryDir)
+{
+    m_pending = Request{songsDir, songs, libraryDir};
+    if (m_thread)
+        m_cancel = true;  // its results would be stale; finished() starts this one
+    else
+        startNext();
+}
+
+void SongStatesWorker::startNext()
+{
+    Request work = std::move(*m_pending);
+    m_pending.reset();
+    m_cancel = false;
+    m_runningSongsDir = work.songsDir;
+    m_thread.reset(QThread::create([this, work = std::move(work)] {
+        SongStateOptions options;
+        options.cancelled = [this] { return m_cancel.load(); };
+        m_results = ComputeSongStates(work.songsDir, work.songs, work.libraryDir, options);
+    }));
+    // Queued to this object's thread: the results are read there.
+    connect(m_thread.get(), &QThread::finished, this, &SongStatesWorker::finished, Qt::QueuedConnection);
+    m_thread->start(QThread::LowPriority);
+}
+
+void SongStatesWorker::finished()
+{
+    if (!m_thread)
+        return;
+    m_thread->wait();
+    m_thread.reset();
+    if (m_pending) {
+        startNext();
+        return;
+    }
+    const std::vector<SongStateResult> results = std::move(m_results);
+    m_results.clear();
+    emit ready(m_runningSongsDir, results);
+}
+
+QString SongStateToolTip(const SongStateResult &state)
+{
+    const QLocale locale;
+    const QString on = state.backupDate.isValid()
+        ? QStringLiteral(" on ") + locale.toString(state.backupDate.toLocalTime(), QLocale::ShortFormat)
+        : QString();
+    QString text;
+    switch (state.state) {
+    case SongState::BackedUp:
+        text = QStringLiteral("Backed up as \"%1\"%2").arg(state.backupName, on);
+        break;
+    case SongState::ChangedSinceBackup:
+        text = QStringLiteral("Changed since it was backed up as \"%1\"%2").arg(state.backupName, on);
+        break;
+    case SongState::NotBackedUp:
+        text = QStringLiteral("Not backed up");
+        break;
+    }
+    if (!state.problem.isEmpty())
+        text += QStringLiteral("\n") + state.problem;
+    return text;
+}
