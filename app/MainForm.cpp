@@ -340,6 +340,9 @@ void TForm1::buildMenus()
 {
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
+    VerifyLibrary1 = File1->addAction(QStringLiteral("Verify Library\u2026"));
+    VerifyLibrary1->setObjectName(QStringLiteral("VerifyLibrary1"));
+    File1->addSeparator();
     Preferences1 = File1->addAction(QStringLiteral("Preferences"));
     Preferences1->setObjectName(QStringLiteral("Preferences1"));
     Preferences1->setMenuRole(QAction::PreferencesRole);
@@ -369,6 +372,7 @@ void TForm1::buildMenus()
     OpeninWindowsExplorer1 = PopupMenuPC->addAction(exploreCaption);
     OpeninWindowsExplorer1->setObjectName(QStringLiteral("OpeninWindowsExplorer1"));
 
+    connect(VerifyLibrary1, &QAction::triggered, this, [this] { guarded([this] { VerifyLibrary1Click(); }); });
     connect(Preferences1, &QAction::triggered, this, [this] { guarded([this] { Preferences1Click(); }); });
     connect(Exit1, &QAction::triggered, this, [this] { guarded([this] { Exit1Click(); }); });
     connect(Corvanewebsite1, &QAction::triggered, this, [this] { guarded([this] { Corvanewebsite1Click(); }); });

@@ -31,6 +31,7 @@ class TFormAbout;
 class TFormPreferences;
 class SongStatesWorker;
 struct SongStateResult;
+struct VerificationProgress;
 
 // What the main window works with; passed in so that tests can hand their own.
 struct CorvaneServices {
@@ -61,6 +62,9 @@ public:
     void FormActivate();
     void FormClose();
     void Preferences1Click();
+    // File menu: re-reads every backup against its manifest and lists what
+    // is intact, damaged or without manifest. Never changes a backup.
+    void VerifyLibrary1Click();
 
     // Card side
     void SetupSongGrid();
@@ -136,6 +140,7 @@ public:
     QStatusBar *StatusBarBackupList = nullptr;
     QLabel *StatusBarBackupListPanel = nullptr;
     QMenu *File1 = nullptr;
+    QAction *VerifyLibrary1 = nullptr;
     QAction *Preferences1 = nullptr;
     QAction *Exit1 = nullptr;
     QMenu *Help1 = nullptr;
@@ -153,6 +158,11 @@ public:
     TFormCopyFiles *FormCopyFiles = nullptr;
     TFormAbout *FormAbout = nullptr;
     TFormPreferences *FormPreferences = nullptr;
+
+    // How long a library check runs before its progress dialog shows, in ms.
+    int verifyProgressDelayMs = 700;
+    // Test seam: called on the check's worker with each progress report.
+    std::function<void(const VerificationProgress &)> verificationSeam;
 
     // The index of the model shown beside "BR", 0 when hidden.
     int shownModel() const { return m_shownModel; }
