@@ -91,11 +91,16 @@ QDateTime dateTimeOf(Backup &backup)
     return ms ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC) : QDateTime();
 }
 
-std::vector<Backup> readLibrary(const QString &libraryDir)
+// Every backup of the library, with its manifest or its listed BR tree;
+// stops early (and the caller gives up) when `cancelled` says so, since a
+// library on a slow disk can take long to read.
+std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<bool()> &cancelled)
 {
     std::vector<Backup> backups;
     const FolderListing library(libraryDir, FolderListing::Times::Skip);
     for (const FolderEntry &entry : library.entries()) {
+        if (cancelled && cancelled())
+            break;
         // What the library scan lists: real folders, not hidden ones (the
         // staging folders of transfers under way are hidden).
         if (!entry.isDir || entry.isHidden || entry.name.startsWith(u'.') || !entry.nameRoundTrips)
@@ -207,7 +212,9 @@ std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const st
                                                const QString &libraryDir, const SongStateOptions &options)
 {
     std::vector<SongStateResult> results;
-    std::vector<Backup> backups = readLibrary(libraryDir);
+    std::vector<Backup> backups = readLibrary(libraryDir, options.cancelled);
+    if (options.cancelled && options.cancelled())
+        return results;
     QHash<QString, std::vector<size_t>> bySignature;
     QHash<QString, std::vector<size_t>> bySongFolder;  // manifests' song folders, in lower case
     for (size_t i = 0; i < backups.size(); ++i) {

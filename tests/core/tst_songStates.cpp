@@ -293,9 +293,17 @@ void TestSongStates::cancelStops()
     World world;
     Dravelle_Info card;
     card.ReadCard(cardVolume(world.root));
-    int asked = 0;
+    // Cancelled while the library is read: no state at all.
     SongStateOptions options;
-    options.cancelled = [&] { return ++asked > 1; };
+    options.cancelled = [] { return true; };
+    QCOMPARE(ComputeSongStates(card.SongsDir, card.Songs, world.library, options).size(), size_t(0));
+
+    // Cancelled after the first song: asked once per entry of the library,
+    // once after reading it, then once before each song.
+    const int libraryEntries = int(QDir(world.library).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                                                 | QDir::System).size());
+    int asked = 0;
+    options.cancelled = [&] { return ++asked > libraryEntries + 2; };
     const std::vector<SongStateResult> states = ComputeSongStates(card.SongsDir, card.Songs, world.library, options);
     QCOMPARE(states.size(), size_t(1));
     QCOMPARE(states[0].songFolder, QStringLiteral("SONG0003.BR0"));
