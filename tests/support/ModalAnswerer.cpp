@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QPointer>
 #include <QTest>
 
 using TestSupport::failTest;
@@ -88,7 +89,17 @@ void ModalAnswerer::poll()
     modal->installEventFilter(this);
     if (!m_expected.isEmpty() && m_expected.first().objectName == modal->objectName()) {
         const Expected expected = m_expected.takeFirst();
+        const QPointer<QWidget> answered = modal;
         expected.answer(modal);
+        // An answer that failed half-way (a QVERIFY in it returned early) must
+        // not leave its dialog open: the code under test would wait in it
+        // until the test run is killed, instead of failing now.
+        if (QTest::currentTestFailed() && answered && answered->isVisible()) {
+            if (auto *dialog = qobject_cast<QDialog *>(answered.data()))
+                dialog->reject();
+            else
+                answered->close();
+        }
         return;
     }
     for (const Expected &allowed : std::as_const(m_allowed)) {
