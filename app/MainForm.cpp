@@ -340,6 +340,9 @@ void TForm1::buildMenus()
 {
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
+    BackUpNewSongs1 = File1->addAction(QStringLiteral("Back up New Songs\u2026"));
+    BackUpNewSongs1->setObjectName(QStringLiteral("BackUpNewSongs1"));
+    BackUpNewSongs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     VerifyLibrary1 = File1->addAction(QStringLiteral("Verify Library\u2026"));
     VerifyLibrary1->setObjectName(QStringLiteral("VerifyLibrary1"));
     File1->addSeparator();
@@ -372,6 +375,12 @@ void TForm1::buildMenus()
     OpeninWindowsExplorer1 = PopupMenuPC->addAction(exploreCaption);
     OpeninWindowsExplorer1->setObjectName(QStringLiteral("OpeninWindowsExplorer1"));
 
+    connect(BackUpNewSongs1, &QAction::triggered, this, [this] { guarded([this] { BackUpNewSongs1Click(); }); });
+    // The card grid is filled whenever the card shown changes.
+    connect(sgSongList->model(), &QAbstractItemModel::dataChanged, this, &TForm1::updateBackUpNewSongs1);
+    connect(sgSongList->model(), &QAbstractItemModel::rowsInserted, this, &TForm1::updateBackUpNewSongs1);
+    connect(sgSongList->model(), &QAbstractItemModel::rowsRemoved, this, &TForm1::updateBackUpNewSongs1);
+    connect(File1, &QMenu::aboutToShow, this, &TForm1::updateBackUpNewSongs1);
     connect(VerifyLibrary1, &QAction::triggered, this, [this] { guarded([this] { VerifyLibrary1Click(); }); });
     connect(Preferences1, &QAction::triggered, this, [this] { guarded([this] { Preferences1Click(); }); });
     connect(Exit1, &QAction::triggered, this, [this] { guarded([this] { Exit1Click(); }); });

@@ -65,6 +65,9 @@ public:
     // File menu: re-reads every backup against its manifest and lists what
     // is intact, damaged or without manifest. Never changes a backup.
     void VerifyLibrary1Click();
+    // File menu: backs up, in one run, the card songs the user checks in a
+    // list (by default those not backed up or changed since their backup).
+    void BackUpNewSongs1Click();
 
     // Card side
     void SetupSongGrid();
@@ -140,6 +143,7 @@ public:
     QStatusBar *StatusBarBackupList = nullptr;
     QLabel *StatusBarBackupListPanel = nullptr;
     QMenu *File1 = nullptr;
+    QAction *BackUpNewSongs1 = nullptr;
     QAction *VerifyLibrary1 = nullptr;
     QAction *Preferences1 = nullptr;
     QAction *Exit1 = nullptr;
@@ -198,6 +202,9 @@ private:
     void refreshSongStates();
     void showSongStates(const QString &songsDir, const std::vector<SongStateResult> &states);
     void applySongStateTips();
+    // Back up New Songs is offered while a card with songs is shown and no
+    // transfer runs.
+    void updateBackUpNewSongs1();
     template <typename Work>
     void guarded(Work &&work) { RunGuarded(m_messages, std::forward<Work>(work)); }
 

@@ -18,6 +18,7 @@
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 #include "platform/Volumes.h"
+#include "transfer/BatchBackup.h"
 #include "transfer/SongTransfers.h"
 #include "transfer/Staging.h"
 
@@ -87,7 +88,6 @@ private:
     Volume cardVolume() const;
     QString modelOf(const Volume &volume, const Dravelle_Info &card) const;
     const SongListItem &findSong(const Dravelle_Info &card, const QString &wanted) const;
-    QString defaultBackupName(const QString &library, const SongListItem &song, const QString &source) const;
 
     CopyOutcome copy(const QString &shownName, const QString &source, const QString &destination);
     void printJson(const QJsonObject &object) const;

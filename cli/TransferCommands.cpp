@@ -27,24 +27,6 @@ const SongListItem &CommandLine::findSong(const Dravelle_Info &card, const QStri
     return *found;
 }
 
-QString CommandLine::defaultBackupName(const QString &library, const SongListItem &song, const QString &source) const
-{
-    const auto usable = [&](const QString &name) {
-        return BackupJob::nameRefusal(name).isEmpty() && !BackupJob(library, source, name).nameTaken();
-    };
-    const QString title = TrimControl(ReadSongTitle(source));
-    if (!IsBlank(title) && usable(title))
-        return title;
-    QString base = TrimControl(song.SongName);
-    if (IsBlank(base) || !BackupJob::nameRefusal(base).isEmpty())
-        base = song.SongFolder;
-    base += QStringLiteral(" ") + QDate::currentDate().toString(Qt::ISODate);
-    QString name = base;
-    for (int n = 2; !usable(name); ++n)
-        name = QStringLiteral("%1 (%2)").arg(base).arg(n);
-    return name;
-}
-
 int CommandLine::backup()
 {
     const QStringList positional = m_parser.positionalArguments();
@@ -68,7 +50,7 @@ int CommandLine::backup()
         if (BackupJob(library, source, name).nameTaken())
             throw UsageError{QStringLiteral("That folder already exists.")};
     } else {
-        name = defaultBackupName(library, song, source);
+        name = DefaultBackupName(library, song, source);
     }
 
     // What an earlier transfer cut off by a crash left behind goes first;
@@ -141,7 +123,7 @@ int CommandLine::backupNew()
         } else {
             // Named after the backups made so far, so that two songs of one
             // title do not ask for the same folder.
-            BackupJob job(library, source, defaultBackupName(library, song, source));
+            BackupJob job(library, source, DefaultBackupName(library, song, source));
             job.setCard(volume.label, model);
             result.insert(QStringLiteral("destination"), job.songFolder());
             heading = QStringLiteral("%1 -> %2").arg(song.SongFolder, QDir::toNativeSeparators(job.songFolder()));
@@ -170,27 +152,14 @@ int CommandLine::backupNew()
             writeTo(report.succeeded ? stdout : stderr, heading + u'\n' + terminalText(report.text) + u'\n');
     }
 
-    const auto songs = [](qsizetype count) {
-        return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("song") : QStringLiteral("songs"));
-    };
-    QString summary;
-    if (wanted.empty()) {
-        summary = QStringLiteral("Every song on the card is backed up; nothing to do.");
-    } else {
-        summary = QStringLiteral("%1 of %2 backed up").arg(done).arg(songs(qsizetype(wanted.size())));
-        if (failed)
-            summary += QStringLiteral(", %1 failed").arg(failed);
-        summary += u'.';
-        if (cancelled) {
-            const qsizetype notStarted = qsizetype(wanted.size()) - transfers.size();
-            summary += QStringLiteral(" Cancelled");
-            if (cutOff)
-                summary += QStringLiteral(": the song being copied was not kept");
-            if (notStarted > 0)
-                summary += QStringLiteral("%1 %2 not started").arg(cutOff ? QStringLiteral(",") : QStringLiteral(":"), songs(notStarted));
-            summary += u'.';
-        }
-    }
+    BatchTally tally;
+    tally.wanted = int(wanted.size());
+    tally.backedUp = done;
+    tally.failed = failed;
+    tally.cancelled = cancelled;
+    tally.cutOff = cutOff;
+    tally.notStarted = int(wanted.size()) - int(transfers.size());
+    const QString summary = BatchSummaryText(tally);
     const bool succeeded = failed == 0 && !cancelled;
     if (m_asJson) {
         printJson(QJsonObject{{QStringLiteral("transfers"), transfers},

@@ -55,16 +55,21 @@ CopyOutcome TFormCopyFiles::CopyFiles(const QString &source, const QString &dest
     return Info.Outcome;
 }
 
-CopyOutcome ShellCopyFolder(QWidget *owner, const QString &source, const QString &destination, quint16,
-                            const std::function<void(FolderCopier &)> &prepare, int progressDelayMs)
+int CopyProgressPermille(const CopyProgress &progress)
 {
-    FolderCopier copier(source, destination);
-    if (prepare)
-        prepare(copier);
+    const qint64 phasePermille = progress.bytesTotal > 0
+        ? progress.bytesDone * 1000 / progress.bytesTotal
+        : (progress.filesTotal ? qint64(progress.filesDone) * 1000 / progress.filesTotal : 0);
+    const qint64 permille = progress.phase == CopyProgress::Phase::Copying
+        ? phasePermille * CopyingPermille / 1000
+        : CopyingPermille + phasePermille * (1000 - CopyingPermille) / 1000;
+    return qBound(0, int(permille), 999);
+}
 
-    QProgressDialog dialog(owner);
+void SetUpCopyProgressDialog(QProgressDialog &dialog, const QString &title, int progressDelayMs)
+{
     dialog.setObjectName(QStringLiteral("CopyProgressDialog"));
-    dialog.setWindowTitle(QStringLiteral("Copying..."));
+    dialog.setWindowTitle(title);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setLabelText(QStringLiteral("Preparing to copy..."));
     dialog.setMinimumWidth(460);
@@ -73,30 +78,28 @@ CopyOutcome ShellCopyFolder(QWidget *owner, const QString &source, const QString
     dialog.setRange(0, 1000);
     dialog.setMinimumDuration(progressDelayMs);
     dialog.setValue(0);
+}
 
-    QElapsedTimer clock;
-    clock.start();
-    CopyProgress::Phase shownPhase = CopyProgress::Phase::Copying;
-    QObject::connect(&copier, &FolderCopier::progress, &dialog, [&](const CopyProgress &progress) {
-        if (copier.cancelRequested())
-            return;
-        if (progress.phase != shownPhase) {
-            shownPhase = progress.phase;
-            clock.restart();  // the speed shown is that of the phase
-        }
-        dialog.setLabelText(progressText(progress, clock.elapsed()));
-        const qint64 phasePermille = progress.bytesTotal > 0
-            ? progress.bytesDone * 1000 / progress.bytesTotal
-            : (progress.filesTotal ? qint64(progress.filesDone) * 1000 / progress.filesTotal : 0);
-        const qint64 permille = progress.phase == CopyProgress::Phase::Copying
-            ? phasePermille * CopyingPermille / 1000
-            : CopyingPermille + phasePermille * (1000 - CopyingPermille) / 1000;
-        dialog.setValue(qBound(0, int(permille), 999));
-    });
-    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
+CopyOutcome RunCopyWithProgress(FolderCopier &copier, QProgressDialog &dialog,
+                                const std::function<void(const CopyProgress &)> &shown)
+{
+    const QMetaObject::Connection progressShown =
+        QObject::connect(&copier, &FolderCopier::progress, &dialog, [&](const CopyProgress &progress) {
+            if (!copier.cancelRequested())
+                shown(progress);
+        });
+    const QMetaObject::Connection cancelled = QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
         copier.cancel();
         dialog.setLabelText(QStringLiteral("Cancelling..."));
     });
+    const auto disconnect = qScopeGuard([&] {
+        QObject::disconnect(progressShown);
+        QObject::disconnect(cancelled);
+    });
+    // Cancel pressed before this copy began (between two songs of a batch)
+    // still counts.
+    if (dialog.wasCanceled())
+        copier.cancel();
 
     CopyOutcome outcome;
     QEventLoop loop;
@@ -112,6 +115,30 @@ CopyOutcome ShellCopyFolder(QWidget *owner, const QString &source, const QString
     // The main thread waits here, keeping the windows alive, until the copy ends.
     loop.exec();
     worker->wait();
+    return outcome;
+}
+
+CopyOutcome ShellCopyFolder(QWidget *owner, const QString &source, const QString &destination, quint16,
+                            const std::function<void(FolderCopier &)> &prepare, int progressDelayMs)
+{
+    FolderCopier copier(source, destination);
+    if (prepare)
+        prepare(copier);
+
+    QProgressDialog dialog(owner);
+    SetUpCopyProgressDialog(dialog, QStringLiteral("Copying..."), progressDelayMs);
+
+    QElapsedTimer clock;
+    clock.start();
+    CopyProgress::Phase shownPhase = CopyProgress::Phase::Copying;
+    const CopyOutcome outcome = RunCopyWithProgress(copier, dialog, [&](const CopyProgress &progress) {
+        if (progress.phase != shownPhase) {
+            shownPhase = progress.phase;
+            clock.restart();  // the speed shown is that of the phase
+        }
+        dialog.setLabelText(progressText(progress, clock.elapsed()));
+        dialog.setValue(CopyProgressPermille(progress));
+    });
     dialog.hide();
     return outcome;
 }

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <functional>
 
+class QProgressDialog;
+
 // The copy in progress.
 struct CopyInfo {
     QString SourceDir;       // ends in "/"
@@ -46,3 +48,16 @@ public:
 // Copies with the progress dialog over `owner`; what TFormCopyFiles runs.
 CopyOutcome ShellCopyFolder(QWidget *owner, const QString &source, const QString &destination, quint16 flags,
                             const std::function<void(FolderCopier &)> &prepare, int progressDelayMs);
+
+// The parts of that progress display that a run of several copies (a batch
+// of backups) shares with the single copy:
+// the dialog's object name, modality, range and delay, titled `title`;
+void SetUpCopyProgressDialog(QProgressDialog &dialog, const QString &title, int progressDelayMs);
+// how far a copy is, in thousandths, its copying and its checking phase together;
+int CopyProgressPermille(const CopyProgress &progress);
+// and the copy itself: `copier` runs on a worker thread while the main
+// thread waits in an event loop and hands each progress report to `shown`;
+// the dialog's Cancel (also when pressed before this copy began) cancels it.
+// The dialog stays as it is when the copy ends.
+CopyOutcome RunCopyWithProgress(FolderCopier &copier, QProgressDialog &dialog,
+                                const std::function<void(const CopyProgress &)> &shown);

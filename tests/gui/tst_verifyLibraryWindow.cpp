@@ -95,7 +95,8 @@ void TestVerifyLibraryWindow::listsIntactDamagedAndWithoutManifest()
     const QByteArray before = TestSupport::snapshot(world.libraryDir());
     TForm1 &form = world.createWindow();
     form.verifyProgressDelayMs = WindowFixture::QuietProgressDelayMs;
-    QCOMPARE(form.File1->actions().first()->text(), QStringLiteral("Verify Library\u2026"));
+    QVERIFY(form.File1->actions().contains(form.VerifyLibrary1));
+    QCOMPARE(form.VerifyLibrary1->text(), QStringLiteral("Verify Library\u2026"));
 
     Shown shown;
     world.answerer.expect(ResultDialog, readAndClose(shown));

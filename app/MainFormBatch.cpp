@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File → Back up New Songs: the card songs chosen in one list backed up in
+// one run. The work is the core's (transfer/BatchBackup, SongTransfers).
+#include "app/MainForm.h"
+#include "app/WindowInputBlocker.h"
+#include "app/dialogs/BackupNewSongsForm.h"
+#include "app/dialogs/BatchBackupRun.h"
+#include "app/dialogs/CopyFilesForm.h"
+#include "card/BrDrive.h"
+#include "card/CardInfo.h"
+#include "common/Messages.h"
+#include "library/SongBackups.h"
+#include "platform/FolderListing.h"
+#include "platform/RunTime.h"
+#include "transfer/Staging.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QThread>
+#include <atomic>
+#include <exception>
+#include <memory>
+
+namespace {
+
+// The songs' states and default names, worked out on a worker thread while
+// the window keeps painting (a large library takes a moment).
+std::vector<BatchCandidate> planOffTheMainThread(const QString &songsDir, const std::vector<SongListItem> &songs,
+                                                 const QString &libraryDir, QString *failure)
+{
+    std::vector<BatchCandidate> candidates;
+    std::atomic_bool stop{false};
+    QEventLoop loop;
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            candidates = PlanBatchBackup(songsDir, songs, libraryDir, [&stop] { return stop.load(); });
+        } catch (const std::exception &error) {
+            *failure = QString::fromLocal8Bit(error.what());
+        }
+    }));
+    const auto joinWorker = qScopeGuard([&] {
+        stop = true;
+        worker->wait();
+    });
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    return candidates;
+}
+
+}  // namespace
+
+void TForm1::updateBackUpNewSongs1()
+{
+    BackUpNewSongs1->setEnabled(!m_transferRunning && m_cardInfo.HasSongs && !m_cardInfo.Songs.empty());
+}
+
+void TForm1::BackUpNewSongs1Click()
+{
+    // One transfer at a time; the window takes no input until this one ends.
+    if (m_transferRunning)
+        return;
+    QScopedValueRollback running(m_transferRunning, true);
+    const WindowInputBlocker blocker(this);
+    updateBackUpNewSongs1();
+    const auto offerAgain = qScopeGuard([this] {
+        m_transferRunning = false;
+        updateBackUpNewSongs1();
+    });
+
+    if (!m_cardInfo.HasSongs || m_cardInfo.Songs.empty()) {
+        m_messages.information(QStringLiteral("There are no songs on the card to back up."));
+        return;
+    }
+    const QString library = m_songBackups.LibraryDir;
+    if (!DirectoryExists(library)) {
+        m_messages.error(QStringLiteral("The library folder \"%1\" cannot be found, so no song can be backed up.")
+                             .arg(QDir::toNativeSeparators(library)));
+        return;
+    }
+    const Volume drive = DriveComboBox1->SelectedVolume();
+    // What an earlier transfer cut off by a crash left behind goes first.
+    RemoveTransferLeftovers(library, drive.rootPath);
+
+    // The songs as they are now: the list and the card record stay as they
+    // were shown, even if the grid is filled again meanwhile.
+    const std::vector<SongListItem> songs = m_cardInfo.Songs;
+    const QString songsDir = m_cardInfo.SongsDir;
+    const QString model = CreatedWithText(m_cardInfo.Model);
+    QString failure;
+    std::vector<BatchCandidate> candidates = planOffTheMainThread(songsDir, songs, library, &failure);
+    if (!failure.isEmpty() || candidates.size() != songs.size()) {
+        m_messages.error(QStringLiteral("The card's songs could not be compared with the library. ") + failure);
+        return;
+    }
+
+    std::vector<NewSongsRow> rows;
+    rows.reserve(songs.size());
+    for (size_t i = 0; i < songs.size(); ++i) {
+        const SongListItem &song = songs[i];
+        rows.push_back({song.SongFolder, song.SongName, song.Title, IncludeTrailingPathDelimiter(songsDir) + song.DirName,
+                        song.DirName, song.NamesRoundTrip, song.Size, std::move(candidates[i])});
+    }
+    TFormBackupNewSongs dialog(this);
+    dialog.setRows(library, std::move(rows));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::vector<ChosenBackup> chosen = dialog.chosen();
+    if (chosen.empty())
+        return;
+
+    BatchRunSetup setup;
+    setup.libraryDir = library;
+    setup.cardLabel = drive.label;
+    setup.cardModel = model;
+    setup.progressDelayMs = FormCopyFiles->progressDelayMs;
+    setup.prepareCopier = FormCopyFiles->prepareCopier;
+    const BatchRun run = RunBatchBackup(this, setup, chosen);
+
+    // One rescan for the whole run; the songs' states follow it.
+    UpdateLibraryStatus();
+    const QString text = BatchReportText(run);
+    if (run.tally.failed == 0 && !run.tally.cancelled)
+        m_messages.information(text);
+    else
+        m_messages.error(text);
+}

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/dialogs/BackupNewSongsForm.h"
+
+#include "app/SongStatesWorker.h"
+#include "app/widgets/FormDialog.h"
+#include "transfer/SongTransfers.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor ProblemBackground(255, 214, 214);
+const QColor ProblemText(150, 0, 0);
+
+// The refusals are written for a message box; a tooltip or a line of the
+// dialog needs no Windows line breaks.
+QString plainText(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QTableWidgetItem *fixedItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+}  // namespace
+
+QString SongStateCaption(const SongStateResult &state)
+{
+    switch (state.state) {
+    case SongState::BackedUp:
+        return SongStateToolTip(state).section(u'\n', 0, 0);
+    case SongState::ChangedSinceBackup:
+        return QStringLiteral("Changed since backup");
+    case SongState::NotBackedUp:
+        break;
+    }
+    return QStringLiteral("Not backed up");
+}
+
+TFormBackupNewSongs::TFormBackupNewSongs(QWidget *mainWindow)
+    : QDialog(mainWindow)
+{
+    setObjectName(QStringLiteral("FormBackupNewSongs"));
+    setWindowTitle(QStringLiteral("Back up New Songs"));
+    setModal(true);
+    resize(820, 420);
+
+    LabelIntro = new QLabel(this);
+    LabelIntro->setObjectName(QStringLiteral("LabelIntro"));
+    LabelIntro->setWordWrap(true);
+
+    SongList = new QTableWidget(0, ColumnCount, this);
+    SongList->setObjectName(QStringLiteral("SongList"));
+    SongList->setHorizontalHeaderLabels({QStringLiteral("Song Folder"), QStringLiteral("Name"),
+                                         QStringLiteral("Title / Description"), QStringLiteral("State"),
+                                         QStringLiteral("Backup Folder Name")});
+    SongList->verticalHeader()->hide();
+    SongList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SongList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Editing starts as in a file manager: a double click, F2 or typing.
+    SongList->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                              | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    SongList->horizontalHeader()->setStretchLastSection(true);
+    SongList->setColumnWidth(ColSong, 100);
+    SongList->setColumnWidth(ColName, 80);
+    SongList->setColumnWidth(ColTitle, 150);
+    SongList->setColumnWidth(ColState, 250);
+    connect(SongList, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (item->column() == ColSong || item->column() == ColBackupName)
+            checkNames();
+    });
+
+    LabelProblem = new QLabel(this);
+    LabelProblem->setObjectName(QStringLiteral("LabelProblem"));
+    LabelProblem->setWordWrap(true);
+    LabelProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    ButtonStart = new QPushButton(QStringLiteral("Back Up"), this);
+    ButtonStart->setObjectName(QStringLiteral("ButtonStart"));
+    ButtonStart->setDefault(true);
+    ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+    connect(ButtonStart, &QPushButton::clicked, this, [this] {
+        // Enter in the list presses the default button whatever its state.
+        checkNames();
+        if (ButtonStart->isEnabled())
+            accept();
+    });
+    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(LabelProblem, 1);
+    buttons->addWidget(ButtonStart);
+    buttons->addWidget(ButtonCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(LabelIntro);
+    layout->addWidget(SongList, 1);
+    layout->addLayout(buttons);
+}
+
+void TFormBackupNewSongs::setRows(const QString &libraryDir, std::vector<NewSongsRow> rows)
+{
+    m_libraryDir = libraryDir;
+    m_rows = std::move(rows);
+    m_taken.clear();
+    LabelIntro->setText(QStringLiteral("Check the songs to back up into %1. Each backup goes into a folder of the "
+                                       "name in the last column; double-click a name to change it.")
+                            .arg(QDir::toNativeSeparators(libraryDir)));
+    const QSignalBlocker blocker(SongList);
+    SongList->clearContents();
+    SongList->setRowCount(int(m_rows.size()));
+    for (int row = 0; row < int(m_rows.size()); ++row) {
+        const NewSongsRow &song = m_rows[size_t(row)];
+        auto *check = fixedItem(song.songFolder);
+        check->setFlags(check->flags() | Qt::ItemIsUserCheckable);
+        check->setCheckState(song.candidate.wanted ? Qt::Checked : Qt::Unchecked);
+        SongList->setItem(row, ColSong, check);
+        SongList->setItem(row, ColName, fixedItem(song.songName));
+        SongList->setItem(row, ColTitle, fixedItem(song.title));
+        auto *state = fixedItem(SongStateCaption(song.candidate.state));
+        state->setToolTip(SongStateToolTip(song.candidate.state));
+        SongList->setItem(row, ColState, state);
+        auto *name = new QTableWidgetItem(song.candidate.defaultName);
+        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        SongList->setItem(row, ColBackupName, name);
+    }
+    checkNames();
+}
+
+bool TFormBackupNewSongs::checked(int row) const
+{
+    const QTableWidgetItem *item = SongList->item(row, ColSong);
+    return item && item->checkState() == Qt::Checked;
+}
+
+QString TFormBackupNewSongs::backupName(int row) const
+{
+    const QTableWidgetItem *item = SongList->item(row, ColBackupName);
+    return item ? item->text() : QString();
+}
+
+bool TFormBackupNewSongs::takenInLibrary(const QString &name) const
+{
+    const auto known = m_taken.constFind(name);
+    if (known != m_taken.cend())
+        return *known;
+    const bool taken = BackupJob(m_libraryDir, QString(), name).nameTaken();
+    m_taken.insert(name, taken);
+    return taken;
+}
+
+QString TFormBackupNewSongs::nameProblem(int row) const
+{
+    return row >= 0 && size_t(row) < m_problems.size() ? m_problems[size_t(row)] : QString();
+}
+
+void TFormBackupNewSongs::checkNames()
+{
+    const int rows = SongList->rowCount();
+    // How many checked rows ask for each name, letter case aside: the
+    // library would hold them as one folder.
+    QHash<QString, int> asked;
+    for (int row = 0; row < rows; ++row) {
+        if (checked(row))
+            ++asked[backupName(row).toCaseFolded()];
+    }
+    m_problems.assign(size_t(rows), QString());
+    int checkedCount = 0;
+    int firstProblem = -1;
+    for (int row = 0; row < rows; ++row) {
+        if (!checked(row))
+            continue;
+        ++checkedCount;
+        const QString name = backupName(row);
+        QString problem = BackupJob::nameRefusal(name);
+        if (problem.isEmpty() && takenInLibrary(name))
+            problem = QStringLiteral("That folder already exists.");
+        if (problem.isEmpty() && asked.value(name.toCaseFolded()) > 1)
+            problem = QStringLiteral("Another checked song is to be backed up under that name.");
+        m_problems[size_t(row)] = plainText(problem);
+        if (!problem.isEmpty() && firstProblem < 0)
+            firstProblem = row;
+    }
+
+    const QSignalBlocker blocker(SongList);
+    for (int row = 0; row < rows; ++row) {
+        QTableWidgetItem *item = SongList->item(row, ColBackupName);
+        if (!item)
+            continue;
+        const QString &problem = m_problems[size_t(row)];
+        item->setToolTip(problem);
+        item->setData(Qt::BackgroundRole, problem.isEmpty() ? QVariant() : QVariant(ProblemBackground));
+        item->setData(Qt::ForegroundRole, problem.isEmpty() ? QVariant() : QVariant(ProblemText));
+    }
+    if (firstProblem >= 0) {
+        LabelProblem->setText(QStringLiteral("%1: %2")
+                                  .arg(m_rows[size_t(firstProblem)].songFolder,
+                                       m_problems[size_t(firstProblem)].section(u'\n', 0, 0)));
+    } else if (checkedCount == 0) {
+        LabelProblem->setText(QStringLiteral("No song is checked."));
+    } else {
+        LabelProblem->setText(QStringLiteral("%1 %2 to back up.")
+                                  .arg(checkedCount)
+                                  .arg(checkedCount == 1 ? QStringLiteral("song") : QStringLiteral("songs")));
+    }
+    QPalette palette = LabelProblem->palette();
+    palette.setColor(QPalette::WindowText, firstProblem >= 0 ? ProblemText : QWidget::palette().color(QPalette::WindowText));
+    LabelProblem->setPalette(palette);
+    ButtonStart->setEnabled(checkedCount > 0 && firstProblem < 0);
+}
+
+std::vector<ChosenBackup> TFormBackupNewSongs::chosen() const
+{
+    std::vector<ChosenBackup> songs;
+    for (int row = 0; row < SongList->rowCount() && size_t(row) < m_rows.size(); ++row) {
+        if (checked(row)) {
+            const NewSongsRow &song = m_rows[size_t(row)];
+            songs.push_back({song.songFolder, song.source, song.dirName, song.namesRoundTrip, song.size, backupName(row)});
+        }
+    }
+    return songs;
+}
+
+void TFormBackupNewSongs::done(int result)
+{
+    QDialog::done(result);
+    if (parentWidget())
+        HandFocusBack(parentWidget()->window());
+}
