@@ -91,6 +91,8 @@ TFormBackupNewSongs::TFormBackupNewSongs(QWidget *mainWindow)
     ButtonStart->setDefault(true);
     ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+    // Enter after typing a name must not throw the list away.
+    ButtonCancel->setAutoDefault(false);
     connect(ButtonStart, &QPushButton::clicked, this, [this] {
         // Enter in the list presses the default button whatever its state.
         checkNames();
