@@ -54,7 +54,7 @@ TFormBackupNewSongs::TFormBackupNewSongs(QWidget *mainWindow)
     setObjectName(QStringLiteral("FormBackupNewSongs"));
     setWindowTitle(QStringLiteral("Back up New Songs"));
     setModal(true);
-    resize(820, 420);
+    resize(860, 420);
 
     LabelIntro = new QLabel(this);
     LabelIntro->setObjectName(QStringLiteral("LabelIntro"));
@@ -72,10 +72,11 @@ TFormBackupNewSongs::TFormBackupNewSongs(QWidget *mainWindow)
     SongList->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                               | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     SongList->horizontalHeader()->setStretchLastSection(true);
-    SongList->setColumnWidth(ColSong, 100);
+    SongList->setWordWrap(false);
+    SongList->setColumnWidth(ColSong, 95);
     SongList->setColumnWidth(ColName, 80);
-    SongList->setColumnWidth(ColTitle, 150);
-    SongList->setColumnWidth(ColState, 250);
+    SongList->setColumnWidth(ColTitle, 180);
+    SongList->setColumnWidth(ColState, 270);
     connect(SongList, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() == ColSong || item->column() == ColBackupName)
             checkNames();

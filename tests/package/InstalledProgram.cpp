@@ -68,6 +68,9 @@ QStringList expectedFiles()
         QStringLiteral("bin/corvane-cli"),
         QStringLiteral("share/applications/") + appId + QStringLiteral(".desktop"),
         QStringLiteral("share/doc/corvane/user-guide.html"),
+        // The guide's pictures, beside it.
+        QStringLiteral("share/doc/corvane/backup-new-songs.png"),
+        QStringLiteral("share/doc/corvane/verify-library.png"),
         QStringLiteral("share/icons/hicolor/scalable/apps/corvane.svg"),
         QStringLiteral("share/man/man1/corvane.1"),
         QStringLiteral("share/man/man1/corvane-cli.1"),
