@@ -107,7 +107,9 @@ BatchRun RunBatchBackup(QWidget *owner, const BatchRunSetup &setup, const std::v
             BackupJob job(setup.libraryDir, song.source, song.name);
             job.setCard(setup.cardLabel, setup.cardModel);
             try {
-                if (job.nameTaken()) {
+                if (const QString refusal = BackupJob::nameRefusal(song.name); !refusal.isEmpty()) {
+                    result.report = failedBeforeCopy(refusal, job.songFolder());
+                } else if (job.nameTaken()) {
                     // Made since the list was shown (by corvane-cli, say).
                     result.report = failedBeforeCopy(QStringLiteral("That folder already exists."), job.songFolder());
                 } else {

@@ -416,6 +416,7 @@ void TestBackupNewSongs::cancelKeepsFinishedSongsOnly()
     std::atomic_bool held{false};
     bool clicked = false;
     QString shownWhenCancelled;
+    bool offeredDuringRun = true;
     int copies = 0;
     form.FormCopyFiles->prepareCopier = [&](FolderCopier &copier) {
         if (++copies != 2)
@@ -429,6 +430,7 @@ void TestBackupNewSongs::cancelKeepsFinishedSongsOnly()
                     TestSupport::failTest(QStringLiteral("The progress window did not show"));
                 } else {
                     shownWhenCancelled = progress->labelText();
+                    offeredDuringRun = form.BackUpNewSongs1->isEnabled();
                     QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
                     clicked = true;
                 }
@@ -446,6 +448,8 @@ void TestBackupNewSongs::cancelKeepsFinishedSongsOnly()
     QVERIFY(held);
     QVERIFY(clicked);
     QCOMPARE(copies, 2);  // the third song was never begun
+    QVERIFY(!offeredDuringRun);
+    QTRY_VERIFY(form.BackUpNewSongs1->isEnabled());
     // What the progress window said when Cancel was pressed: the song, the
     // file, song 2 of 3, the bytes of the whole run.
     QVERIFY2(shownWhenCancelled.startsWith(QStringLiteral("Song 2 of 3: SONG0002 into \"Second\"\nCopying ")),
