@@ -545,15 +545,22 @@ bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifes
 
 ManifestStatus ReadBackupManifest(const QString &backupFolder, BackupManifest &manifest, QString *error)
 {
-    const FolderListing folder(backupFolder, FolderListing::Times::Skip);
-    const FolderEntry *entry = folder.find(QLatin1String(BackupManifestName));
-    if (!entry)
-        return ManifestStatus::Missing;
     QByteArray bytes;
     qint64 size = 0;
-    if (entry->isDir || entry->isSymLink || !ReadFileStart(folder.nativePathOf(*entry), MaxManifestBytes + 1, bytes, &size)) {
-        fail(error, QStringLiteral("It is not a regular file that can be read"));
-        return ManifestStatus::Unreadable;
+    // The name as Corvane writes it wins over one in another case, and a
+    // regular file of that name is read at once (never through a link);
+    // only otherwise is the folder listed to look further.
+    if (!ReadFileStart(IncludeTrailingPathDelimiter(backupFolder) + QLatin1String(BackupManifestName),
+                       MaxManifestBytes + 1, bytes, &size)) {
+        const FolderListing folder(backupFolder, FolderListing::Times::Skip);
+        const FolderEntry *entry = folder.find(QLatin1String(BackupManifestName));
+        if (!entry)
+            return ManifestStatus::Missing;
+        if (entry->isDir || entry->isSymLink
+            || !ReadFileStart(folder.nativePathOf(*entry), MaxManifestBytes + 1, bytes, &size)) {
+            fail(error, QStringLiteral("It is not a regular file that can be read"));
+            return ManifestStatus::Unreadable;
+        }
     }
     if (size > MaxManifestBytes) {
         fail(error, QStringLiteral("It is far too large to be a backup manifest"));

@@ -7,6 +7,7 @@
 #include "library/BackupManifest.h"
 #include "library/BackupManifestInternal.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -96,6 +97,8 @@ private slots:
     void quickReaderAgrees_data();
     void quickReaderAgrees();
     void writtenManifestsAreReadQuickly();
+    void findsTheManifestFile_data();
+    void findsTheManifestFile();
 };
 
 void TestManifestReading::times_data()
@@ -298,6 +301,67 @@ void TestManifestReading::writtenManifestsAreReadQuickly()
     QCOMPARE(ReadBackupManifest(dir.path(), read), ManifestStatus::Read);
     differs = difference(read, written);
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+Q_DECLARE_METATYPE(ManifestStatus)
+
+void TestManifestReading::findsTheManifestFile_data()
+{
+    // What lies in the backup folder: "name=kind", kind being a manifest
+    // that reads ("good"), text that does not ("bad"), a link to a good
+    // manifest beside it, a folder, a pipe or a file far too large.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<ManifestStatus>("expected");
+    const QString name = QLatin1String(BackupManifestName);
+    const QString upper = name.toUpper();
+    QTest::newRow("as written") << QStringList{name + u"=good"} << ManifestStatus::Read;
+    QTest::newRow("in another case") << QStringList{upper + u"=good"} << ManifestStatus::Read;
+    QTest::newRow("none") << QStringList{QStringLiteral("BR=folder")} << ManifestStatus::Missing;
+    QTest::newRow("not a manifest") << QStringList{name + u"=bad"} << ManifestStatus::Unreadable;
+    QTest::newRow("the exact name wins") << QStringList{name + u"=good", upper + u"=bad"} << ManifestStatus::Read;
+    QTest::newRow("the exact name wins, unreadable") << QStringList{name + u"=bad", upper + u"=good"}
+                                                     << ManifestStatus::Unreadable;
+    QTest::newRow("a link") << QStringList{QStringLiteral("target=good"), name + u"=link"} << ManifestStatus::Unreadable;
+    QTest::newRow("a link in another case") << QStringList{QStringLiteral("target=good"), upper + u"=link"}
+                                            << ManifestStatus::Unreadable;
+    QTest::newRow("a folder") << QStringList{name + u"=folder"} << ManifestStatus::Unreadable;
+    QTest::newRow("a folder, another case readable") << QStringList{name + u"=folder", upper + u"=good"}
+                                                     << ManifestStatus::Unreadable;
+    QTest::newRow("a pipe") << QStringList{name + u"=pipe"} << ManifestStatus::Unreadable;
+    QTest::newRow("far too large") << QStringList{name + u"=huge"} << ManifestStatus::Unreadable;
+}
+
+void TestManifestReading::findsTheManifestFile()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(ManifestStatus, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray good = sample().toJson();
+    for (const QString &entry : entries) {
+        const QString path = dir.filePath(entry.section(u'=', 0, 0));
+        const QString kind = entry.section(u'=', 1);
+        if (kind == u"good")
+            QVERIFY(TestSupport::writeFile(path, good));
+        else if (kind == u"bad")
+            QVERIFY(TestSupport::writeFile(path, "{ not a manifest"));
+        else if (kind == u"link")
+            QVERIFY(QFile::link(QStringLiteral("target"), path));
+        else if (kind == u"folder")
+            QVERIFY(TestSupport::makeDir(path));
+        else if (kind == u"pipe")
+            QVERIFY(TestSupport::makeFifo(path));
+        else if (kind == u"huge")
+            QVERIFY(TestSupport::makeSparseFile(path, qint64(9) << 20));
+    }
+    BackupManifest manifest;
+    QString error;
+    QCOMPARE(ReadBackupManifest(dir.path(), manifest, &error), expected);
+    QCOMPARE(error.isEmpty(), expected != ManifestStatus::Unreadable);
+    if (expected == ManifestStatus::Read) {
+        const QString differs = difference(manifest, sample());
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestManifestReading)
