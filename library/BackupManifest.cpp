@@ -39,10 +39,6 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
-}  // namespace
-
-namespace {
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
