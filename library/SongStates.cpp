@@ -31,16 +31,48 @@ struct TreeFile {
 
 struct Tree {
     std::vector<TreeFile> files;  // sorted by key
-    QString signature;            // the keys and sizes: equal trees have equal signatures
+    // A hash of the keys and sizes: equal trees have equal signatures, and
+    // trees of equal signature are compared in full (sameNamesAndSizes).
+    size_t signature = 0;
 };
+
+// A name in lower case; names on a card and in a library are nearly always
+// ASCII, which needs no look at the Unicode tables.
+QString lowerKey(const QString &path)
+{
+    const qsizetype size = path.size();
+    const QChar *from = path.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (from[i].unicode() >= 0x80)
+            return path.toLower();
+    }
+    QString key(size, Qt::Uninitialized);
+    QChar *to = key.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = from[i].unicode();
+        to[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+    }
+    return key;
+}
 
 void finishTree(Tree &tree)
 {
     std::sort(tree.files.begin(), tree.files.end(), [](const TreeFile &a, const TreeFile &b) { return a.key < b.key; });
-    QString signature;
+    size_t signature = tree.files.size();
     for (const TreeFile &file : tree.files)
-        signature += file.key + u'\t' + QString::number(file.size) + u'\n';
+        signature = qHashMulti(signature, file.key, file.size);
     tree.signature = signature;
+}
+
+bool sameNamesAndSizes(const Tree &song, const Tree &backup)
+{
+    if (song.files.size() != backup.files.size())
+        return false;
+    for (size_t i = 0; i < song.files.size(); ++i) {
+        if (song.files[i].key != backup.files[i].key || song.files[i].size != backup.files[i].size)
+            return false;
+    }
+    return true;
 }
 
 void listTree(const FolderListing &folder, const QString &prefix, Tree &tree)
@@ -48,17 +80,16 @@ void listTree(const FolderListing &folder, const QString &prefix, Tree &tree)
     for (const FolderEntry &entry : folder.entries()) {
         const QString path = prefix + entry.name;
         if (entry.isDir) {
-            listTree(FolderListing(folder, entry, FolderListing::Times::Read), path + u'/', tree);
+            listTree(FolderListing(folder, entry, FolderListing::Times::Epoch), path + u'/', tree);
             continue;
         }
         TreeFile file;
         file.path = path;
-        file.key = path.toLower();
+        file.key = lowerKey(path);
         file.size = entry.size;
         file.isLink = entry.isSymLink;
-        file.hasTime = entry.lastModified.isValid();
-        if (file.hasTime)
-            file.modifiedMs = entry.lastModified.toMSecsSinceEpoch();
+        file.hasTime = entry.hasModifiedMs;
+        file.modifiedMs = entry.modifiedMs;
         tree.files.push_back(std::move(file));
     }
 }
@@ -119,7 +150,7 @@ std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<b
             for (const ManifestFile &listed : manifest.files) {
                 TreeFile file;
                 file.path = listed.path;
-                file.key = listed.path.toLower();
+                file.key = lowerKey(listed.path);
                 file.size = listed.size;
                 file.isLink = listed.isLink;
                 file.hasTime = listed.modified.isValid();
@@ -134,7 +165,7 @@ std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<b
             const FolderListing folder(library, entry, FolderListing::Times::Skip);
             if (const FolderEntry *br = folder.findFolder(QLatin1String(BackupSongFolder))) {
                 backup.hasSong = true;
-                listTree(FolderListing(folder, *br, FolderListing::Times::Read), QString(), backup.tree);
+                listTree(FolderListing(folder, *br, FolderListing::Times::Epoch), QString(), backup.tree);
             }
         }
         finishTree(backup.tree);
@@ -193,6 +224,27 @@ bool sameChecksums(const Tree &song, const Tree &backup)
     return true;
 }
 
+// Backups whose trees have the very same names and sizes.
+struct Group {
+    std::vector<size_t> backups;  // indexes, in library order until sorted
+    bool sorted = false;
+};
+
+// Puts backup `index` into the group of its tree among `sameSignature`
+// (groups whose trees hash alike), or into a new one.
+void addToGroup(std::vector<Group> &groups, std::vector<size_t> &sameSignature, const std::vector<Backup> &backups,
+                size_t index)
+{
+    for (size_t g : sameSignature) {
+        if (sameNamesAndSizes(backups[groups[g].backups.front()].tree, backups[index].tree)) {
+            groups[g].backups.push_back(index);
+            return;
+        }
+    }
+    sameSignature.push_back(groups.size());
+    groups.push_back(Group{{index}, false});
+}
+
 }  // namespace
 
 QString SongStateText(SongState state)
@@ -215,11 +267,14 @@ std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const st
     std::vector<Backup> backups = readLibrary(libraryDir, options.cancelled);
     if (options.cancelled && options.cancelled())
         return results;
-    QHash<QString, std::vector<size_t>> bySignature;
+    // Backups of the very same names and sizes, in groups; a group is
+    // sorted newest first when a song first needs it.
+    std::vector<Group> groups;
+    QHash<size_t, std::vector<size_t>> groupsBySignature;
     QHash<QString, std::vector<size_t>> bySongFolder;  // manifests' song folders, in lower case
     for (size_t i = 0; i < backups.size(); ++i) {
         if (backups[i].hasSong)
-            bySignature[backups[i].tree.signature].push_back(i);
+            addToGroup(groups, groupsBySignature[backups[i].tree.signature], backups, i);
         if (backups[i].hasManifest)
             bySongFolder[backups[i].songFolder.toLower()].push_back(i);
     }
@@ -233,16 +288,29 @@ std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const st
         Tree tree;
         const FolderEntry *folder = card.findFolder(song.DirName);
         if (folder)
-            listTree(FolderListing(card, *folder, FolderListing::Times::Read), QString(), tree);
+            listTree(FolderListing(card, *folder, FolderListing::Times::Epoch), QString(), tree);
         finishTree(tree);
         const QString songRoot = card.folder() + song.DirName + u'/';
 
         // Identical candidates, newest first.
-        std::vector<size_t> candidates = folder ? bySignature.value(tree.signature) : std::vector<size_t>();
-        std::sort(candidates.begin(), candidates.end(),
-                  [&](size_t a, size_t b) { return dateOf(backups[a]) > dateOf(backups[b]); });
+        static const std::vector<size_t> none;
+        const std::vector<size_t> *candidates = &none;
+        if (folder) {
+            for (size_t g : groupsBySignature.value(tree.signature)) {
+                Group &group = groups[g];
+                if (!sameNamesAndSizes(tree, backups[group.backups.front()].tree))
+                    continue;
+                if (!group.sorted) {
+                    std::sort(group.backups.begin(), group.backups.end(),
+                              [&](size_t a, size_t b) { return dateOf(backups[a]) > dateOf(backups[b]); });
+                    group.sorted = true;
+                }
+                candidates = &group.backups;
+                break;
+            }
+        }
         bool songReadable = true;
-        for (size_t index : candidates) {
+        for (size_t index : *candidates) {
             Backup &backup = backups[index];
             bool same = false;
             if (options.compareChecksums) {

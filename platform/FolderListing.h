@@ -14,7 +14,12 @@ struct FolderEntry {
     bool isSymLink = false;
     bool isHidden = false;   // QFileInfo::isHidden (leading dot on Linux)
     qint64 size = 0;         // bytes on disk for files; the link's own size for links
-    QDateTime lastModified;  // local time
+    QDateTime lastModified;  // local time; with Times::Read only
+    // The same time as milliseconds since the epoch, with Times::Read and
+    // Times::Epoch: comparing times needs no time zone, and a local
+    // conversion costs a look at the zone's file for every entry.
+    qint64 modifiedMs = 0;
+    bool hasModifiedMs = false;
     // False when the name's bytes do not survive decoding into `name` and
     // encoding back (QFile::encodeName(QFile::decodeName(bytes)) != bytes):
     // bytes that are not valid in the locale's encoding, which a FAT card or
@@ -43,7 +48,8 @@ public:
     // exist or cannot be read gives an invalid, empty listing.
     // Without times, lastModified stays null: converting each time to local
     // time costs a time-zone lookup per entry, which size scans do not need.
-    enum class Times { Read, Skip };
+    // Epoch reads each time as a number only (modifiedMs), for comparisons.
+    enum class Times { Read, Skip, Epoch };
     explicit FolderListing(const QString &folder, Times times = Times::Read);
     // Lists the subfolder `child` of `parent` through its native bytes, so
     // that a folder whose name does not round-trip is still listed.

@@ -41,8 +41,9 @@ void decodeName(const char *rawName, FolderEntry &entry)
 // One readdir pass and one lstat per entry, as du does: links are described
 // as links, and type, size and time come from a single call (QDirIterator
 // and QFileInfo would stat each entry two or three times).
-bool listWithLstat(const QByteArray &folder, bool withTimes, QList<FolderEntry> &entries)
+bool listWithLstat(const QByteArray &folder, FolderListing::Times times, QList<FolderEntry> &entries)
 {
+    const bool withTimes = times != FolderListing::Times::Skip;
     DIR *dir = ::opendir(folder.constData());
     if (!dir)
         return false;
@@ -73,8 +74,12 @@ bool listWithLstat(const QByteArray &folder, bool withTimes, QList<FolderEntry> 
 #ifdef Q_OS_DARWIN
             entry.isHidden = (status.st_flags & UF_HIDDEN) != 0;
 #endif
-            if (withTimes)
-                entry.lastModified = QDateTime::fromSecsSinceEpoch(qint64(status.st_mtime));
+            if (withTimes) {
+                entry.modifiedMs = qint64(status.st_mtime) * 1000;
+                entry.hasModifiedMs = true;
+                if (times == FolderListing::Times::Read)
+                    entry.lastModified = QDateTime::fromSecsSinceEpoch(qint64(status.st_mtime));
+            }
         } else {
             entry.isDir = true;
         }
@@ -90,7 +95,7 @@ bool listWithLstat(const QByteArray &folder, bool withTimes, QList<FolderEntry> 
 
 void FolderListing::list(Times times)
 {
-    m_valid = listWithLstat(m_nativeFolder, times == Times::Read, m_entries);
+    m_valid = listWithLstat(m_nativeFolder, times, m_entries);
 }
 
 bool ReadFileStart(const QByteArray &nativePath, qint64 maxBytes, QByteArray &bytes, qint64 *fileSize)

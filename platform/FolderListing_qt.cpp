@@ -43,8 +43,14 @@ void FolderListing::list(Times times)
             describeLink(info, entry);
         else
             entry.size = entry.isDir ? 0 : info.size();
-        if (times == Times::Read)
-            entry.lastModified = info.lastModified();
+        if (times != Times::Skip) {
+            const QDateTime modified = info.lastModified();
+            entry.hasModifiedMs = modified.isValid();
+            if (entry.hasModifiedMs)
+                entry.modifiedMs = modified.toMSecsSinceEpoch();
+            if (times == Times::Read)
+                entry.lastModified = modified;
+        }
         m_entries.append(std::move(entry));
     }
 }

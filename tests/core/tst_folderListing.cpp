@@ -143,6 +143,43 @@ private slots:
         QVERIFY(!quick.findFolder(QStringLiteral("toFolder")));
     }
 
+    // Times as numbers are the same instants as the local times, for files
+    // and folders, before and after the epoch; the local time is not made.
+    void epochTimesAreTheSameInstants()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        const QDateTime recent(QDate(2024, 5, 1), QTime(10, 0, 1, 250), Qt::UTC);
+        const QDateTime early(QDate(1969, 12, 31), QTime(23, 59, 58), Qt::UTC);
+        QVERIFY(TestSupport::writeFile(root + QStringLiteral("/recent.BR0"), "r"));
+        QVERIFY(TestSupport::writeFile(root + QStringLiteral("/early.BR0"), "e"));
+        QVERIFY(TestSupport::makeDir(root + QStringLiteral("/SONG0001.BR0")));
+        for (const auto &[name, time] : {std::pair{QStringLiteral("recent.BR0"), recent}, std::pair{QStringLiteral("early.BR0"), early}}) {
+            QFile file(root + u'/' + name);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+        }
+
+        const FolderListing timed(root, FolderListing::Times::Read);
+        const FolderListing epoch(root, FolderListing::Times::Epoch);
+        const FolderListing quick(root, FolderListing::Times::Skip);
+        QCOMPARE(epoch.entries().size(), 3);
+        for (const FolderEntry &entry : epoch.entries()) {
+            const FolderEntry *local = timed.find(entry.name);
+            QVERIFY2(local, qPrintable(entry.name));
+            QVERIFY(entry.lastModified.isNull());
+            QVERIFY(entry.hasModifiedMs && local->hasModifiedMs);
+            QCOMPARE(entry.modifiedMs, local->lastModified.toMSecsSinceEpoch());
+            QCOMPARE(local->modifiedMs, entry.modifiedMs);
+            QCOMPARE(entry.isDir, local->isDir);
+            QCOMPARE(entry.size, local->size);
+            QVERIFY(!quick.find(entry.name)->hasModifiedMs);
+        }
+        // Whole seconds at least; the second the file system keeps.
+        QCOMPARE(epoch.find(QStringLiteral("recent.BR0"))->modifiedMs / 1000, recent.toSecsSinceEpoch());
+        QCOMPARE(epoch.find(QStringLiteral("early.BR0"))->modifiedMs / 1000, early.toSecsSinceEpoch());
+    }
+
     void readFileStart_data()
     {
         QTest::addColumn<QByteArray>("content");
