@@ -226,6 +226,8 @@ private:
     void libraryScanLanded(cSongBackups &scan);
     // The card read running is no longer wanted (the card went away).
     void discardCardScan();
+    // The copy button and the menu entries that act on a listing are usable
+    // only once it has landed.
     void updateCopyButton();
     void announceIfLanded();
     void showSongStates(const QString &songsDir, const std::vector<SongStateResult> &states);

@@ -114,6 +114,7 @@ void TForm1::requestCardScan(const Volume &drive, bool removeLeftovers)
     }
     setCardStatusText(ReadingCardText);
     BitBtnCopy->setEnabled(false);
+    updateBackUpNewSongs1();
 
     auto *watcher = new QFutureWatcher<CardScanResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
@@ -258,6 +259,7 @@ void TForm1::libraryScanLanded(cSongBackups &scan)
 void TForm1::updateCopyButton()
 {
     BitBtnCopy->setEnabled(m_copyButtonArmed && !scansPending());
+    updateBackUpNewSongs1();
 }
 
 void TForm1::announceIfLanded()

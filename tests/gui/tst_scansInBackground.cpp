@@ -122,6 +122,7 @@ void TestScansInBackground::windowShowsBeforeSlowScan()
     if (holdCard) {
         QCOMPARE(form.cardStatusText(), QStringLiteral("Reading card\u2026"));
         QVERIFY(columnTexts(form.sgSongList, 0).join(QString()).isEmpty());
+        QVERIFY(!form.BackUpNewSongs1->isEnabled());
         QTRY_VERIFY(!form.libraryScanPending());
         QCOMPARE(columnTexts(form.sgBackupList, 0), QStringList({"Kept"}));
     } else {
@@ -145,6 +146,7 @@ void TestScansInBackground::windowShowsBeforeSlowScan()
     QVERIFY(form.libraryStatusText().startsWith(QStringLiteral(" 1 Song ")));
     QCOMPARE(form.shownModel(), 6);
     QVERIFY(form.BitBtnCopy->isEnabled());
+    QVERIFY(form.BackUpNewSongs1->isEnabled());
 }
 
 void TestScansInBackground::overtakenCardScanIsDiscarded()
