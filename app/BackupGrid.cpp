@@ -58,22 +58,13 @@ qint64 TForm1::FillBackupGrid()
     return total;
 }
 
-void TForm1::UpdateLibraryStatus()
-{
-    m_songBackups.ScanBackups();
-    const qint64 total = FillBackupGrid();
-    refreshSongStates();
-    const int n = m_songBackups.Count;
-    if (n == 0)
-        return;
-    StatusBarBackupListPanel->setText(SongsStatusText(n, total));
-}
-
 void TForm1::sgBackupListMouseUp(Qt::MouseButton, int x, int y)
 {
     const QPoint cell = sgBackupList->MouseCoord(QPoint(x, y));
     if (cell.y() != 0 || cell.x() < ColFolderName || cell.x() > ColSize)
         return;
+    if (m_libraryScan.pending)
+        return;  // the listing being read is sorted by name when it lands
     m_songBackups.SortBackups(cell.x());
     FillBackupGrid();
 }

@@ -75,6 +75,7 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     , m_volumes(services.Volumes)
     , m_shell(services.Shell)
     , m_diskFree(services.DiskFree ? services.DiskFree : std::function<qint64(const QString &)>(DiskFree))
+    , m_scanSeam(services.ScanSeam)
 {
     setObjectName(QStringLiteral("Form1"));
     initResources();
@@ -120,14 +121,9 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     SetupBackupGrid();
     SetupSongGrid();
 
-    // What a transfer cut off by a crash or a pulled plug left behind goes
-    // before anything is scanned.
-    RemoveTransferLeftovers(m_songBackups.LibraryDir, DriveComboBox1->SelectedVolume().rootPath);
-
-    // 7-8. Card scan
-    const Volume drive = DriveComboBox1->SelectedVolume();
-    m_cardInfo.ReadCard(drive);
-    setCardStatusText(cardStatusHeading(drive));
+    // 7-8. Card scan, on a worker; the grid is filled when it lands. What a
+    // transfer cut off by a crash or a pulled plug left behind goes first.
+    requestCardScan(DriveComboBox1->SelectedVolume(), true);
 
     // 9. The copy button waits for a grid to get the focus.
     BitBtnCopy->setEnabled(false);
@@ -139,15 +135,14 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     if (!libraryReady)
         ShowError(m_messages, CannotCreateLibraryText(m_songBackups.LibraryDir));
 
-    // 11-12. Fill both sides
-    const quint8 model = FillSongGrid();
+    // 11-12. The library side; the card side fills when its scan lands.
     if (libraryReady)
-        UpdateLibraryStatus();
+        requestLibraryScan(true);
     else
         FillBackupGrid();  // an empty grid: the scan of a missing folder finds nothing
 
-    // 13-14. Pictures
-    showModelPicture(model);
+    // 13-14. Pictures; the model's once the card has been read.
+    showModelPicture(0);
     ImagePC->setPixmap(ImageListBR.value(PicturePC));
     PanelHeadingRight->repaint();
 
@@ -161,7 +156,15 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     connect(m_mountWatcher, &MountWatcher::mountsChanged, this, [this] { guarded([this] { volumesChanged(); }); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Scans still running stop at their next folder; none of them touches
+    // the window, so it need not wait for them.
+    for (const ScanRequest *scan : {&m_cardScan, &m_libraryScan}) {
+        if (scan->stop)
+            scan->stop->store(true);
+    }
+}
 
 void TForm1::CreateDialogs()
 {
@@ -429,13 +432,9 @@ void TForm1::setCardStatusText(const QString &text)
     StatusBarSongListPanel->setText(text);
 }
 
-QString TForm1::cardStatusHeading(const Volume &drive) const
-{
-    return drive.rootPath + (IdentifyBRDrive(drive) != 0 ? QString() : QStringLiteral("   Not a BR drive."));
-}
-
 void TForm1::DriveComboBox1Enter()
 {
+    m_copyButtonArmed = false;
     BitBtnCopy->setEnabled(false);
 }
 
@@ -454,12 +453,7 @@ void TForm1::DriveComboBox1Change()
         DriveComboBox1->SetDrive(DropDownDrive);
         return;
     }
-    m_cardInfo.ReadCard(drive);
-    setCardStatusText(cardStatusHeading(drive));
-    StatusBarSongList->repaint();
-    const quint8 model = FillSongGrid();
-    Splitter1Moved();
-    showModelPicture(model);
+    requestCardScan(drive);
 }
 
 void TForm1::volumesChanged()
@@ -515,8 +509,12 @@ void TForm1::volumesChanged()
             }
         }
     }
-    if (!shownIsThere && m_cardInfo.RootDir == IncludeTrailingPathDelimiter(shown.rootPath)) {
-        // The card side says at once that the card went away; no box, since no one asked.
+    const QString shownRoot = IncludeTrailingPathDelimiter(shown.rootPath);
+    const bool cardSideShowsIt = m_cardScan.pending ? m_cardScan.folder == shownRoot : m_cardInfo.RootDir == shownRoot;
+    if (!shownIsThere && cardSideShowsIt) {
+        // The card side says at once that the card went away; no box, since
+        // no one asked. A read of it still running would only say less.
+        discardCardScan();
         m_cardInfo.ReadCard(shown);
         FillSongGrid();
         showModelPicture(0);

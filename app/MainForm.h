@@ -13,7 +13,9 @@
 #include <QPixmap>
 #include <QSplitter>
 #include <QStatusBar>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class cSongBackups;
 struct TransferReport;
@@ -42,7 +44,14 @@ struct CorvaneServices {
     ShellOpener &Shell;
     // Free bytes of the file system holding a path, -1 when unknown.
     std::function<qint64(const QString &path)> DiskFree;
+    // Test seam: called on a scan's worker before each song folder or backup
+    // it reads, with the card's root or the library folder being read.
+    std::function<void(const QString &folder)> ScanSeam = {};
 };
+
+// Waits up to `ms` milliseconds until no card read or library scan runs on a
+// worker any more, also those whose window has gone; true when none runs.
+bool WaitForScanWorkers(int ms);
 
 // The main window: the card side on the left, the library side on the
 // right, the copy button between them.
@@ -115,6 +124,11 @@ public:
     // True while the card songs' states (the card grid's tooltips) are
     // still being worked out.
     bool songStatesPending() const;
+    // True until the card read and the library scan asked for last have
+    // landed in their grids. Meanwhile the copy button stays disabled.
+    bool scansPending() const { return m_cardScan.pending || m_libraryScan.pending; }
+    bool cardScanPending() const { return m_cardScan.pending; }
+    bool libraryScanPending() const { return m_libraryScan.pending; }
     // The caption of the window as built from the build date and time.
     static QString BuildCaption(const char *buildDate, const char *buildTime);
 
@@ -171,6 +185,10 @@ public:
     // The index of the model shown beside "BR", 0 when hidden.
     int shownModel() const { return m_shownModel; }
 
+signals:
+    // The card read and the library scan asked for last have both landed.
+    void scansLanded();
+
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -196,10 +214,22 @@ private:
     void setCardStatusText(const QString &text);
     void setCopyButtonMode(const QString &caption, int arrow);
     void watchProgramWindows();
-    QString cardStatusHeading(const Volume &drive) const;
     // Works the card songs' states out again (off the main thread) and
     // shows them as the card grid's row tooltips.
     void refreshSongStates();
+    // The card and the library are read on workers, so that the window never
+    // waits for a disk. Each request supersedes the one before: its result
+    // is discarded, never shown. The grids are filled when a scan lands.
+    void requestCardScan(const Volume &drive, bool removeLeftovers = false);
+    void requestLibraryScan(bool removeLeftovers = false);
+    void cardScanLanded(Dravelle_Info &scan);
+    void libraryScanLanded(cSongBackups &scan);
+    // The card read running is no longer wanted (the card went away).
+    void discardCardScan();
+    // The copy button and the menu entries that act on a listing are usable
+    // only once it has landed.
+    void updateCopyButton();
+    void announceIfLanded();
     void showSongStates(const QString &songsDir, const std::vector<SongStateResult> &states);
     void applySongStateTips();
     // Back up New Songs is offered while a card with songs is shown and no
@@ -221,6 +251,25 @@ private:
     bool m_volumesChangePending = false;
     MountWatcher *m_mountWatcher = nullptr;
     SongStatesWorker *m_songStates = nullptr;
+    struct ScanRequest {
+        quint64 generation = 0;  // of the request whose result is wanted
+        bool pending = false;
+        QString folder;  // the card root or library folder asked for
+        std::shared_ptr<std::atomic_bool> stop;  // set when the request is superseded
+    };
+    ScanRequest m_cardScan;
+    ScanRequest m_libraryScan;
+    std::function<void(const QString &)> m_scanSeam;
+    // The library folder of the listing shown, and the name order the scan
+    // asked for last will have: each scan inverts it, landed or superseded.
+    QString m_shownLibraryDir;
+    bool m_requestedNameAscending = false;
+    // The library status line before a scan said "Reading library…": a scan
+    // that finds no backup leaves the line as it was.
+    QString m_libraryStatusBeforeScan;
+    // A grid has had the focus since the drive list last had it, so the copy
+    // button is usable once both listings have landed.
+    bool m_copyButtonArmed = false;
     // The last known tooltip of each card song, by its folder's path: shown
     // at once when the grid is filled again, until the new states are in.
     QHash<QString, QString> m_songStateTips;

@@ -55,13 +55,16 @@ std::vector<BatchCandidate> planOffTheMainThread(const QString &songsDir, const 
 
 void TForm1::updateBackUpNewSongs1()
 {
-    BackUpNewSongs1->setEnabled(!m_transferRunning && m_cardInfo.HasSongs && !m_cardInfo.Songs.empty());
+    // The songs offered are those of the card listing that has landed.
+    BackUpNewSongs1->setEnabled(!m_transferRunning && !m_cardScan.pending && m_cardInfo.HasSongs
+                                && !m_cardInfo.Songs.empty());
 }
 
 void TForm1::BackUpNewSongs1Click()
 {
     // One transfer at a time; the window takes no input until this one ends.
-    if (m_transferRunning)
+    // The card must have been read first.
+    if (m_transferRunning || m_cardScan.pending)
         return;
     QScopedValueRollback running(m_transferRunning, true);
     const WindowInputBlocker blocker(this);

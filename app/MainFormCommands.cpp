@@ -52,7 +52,9 @@ void TForm1::setCopyButtonMode(const QString &caption, int arrow)
     BitBtnCopy->repaint();
     BitBtnCopy->setText(caption);
     BitBtnCopy->setGlyph(ImageListCopy.value(arrow));
-    BitBtnCopy->setEnabled(true);
+    // Usable once both listings have landed.
+    m_copyButtonArmed = true;
+    updateCopyButton();
     BitBtnCopy->repaint();
 }
 
@@ -71,7 +73,7 @@ void TForm1::BitBtnCopyClick()
     // From the click until the transfer has ended the window takes no input:
     // until the progress dialog shows, a second click would otherwise start
     // a second transfer inside the first.
-    if (m_transferRunning)
+    if (m_transferRunning || scansPending())
         return;
     const QScopedValueRollback running(m_transferRunning, true);
     const WindowInputBlocker blocker(this);

@@ -148,7 +148,6 @@ void TForm1::CopyToBR()
 
     const TransferReport report = job.finish(outcome, dialog.EditRestoreSongName->isModified(),
                                              dialog.EditRestoreSongName->text(), dialog.EditSongTitle->text(), end - start);
-    m_cardInfo.ReadCard(drive);
-    FillSongGrid();
+    requestCardScan(drive);
     showTransferReport(report);
 }

@@ -74,6 +74,8 @@ void TForm1::sgSongListMouseUp(Qt::MouseButton, int x, int y)
     const QPoint cell = sgSongList->MouseCoord(QPoint(x, y));
     if (cell.y() != 0 || cell.x() < ColSongFolder || cell.x() > ColCreatedWith)
         return;
+    if (m_cardScan.pending)
+        return;  // the listing being read is sorted by folder when it lands
     m_cardInfo.SortSongs(cell.x());
     FillSongGrid();
 }
@@ -94,6 +96,9 @@ void TForm1::refreshSongStates()
         m_songStateTips.clear();
         return;
     }
+    // A song's state needs both listings: worked out once both have landed.
+    if (scansPending())
+        return;
     m_songStates->request(m_cardInfo.SongsDir, m_cardInfo.Songs, m_songBackups.LibraryDir);
 }
 

@@ -114,6 +114,13 @@ int main(int argc, char *argv[])
         // without closing it, so that the stored placement stays as it was.
         if (qEnvironmentVariableIntValue("CORVANE_EXIT_WHEN_SHOWN") == 1)
             QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+        // The same once both grids have been filled.
+        if (qEnvironmentVariableIntValue("CORVANE_EXIT_WHEN_FILLED") == 1) {
+            if (Form1.scansPending())
+                QObject::connect(&Form1, &TForm1::scansLanded, &app, [] { QCoreApplication::exit(0); });
+            else
+                QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+        }
         app.exec();
     } catch (const CorvaneError &error) {
         ShowError(messages, error.message());

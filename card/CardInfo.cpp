@@ -136,6 +136,8 @@ void Dravelle_Info::ScanSongs()
     for (const FolderEntry &entry : songsFolder.entries()) {
         if (!isSongFolder(entry))
             continue;
+        if (StopRequested && StopRequested())
+            break;
         SongListItem item;
         item.DirName = entry.name;
         // One listing of the song folder serves the size, the choice of the

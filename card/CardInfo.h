@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class FolderListing;
@@ -79,6 +80,11 @@ public:
     // Heading-click sort state; survives rescans.
     bool SortAscending = false;
     int LastSortColumn = -1;
+
+    // Asked before each song folder is read. When it answers true the scan
+    // stops where it is and leaves Songs incomplete, for a caller that no
+    // longer wants the result (a window closed, another drive picked).
+    std::function<bool()> StopRequested;
 };
 
 // The model that created most of the songs: the highest count wins, a tie

@@ -84,6 +84,8 @@ int cSongBackups::ScanBackups()
         // Links are not backups: the library holds only what was copied into it.
         if (!entry.isDir || entry.isHidden)
             continue;
+        if (StopRequested && StopRequested())
+            break;
         // Listed once for both the model and the size; times are not shown.
         const FolderListing song = listBackupSong(library, entry);
         SongBackupsListItem item;

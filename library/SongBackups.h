@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // One song backup: a folder of the library.
@@ -44,6 +45,11 @@ public:
     bool DateAscending = false;
     bool CreatedWithAscending = false;
     bool SizeAscending = false;
+
+    // Asked before each backup folder is read. When it answers true the
+    // scan stops where it is and leaves Items incomplete, for a caller that
+    // no longer wants the result (a window closed, another folder chosen).
+    std::function<bool()> StopRequested;
 };
 
 // The comparators of the four library columns, reading their direction from

@@ -51,6 +51,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the main window was not exposed\n");
         return 4;
     }
+    if (!QTest::qWaitFor([&form] { return !form.scansPending(); }, 60'000)) {
+        std::fprintf(stderr, "the card and the library were not read\n");
+        return 4;
+    }
 
     if (toCard) {
         clickRow(form.sgBackupList, 1);

@@ -243,6 +243,7 @@ void TestBackupNewSongs::listsEverySongWithStateAndDefaultName()
         QTest::mouseClick(list->ButtonCancel, Qt::LeftButton);
     });
     form.BackUpNewSongs1->trigger();
+    world.waitForScans();
 
     QVERIFY(world.answerer.pending().isEmpty());
     const QString day = today();
@@ -314,6 +315,7 @@ void TestBackupNewSongs::unusableNamesAreRefusedBeforeStarting()
         QTest::mouseClick(list->ButtonCancel, Qt::LeftButton);
     });
     form.BackUpNewSongs1->trigger();
+    world.waitForScans();
 
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(seen.tip, reason);
@@ -345,6 +347,7 @@ void TestBackupNewSongs::nothingCheckedCannotStart()
         QTest::mouseClick(list->ButtonCancel, Qt::LeftButton);
     });
     form.BackUpNewSongs1->trigger();
+    world.waitForScans();
     QVERIFY(world.answerer.pending().isEmpty());
     QVERIFY(enabledWithAll);
     QVERIFY(!enabledWithNone);
@@ -372,6 +375,7 @@ void TestBackupNewSongs::runWithOneFailure()
         QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
     });
     form.BackUpNewSongs1->trigger();
+    world.waitForScans();
     shim.arm(nullptr);
     QCOMPARE(shim.hits(), hitsBefore + 1);
 
@@ -444,6 +448,7 @@ void TestBackupNewSongs::cancelKeepsFinishedSongsOnly()
         QTest::mouseClick(static_cast<TFormBackupNewSongs *>(dialog)->ButtonStart, Qt::LeftButton);
     });
     form.BackUpNewSongs1->trigger();
+    world.waitForScans();
 
     QVERIFY(held);
     QVERIFY(clicked);

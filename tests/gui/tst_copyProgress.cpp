@@ -104,6 +104,7 @@ void TestCopyProgress::slowCopyShowsProgressAndCancels()
     });
     clickRow(form.sgSongList, 1);
     form.BitBtnCopyClick();
+    world.waitForScans();
 
     QVERIFY2(world.answerer.pending().isEmpty(), qPrintable(world.answerer.pending().join(u',')));
     QVERIFY2(shownText.startsWith(QStringLiteral("Copying ")), qPrintable(shownText));
@@ -143,6 +144,7 @@ void TestCopyProgress::quickCopyShowsNoDialog()
     });
     clickRow(form.sgSongList, 1);
     form.BitBtnCopyClick();
+    world.waitForScans();
     delete showWatch;
     const qint64 copyMs = sinceStart.elapsed();
 

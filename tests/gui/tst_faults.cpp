@@ -121,6 +121,7 @@ struct Transfer {
             world.answerer.expect(FolderNameDialog, typeFolderName(name));
         }
         QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+        world.waitForScans();
     }
 
     QStringList listed(TForm1 &form) const

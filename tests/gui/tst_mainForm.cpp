@@ -152,10 +152,12 @@ void TestMainForm::rowCountFollowsLastFill()
     TForm1 &form = world.createWindow();
     QCOMPARE(form.sgSongList->RowCount(), 21);
     form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(second.rootPath));
+    world.waitForScans();
     QCOMPARE(form.sgSongList->RowCount(), 13);
     QCOMPARE(form.shownModel(), 7);
     // A card without songs empties the rows but keeps their number.
     form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(empty.rootPath));
+    world.waitForScans();
     QCOMPARE(form.sgSongList->RowCount(), 13);
     QCOMPARE(columnTexts(form.sgSongList, 0), QStringList(12, QString()));
     QVERIFY(!form.ImageBR->isVisible());
@@ -249,6 +251,7 @@ void TestMainForm::driveNotReadyReturnsToRememberedDrive()
     form.DriveComboBox1->showPopup();
     form.DriveComboBox1->hidePopup();
     form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(gone.rootPath));
+    world.waitForScans();
 
     const RecordingPresenter::Message box = world.messages.takeOne();
     QCOMPARE(box.text, QStringLiteral("Drive '") + gone.rootPath + QStringLiteral("' not ready.\r\n\r\nNo disk?"));
@@ -276,6 +279,7 @@ void TestMainForm::cardAttachedAfterStartAppears()
     form.DriveComboBox1->hidePopup();
     QCOMPARE(form.DriveComboBox1->count(), 2);
     form.DriveComboBox1->setCurrentIndex(1);
+    world.waitForScans();
     QCOMPARE(form.sgSongList->Cells(0, 1), QStringLiteral("SONG0003"));
     QCOMPARE(form.shownModel(), 6);
 }
@@ -409,6 +413,7 @@ void TestMainForm::preferencesOkSwitchesLibrary()
         QTest::mouseClick(prefs->OKBtn, Qt::LeftButton);
     });
     form.Preferences1->trigger();
+    world.waitForScans();
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(form.SongLibraryDir, other);
     QCOMPARE(world.SongBackups.LibraryDir, other);
@@ -425,6 +430,7 @@ void TestMainForm::preferencesOkSwitchesLibrary()
         QTest::mouseClick(prefs->OKBtn, Qt::LeftButton);
     });
     form.Preferences1->trigger();
+    world.waitForScans();
     QVERIFY(QFileInfo(fresh).isDir());
     QCOMPARE(columnTexts(form.sgBackupList, 0), QStringList(QString()));
     // An empty library leaves the previous status line standing.
@@ -442,6 +448,7 @@ void TestMainForm::preferencesCancelKeepsEverything()
         QTest::keyClick(prefs, Qt::Key_Escape);
     });
     form.Preferences1->trigger();
+    world.waitForScans();
     QCOMPARE(form.SongLibraryDir, world.libraryDir());
     QCOMPARE(SettingsStore().ReadString(QStringLiteral("Paths"), QStringLiteral("LibraryDir"), QString()), world.libraryDir());
     QCOMPARE(form.FormPreferences->EditSongLibraryPath->text(), QStringLiteral("/nowhere/edited"));
@@ -457,6 +464,7 @@ void TestMainForm::preferencesEmptyFolderFails()
         QTest::mouseClick(prefs->OKBtn, Qt::LeftButton);
     });
     form.Preferences1->trigger();
+    world.waitForScans();
     const RecordingPresenter::Message box = world.messages.takeOne();
     QCOMPARE(box.text, QStringLiteral("Cannot create song library directory ."));
     QCOMPARE(box.kind, MessagePresenter::Kind::Application);
@@ -482,6 +490,7 @@ void TestMainForm::unusableLibraryFolderStillOpensWindow()
         QTest::mouseClick(prefs->OKBtn, Qt::LeftButton);
     });
     form.Preferences1->trigger();
+    world.waitForScans();
     QCOMPARE(world.SongBackups.LibraryDir, world.libraryDir());
     QVERIFY(world.messages.messages.isEmpty());
 }

@@ -57,6 +57,7 @@ void TestMountWatching::cardPluggedInIsRead()
 
     world.volumeSource().list().append(card);
     form.volumesChanged();
+    world.waitForScans();
 
     QCOMPARE(form.DriveComboBox1->count(), 2);
     QCOMPARE(form.DriveComboBox1->Drive(), world.cardRoot());
@@ -90,6 +91,7 @@ void TestMountWatching::cardPulledOutIsShownNotReady()
     makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("FIRST"));
     world.volumeSource().list().append(world.volumes.last());
     form.volumesChanged();
+    world.waitForScans();
     QCOMPARE(form.DriveComboBox1->Drive(), world.cardRoot());
     QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0000"}));
     QCOMPARE(form.shownModel(), 6);
@@ -115,6 +117,7 @@ void TestMountWatching::nothingChangesUnderADialog()
     QVERIFY(!changedUnderTheDialog);
     // Once the dialog has closed, the card is read.
     QTRY_COMPARE(form.DriveComboBox1->Drive(), world.cardRoot());
+    world.waitForScans();
     QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0000"}));
 }
 
@@ -129,6 +132,7 @@ void TestMountWatching::cardShownStaysWhenAnotherAppears()
 
     world.volumeSource().list().append(cardVolume(world.path(QStringLiteral("second")), QStringLiteral("BOSS_BR-80")));
     form.volumesChanged();
+    world.waitForScans();
 
     // The card the user looks at stays; the new one is in the list.
     QCOMPARE(form.DriveComboBox1->count(), 3);
@@ -155,6 +159,7 @@ void TestMountWatching::realMountIsNoticed()
 
     // No click: the mount table's change brings the card in.
     QTRY_COMPARE(form.DriveComboBox1->Drive(), mountPoint + u'/');
+    world.waitForScans();
     QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0003"}));
 
     unmount.dismiss();

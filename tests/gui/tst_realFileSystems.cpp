@@ -132,6 +132,7 @@ void TestRealFileSystems::copyToPC()
             QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
         });
         QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+        world.waitForScans();
 
         QVERIFY(world.answerer.pending().isEmpty());
         QCOMPARE(offered, QStringLiteral("Live take"));
@@ -198,6 +199,7 @@ void TestRealFileSystems::copyToBR()
             QTest::mouseClick(form->OKBtn, Qt::LeftButton);  // name and title as offered
         });
         QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+        world.waitForScans();
 
         QVERIFY(world.answerer.pending().isEmpty());
         QCOMPARE(offeredName, QStringLiteral("RICH"));

@@ -131,6 +131,7 @@ void TestSongStatesWindow::tooltipsFollowSortingAndRescans()
         QTest::mouseClick(folderName->ButtonOK, Qt::LeftButton);
     });
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
     QCOMPARE(world.messages.takeOne().text.left(13), QStringLiteral("Files copied."));
     QTRY_VERIFY(!form.songStatesPending());
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);

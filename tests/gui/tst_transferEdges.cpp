@@ -93,6 +93,7 @@ void TestTransferEdges::preferencesFolderWithMissingParentThenDefault()
     QString shown;
     world.answerer.expect(PreferencesDialog, choosePreferencesFolder(unreachable, &shown));
     form.Preferences1->trigger();
+    world.waitForScans();
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(shown, defaultFolder);  // the first opening offers the default, not the folder in use
     const RecordingPresenter::Message box = world.messages.takeOne();
@@ -109,6 +110,7 @@ void TestTransferEdges::preferencesFolderWithMissingParentThenDefault()
     // Back to the default folder: it is made, stored and shown (empty).
     world.answerer.expect(PreferencesDialog, choosePreferencesFolder(defaultFolder, &shown));
     form.Preferences1->trigger();
+    world.waitForScans();
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(shown, unreachable);  // the box keeps what it held
     QVERIFY(world.messages.messages.isEmpty());
@@ -123,6 +125,7 @@ void TestTransferEdges::preferencesFolderWithMissingParentThenDefault()
         QTest::mouseClick(static_cast<TFormPreferences *>(dialog)->OKBtn, Qt::LeftButton);
     });
     form.Preferences1->trigger();
+    world.waitForScans();
     QCOMPARE(columnTexts(form.sgBackupList, 0), QStringList({"New home"}));
     QVERIFY(world.messages.messages.isEmpty());
 }
@@ -147,6 +150,7 @@ void TestTransferEdges::everySlotTaken()
     clickRow(form.sgBackupList, 1);
     world.answerer.expect(RestoreDialog, confirmRestore());
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
     QVERIFY(world.answerer.pending().isEmpty());
     const RecordingPresenter::Message box = world.messages.takeOne();
     QCOMPARE(box.text, QStringLiteral("That folder already exists."));
@@ -186,6 +190,7 @@ void TestTransferEdges::freeSpaceBeyondFourGiB()
     clickRow(form.sgBackupList, 1);
     world.answerer.expect(RestoreDialog, confirmRestore());
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
     const QString shownText = world.messages.takeOne().text;
     const QString slot = world.songsDir() + QStringLiteral("/SONG0000.BR0");
     if (restored) {
@@ -223,6 +228,7 @@ void TestTransferEdges::nameTypedOverAndBack()
         QTest::mouseClick(restore->OKBtn, Qt::LeftButton);
     });
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
     QCOMPARE(shown, QStringLiteral("SONG"));
     const QString report = world.messages.takeOne().text;
     QVERIFY2(isReport(report, "Song restored."), qPrintable(report));
@@ -252,6 +258,7 @@ void TestTransferEdges::storedNameZero()
 
     clickRow(form.sgBackupList, 1);
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
     QVERIFY2(world.answerer.unexpected.isEmpty(), qPrintable(world.answerer.unexpected.join(u',')));
     QVERIFY(!form.FormRestoreSongName->isVisible());
     QCOMPARE(world.messages.texts(), QStringList());

@@ -77,6 +77,7 @@ void backUp(WindowFixture &world, int row, const QString &name)
     clickRow(world.form().sgSongList, row);
     world.answerer.expect(FolderNameDialog, typeFolderName(name));
     QTest::mouseClick(world.form().BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
 }
 
 void restore(WindowFixture &world, int row)
@@ -84,6 +85,7 @@ void restore(WindowFixture &world, int row)
     clickRow(world.form().sgBackupList, row);
     world.answerer.expect(RestoreDialog, confirmRestore());
     QTest::mouseClick(world.form().BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
 }
 
 }  // namespace
@@ -147,6 +149,7 @@ void TestTransferSafety::hidingNamesAreRefused()
     world.answerer.expect(FolderNameDialog, cancelDialog());
     clickRow(world.form().sgSongList, 1);
     QTest::mouseClick(world.form().BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
 
     QVERIFY(world.answerer.pending().isEmpty());
     QVERIFY(world.answerer.unexpected.isEmpty());
@@ -231,6 +234,7 @@ void TestTransferSafety::backupWithLinksIsNotRestored()
 
     clickRow(world.form().sgBackupList, 1);
     QTest::mouseClick(world.form().BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
 
     const RecordingPresenter::Message refusal = world.messages.takeOne();
     QCOMPARE(refusal.text,
@@ -456,6 +460,7 @@ void TestTransferSafety::charactersTheCardCannotStore()
     });
     clickRow(world.form().sgBackupList, 1);
     QTest::mouseClick(world.form().BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
 
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(cardWhileAsked, cardBefore);
@@ -525,6 +530,7 @@ void TestTransferSafety::folderNameThatIsNotText()
     // Refused before the name is asked for.
     clickRow(form.sgSongList, 2);
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
     QCOMPARE(world.messages.takeTexts(),
              QStringList{QStringLiteral("The name of the card folder \"SONG\uFFFD\uFFFD.BR0\" cannot be read on this "
                                         "computer: it is not valid text in the system's character encoding, so the "

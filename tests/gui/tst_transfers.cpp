@@ -133,6 +133,7 @@ void TestTransfers::copyToPCBacksUpSong()
     QString suggested, info;
     world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("My Song backup"), &suggested, &info));
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
 
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(suggested, QStringLiteral("My Song"));
@@ -162,6 +163,7 @@ void TestTransfers::copyToPCRefusesNames()
     world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("AC/DC cover"), &second));
     world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral(" AC-DC cover "), &third));
     form.BitBtnCopyClick();
+    world.waitForScans();
 
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(first, QStringLiteral("AC/DC cover"));
@@ -187,10 +189,12 @@ void TestTransfers::copyToPCExistingFolderAndCancel()
 
     world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("Taken")));
     form.BitBtnCopyClick();
+    world.waitForScans();
     QCOMPARE(world.messages.takeTexts(), QStringList(QStringLiteral("That folder already exists.")));
 
     world.answerer.expect(FolderNameDialog, cancelDialog());
     form.BitBtnCopyClick();
+    world.waitForScans();
     QVERIFY(world.answerer.pending().isEmpty());
     QVERIFY(world.messages.messages.isEmpty());
     QCOMPARE(snapshot(world.libraryDir()), libraryBefore);
@@ -257,6 +261,7 @@ void TestTransfers::copyToBRRestoresSong()
     QString seenName, seenTitle;
     world.answerer.expect(RestoreDialog, confirmRestore(QStringLiteral("  NEW "), QStringLiteral("A title é €"), &seenName, &seenTitle));
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
 
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(seenName, QStringLiteral("SAVED"));
@@ -292,6 +297,7 @@ void TestTransfers::copyToBRKeepsNameWhenUntouched()
     QString seenTitle;
     world.answerer.expect(RestoreDialog, confirmRestore(QString(), QString(), nullptr, &seenTitle));
     form.BitBtnCopyClick();
+    world.waitForScans();
     const QString report = world.messages.takeOne().text;
     QVERIFY2(isReport(report, "Song restored."), qPrintable(report));
     QCOMPARE(seenTitle, QStringLiteral("Spaced name"));
@@ -323,6 +329,7 @@ void TestTransfers::copyToBRFreeSpace()
     clickRow(form.sgBackupList, 1);
     world.answerer.expect(RestoreDialog, confirmRestore());
     form.BitBtnCopyClick();
+    world.waitForScans();
 
     QCOMPARE(QFileInfo::exists(world.songsDir() + QStringLiteral("/SONG0000.BR0")), restored);
     const RecordingPresenter::Message box = world.messages.takeOne();
@@ -345,6 +352,7 @@ void TestTransfers::copyToBRUnreadableSongInfo()
     TForm1 &form = world.createWindow();
     clickRow(form.sgBackupList, 1);
     form.BitBtnCopyClick();  // no dialog may come up
+    world.waitForScans();
     QVERIFY(world.answerer.unexpected.isEmpty());
     QCOMPARE(world.messages.takeTexts(),
              QStringList(QStringLiteral("Couldn't open songinfo file in ") + world.libraryDir() + QStringLiteral("/No info/BR")));
@@ -381,6 +389,7 @@ void TestTransfers::progressShowsVerifying()
         shown = label->text();
     });
     form.BitBtnCopyClick();
+    world.waitForScans();
 
     QVERIFY2(world.answerer.pending().isEmpty(), qPrintable(world.answerer.pending().join(u',')));
     QVERIFY2(shown.startsWith(QStringLiteral("Verifying ")) && shown.contains(QStringLiteral("\n\nFile 1 of 6, ")), qPrintable(shown));
@@ -417,6 +426,7 @@ void TestTransfers::copyButtonModes()
 
     form.BitBtnCopy->setText(QStringLiteral("Something else"));
     form.BitBtnCopyClick();
+    world.waitForScans();
     const RecordingPresenter::Message box = world.messages.takeOne();
     QCOMPARE(box.text, QStringLiteral("Unknown button state."));
     QCOMPARE(box.kind, MessagePresenter::Kind::Error);
@@ -486,6 +496,7 @@ void TestTransfers::sampleCardRoundTrip()
     clickRow(form.sgSongList, 1);
     world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("Round trip")));
     form.BitBtnCopyClick();
+    world.waitForScans();
     QCOMPARE(world.messages.takeOne().text.left(13), QStringLiteral("Files copied."));
     QCOMPARE(world.SongBackups.Count, backupsBefore + 1);
 
@@ -494,6 +505,7 @@ void TestTransfers::sampleCardRoundTrip()
     clickRow(form.sgBackupList, row);
     world.answerer.expect(RestoreDialog, confirmRestore(QStringLiteral("RETURNED")));
     form.BitBtnCopyClick();
+    world.waitForScans();
     QVERIFY2(world.answerer.pending().isEmpty() && world.answerer.unexpected.isEmpty(),
              qPrintable(world.answerer.pending().join(u',') + u'/' + world.answerer.unexpected.join(u',') + u'/' + form.BitBtnCopy->text()));
     QCOMPARE(world.messages.takeOne().text.left(14), QStringLiteral("Song restored."));

@@ -82,6 +82,7 @@ void TestWindowBehaviour::focusComesBackAfterDialog_data()
         world.answerer.expect(QStringLiteral("FormPreferences"),
                               [](QWidget *dialog) { clickButton(dialog, "CancelBtn"); });
         form.Preferences1->trigger();
+        world.waitForScans();
     });
     QTest::newRow("Copy to PC") << false << OpenDialog([](WindowFixture &world, TForm1 &form) {
         world.answerer.expect(QStringLiteral("FormBackupSongFolderName"),
@@ -141,6 +142,7 @@ void TestWindowBehaviour::focusComesBackToTheCopyButton()
     world.answerer.expect(QStringLiteral("FormBackupSongFolderName"),
                           [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
     QVERIFY(world.answerer.pending().isEmpty());
     QTRY_VERIFY2(QApplication::focusWidget() == form.BitBtnCopy, qPrintable(focusName()));
     QVERIFY(form.BitBtnCopy->isEnabled());
@@ -171,6 +173,7 @@ void TestWindowBehaviour::notReadyDriveBeforeListOpenedReturnsToSystemDrive()
 
     // Chosen straight away, the list never opened.
     form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(gone.rootPath));
+    world.waitForScans();
 
     QCOMPARE(world.messages.takeTexts(),
              QStringList(QStringLiteral("Drive '") + gone.rootPath + QStringLiteral("' not ready.\r\n\r\nNo disk?")));
@@ -204,6 +207,7 @@ void TestWindowBehaviour::rememberedDriveNotReadyEither()
     form.DriveComboBox1->hidePopup();
     QVERIFY(QDir(world.cardRoot()).removeRecursively());
     form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(gone.rootPath));
+    world.waitForScans();
 
     QCOMPARE(world.messages.takeTexts(),
              QStringList({QStringLiteral("Drive '") + gone.rootPath + QStringLiteral("' not ready.\r\n\r\nNo disk?"),

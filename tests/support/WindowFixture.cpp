@@ -59,12 +59,12 @@ void WindowFixture::storeLibraryDir(const QString &dir)
     SettingsStore().WriteString(QStringLiteral("Paths"), QStringLiteral("LibraryDir"), dir);
 }
 
-TForm1 &WindowFixture::createWindow(bool show)
+TForm1 &WindowFixture::createWindow(bool show, Scans scans)
 {
     destroyWindow();
     m_source = std::make_unique<FixedVolumeSource>(volumes);
     const CorvaneServices services{SongBackups, CardInfo, messages, *m_source, shell,
-                                   [this](const QString &) { return freeBytes; }};
+                                   [this](const QString &) { return freeBytes; }, scanSeam};
     m_form = std::make_unique<TForm1>(services);
     m_form->CreateDialogs();
     // A copy of a test's small songs is quick, but on a loaded machine the
@@ -76,7 +76,24 @@ TForm1 &WindowFixture::createWindow(bool show)
         if (!QTest::qWaitForWindowExposed(m_form.get()))
             TestSupport::failTest(QStringLiteral("The main window was not exposed"));
     }
+    if (scans == Scans::Wait)
+        waitForScans();
     return *m_form;
+}
+
+void WindowFixture::waitForScans()
+{
+    if (!m_form)
+        TestSupport::failTest(QStringLiteral("Fixture: no window whose scans to wait for"));
+    else
+        waitForScansLanded(*m_form);
+}
+
+void waitForScansLanded(TForm1 &form)
+{
+    // Long, for a loaded machine; a scan of a test's small card takes milliseconds.
+    if (!QTest::qWaitFor([&form] { return !form.scansPending(); }, 60'000))
+        TestSupport::failTest(QStringLiteral("The card read and the library scan did not land"));
 }
 
 void WindowFixture::destroyWindow()

@@ -53,14 +53,23 @@ public:
     // enough that it never shows unless a test asks for it.
     static constexpr int QuietProgressDelayMs = 24 * 60 * 60 * 1000;
 
-    // Builds the main window and its dialogs and shows it.
-    TForm1 &createWindow(bool show = true);
+    // Builds the main window and its dialogs and shows it; returns once the
+    // card read and the library scan have landed, unless told not to wait.
+    enum class Scans { Wait, DontWait };
+    TForm1 &createWindow(bool show = true, Scans scans = Scans::Wait);
+    // Waits until the window's card read and library scan have landed: after
+    // anything that reads them again (a drive picked, a transfer, a change of
+    // the volumes or of the library folder).
+    void waitForScans();
     TForm1 &form() { return *m_form; }
     FixedVolumeSource &volumeSource() { return *m_source; }
     void destroyWindow();
 
     // The free bytes the window sees for every path; -1 makes them unknown.
     qint64 freeBytes = 5'000'000'000;
+    // Handed to the windows built next: runs on the scans' workers before
+    // each song folder or backup they read, with the folder being read.
+    std::function<void(const QString &folder)> scanSeam;
 
     RecordingPresenter messages;
     RecordingShell shell;
@@ -73,6 +82,10 @@ private:
     std::unique_ptr<FixedVolumeSource> m_source;
     std::unique_ptr<TForm1> m_form;
 };
+
+// Waits until the window's card read and library scan have landed; fails
+// the test when they have not within a long while.
+void waitForScansLanded(TForm1 &form);
 
 // Clicks the heading of a grid column with the given button.
 void clickHeading(SongGrid *grid, int column, Qt::MouseButton button = Qt::LeftButton);

@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window never waits for a disk: it shows before the card and the
+// library have been read, says so, fills each grid when its scan lands,
+// drops a scan that another one has overtaken, and closes at once while a
+// scan is stuck on a slow disk.
+#include "support/CardFixture.h"
+#include "support/TestSupport.h"
+#include "support/WindowFixture.h"
+
+#include "app/dialogs/FolderName.h"
+#include "app/dialogs/Preferences.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QDir>
+#include <QMutex>
+#include <QSemaphore>
+#include <QTest>
+
+using namespace CardFixture;
+
+namespace {
+
+// Holds the scans of one folder at their first song folder or backup until
+// released, as a slow or sleeping disk would. Runs on the scans' workers.
+class ScanGate
+{
+public:
+    // `folder` is a card root or a library folder, as the window names it.
+    void holdScansOf(const QString &folder)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_held = QDir::cleanPath(folder);
+    }
+    std::function<void(const QString &)> seam()
+    {
+        return [this](const QString &folder) { pass(folder); };
+    }
+    void release() { m_release.release(1000); }
+    // True once a held scan has reached the gate.
+    bool reached() const { return m_reached.loadAcquire() > 0; }
+    // How often a held folder's scan asked to go on, the held call included.
+    int heldCalls() const { return m_heldCalls.loadAcquire(); }
+    bool timedOut() const { return m_timedOut.loadAcquire() != 0; }
+
+private:
+    void pass(const QString &folder)
+    {
+        {
+            const QMutexLocker lock(&m_mutex);
+            if (m_held.isEmpty() || QDir::cleanPath(folder) != m_held)
+                return;
+        }
+        m_heldCalls.fetchAndAddOrdered(1);
+        if (m_reached.fetchAndAddOrdered(1) == 0) {
+            // Bounded, so that a window that waits for its scan fails the
+            // test instead of hanging it.
+            if (!m_release.tryAcquire(1, 60'000))
+                m_timedOut.storeRelease(1);
+        }
+    }
+
+    QMutex m_mutex;
+    QString m_held;
+    QSemaphore m_release;
+    QAtomicInt m_reached;
+    QAtomicInt m_heldCalls;
+    QAtomicInt m_timedOut;
+};
+
+// The worker of a scan that has been released has ended and its result
+// has reached the window, if it was ever going to.
+void letScansEnd()
+{
+    QVERIFY2(WaitForScanWorkers(60'000), "a scan went on after it was released");
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class TestScansInBackground : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::initTestEnvironment(); }
+    void windowShowsBeforeSlowScan_data();
+    void windowShowsBeforeSlowScan();
+    void overtakenCardScanIsDiscarded();
+    void overtakenLibraryScanIsDiscarded();
+    void closingWhileAScanIsHeldReturnsAtOnce();
+    void transferAndSongStatesWaitForTheListings();
+};
+
+void TestScansInBackground::windowShowsBeforeSlowScan_data()
+{
+    QTest::addColumn<bool>("holdCard");
+    QTest::newRow("card held") << true;
+    QTest::newRow("library held") << false;
+}
+
+void TestScansInBackground::windowShowsBeforeSlowScan()
+{
+    QFETCH(bool, holdCard);
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("FIRST"));
+    makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("SECOND"));
+    makeBackup(world.libraryDir(), QStringLiteral("Kept"), QStringLiteral("BR-800"), QStringLiteral("KEPT"));
+    ScanGate gate;
+    gate.holdScansOf(holdCard ? world.cardRoot() : world.libraryDir());
+    world.scanSeam = gate.seam();
+    const auto release = qScopeGuard([&gate] { gate.release(); });
+
+    TForm1 &form = world.createWindow(true, WindowFixture::Scans::DontWait);
+    QTRY_VERIFY(gate.reached());
+    // Shown and usable while the scan is held; the held side says what it does.
+    QVERIFY(form.isVisible());
+    if (holdCard) {
+        QCOMPARE(form.cardStatusText(), QStringLiteral("Reading card\u2026"));
+        QVERIFY(columnTexts(form.sgSongList, 0).join(QString()).isEmpty());
+        QVERIFY(!form.BackUpNewSongs1->isEnabled());
+        QTRY_VERIFY(!form.libraryScanPending());
+        QCOMPARE(columnTexts(form.sgBackupList, 0), QStringList({"Kept"}));
+    } else {
+        QCOMPARE(form.libraryStatusText(), QStringLiteral("Reading library\u2026"));
+        QVERIFY(columnTexts(form.sgBackupList, 0).join(QString()).isEmpty());
+        QTRY_VERIFY(!form.cardScanPending());
+        QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0000", "SONG0001"}));
+    }
+    QVERIFY(form.scansPending());
+    // Nothing can be copied from or to a listing not yet read.
+    clickRow(holdCard ? form.sgBackupList : form.sgSongList, 1);
+    QVERIFY(!form.BitBtnCopy->isEnabled());
+    QVERIFY(!form.songStatesPending());
+
+    gate.release();
+    world.waitForScans();
+    QVERIFY(!gate.timedOut());
+    QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0000", "SONG0001"}));
+    QCOMPARE(columnTexts(form.sgBackupList, 0), QStringList({"Kept"}));
+    QVERIFY(form.cardStatusText().startsWith(QStringLiteral(" 2 Songs     Total Size: ")));
+    QVERIFY(form.libraryStatusText().startsWith(QStringLiteral(" 1 Song ")));
+    QCOMPARE(form.shownModel(), 6);
+    QVERIFY(form.BitBtnCopy->isEnabled());
+    QVERIFY(form.BackUpNewSongs1->isEnabled());
+}
+
+void TestScansInBackground::overtakenCardScanIsDiscarded()
+{
+    WindowFixture world;
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+             QStringLiteral("CARDA"));
+    const QString secondRoot = world.path(QStringLiteral("second/"));
+    const QString secondSongs = makeCard(secondRoot);
+    makeSong(secondSongs, QStringLiteral("SONG0007.BR0"), QStringLiteral("BR-80"), QStringLiteral("CARDB"));
+    makeSong(secondSongs, QStringLiteral("SONG0008.BR0"), QStringLiteral("BR-80"), QStringLiteral("CARDB2"));
+    world.volumes.append(cardVolume(world.path(QStringLiteral("second")), QStringLiteral("BOSS_BR-80")));
+    ScanGate gate;
+    world.scanSeam = gate.seam();
+    const auto release = qScopeGuard([&gate] { gate.release(); });
+    TForm1 &form = world.createWindow();
+    QCOMPARE(form.DriveComboBox1->Drive(), world.cardRoot());
+    form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(world.fixedRoot()));
+    world.waitForScans();
+
+    // Card A is picked and its read held; card B is picked meanwhile.
+    gate.holdScansOf(world.cardRoot());
+    form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(world.cardRoot()));
+    QTRY_VERIFY(gate.reached());
+    form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(secondRoot));
+    world.waitForScans();
+    QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0007", "SONG0008"}));
+
+    // A's read ends late: it is dropped, B stays.
+    gate.release();
+    letScansEnd();
+    QVERIFY(!gate.timedOut());
+    QCOMPARE(form.DriveComboBox1->Drive(), secondRoot);
+    QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0007", "SONG0008"}));
+    QCOMPARE(columnTexts(form.sgSongList, 1), QStringList({"CARDB   ", "CARDB2  "}));
+    QCOMPARE(form.shownModel(), 7);
+    QVERIFY(form.cardStatusText().startsWith(QStringLiteral(" 2 Songs     Total Size: ")));
+    QVERIFY(!form.scansPending());
+}
+
+void TestScansInBackground::overtakenLibraryScanIsDiscarded()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    const QString oldLibrary = world.path(QStringLiteral("old library"));
+    makeBackup(oldLibrary, QStringLiteral("Old one"), QStringLiteral("BR-800"), QStringLiteral("OLD"));
+    makeBackup(world.libraryDir(), QStringLiteral("New one"), QStringLiteral("BR-800"), QStringLiteral("NEW"));
+    world.storeLibraryDir(oldLibrary);
+    ScanGate gate;
+    gate.holdScansOf(oldLibrary);
+    world.scanSeam = gate.seam();
+    const auto release = qScopeGuard([&gate] { gate.release(); });
+    TForm1 &form = world.createWindow(true, WindowFixture::Scans::DontWait);
+    QTRY_VERIFY(gate.reached());
+
+    // Another library folder is chosen while the first is still being read.
+    world.answerer.expect(QStringLiteral("FormPreferences"), [&world](QWidget *dialog) {
+        auto *preferences = static_cast<TFormPreferences *>(dialog);
+        preferences->EditSongLibraryPath->setText(world.libraryDir());
+        preferences->accept();
+    });
+    form.Preferences1->trigger();
+    world.waitForScans();
+    QCOMPARE(columnTexts(form.sgBackupList, 0), QStringList({"New one"}));
+
+    gate.release();
+    letScansEnd();
+    QVERIFY(!gate.timedOut());
+    QCOMPARE(columnTexts(form.sgBackupList, 0), QStringList({"New one"}));
+    QVERIFY(form.libraryStatusText().startsWith(QStringLiteral(" 1 Song ")));
+}
+
+void TestScansInBackground::closingWhileAScanIsHeldReturnsAtOnce()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    for (int i = 0; i < 40; ++i)
+        makeBackup(world.libraryDir(), QStringLiteral("Backup %1").arg(i), QStringLiteral("BR-800"),
+                   QStringLiteral("B%1").arg(i));
+    ScanGate gate;
+    gate.holdScansOf(world.libraryDir());
+    world.scanSeam = gate.seam();
+    const auto release = qScopeGuard([&gate] { gate.release(); });
+    world.createWindow(true, WindowFixture::Scans::DontWait);
+    QTRY_VERIFY(gate.reached());
+
+    // The window goes while its library scan is stuck: it must not wait.
+    world.form().close();
+    world.destroyWindow();
+    QVERIFY(!gate.timedOut());
+    QCOMPARE(gate.heldCalls(), 1);
+
+    // Released, the scan stops at its next backup instead of reading the rest.
+    gate.release();
+    letScansEnd();
+    QVERIFY(!gate.timedOut());
+    QVERIFY2(gate.heldCalls() <= 2, qPrintable(QStringLiteral("%1 backups read").arg(gate.heldCalls())));
+}
+
+void TestScansInBackground::transferAndSongStatesWaitForTheListings()
+{
+    WindowFixture world;
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+             QStringLiteral("FIRST"), QStringLiteral("First"));
+    ScanGate gate;
+    world.scanSeam = gate.seam();
+    const auto release = qScopeGuard([&gate] { gate.release(); });
+    TForm1 &form = world.createWindow();
+
+    // A backup: afterwards the library is read again, and while it is, no
+    // second copy can start and the song's state is not worked out.
+    gate.holdScansOf(world.libraryDir());
+    clickRow(form.sgSongList, 1);
+    world.answerer.expect(QStringLiteral("FormBackupSongFolderName"), [](QWidget *dialog) {
+        auto *named = static_cast<TFormBackupSongFolderName *>(dialog);
+        named->EditBackupSongFolderName->setText(QStringLiteral("First backup"));
+        QTest::mouseClick(named->ButtonOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    QVERIFY(world.messages.takeTexts().value(0).startsWith(QStringLiteral("Files copied.")));
+    QVERIFY(QFileInfo(world.libraryDir() + QStringLiteral("/First backup/BR")).isDir());
+    QTRY_VERIFY(gate.reached());
+    QCOMPARE(form.libraryStatusText(), QStringLiteral("Reading library\u2026"));
+    QVERIFY(!form.BitBtnCopy->isEnabled());
+    form.BitBtnCopyClick();  // ignored: no dialog may come up
+    QVERIFY(!form.songStatesPending());
+
+    gate.release();
+    world.waitForScans();
+    QCOMPARE(columnTexts(form.sgBackupList, 0), QStringList({"First backup"}));
+    QTRY_VERIFY(!form.songStatesPending());
+    const QString tip = form.sgSongList->model()->index(0, 0).data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.startsWith(QStringLiteral("Backed up as \"First backup\"")), qPrintable(tip));
+}
+
+QTEST_MAIN(TestScansInBackground)
+#include "tst_scansInBackground.moc"
