@@ -44,6 +44,21 @@ void startWriteBack(int fd, qint64 offset, qint64 length)
 #endif
 }
 
+Failure waitUntilWrittenOut(int fd, const NativePath &path)
+{
+#ifdef Q_OS_LINUX
+    if (::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0)
+        return {};
+    // A file system without it writes its pages out otherwise (a flush of
+    // the whole copy has run or runs before the copy is done).
+    if (errno == EINVAL || errno == ENOSYS || errno == ESPIPE || errno == EOPNOTSUPP)
+        return {};
+    return failure(path, errno);
+#else
+    return ::fsync(fd) == 0 ? Failure{} : failure(path, errno);
+#endif
+}
+
 // Which end of a block copy failed; Unsupported when the kernel cannot move
 // this file's bytes itself and nothing has been moved yet.
 enum class Side { Source, Destination, SourceShrank, Unsupported };
@@ -297,8 +312,15 @@ FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSiz
         result = failure(path, copySizeText(qint64(st.st_size), expectedSize));
         return Result::Failed;
     }
-    // The file was flushed, so its cached pages are clean and can all be
-    // dropped: what is read next comes from the medium.
+    // The copy may still be on its way to the medium (it is read back while
+    // the next file is written): wait until every page of it has been
+    // written out, which also reports a write that failed. Then its cached
+    // pages are clean and can all be dropped: what is read next comes from
+    // the medium.
+    if (Failure unwritten = waitUntilWrittenOut(file.get(), path)) {
+        result = unwritten;
+        return Result::Failed;
+    }
     ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
     ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 

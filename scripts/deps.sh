@@ -23,4 +23,6 @@ CORVANE_BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev
     exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3
     xvfb xauth openbox x11-utils xdotool
     dpkg-dev desktop-file-utils appstream)
+# scripts/bench only: GNU time for the peak memory, rsync as a reference copy.
+CORVANE_BENCH_PACKAGES=(time rsync)
 CORVANE_SOURCE_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -6,8 +6,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
 #include <algorithm>
+#include <deque>
 #include <exception>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -74,6 +79,189 @@ NativePath parentOf(const NativePath &path)
     return slash == 0 ? trimmed.left(1) : trimmed.left(slash);
 }
 
+// What a copied file must read back as.
+struct CheckedFile {
+    NativePath path;
+    QString relativePath;
+    qint64 size = 0;
+    quint64 checksum = 0;
+};
+
+// The text of a copy stopped by an exception, on either thread.
+QString exceptionText(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc &) {
+        return QStringLiteral("There is not enough memory to copy it");
+    } catch (const std::exception &caught) {
+        return QString::fromLocal8Bit(caught.what());
+    } catch (...) {
+        return QStringLiteral("An unexpected error stopped the copy");
+    }
+}
+
+// Reads the written files back, in the order they were written, on a thread
+// of its own: file n is read back while file n + 1 is written, so that the
+// disk never waits for the program. Ends at the first file that fails; the
+// writer decides what the copy comes to (see FolderCopier::verifyCopy).
+class ReadBack
+{
+public:
+    enum class End { Running, Done, Failed, Stopped };
+    // What the read-back has got to, for the progress shown.
+    struct State {
+        QString currentFile;
+        quint32 filesDone = 0;
+        qint64 bytesDone = 0;
+        End end = End::Running;
+    };
+    // A file the read-back started, with the figures of that moment, so
+    // that the progress can name every file checked, also those checked
+    // before it was shown.
+    struct Start {
+        QString file;
+        quint32 filesDone = 0;
+        qint64 bytesDone = 0;
+    };
+
+    ReadBack(QString sourceDir, std::function<void(const QString &)> beforeVerify,
+             const std::atomic_bool &cancelRequested)
+        : m_sourceDir(std::move(sourceDir)), m_beforeVerify(std::move(beforeVerify)), m_cancelRequested(cancelRequested)
+    {
+        m_thread.reset(QThread::create([this] { work(); }));
+        m_thread->start();
+    }
+    // Stops and joins: no file of the copy is touched from here on, so that
+    // the caller may remove it.
+    ~ReadBack()
+    {
+        stop();
+        m_thread->wait();
+    }
+    ReadBack(const ReadBack &) = delete;
+    ReadBack &operator=(const ReadBack &) = delete;
+
+    void add(CheckedFile file)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_queue.push_back(std::move(file));
+        m_changed.wakeAll();
+    }
+    void noMoreFiles()
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_noMoreFiles = true;
+        m_changed.wakeAll();
+    }
+    void stop()
+    {
+        m_stop.store(true);
+        const QMutexLocker lock(&m_mutex);
+        m_changed.wakeAll();
+    }
+    // Waits until the read-back ends or starts a file after the first
+    // `startsSeen`, or `ms` have passed; returns the state and adds the
+    // starts not seen yet to `starts`.
+    State waitForChange(qint64 ms, size_t startsSeen, std::vector<Start> &starts)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_state.end == End::Running && m_starts.size() <= startsSeen)
+            m_changed.wait(&m_mutex, QDeadlineTimer(ms));
+        starts.insert(starts.end(), m_starts.begin() + qsizetype(std::min(startsSeen, m_starts.size())), m_starts.end());
+        return m_state;
+    }
+    FileCopy::Failure failure() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_failure;
+    }
+
+private:
+    bool stopping() const { return m_stop.load() || m_cancelRequested.load(); }
+
+    void finish(End end, const FileCopy::Failure &failure = {})
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_state.end = end;
+        m_failure = failure;
+        m_changed.wakeAll();
+    }
+
+    void work()
+    {
+        try {
+            checkFiles();
+        } catch (...) {
+            finish(End::Failed, FileCopy::Failure{m_sourceDir, exceptionText(std::current_exception())});
+        }
+    }
+
+    void checkFiles()
+    {
+        FileCopy::FileCopier checker;
+        for (;;) {
+            CheckedFile file;
+            qint64 bytesBefore = 0;
+            {
+                QMutexLocker lock(&m_mutex);
+                while (m_queue.empty() && !m_noMoreFiles && !stopping())
+                    m_changed.wait(&m_mutex);
+                if (stopping()) {
+                    lock.unlock();
+                    return finish(End::Stopped);
+                }
+                if (m_queue.empty()) {
+                    lock.unlock();
+                    return finish(End::Done);
+                }
+                file = std::move(m_queue.front());
+                m_queue.pop_front();
+                m_state.currentFile = file.relativePath;
+                bytesBefore = m_state.bytesDone;
+                m_starts.push_back(Start{file.relativePath, m_state.filesDone, bytesBefore});
+                m_changed.wakeAll();
+            }
+            if (m_beforeVerify)
+                m_beforeVerify(file.relativePath);
+            if (stopping())
+                return finish(End::Stopped);
+            const auto beforeEachBlock = [&](qint64 bytesOfFile) {
+                if (stopping())
+                    return false;
+                const QMutexLocker lock(&m_mutex);
+                m_state.bytesDone = bytesBefore + bytesOfFile;
+                return true;
+            };
+            FileCopy::Failure failure;
+            switch (checker.verify(file.path, file.size, file.checksum, beforeEachBlock, failure)) {
+            case FileCopy::FileCopier::Result::Done:
+                break;
+            case FileCopy::FileCopier::Result::Stopped:
+                return finish(End::Stopped);
+            case FileCopy::FileCopier::Result::Failed:
+                return finish(End::Failed, failure);
+            }
+            const QMutexLocker lock(&m_mutex);
+            m_state.bytesDone = bytesBefore + file.size;
+            ++m_state.filesDone;
+        }
+    }
+
+    const QString m_sourceDir;
+    const std::function<void(const QString &)> m_beforeVerify;
+    const std::atomic_bool &m_cancelRequested;
+    std::atomic_bool m_stop{false};
+    mutable QMutex m_mutex;
+    QWaitCondition m_changed;
+    std::deque<CheckedFile> m_queue;
+    bool m_noMoreFiles = false;
+    State m_state;
+    std::vector<Start> m_starts;
+    FileCopy::Failure m_failure;
+    std::unique_ptr<QThread> m_thread;
+};
+
 }  // namespace
 
 QString CopyOutcome::describe() const
@@ -111,26 +299,13 @@ CopyOutcome FolderCopier::run()
     };
     try {
         return copyTree();
-    } catch (const std::bad_alloc &) {
-        return failedWith(QStringLiteral("There is not enough memory to copy it"));
-    } catch (const std::exception &error) {
-        return failedWith(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        return failedWith(QStringLiteral("An unexpected error stopped the copy"));
+        return failedWith(exceptionText(std::current_exception()));
     }
 }
 
 // Everything one copy carries from phase to phase.
 struct FolderCopier::Run {
-    // What each copied file must read back as.
-    struct CopiedFile {
-        NativePath path;
-        QString relativePath;
-        qint64 size = 0;
-        quint64 checksum = 0;
-        QDateTime modified;
-    };
-
     NativePath source;
     NativePath destination;
     std::vector<PlannedEntry> plan;
@@ -139,9 +314,11 @@ struct FolderCopier::Run {
     QElapsedTimer sinceProgress;
     FileCopy::FileCopier copier;
     std::vector<NativePath> createdFolders;
-    std::vector<CopiedFile> copiedFiles;
+    std::vector<NativePath> copiedFiles;
     std::vector<CopiedFileRecord> records;  // files and links, in copy order
     CopyOutcome outcome;
+    // Last, so that it stops and is joined before the rest goes.
+    std::unique_ptr<ReadBack> readBack;
 };
 
 // The copy in its phases. Each returns false when the copy ends there, its
@@ -152,7 +329,16 @@ CopyOutcome FolderCopier::copyTree()
     run.source = FileCopy::toNative(m_sourceDir);
     run.destination = FileCopy::toNative(m_destDir);
     run.copier.setKernelCopy(kernelCopy);
-    if (planCopy(run) && copyEntries(run) && flushCopy(run) && countCopy(run) && verifyCopy(run))
+    if (!planCopy(run))
+        return run.outcome;
+    run.readBack = std::make_unique<ReadBack>(m_sourceDir, beforeVerify, m_cancelRequested);
+    if (!copyEntries(run))
+        return run.outcome;
+    // The copy is made durable while the read-back checks its last files. A
+    // failed read-back is reported before a failed flush: the read-back names
+    // what differs, where a flush may only find the same fault later.
+    const Failure unflushed = flushCopy(run);
+    if (verifyCopy(run) && (!unflushed || failed(run, unflushed)) && countCopy(run))
         run.outcome.copiedFiles = std::move(run.records);
     return run.outcome;
 }
@@ -227,6 +413,7 @@ bool FolderCopier::copyEntries(Run &run)
     }
     if (cancelRequested())
         return cancelled(run);
+    run.readBack->noMoreFiles();
     reportProgress(run, true);
     return true;
 }
@@ -264,31 +451,30 @@ bool FolderCopier::copyFile(Run &run, const NativePath &relativePath, qint64 siz
     // the time now is the one the copied bytes had.
     const QDateTime modified =
         QFileInfo(FileCopy::fromNative(FileCopy::join(run.source, relativePath))).lastModified().toUTC();
-    run.copiedFiles.push_back(Run::CopiedFile{to, state.currentFile, size, checksum, modified});
+    run.copiedFiles.push_back(to);
+    run.readBack->add(CheckedFile{to, state.currentFile, size, checksum});
     run.records.push_back(CopiedFileRecord{state.currentFile, size, modified, checksum, false});
     return true;
 }
 
-bool FolderCopier::flushCopy(Run &run)
+Failure FolderCopier::flushCopy(Run &run)
 {
     // Only now is the copy known to be on its medium: everything written out
     // in one pass, then each file and folder flushed (cheap by now, and the
     // way to hear of a write that failed), including the destination's own
     // entry in its parent.
     FileCopy::writeOutFileSystem(run.destination);
-    for (const Run::CopiedFile &file : run.copiedFiles) {
-        if (Failure failure = FileCopy::syncFile(file.path))
-            return failed(run, failure);
+    for (const NativePath &file : run.copiedFiles) {
+        if (Failure failure = FileCopy::syncFile(file))
+            return failure;
     }
     for (auto folder = run.createdFolders.rbegin(); folder != run.createdFolders.rend(); ++folder) {
         if (Failure failure = FileCopy::syncFolder(*folder))
-            return failed(run, failure);
+            return failure;
     }
     if (Failure failure = FileCopy::syncFolder(run.destination))
-        return failed(run, failure);
-    if (Failure failure = FileCopy::syncFolder(parentOf(run.destination)))
-        return failed(run, failure);
-    return true;
+        return failure;
+    return FileCopy::syncFolder(parentOf(run.destination));
 }
 
 bool FolderCopier::countCopy(Run &run)
@@ -310,40 +496,48 @@ bool FolderCopier::countCopy(Run &run)
 bool FolderCopier::verifyCopy(Run &run)
 {
     // A write that the medium took in but did not keep, or a card reader
-    // that garbles bytes, shows only when the copy is read back.
+    // that garbles bytes, shows only when the copy is read back. That has
+    // been going on beside the writing; here the copy waits for its end. A
+    // failure of the read-back is reported only now, after the writing has
+    // ended well: a failure of writing comes first, whichever happened first
+    // in time, so that the same fault always gives the same message. The
+    // Verifying phase is shown from here on, once the copy is durable.
     CopyProgress &state = run.state;
     state.phase = CopyProgress::Phase::Verifying;
-    state.filesDone = 0;
-    state.bytesDone = 0;
-    for (const Run::CopiedFile &file : run.copiedFiles) {
-        if (cancelRequested())
+    std::vector<ReadBack::Start> starts;
+    size_t announced = 0;
+    for (bool first = true;; first = false) {
+        starts.clear();
+        const ReadBack::State checked = run.readBack->waitForChange(first ? 0 : ProgressIntervalMs, announced, starts);
+        if (checked.end == ReadBack::End::Running && cancelRequested())
             return cancelled(run);
-        state.currentFile = file.relativePath;
-        reportProgress(run, true);
-        if (beforeVerify)
-            beforeVerify(file.relativePath);
-        const qint64 bytesBefore = state.bytesDone;
-        const auto beforeEachBlock = [&](qint64 bytesOfFile) {
-            if (cancelRequested())
-                return false;
-            state.bytesDone = bytesBefore + bytesOfFile;
-            if (bytesOfFile > 0)
-                reportProgress(run, false);
-            return true;
-        };
-        Failure failure;
-        switch (run.copier.verify(file.path, file.size, file.checksum, beforeEachBlock, failure)) {
-        case FileCopy::FileCopier::Result::Done:
-            break;
-        case FileCopy::FileCopier::Result::Stopped:
-            return cancelled(run);
-        case FileCopy::FileCopier::Result::Failed:
-            return failed(run, failure);
+        // Every file checked is named once, as it started.
+        for (const ReadBack::Start &start : starts) {
+            state.currentFile = start.file;
+            state.filesDone = start.filesDone;
+            state.bytesDone = start.bytesDone;
+            reportProgress(run, true);
         }
-        state.bytesDone = bytesBefore + file.size;
-        ++state.filesDone;
+        announced += starts.size();
+        if (announced > 0) {
+            state.currentFile = checked.currentFile;
+            state.filesDone = checked.filesDone;
+            state.bytesDone = checked.bytesDone;
+            reportProgress(run, false);
+        }
+        switch (checked.end) {
+        case ReadBack::End::Running:
+            continue;
+        case ReadBack::End::Done:
+            break;
+        case ReadBack::End::Failed:
+            return failed(run, run.readBack->failure());
+        case ReadBack::End::Stopped:
+            return cancelled(run);
+        }
+        break;
     }
-    // Links were checked by the count above; with them every entry is done.
+    // Links are checked by the count that follows; with them every entry is done.
     state.filesDone = state.filesTotal;
     state.bytesDone = state.bytesTotal;
     if (!run.copiedFiles.empty())

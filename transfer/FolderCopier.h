@@ -51,13 +51,15 @@ struct CopyProgress {
 Q_DECLARE_METATYPE(CopyProgress)
 
 // Copies every entry of a source folder, recursively, into an existing
-// destination folder: files in large blocks, each flushed to its medium
-// before the copy counts as done; symbolic links as links, never followed.
-// At the end the destination must hold as many files and bytes as the source,
-// and every file, read back from the medium, the checksum of the bytes that
-// were read from its original.
-// run() works on the calling thread (a worker); cancel() may be called from
-// any thread.
+// destination folder: files in large blocks, symbolic links as links, never
+// followed. At the end the destination must hold as many files and bytes as
+// the source, every file must be flushed to its medium, and every file, read
+// back from the medium, must hold the checksum of the bytes that were read
+// from its original; only then is the copy done.
+// run() writes on the calling thread (a worker) and reads each written file
+// back on a second thread while the next ones are written, so that the disk
+// is kept busy; both have ended when run() returns. cancel() may be called
+// from any thread.
 class FolderCopier : public QObject
 {
     Q_OBJECT
@@ -72,29 +74,34 @@ public:
     // Test seam: called on the worker thread before each block is read, with
     // the relative path of the file being copied.
     std::function<void(const QString &relativePath)> beforeBlock;
-    // Test seam: called on the worker thread before each copied file is read
-    // back and checked.
+    // Test seam: called on the read-back thread before each copied file is
+    // read back and checked.
     std::function<void(const QString &relativePath)> beforeVerify;
     // Test seam: false copies every byte through the engine's buffer, as on
     // a system whose kernel cannot move a file's bytes itself.
     bool kernelCopy = true;
 
 signals:
-    // Throttled: sent when a new file starts and at most every 100 ms.
+    // Throttled: sent when a new file starts and at most every 100 ms, always
+    // on the thread that runs run(). The Verifying phase is shown once every
+    // file is written and flushed; it names every file read back, also those
+    // checked while later ones were written.
     void progress(const CopyProgress &progress);
 
 private:
     struct Run;
 
     CopyOutcome copyTree();
-    // The phases, in order: list the source, copy each entry, flush the copy
-    // to its medium, count what arrived, read every file back.
+    // The phases, in order: list the source, copy each entry (each file then
+    // read back on the second thread), flush the copy to its medium, wait
+    // until every file has been read back, count what arrived.
+    // flushCopy() returns its failure, which counts only after the read-back's.
     bool planCopy(Run &run);
     bool copyEntries(Run &run);
     bool copyFile(Run &run, const FileCopy::NativePath &relativePath, qint64 size);
-    bool flushCopy(Run &run);
-    bool countCopy(Run &run);
+    FileCopy::Failure flushCopy(Run &run);
     bool verifyCopy(Run &run);
+    bool countCopy(Run &run);
 
     void reportProgress(Run &run, bool fileStarts);
     // The copy ends: these record why and return false.

@@ -81,8 +81,10 @@ CopyOutcome CopyInForeground(const QString &source, const QString &destination,
                          cancelWhenAsked();
                      },
                      Qt::DirectConnection);
+    // Only on the calling thread (the read-back runs on another): before
+    // each block written, and with the progress, sent at least every 100 ms
+    // while the copy waits for its read-back.
     copier.beforeBlock = [&](const QString &) { cancelWhenAsked(); };
-    copier.beforeVerify = [&](const QString &) { cancelWhenAsked(); };
     return copier.run();
 }
 

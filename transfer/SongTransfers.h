@@ -34,7 +34,8 @@ struct TransferReport {
 using CopyFunction = std::function<CopyOutcome(const QString &source, const QString &destination)>;
 
 // A copy on the calling thread, reporting to `progress` (may be empty) and
-// stopping soon after `cancelled` returns true.
+// stopping soon after `cancelled` returns true; both are called on the
+// calling thread only.
 CopyOutcome CopyInForeground(const QString &source, const QString &destination,
                              const std::function<void(const CopyProgress &)> &progress,
                              const std::function<bool()> &cancelled);

@@ -11,11 +11,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 #include <cerrno>
+#include <utility>
 
 using TestSupport::makeDir;
 using TestSupport::readFile;
@@ -90,6 +93,43 @@ QStringList relativeEntries(const QString &root)
     return names;
 }
 
+// Holds the writing of one file and the read-back of another until both
+// have got there, so that a test acts while the two run side by side. Bounded:
+// an engine that never reads back while it writes fails the test instead of
+// hanging it.
+struct SideBySide {
+    QSemaphore writerThere;
+    QSemaphore readBackThere;
+    // Each side found the other there while it waited; one side alone can
+    // also find the other's leftover arrival after the other gave up.
+    std::atomic_bool writerMet{false};
+    std::atomic_bool readBackMet{false};
+    static constexpr int WaitMs = 30'000;
+
+    // From the writing thread; true once the read-back is there too.
+    bool writerArrives()
+    {
+        writerThere.release();
+        writerMet = readBackThere.tryAcquire(1, WaitMs);
+        return writerMet;
+    }
+    bool readBackArrives()
+    {
+        readBackThere.release();
+        readBackMet = writerThere.tryAcquire(1, WaitMs);
+        return readBackMet;
+    }
+    bool met() const { return writerMet && readBackMet; }
+};
+
+// Three files: the first small, the second of three blocks, the third small.
+void makeThreeFiles(const QString &source)
+{
+    writeFile(source + QStringLiteral("/a.wav"), patternBytes(1000, 1));
+    writeFile(source + QStringLiteral("/b.wav"), patternBytes(9 * MiB, 2));
+    writeFile(source + QStringLiteral("/c.wav"), patternBytes(2000, 3));
+}
+
 }  // namespace
 
 class TestFolderCopier : public QObject
@@ -121,6 +161,10 @@ private slots:
     void verifyFindsChangedCopy_data();
     void verifyFindsChangedCopy();
     void cancelsWhileVerifying();
+    void readBackFailsWhileNextFileIsWritten();
+    void writingFailsWhileFileIsReadBack();
+    void cancelWhileWritingAndReadingBack();
+    void flushFailsAfterReadBackPassed();
     void renameNeverReplaces_data();
     void renameNeverReplaces();
     void stagingNames_data();
@@ -705,6 +749,156 @@ void TestFolderCopier::cancelsWhileVerifying()
             copier.cancel();
     };
     QCOMPARE(copier.run().status, CopyOutcome::Status::Cancelled);
+}
+
+void TestFolderCopier::readBackFailsWhileNextFileIsWritten()
+{
+    // The first file reads back wrong while the second is being written: the
+    // copy fails on the first, with the read-back's reason, and neither
+    // thread runs on after run() has returned.
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    makeThreeFiles(source);
+    QVERIFY(makeDir(dest));
+    FolderCopier copier(source, dest);
+    SideBySide sides;
+    std::atomic_bool returned{false};
+    std::atomic_bool touchedAfterwards{false};
+    copier.beforeBlock = [&, first = true](const QString &relative) mutable {
+        touchedAfterwards = touchedAfterwards || returned;
+        if (relative == QLatin1String("b.wav") && std::exchange(first, false))
+            sides.writerArrives();
+    };
+    copier.beforeVerify = [&](const QString &relative) {
+        touchedAfterwards = touchedAfterwards || returned;
+        if (relative != QLatin1String("a.wav"))
+            return;
+        QFile copy(dest + QStringLiteral("/a.wav"));
+        if (copy.open(QIODevice::ReadWrite)) {
+            copy.seek(500);
+            copy.putChar(char(patternBytes(1000, 1).at(500) ^ 0x5a));
+        }
+        copy.close();
+        sides.readBackArrives();
+    };
+    const CopyOutcome outcome = copier.run();
+    returned = true;
+
+    QVERIFY2(sides.met(), "the first file was not read back while the second was written");
+    QCOMPARE(outcome.status, CopyOutcome::Status::Failed);
+    QCOMPARE(outcome.path, dest + QStringLiteral("/a.wav"));
+    QCOMPARE(outcome.errorText, FileCopy::FileCopier::mismatchText());
+    QVERIFY(outcome.copiedFiles.empty());
+    QVERIFY(!touchedAfterwards);
+    QCOMPARE(readFile(source + QStringLiteral("/a.wav")), patternBytes(1000, 1));
+}
+
+void TestFolderCopier::writingFailsWhileFileIsReadBack()
+{
+    // The second file fails to copy (its original shrinks) while the first is
+    // being read back: the copy fails with the writer's reason, never as
+    // cancelled or done.
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    makeThreeFiles(source);
+    QVERIFY(makeDir(dest));
+    FolderCopier copier(source, dest);
+    SideBySide sides;
+    QStringList readBack;
+    copier.beforeBlock = [&, first = true](const QString &relative) mutable {
+        if (relative == QLatin1String("b.wav") && std::exchange(first, false) && sides.writerArrives())
+            QFile::resize(source + QStringLiteral("/b.wav"), 1000);
+    };
+    copier.beforeVerify = [&](const QString &relative) {
+        readBack << relative;
+        if (relative == QLatin1String("a.wav"))
+            sides.readBackArrives();
+    };
+    const CopyOutcome outcome = copier.run();
+
+    QVERIFY2(sides.met(), "the first file was not read back while the second was written");
+    QCOMPARE(outcome.status, CopyOutcome::Status::Failed);
+    QCOMPARE(outcome.path, source + QStringLiteral("/b.wav"));
+    QCOMPARE(outcome.errorText, QStringLiteral("The file became shorter while it was being copied"));
+    QCOMPARE(outcome.files, 1u);
+    // What failed to copy is never read back; the file after it never written.
+    QCOMPARE(readBack, QStringList({"a.wav"}));
+    QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/c.wav")));
+}
+
+void TestFolderCopier::cancelWhileWritingAndReadingBack()
+{
+    // Cancel comes while one thread writes the second file and the other
+    // reads the first back: both stop, the copy is cancelled, and nothing is
+    // touched once run() has returned, so that the caller may remove it.
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    makeThreeFiles(source);
+    QVERIFY(makeDir(dest));
+    FolderCopier copier(source, dest);
+    SideBySide sides;
+    QSemaphore cancelPressed;
+    std::atomic_bool returned{false};
+    std::atomic_bool touchedAfterwards{false};
+    QStringList written;
+    copier.beforeBlock = [&](const QString &relative) {
+        touchedAfterwards = touchedAfterwards || returned;
+        if (!written.contains(relative)) {
+            written << relative;
+            if (relative == QLatin1String("b.wav") && sides.writerArrives())
+                cancelPressed.tryAcquire(1, SideBySide::WaitMs);
+        }
+    };
+    copier.beforeVerify = [&](const QString &relative) {
+        touchedAfterwards = touchedAfterwards || returned;
+        if (relative == QLatin1String("a.wav") && sides.readBackArrives()) {
+            copier.cancel();
+            cancelPressed.release();
+        }
+    };
+    const CopyOutcome outcome = copier.run();
+    returned = true;
+
+    QVERIFY2(sides.met(), "the first file was not read back while the second was written");
+    QCOMPARE(outcome.status, CopyOutcome::Status::Cancelled);
+    QVERIFY(outcome.copiedFiles.empty());
+    QCOMPARE(written, QStringList({"a.wav", "b.wav"}));
+    QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/c.wav")));
+    QVERIFY(RemoveFolderTree(dest));
+    QVERIFY(!touchedAfterwards);
+    QVERIFY(!QFileInfo::exists(dest));
+}
+
+void TestFolderCopier::flushFailsAfterReadBackPassed()
+{
+    // Every file was written and read back equal, and then the flush of the
+    // whole copy fails for one file: the copy is not done, whatever the
+    // read-back found.
+    const TestSupport::FaultShim shim = TestSupport::faultShim();
+    if (!shim.loaded())
+        QSKIP("The fault shim is not preloaded (run through ctest, which sets LD_PRELOAD): the flush cannot be made to fail");
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+    makeThreeFiles(source);
+    QVERIFY(makeDir(dest));
+    const auto disarm = qScopeGuard([&shim] { shim.arm(nullptr); });
+    const int hitsBefore = shim.hits();
+    QCOMPARE(shim.arm("eio:fsync:/dest/a.wav$"), 0);
+    FolderCopier copier(source, dest);
+    QStringList readBack;
+    copier.beforeVerify = [&](const QString &relative) { readBack << relative; };
+    const CopyOutcome outcome = copier.run();
+
+    QCOMPARE(shim.hits(), hitsBefore + 1);
+    QCOMPARE(readBack, QStringList({"a.wav", "b.wav", "c.wav"}));
+    QCOMPARE(outcome.status, CopyOutcome::Status::Failed);
+    QCOMPARE(outcome.path, dest + QStringLiteral("/a.wav"));
+    QCOMPARE(outcome.errorText, QStringLiteral("Input/output error"));
+    QVERIFY(outcome.copiedFiles.empty());
 }
 
 void TestFolderCopier::renameNeverReplaces_data()
