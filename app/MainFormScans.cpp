@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QPromise>
 #include <QThreadPool>
-#include <QTimer>
 #include <new>
 
 namespace {
@@ -63,25 +62,16 @@ void runGuarded(Result &result, Work &&work)
     }
 }
 
-// A window not shown yet starts its scans from the event loop, that is once
-// it has been shown: on two cores, scans started while the window is being
-// built and drawn would only delay its first appearance.
 template <typename Result, typename Work>
-QFuture<Result> runScan(QWidget *window, Work work)
+QFuture<Result> runScan(Work work)
 {
     auto promise = std::make_shared<QPromise<Result>>();
     QFuture<Result> future = promise->future();
     promise->start();
-    auto submit = [promise, work = std::move(work)]() mutable {
-        scanWorkers().start([promise, work = std::move(work)]() mutable {
-            promise->addResult(work());
-            promise->finish();
-        });
-    };
-    if (window->isVisible())
-        submit();
-    else
-        QTimer::singleShot(0, window, std::move(submit));
+    scanWorkers().start([promise, work = std::move(work)]() mutable {
+        promise->addResult(work());
+        promise->finish();
+    });
     return future;
 }
 
@@ -140,7 +130,7 @@ void TForm1::requestCardScan(const Volume &drive, bool removeLeftovers)
                 throw CorvaneError(QStringLiteral("The card could not be read. ") + result.failure);
         });
     });
-    watcher->setFuture(runScan<CardScanResult>(this, [drive, removeLeftovers, stop, seam = m_scanSeam] {
+    watcher->setFuture(runScan<CardScanResult>([drive, removeLeftovers, stop, seam = m_scanSeam] {
         CardScanResult result;
         runGuarded(result, [&] {
             // What a transfer cut off by a crash or a pulled plug left behind
@@ -232,7 +222,7 @@ void TForm1::requestLibraryScan(bool removeLeftovers)
                 throw CorvaneError(QStringLiteral("The library could not be read. ") + result.failure);
         });
     });
-    watcher->setFuture(runScan<LibraryScanResult>(this, [folder, nameAscending, removeLeftovers, stop, seam = m_scanSeam] {
+    watcher->setFuture(runScan<LibraryScanResult>([folder, nameAscending, removeLeftovers, stop, seam = m_scanSeam] {
         LibraryScanResult result;
         runGuarded(result, [&] {
             if (removeLeftovers)
