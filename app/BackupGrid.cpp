@@ -9,20 +9,6 @@
 
 namespace {
 enum BackupColumn { ColFolderName, ColDate, ColCreatedWith, ColSize };
-
-// Short date and long time of the locale; midnight shows the date alone.
-QString dateText(const QDateTime &date)
-{
-    const QLocale locale;
-    QString text = locale.toString(date.date(), QLocale::ShortFormat);
-    if (date.time() != QTime(0, 0)) {
-        // The long time format without its time-zone part.
-        QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-        timeFormat.remove(QLatin1Char('t')).remove(QLatin1Char('z'));
-        text += u' ' + locale.toString(date.time(), timeFormat.trimmed());
-    }
-    return text;
-}
 }  // namespace
 
 void TForm1::SetupBackupGrid()
@@ -48,7 +34,7 @@ qint64 TForm1::FillBackupGrid()
     int row = SongGrid::FixedRows;
     for (const SongBackupsListItem &item : m_songBackups.Items) {
         grid.SetCells(ColFolderName, row, item.SongFolderName);
-        grid.SetCells(ColDate, row, dateText(item.Date));
+        grid.SetCells(ColDate, row, BackupDateText(item.Date));
         grid.SetCells(ColCreatedWith, row, item.CreatedWith);
         grid.SetCells(ColSize, row, FormatSize(item.Size, 2));
         total += item.Size;

@@ -54,20 +54,6 @@ void writeTo(FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-// Short date and long time of the locale, as the library grid shows them;
-// midnight shows the date alone.
-QString dateText(const QDateTime &date)
-{
-    const QLocale locale;
-    QString text = locale.toString(date.date(), QLocale::ShortFormat);
-    if (date.time() != QTime(0, 0)) {
-        QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-        timeFormat.remove(QLatin1Char('t')).remove(QLatin1Char('z'));
-        text += u' ' + locale.toString(date.time(), timeFormat.trimmed());
-    }
-    return text;
-}
-
 // A plain text table: a heading row and left-aligned columns, except the
 // ones named in `rightAligned` (sizes).
 QString table(const QStringList &headings, const QList<QStringList> &rows, const QList<int> &rightAligned)

@@ -46,7 +46,6 @@ struct UsageError {
 QString terminalText(const QString &text);
 QString oneLine(const QString &text);
 void writeTo(FILE *stream, const QString &text);
-QString dateText(const QDateTime &date);
 QString table(const QStringList &headings, const QList<QStringList> &rows, const QList<int> &rightAligned);
 bool isBrCard(const Volume &volume);
 QString freeText(qint64 freeBytes);

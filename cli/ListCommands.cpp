@@ -54,7 +54,7 @@ QString stateText(const SongStateResult &state)
     if (state.state == SongState::BackedUp) {
         QString text = QStringLiteral("backed up as \"%1\"").arg(state.backupName);
         if (state.backupDate.isValid())
-            text += QStringLiteral(" on ") + dateText(state.backupDate.toLocalTime());
+            text += QStringLiteral(" on ") + BackupDateText(state.backupDate.toLocalTime());
         return text;
     }
     QString text = SongStateText(state.state);
@@ -149,7 +149,7 @@ int CommandLine::backups()
     QList<QStringList> rows;
     for (const SongBackupsListItem &item : library.Items) {
         total += item.Size;
-        rows << QStringList{item.SongFolderName, dateText(item.Date), item.CreatedWith, FormatSize(item.Size, 2)};
+        rows << QStringList{item.SongFolderName, BackupDateText(item.Date), item.CreatedWith, FormatSize(item.Size, 2)};
         json.append(QJsonObject{{QStringLiteral("name"), item.SongFolderName},
                                 {QStringLiteral("date"), item.Date.toString(Qt::ISODate)},
                                 {QStringLiteral("createdWith"), item.CreatedWith},

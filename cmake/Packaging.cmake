@@ -6,7 +6,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME corvane)
 set(CPACK_PACKAGE_VENDOR "Corvane")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Corvane maintainers <maintainers@users.noreply.c-seed-802fa8a5.example>")
+set(CPACK_PACKAGE_CONTACT "Corvane maintainers <maintainers@corvane.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "back up the songs of BOSS BR-series multitrack recorders")
 set(CPACK_PACKAGE_DESCRIPTION
     "Corvane lists the songs on the memory card of a BOSS BR-series digital\n"

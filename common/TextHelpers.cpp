@@ -142,3 +142,16 @@ QString BuildTimeText(const char *buildDate, const char *buildTime)
     return QString::fromLatin1(buildDate) + QStringLiteral(" at ")
         + QLocale(QLocale::English).toString(time, QStringLiteral("h:mm AP"));
 }
+
+QString BackupDateText(const QDateTime &date)
+{
+    const QLocale locale;
+    QString text = locale.toString(date.date(), QLocale::ShortFormat);
+    if (date.time() != QTime(0, 0)) {
+        // The long time format without its time-zone part.
+        QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+        timeFormat.remove(QLatin1Char('t')).remove(QLatin1Char('z'));
+        text += u' ' + locale.toString(date.time(), timeFormat.trimmed());
+    }
+    return text;
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
@@ -40,4 +41,8 @@ QString BuildTimeText(const char *buildDate, const char *buildTime);
 
 // Leading and trailing blanks and control characters (codes up to 32) removed.
 QString TrimControl(const QString &text);
+
+// A backup's date as the library grid and the command line show it: the
+// locale's short date and long time, midnight as the date alone.
+QString BackupDateText(const QDateTime &date);
 

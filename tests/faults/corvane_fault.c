@@ -55,12 +55,12 @@ static atomic_int hits;
 static atomic_uchar tracked[MAX_FDS];      // the fd is open on a matching path
 static atomic_llong transferred[MAX_FDS];  // bytes read or written through it
 
-static int parse(const char *spec)
+static int parse(const char *fault_text)
 {
     char copy[1200];
-    if (!spec || !*spec || strlen(spec) >= sizeof copy)
+    if (!fault_text || !*fault_text || strlen(fault_text) >= sizeof copy)
         return -1;
-    strcpy(copy, spec);
+    strcpy(copy, fault_text);
     char *what = strtok(copy, ":");
     char *call = strtok(NULL, ":");
     char *path = strtok(NULL, ":");
@@ -109,12 +109,12 @@ static int parse(const char *spec)
     return 0;
 }
 
-int corvane_fault_arm(const char *spec)
+int corvane_fault_arm(const char *fault_text)
 {
     atomic_store(&fault.armed, 0);
-    if (!spec || !*spec)
+    if (!fault_text || !*fault_text)
         return 0;
-    if (parse(spec) != 0)
+    if (parse(fault_text) != 0)
         return -1;
     atomic_store(&fault.armed, 1);
     return 0;
@@ -127,9 +127,9 @@ int corvane_fault_hits(void)
 
 __attribute__((constructor)) static void armFromEnvironment(void)
 {
-    const char *spec = getenv("CORVANE_FAULT");
-    if (spec && *spec)
-        corvane_fault_arm(spec);
+    const char *fault_text = getenv("CORVANE_FAULT");
+    if (fault_text && *fault_text)
+        corvane_fault_arm(fault_text);
 }
 
 static void *next(const char *name)
