@@ -16,13 +16,27 @@ corvane_install_packages() {
 }
 
 # xvfb, xauth, openbox, x11-utils and xdotool: the window test on a real X
-# display with a window manager (tests/x11). dpkg-dev, desktop-file-utils and
+# display with a window manager (tests/x11). Ninja builds the three passes of
+# scripts/test with less overhead than make. dpkg-dev, desktop-file-utils and
 # appstream: the Debian package and the checks of the desktop entry and the
 # AppStream metadata.
-CORVANE_BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev
+CORVANE_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev
     exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3
     xvfb xauth openbox x11-utils xdotool
     dpkg-dev desktop-file-utils appstream)
 # scripts/bench only: GNU time for the peak memory, rsync as a reference copy.
 CORVANE_BENCH_PACKAGES=(time rsync)
 CORVANE_SOURCE_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# corvane_configure BUILD_DIR [CMAKE ARGS...]: configures a build folder,
+# with Ninja when it is installed and the folder is new (a folder keeps the
+# generator it was made with).
+corvane_configure() {
+    local build=$1
+    shift
+    local generator=()
+    if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+        generator=(-G Ninja)
+    fi
+    cmake -S "$CORVANE_SOURCE_DIR" -B "$build" "${generator[@]}" "$@" >/dev/null
+}
