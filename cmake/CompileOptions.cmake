@@ -11,6 +11,17 @@ target_compile_definitions(corvane_compile_options INTERFACE
     QT_USE_QSTRINGBUILDER
     QT_NO_FOREACH)
 
+# GNU gold links the many test programs in half the time of the default
+# linker; it comes with binutils, and is used only where it works.
+option(CORVANE_GOLD_LINKER "Link with GNU gold where available" ON)
+if(CORVANE_GOLD_LINKER AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -fuse-ld=gold CORVANE_HAVE_GOLD)
+    if(CORVANE_HAVE_GOLD)
+        target_link_options(corvane_compile_options INTERFACE -fuse-ld=gold)
+    endif()
+endif()
+
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 set(CMAKE_AUTOUIC OFF)

@@ -32,11 +32,23 @@ function(corvane_precompile target layer)
     target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
-# A one-file test program compiles nothing else, so it takes its support
-# library's precompiled header instead of making its own. Compile flags must
-# match, which they do: a test adds no flag of its own beyond its support's.
+# A target of a few files takes the precompiled header of a library it builds
+# on instead of making its own, which would cost more than it saves. Compile
+# flags must match, which they do: such a target adds only definitions that
+# the precompiled headers do not use.
 function(corvane_reuse_precompiled target from)
     if(CORVANE_PRECOMPILED_HEADERS)
         target_precompile_headers(${target} REUSE_FROM ${from})
+    endif()
+endfunction()
+
+# A program whose Q_OBJECT classes are in its .cpp (it includes its own .moc)
+# gets an empty mocs_compilation.cpp from AUTOMOC; loading the precompiled
+# header for it would take a second where the file itself takes nothing.
+function(corvane_skip_precompiled_for_moc target)
+    if(CORVANE_PRECOMPILED_HEADERS)
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+            TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
 endfunction()
