@@ -41,6 +41,7 @@ constexpr int InitialHeight = 460;
 constexpr int InitialSplit = 460;
 constexpr int SplitterWidth = 6;
 constexpr int HeadingPanelHeight = 40;
+const QSize ModelPictureSize(48, 37);
 // How soon a change of the volumes is looked at again while a transfer or a
 // dialog holds it back.
 constexpr int VolumesRetryMs = 300;
@@ -401,12 +402,10 @@ void TForm1::buildMenus()
 
 void TForm1::loadPictures()
 {
-    ImageListBR.clear();
-    const QSize modelSize(48, 37);
-    ImageListBR.append(QPixmap());
-    for (int model = 1; model <= 7; ++model)
-        ImageListBR.append(RenderPicture(QStringLiteral(":/pictures/model-%1.svg").arg(model), modelSize));
-    ImageListBR.append(RenderPicture(QStringLiteral(":/pictures/pc.svg"), modelSize));
+    // The models' pictures are drawn when a card of that model is first
+    // shown: drawing all of them would hold up the window's first showing.
+    ImageListBR = QList<QPixmap>(PicturePC + 1);
+    ImageListBR[PicturePC] = RenderPicture(QStringLiteral(":/pictures/pc.svg"), ModelPictureSize);
 
     const QSize arrowSize(21, 16);
     ImageListCopy = {RenderPicture(QStringLiteral(":/pictures/arrow-left.svg"), arrowSize),
@@ -415,11 +414,19 @@ void TForm1::loadPictures()
     setWindowIcon(QIcon(RenderPicture(QStringLiteral(":/pictures/corvane.svg"), QSize(64, 64))));
 }
 
+const QPixmap &TForm1::modelPicture(int model)
+{
+    QPixmap &picture = ImageListBR[model];
+    if (picture.isNull())
+        picture = RenderPicture(QStringLiteral(":/pictures/model-%1.svg").arg(model), ModelPictureSize);
+    return picture;
+}
+
 void TForm1::showModelPicture(int model)
 {
     m_shownModel = model;
-    if (model > 0) {
-        ImageBR->setPixmap(ImageListBR.value(model));
+    if (model > 0 && model < PicturePC) {
+        ImageBR->setPixmap(modelPicture(model));
         ImageBR->show();
     } else {
         ImageBR->hide();

@@ -168,7 +168,7 @@ public:
     QAction *OpeninWindowsExplorer2 = nullptr;
     QMenu *PopupMenuPC = nullptr;
     QAction *OpeninWindowsExplorer1 = nullptr;
-    QList<QPixmap> ImageListBR;    // 0 unused, 1..7 models, 8 the PC
+    QList<QPixmap> ImageListBR;    // 0 unused, 1..7 models (drawn when first shown), 8 the PC
     QList<QPixmap> ImageListCopy;  // 0 arrow to the card, 1 arrow to the library
 
     TFormBackupSongFolderName *FormBackupSongFolderName = nullptr;
@@ -210,6 +210,7 @@ private:
     void connectEvents();
     void buildMenus();
     void loadPictures();
+    const QPixmap &modelPicture(int model);
     void showModelPicture(int model);
     void setCardStatusText(const QString &text);
     void setCopyButtonMode(const QString &caption, int arrow);

@@ -40,7 +40,6 @@ TFormAbout::TFormAbout(QWidget *mainWindow)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(40, 40, 100, 100);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(RenderPicture(QStringLiteral(":/pictures/corvane.svg"), QSize(96, 96)));
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
@@ -69,3 +68,9 @@ TFormAbout::TFormAbout(QWidget *mainWindow)
     LabelCopyright->setPalette(grey);
 }
 
+void TFormAbout::showEvent(QShowEvent *event)
+{
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(RenderPicture(QStringLiteral(":/pictures/corvane.svg"), QSize(96, 96)));
+    FormDialog::showEvent(event);
+}

@@ -25,4 +25,9 @@ public:
     QLabel *LabelAboutVersion = nullptr;
     QLabel *LabelAboutCompiled = nullptr;
     QLabel *LabelCopyright = nullptr;
+
+protected:
+    // The picture is drawn when the box is first shown, not with the main
+    // window, which creates the box at start.
+    void showEvent(QShowEvent *event) override;
 };

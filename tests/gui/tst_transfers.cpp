@@ -463,15 +463,18 @@ void TestTransfers::aboutBox()
     WindowFixture world;
     TForm1 &form = world.createWindow();
     QString version, compiled, caption;
+    QSize pictureSize;
     world.answerer.expect(QStringLiteral("FormAbout"), [&](QWidget *dialog) {
         auto *about = static_cast<TFormAbout *>(dialog);
         caption = about->windowTitle();
+        pictureSize = about->Image1->pixmap().size();
         version = about->LabelAboutVersion->text();
         compiled = about->LabelAboutCompiled->text();
         QTest::mouseClick(about->OKBtn, Qt::LeftButton);
     });
     form.About1->trigger();
     QCOMPARE(caption, QStringLiteral("About Corvane"));
+    QCOMPARE(pictureSize, QSize(96, 96));  // drawn when the box is shown
     QCOMPARE(version, QStringLiteral("Version 0.92 BETA"));
     QVERIFY(QRegularExpression(QStringLiteral("^Compiled [A-Z][a-z]{2} [ 0-9]\\d \\d{4} at \\d{1,2}:\\d\\d [AP]M$"))
                 .match(compiled).hasMatch());
