@@ -169,6 +169,8 @@ TForm1::~TForm1()
 
 void TForm1::CreateDialogs()
 {
+    if (FormCopyFiles)
+        return;
     FormBackupSongFolderName = new TFormBackupSongFolderName(this);
     FormRestoreSongName = new TFormRestoreSongName(this);
     FormCopyFiles = new TFormCopyFiles(this);

@@ -62,7 +62,9 @@ public:
     explicit TForm1(const CorvaneServices &services, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Creates the other five windows, hidden, in their order.
+    // Creates the other five windows, hidden, in their order; once only. The
+    // program calls it just after the window's first showing has been drawn,
+    // and every command that opens one of them calls it first.
     void CreateDialogs();
 
     // Settings

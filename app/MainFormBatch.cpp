@@ -66,6 +66,7 @@ void TForm1::BackUpNewSongs1Click()
     // The card must have been read first.
     if (m_transferRunning || m_cardScan.pending)
         return;
+    CreateDialogs();
     QScopedValueRollback running(m_transferRunning, true);
     const WindowInputBlocker blocker(this);
     updateBackUpNewSongs1();

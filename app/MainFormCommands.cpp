@@ -143,5 +143,6 @@ void TForm1::Corvanewebsite1Click()
 
 void TForm1::About1Click()
 {
+    CreateDialogs();
     FormAbout->exec();
 }

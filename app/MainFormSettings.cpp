@@ -96,6 +96,7 @@ void TForm1::FormClose()
 
 void TForm1::Preferences1Click()
 {
+    CreateDialogs();
     QLineEdit *edit = FormPreferences->EditSongLibraryPath;
     if (IsBlank(edit->text()))
         edit->setText(DefaultLibraryDir());

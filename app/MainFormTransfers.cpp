@@ -45,6 +45,7 @@ void TForm1::showTransferReport(const TransferReport &report)
 
 void TForm1::CopyToPC()
 {
+    CreateDialogs();
     // What an earlier transfer cut off by a crash left behind goes first.
     RemoveTransferLeftovers(m_songBackups.LibraryDir, DriveComboBox1->SelectedVolume().rootPath);
 
@@ -92,6 +93,7 @@ void TForm1::CopyToPC()
 
 void TForm1::CopyToBR()
 {
+    CreateDialogs();
     // What an earlier transfer cut off by a crash left behind goes first.
     RemoveTransferLeftovers(m_songBackups.LibraryDir, DriveComboBox1->SelectedVolume().rootPath);
 

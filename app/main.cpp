@@ -108,8 +108,11 @@ int main(int argc, char *argv[])
     try {
         TForm1 Form1(services);
         messages.setParentWindow(&Form1);
-        Form1.CreateDialogs();
         Form1.show();
+        // The dialogs are made once the window's first showing has been
+        // drawn (the first timer runs after it, the second one pass later),
+        // so that the window does not wait for five windows it does not show.
+        QTimer::singleShot(0, &Form1, [&Form1] { QTimer::singleShot(0, &Form1, [&Form1] { Form1.CreateDialogs(); }); });
         // For timing the start-up (scripts/bench): end once the window is up,
         // without closing it, so that the stored placement stays as it was.
         if (qEnvironmentVariableIntValue("CORVANE_EXIT_WHEN_SHOWN") == 1)

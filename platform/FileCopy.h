@@ -55,7 +55,10 @@ QString withReason(const QString &message, const Failure &failure);
 Failure checkFolder(const NativePath &path);
 
 // The entries of one folder, "." and ".." left out, links described as links.
-Failure listFolder(const NativePath &folder, std::vector<Entry> &entries);
+// With `wanted`, only the entries whose names it accepts, and the others are
+// never looked at (no status call for each one).
+Failure listFolder(const NativePath &folder, std::vector<Entry> &entries,
+                   const std::function<bool(const NativePath &name)> &wanted = {});
 
 // Copies regular files and reads copies back to check them. Keeps one block
 // buffer for all the files it copies. On Linux the bytes of a copy move

@@ -122,7 +122,8 @@ Failure checkFolder(const NativePath &path)
     return {};
 }
 
-Failure listFolder(const NativePath &folder, std::vector<Entry> &entries)
+Failure listFolder(const NativePath &folder, std::vector<Entry> &entries,
+                   const std::function<bool(const NativePath &name)> &wanted)
 {
     entries.clear();
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -144,6 +145,8 @@ Failure listFolder(const NativePath &folder, std::vector<Entry> &entries)
             break;
         }
         if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0)
+            continue;
+        if (wanted && !wanted(QByteArray(item->d_name)))
             continue;
         struct stat st;
         if (::fstatat(fd, item->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {

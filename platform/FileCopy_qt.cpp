@@ -47,7 +47,8 @@ Failure checkFolder(const NativePath &path)
     return {};
 }
 
-Failure listFolder(const NativePath &folder, std::vector<Entry> &entries)
+Failure listFolder(const NativePath &folder, std::vector<Entry> &entries,
+                   const std::function<bool(const NativePath &name)> &wanted)
 {
     entries.clear();
     const QDir dir(folder);
@@ -55,6 +56,8 @@ Failure listFolder(const NativePath &folder, std::vector<Entry> &entries)
         return Failure{folder, QStringLiteral("The folder cannot be read")};
     const QFileInfoList infos = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QFileInfo &info : infos) {
+        if (wanted && !wanted(info.fileName()))
+            continue;
         Entry entry;
         entry.name = info.fileName();
         entry.kind = kindOf(info);

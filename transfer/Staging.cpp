@@ -314,12 +314,16 @@ QString StagingFolder::asFinal(const QString &text, const QString &finalPath) co
 int RemoveStagingLeftovers(const QString &folder, StagingPlace place)
 {
     const FileCopy::NativePath nativeFolder = FileCopy::toNative(ExcludeTrailingPathDelimiter(folder));
+    // Only staging names are looked at: at start-up this runs over the whole
+    // library and card beside the first scans.
     std::vector<FileCopy::Entry> entries;
-    FileCopy::listFolder(nativeFolder, entries);
+    FileCopy::listFolder(nativeFolder, entries, [place](const FileCopy::NativePath &name) {
+        return IsStagingName(FileCopy::fromNative(name), place);
+    });
     int removed = 0;
     for (const FileCopy::Entry &entry : entries) {
         // A link never counts, whatever its name: it may lead anywhere.
-        if (entry.kind != FileCopy::EntryKind::Folder || !IsStagingName(FileCopy::fromNative(entry.name), place))
+        if (entry.kind != FileCopy::EntryKind::Folder)
             continue;
         const FileCopy::NativePath path = FileCopy::join(nativeFolder, entry.name);
         if (!holdsMarker(path))

@@ -116,6 +116,7 @@ private slots:
     void copyButtonModes();
     void contextMenusAndHelp();
     void aboutBox();
+    void commandsMakeTheDialogsNotYetMade();
     void sampleCardRoundTrip();
 };
 
@@ -479,6 +480,27 @@ void TestTransfers::aboutBox()
     QVERIFY(QRegularExpression(QStringLiteral("^Compiled [A-Z][a-z]{2} [ 0-9]\\d \\d{4} at \\d{1,2}:\\d\\d [AP]M$"))
                 .match(compiled).hasMatch());
     QVERIFY(form.windowTitle().startsWith(QStringLiteral("Corvane  -  version 0.92 BETA  -  ")));
+}
+
+void TestTransfers::commandsMakeTheDialogsNotYetMade()
+{
+    // The program makes its dialogs just after the window's first showing;
+    // a command that comes first makes them itself.
+    WindowFixture world;
+    TForm1 &form = world.createWindow(true, WindowFixture::Scans::Wait, WindowFixture::Dialogs::Later);
+    QVERIFY(!form.FormAbout);
+    QString caption;
+    world.answerer.expect(QStringLiteral("FormAbout"), [&](QWidget *dialog) {
+        caption = dialog->windowTitle();
+        QTest::mouseClick(static_cast<TFormAbout *>(dialog)->OKBtn, Qt::LeftButton);
+    });
+    form.About1->trigger();
+    QCOMPARE(caption, QStringLiteral("About Corvane"));
+    const QList<TFormAbout *> abouts = form.findChildren<TFormAbout *>();
+    QCOMPARE(abouts.size(), 1);
+    form.CreateDialogs();  // the program's own call, coming later: nothing new
+    QCOMPARE(form.findChildren<TFormAbout *>(), abouts);
+    QVERIFY(form.FormCopyFiles && form.FormPreferences && form.FormRestoreSongName && form.FormBackupSongFolderName);
 }
 
 void TestTransfers::sampleCardRoundTrip()

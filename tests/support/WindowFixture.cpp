@@ -59,18 +59,20 @@ void WindowFixture::storeLibraryDir(const QString &dir)
     SettingsStore().WriteString(QStringLiteral("Paths"), QStringLiteral("LibraryDir"), dir);
 }
 
-TForm1 &WindowFixture::createWindow(bool show, Scans scans)
+TForm1 &WindowFixture::createWindow(bool show, Scans scans, Dialogs dialogs)
 {
     destroyWindow();
     m_source = std::make_unique<FixedVolumeSource>(volumes);
     const CorvaneServices services{SongBackups, CardInfo, messages, *m_source, shell,
                                    [this](const QString &) { return freeBytes; }, scanSeam};
     m_form = std::make_unique<TForm1>(services);
-    m_form->CreateDialogs();
-    // A copy of a test's small songs is quick, but on a loaded machine the
-    // progress dialog could still decide to show; a test about it sets the
-    // delay it wants and allows the dialog.
-    m_form->FormCopyFiles->progressDelayMs = QuietProgressDelayMs;
+    if (dialogs == Dialogs::Make) {
+        m_form->CreateDialogs();
+        // A copy of a test's small songs is quick, but on a loaded machine the
+        // progress dialog could still decide to show; a test about it sets the
+        // delay it wants and allows the dialog.
+        m_form->FormCopyFiles->progressDelayMs = QuietProgressDelayMs;
+    }
     if (show) {
         m_form->show();
         if (!QTest::qWaitForWindowExposed(m_form.get()))

@@ -55,8 +55,11 @@ public:
 
     // Builds the main window and its dialogs and shows it; returns once the
     // card read and the library scan have landed, unless told not to wait.
+    // Dialogs::Later leaves the dialogs to the commands, as at the program's
+    // start before they are made.
     enum class Scans { Wait, DontWait };
-    TForm1 &createWindow(bool show = true, Scans scans = Scans::Wait);
+    enum class Dialogs { Make, Later };
+    TForm1 &createWindow(bool show = true, Scans scans = Scans::Wait, Dialogs dialogs = Dialogs::Make);
     // Waits until the window's card read and library scan have landed: after
     // anything that reads them again (a drive picked, a transfer, a change of
     // the volumes or of the library folder).
