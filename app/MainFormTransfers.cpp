@@ -21,20 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-// A name whose bytes are not text in this system's encoding names no folder
-// when it is built back from the grid: the copy would fail.
-QString unreadableNameText(const QString &what, const QString &name)
-{
-    return QStringLiteral("The name of the %1 \"%2\" cannot be read on this computer: it is not valid text in the "
-                          "system's character encoding, so the song cannot be copied. Give the folder a plain name "
-                          "(for instance in a file manager) and try again.")
-        .arg(what, name);
-}
-
-}  // namespace
-
 void TForm1::showTransferReport(const TransferReport &report)
 {
     if (report.succeeded)
@@ -51,7 +37,7 @@ void TForm1::CopyToPC()
 
     const QString source = selectedCardSongFolder();
     if (const SongListItem *song = selectedCardSong(); song && !song->NamesRoundTrip && !DirectoryExists(source)) {
-        m_messages.error(unreadableNameText(QStringLiteral("card folder"), song->DirName));
+        m_messages.error(UnreadableFolderNameText(QStringLiteral("card folder"), song->DirName));
         return;
     }
     const FolderTotals totals = FolderSize(source);
@@ -101,7 +87,7 @@ void TForm1::CopyToBR()
     const QString backupFolder = IncludeTrailingPathDelimiter(m_songBackups.LibraryDir) + backupName;
     const QString source = ResolveName(backupFolder, QLatin1String(BackupSongFolder));
     if (const SongBackupsListItem *backup = selectedBackup(); backup && !backup->NamesRoundTrip && !DirectoryExists(source)) {
-        m_messages.error(unreadableNameText(QStringLiteral("song backup folder"), backupName));
+        m_messages.error(UnreadableFolderNameText(QStringLiteral("song backup folder"), backupName));
         return;
     }
     RestoreJob job(m_cardInfo.SongsDir, source, backupName);

@@ -65,6 +65,14 @@ QString failureText(const CopyOutcome &outcome, const FileCopy::Failure &renamed
 
 }  // namespace
 
+QString UnreadableFolderNameText(const QString &what, const QString &name)
+{
+    return QStringLiteral("The name of the %1 \"%2\" cannot be read on this computer: it is not valid text in the "
+                          "system's character encoding, so the song cannot be copied. Give the folder a plain name "
+                          "(for instance in a file manager) and try again.")
+        .arg(what, name);
+}
+
 CopyOutcome CopyInForeground(const QString &source, const QString &destination,
                              const std::function<void(const CopyProgress &)> &progress,
                              const std::function<bool()> &cancelled)

@@ -40,6 +40,11 @@ CopyOutcome CopyInForeground(const QString &source, const QString &destination,
                              const std::function<void(const CopyProgress &)> &progress,
                              const std::function<bool()> &cancelled);
 
+// Why a song or backup folder (`what`: "card folder", "song backup folder")
+// whose name is not valid text in the system's encoding cannot be copied: a
+// name built back from the shown text would name no folder.
+QString UnreadableFolderNameText(const QString &what, const QString &name);
+
 // Backing a song folder of the card up into the library as <library>/<name>/BR,
 // with the backup's manifest (corvane-backup.json) beside BR.
 class BackupJob

@@ -97,12 +97,8 @@ BatchRun RunBatchBackup(QWidget *owner, const BatchRunSetup &setup, const std::v
         const ChosenBackup &song = songs[size_t(index)];
         BatchSongResult result{song, {}};
         if (!song.namesRoundTrip && !DirectoryExists(song.source)) {
-            result.report = failedBeforeCopy(
-                QStringLiteral("The name of the card folder \"%1\" cannot be read on this computer: it is not valid "
-                               "text in the system's character encoding, so the song cannot be copied. Give the folder "
-                               "a plain name (for instance in a file manager) and try again.")
-                    .arg(song.dirName),
-                song.source);
+            result.report =
+                failedBeforeCopy(UnreadableFolderNameText(QStringLiteral("card folder"), song.dirName), song.source);
         } else {
             BackupJob job(setup.libraryDir, song.source, song.name);
             job.setCard(setup.cardLabel, setup.cardModel);
