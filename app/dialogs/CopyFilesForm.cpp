@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/CopyFilesForm.h"
 
+#include "app/widgets/WorkWithProgress.h"
 #include "card/CardInfo.h"
 #include "common/TextHelpers.h"
 #include "platform/FolderListing.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QProgressDialog>
 #include <QScopeGuard>
-#include <QThread>
-#include <memory>
 
 namespace {
 // Share of the bar that the copying phase takes; reading back and checking
@@ -68,16 +66,8 @@ int CopyProgressPermille(const CopyProgress &progress)
 
 void SetUpCopyProgressDialog(QProgressDialog &dialog, const QString &title, int progressDelayMs)
 {
-    dialog.setObjectName(QStringLiteral("CopyProgressDialog"));
-    dialog.setWindowTitle(title);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setLabelText(QStringLiteral("Preparing to copy..."));
-    dialog.setMinimumWidth(460);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
-    dialog.setRange(0, 1000);
-    dialog.setMinimumDuration(progressDelayMs);
-    dialog.setValue(0);
+    SetUpProgressDialog(dialog, QStringLiteral("CopyProgressDialog"), title, QStringLiteral("Preparing to copy..."),
+                        progressDelayMs);
 }
 
 CopyOutcome RunCopyWithProgress(FolderCopier &copier, QProgressDialog &dialog,
@@ -102,19 +92,7 @@ CopyOutcome RunCopyWithProgress(FolderCopier &copier, QProgressDialog &dialog,
         copier.cancel();
 
     CopyOutcome outcome;
-    QEventLoop loop;
-    const std::unique_ptr<QThread> worker(QThread::create([&] { outcome = copier.run(); }));
-    // However this function is left, the worker is stopped and joined before
-    // the copier, the dialog and the outcome it writes to go away.
-    const auto joinWorker = qScopeGuard([&] {
-        copier.cancel();
-        worker->wait();
-    });
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    // The main thread waits here, keeping the windows alive, until the copy ends.
-    loop.exec();
-    worker->wait();
+    RunOnWorker([&] { outcome = copier.run(); }, [&] { copier.cancel(); });
     return outcome;
 }
 

@@ -2,21 +2,18 @@
 #include "app/dialogs/VerifyLibraryForm.h"
 
 #include "app/widgets/FormDialog.h"
+#include "app/widgets/WorkWithProgress.h"
 #include "card/CardInfo.h"
 #include "common/TextHelpers.h"
 
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <exception>
-#include <memory>
 #include <new>
 
 namespace {
@@ -69,16 +66,8 @@ VerificationSummary RunLibraryVerification(QWidget *owner, const QString &librar
                                            QString *error)
 {
     QProgressDialog dialog(owner);
-    dialog.setObjectName(QStringLiteral("VerifyProgressDialog"));
-    dialog.setWindowTitle(QStringLiteral("Verifying..."));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setLabelText(QStringLiteral("Reading the backups' manifests..."));
-    dialog.setMinimumWidth(460);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
-    dialog.setRange(0, 1000);
-    dialog.setMinimumDuration(progressDelayMs);
-    dialog.setValue(0);
+    SetUpProgressDialog(dialog, QStringLiteral("VerifyProgressDialog"), QStringLiteral("Verifying..."),
+                        QStringLiteral("Reading the backups' manifests..."), progressDelayMs);
 
     std::atomic_bool cancel{false};
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
@@ -101,26 +90,17 @@ VerificationSummary RunLibraryVerification(QWidget *owner, const QString &librar
             dialog.setValue(qBound(0, int(permille), 999));
         }, Qt::QueuedConnection);
     };
-    QEventLoop loop;
-    const std::unique_ptr<QThread> worker(QThread::create([&] {
-        try {
-            summary = VerifyBackups(libraryDir, {}, report, &cancel);
-        } catch (const std::bad_alloc &) {
-            failure = QStringLiteral("There is not enough memory to check it.");
-        } catch (const std::exception &e) {
-            failure = QString::fromLocal8Bit(e.what());
-        }
-    }));
-    // However this function is left, the worker is stopped and joined before
-    // what it writes to goes away.
-    const auto joinWorker = qScopeGuard([&] {
-        cancel = true;
-        worker->wait();
-    });
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec();
-    worker->wait();
+    RunOnWorker(
+        [&] {
+            try {
+                summary = VerifyBackups(libraryDir, {}, report, &cancel);
+            } catch (const std::bad_alloc &) {
+                failure = QStringLiteral("There is not enough memory to check it.");
+            } catch (const std::exception &e) {
+                failure = QString::fromLocal8Bit(e.what());
+            }
+        },
+        [&] { cancel = true; });
     dialog.hide();
     if (error)
         *error = failure;
