@@ -28,10 +28,10 @@ namespace {
 
 constexpr qint64 MiB = qint64(1) << 20;
 
-QByteArray patternBytes(qint64 size, int seed)
+QByteArray noiseBytes(qint64 size, int variant)
 {
     QByteArray bytes(size, Qt::Uninitialized);
-    quint32 state = 2463534242u + quint32(seed);
+    quint32 state = 2463534242u + quint32(variant);
     for (qint64 i = 0; i < size; ++i) {
         state ^= state << 13;
         state ^= state >> 17;
@@ -57,14 +57,14 @@ TreeFacts makeTree(const QString &root)
         ++facts.files;
         facts.bytes += bytes.size();
     };
-    add(QStringLiteral("songinf2.br0"), patternBytes(468, 1));
-    add(QStringLiteral("Take 1.wav"), patternBytes(9 * MiB + 123, 2));
+    add(QStringLiteral("songinf2.br0"), noiseBytes(468, 1));
+    add(QStringLiteral("Take 1.wav"), noiseBytes(9 * MiB + 123, 2));
     add(QStringLiteral("empty.dat"), QByteArray());
     add(QStringLiteral(".hidden"), "hidden bytes");
-    add(QStringLiteral("Sub Folder/Über Ünïcode €.BR0"), patternBytes(70000, 3));
-    add(QStringLiteral("Sub Folder/Deeper/MiXeD.cAsE"), patternBytes(17, 4));
-    add(QStringLiteral("Sub Folder/Deeper/mixed.case"), patternBytes(18, 5));
-    add(QStringLiteral(".hidden folder/inside"), patternBytes(5, 6));
+    add(QStringLiteral("Sub Folder/Über Ünïcode €.BR0"), noiseBytes(70000, 3));
+    add(QStringLiteral("Sub Folder/Deeper/MiXeD.cAsE"), noiseBytes(17, 4));
+    add(QStringLiteral("Sub Folder/Deeper/mixed.case"), noiseBytes(18, 5));
+    add(QStringLiteral(".hidden folder/inside"), noiseBytes(5, 6));
     makeDir(root + QStringLiteral("/Empty Folder"));
     return facts;
 }
@@ -123,12 +123,21 @@ struct SideBySide {
 };
 
 // Three files: the first small, the second of three blocks, the third small.
-void makeThreeFiles(const QString &source)
-{
-    writeFile(source + QStringLiteral("/a.wav"), patternBytes(1000, 1));
-    writeFile(source + QStringLiteral("/b.wav"), patternBytes(9 * MiB, 2));
-    writeFile(source + QStringLiteral("/c.wav"), patternBytes(2000, 3));
-}
+// A song of three files (small, large, small) and an empty folder to copy it
+// into; a fixture step that fails fails the test.
+struct ThreeFileSong {
+    QTemporaryDir temp;
+    const QString source = temp.filePath(QStringLiteral("src"));
+    const QString dest = temp.filePath(QStringLiteral("dest"));
+
+    ThreeFileSong()
+    {
+        writeFile(source + QStringLiteral("/a.wav"), noiseBytes(1000, 1));
+        writeFile(source + QStringLiteral("/b.wav"), noiseBytes(9 * MiB, 2));
+        writeFile(source + QStringLiteral("/c.wav"), noiseBytes(2000, 3));
+        makeDir(dest);
+    }
+};
 
 }  // namespace
 
@@ -222,7 +231,7 @@ void TestFolderCopier::copiesTreeByteIdentical()
     QVERIFY2(TestSupport::treesEqual(source, dest, &why), qPrintable(why));
     QVERIFY(QFileInfo(dest + QStringLiteral("/Empty Folder")).isDir());
     // The source is only read.
-    QCOMPARE(readFile(source + QStringLiteral("/Take 1.wav")), patternBytes(9 * MiB + 123, 2));
+    QCOMPARE(readFile(source + QStringLiteral("/Take 1.wav")), noiseBytes(9 * MiB + 123, 2));
 }
 
 void TestFolderCopier::keepsModificationTime()
@@ -252,7 +261,7 @@ void TestFolderCopier::copiesLinksAsLinks()
     const QString dest = temp.filePath(QStringLiteral("dest"));
     const QString outside = temp.filePath(QStringLiteral("outside"));
     QVERIFY(writeFile(source + QStringLiteral("/take.wav"), "take"));
-    QVERIFY(writeFile(outside + QStringLiteral("/secret.wav"), patternBytes(5000, 9)));
+    QVERIFY(writeFile(outside + QStringLiteral("/secret.wav"), noiseBytes(5000, 9)));
     QVERIFY(makeDir(dest));
     QVERIFY(QFile::link(QStringLiteral("take.wav"), source + QStringLiteral("/file link")));
     QVERIFY(QFile::link(outside, source + QStringLiteral("/folder link")));
@@ -438,9 +447,9 @@ void TestFolderCopier::cancelsInTheMiddle()
     QTemporaryDir temp;
     const QString source = temp.filePath(QStringLiteral("src"));
     const QString dest = temp.filePath(QStringLiteral("dest"));
-    QVERIFY(writeFile(source + QStringLiteral("/1 first.wav"), patternBytes(1000, 1)));
-    QVERIFY(writeFile(source + QStringLiteral("/2 second.wav"), patternBytes(9 * MiB, 2)));
-    QVERIFY(writeFile(source + QStringLiteral("/3 third.wav"), patternBytes(2000, 3)));
+    QVERIFY(writeFile(source + QStringLiteral("/1 first.wav"), noiseBytes(1000, 1)));
+    QVERIFY(writeFile(source + QStringLiteral("/2 second.wav"), noiseBytes(9 * MiB, 2)));
+    QVERIFY(writeFile(source + QStringLiteral("/3 third.wav"), noiseBytes(2000, 3)));
     QVERIFY(makeDir(dest));
 
     FolderCopier copier(source, dest);
@@ -563,8 +572,8 @@ void TestFolderCopier::failsWhenSourceChanges()
     const QString source = temp.filePath(QStringLiteral("src"));
     const QString dest = temp.filePath(QStringLiteral("dest"));
     const QString changing = source + QStringLiteral("/b take.wav");
-    QVERIFY(writeFile(source + QStringLiteral("/a take.wav"), patternBytes(100, 1)));
-    QVERIFY(writeFile(changing, patternBytes(9 * MiB, 2)));
+    QVERIFY(writeFile(source + QStringLiteral("/a take.wav"), noiseBytes(100, 1)));
+    QVERIFY(writeFile(changing, noiseBytes(9 * MiB, 2)));
     QVERIFY(makeDir(dest));
     {
         // An old time, so that the rewrite shows however coarse the clock.
@@ -584,9 +593,9 @@ void TestFolderCopier::failsWhenSourceChanges()
             if (change == QStringLiteral("shrink"))
                 file.resize(5 * MiB);
             else if (change == QStringLiteral("grow") && file.open(QIODevice::Append))
-                file.write(patternBytes(1000, 7));
+                file.write(noiseBytes(1000, 7));
             else if (change == QStringLiteral("rewrite") && file.open(QIODevice::ReadWrite))
-                file.write(patternBytes(1000, 7));
+                file.write(noiseBytes(1000, 7));
         }
     };
     const CopyOutcome outcome = copier.run();
@@ -621,7 +630,7 @@ void TestFolderCopier::failsWhenCopyDoesNotMatch()
     QTemporaryDir temp;
     const QString source = temp.filePath(QStringLiteral("src"));
     const QString dest = temp.filePath(QStringLiteral("dest"));
-    QVERIFY(writeFile(source + QStringLiteral("/take.wav"), patternBytes(300, 1)));
+    QVERIFY(writeFile(source + QStringLiteral("/take.wav"), noiseBytes(300, 1)));
     QVERIFY(makeDir(dest));
 
     FolderCopier copier(source, dest);
@@ -648,8 +657,8 @@ void TestFolderCopier::failsWhenDiskIsFull()
     const QString source = temp.filePath(QStringLiteral("src"));
     const QString mountPoint = temp.filePath(QStringLiteral("tiny"));
     QVERIFY(makeDir(mountPoint));
-    QVERIFY(writeFile(source + QStringLiteral("/a small.wav"), patternBytes(1000, 1)));
-    QVERIFY(writeFile(source + QStringLiteral("/b large.wav"), patternBytes(3 * MiB, 2)));
+    QVERIFY(writeFile(source + QStringLiteral("/a small.wav"), noiseBytes(1000, 1)));
+    QVERIFY(writeFile(source + QStringLiteral("/b large.wav"), noiseBytes(3 * MiB, 2)));
     QProcess mount;
     mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                                           QStringLiteral("size=1m"), QStringLiteral("tmpfs"), mountPoint});
@@ -673,7 +682,7 @@ void TestFolderCopier::failsWhenDiskIsFull()
     // What the caller does next: remove what it created, leaving the card's side untouched.
     QVERIFY(RemoveFolderTree(dest));
     QVERIFY(!QFileInfo::exists(dest));
-    QCOMPARE(readFile(source + QStringLiteral("/b large.wav")), patternBytes(3 * MiB, 2));
+    QCOMPARE(readFile(source + QStringLiteral("/b large.wav")), noiseBytes(3 * MiB, 2));
 }
 
 void TestFolderCopier::verifyFindsChangedCopy_data()
@@ -696,8 +705,8 @@ void TestFolderCopier::verifyFindsChangedCopy()
     QTemporaryDir temp;
     const QString source = temp.filePath(QStringLiteral("src"));
     const QString dest = temp.filePath(QStringLiteral("dest"));
-    QVERIFY(writeFile(source + QStringLiteral("/a.wav"), patternBytes(1000, 1)));
-    QVERIFY(writeFile(source + QStringLiteral("/b.wav"), patternBytes(5 * MiB, 2)));
+    QVERIFY(writeFile(source + QStringLiteral("/a.wav"), noiseBytes(1000, 1)));
+    QVERIFY(writeFile(source + QStringLiteral("/b.wav"), noiseBytes(5 * MiB, 2)));
     QVERIFY(makeDir(dest));
     const QString damaged = dest + QStringLiteral("/b.wav");
 
@@ -732,7 +741,7 @@ void TestFolderCopier::verifyFindsChangedCopy()
     QVERIFY(!reports.isEmpty());
     QCOMPARE(reports.last().phase, CopyProgress::Phase::Verifying);
     QCOMPARE(reports.last().currentFile, QStringLiteral("b.wav"));
-    QCOMPARE(readFile(source + QStringLiteral("/b.wav")), patternBytes(5 * MiB, 2));
+    QCOMPARE(readFile(source + QStringLiteral("/b.wav")), noiseBytes(5 * MiB, 2));
 }
 
 void TestFolderCopier::cancelsWhileVerifying()
@@ -740,8 +749,8 @@ void TestFolderCopier::cancelsWhileVerifying()
     QTemporaryDir temp;
     const QString source = temp.filePath(QStringLiteral("src"));
     const QString dest = temp.filePath(QStringLiteral("dest"));
-    QVERIFY(writeFile(source + QStringLiteral("/a.wav"), patternBytes(1000, 1)));
-    QVERIFY(writeFile(source + QStringLiteral("/b.wav"), patternBytes(2000, 2)));
+    QVERIFY(writeFile(source + QStringLiteral("/a.wav"), noiseBytes(1000, 1)));
+    QVERIFY(writeFile(source + QStringLiteral("/b.wav"), noiseBytes(2000, 2)));
     QVERIFY(makeDir(dest));
     FolderCopier copier(source, dest);
     copier.beforeVerify = [&copier](const QString &relative) {
@@ -756,11 +765,9 @@ void TestFolderCopier::readBackFailsWhileNextFileIsWritten()
     // The first file reads back wrong while the second is being written: the
     // copy fails on the first, with the read-back's reason, and neither
     // thread runs on after run() has returned.
-    QTemporaryDir temp;
-    const QString source = temp.filePath(QStringLiteral("src"));
-    const QString dest = temp.filePath(QStringLiteral("dest"));
-    makeThreeFiles(source);
-    QVERIFY(makeDir(dest));
+    const ThreeFileSong song;
+    const QString &source = song.source;
+    const QString &dest = song.dest;
     FolderCopier copier(source, dest);
     SideBySide sides;
     std::atomic_bool returned{false};
@@ -777,7 +784,7 @@ void TestFolderCopier::readBackFailsWhileNextFileIsWritten()
         QFile copy(dest + QStringLiteral("/a.wav"));
         if (copy.open(QIODevice::ReadWrite)) {
             copy.seek(500);
-            copy.putChar(char(patternBytes(1000, 1).at(500) ^ 0x5a));
+            copy.putChar(char(noiseBytes(1000, 1).at(500) ^ 0x5a));
         }
         copy.close();
         sides.readBackArrives();
@@ -791,7 +798,7 @@ void TestFolderCopier::readBackFailsWhileNextFileIsWritten()
     QCOMPARE(outcome.errorText, FileCopy::FileCopier::mismatchText());
     QVERIFY(outcome.copiedFiles.empty());
     QVERIFY(!touchedAfterwards);
-    QCOMPARE(readFile(source + QStringLiteral("/a.wav")), patternBytes(1000, 1));
+    QCOMPARE(readFile(source + QStringLiteral("/a.wav")), noiseBytes(1000, 1));
 }
 
 void TestFolderCopier::writingFailsWhileFileIsReadBack()
@@ -799,11 +806,9 @@ void TestFolderCopier::writingFailsWhileFileIsReadBack()
     // The second file fails to copy (its original shrinks) while the first is
     // being read back: the copy fails with the writer's reason, never as
     // cancelled or done.
-    QTemporaryDir temp;
-    const QString source = temp.filePath(QStringLiteral("src"));
-    const QString dest = temp.filePath(QStringLiteral("dest"));
-    makeThreeFiles(source);
-    QVERIFY(makeDir(dest));
+    const ThreeFileSong song;
+    const QString &source = song.source;
+    const QString &dest = song.dest;
     FolderCopier copier(source, dest);
     SideBySide sides;
     QStringList readBack;
@@ -833,11 +838,9 @@ void TestFolderCopier::cancelWhileWritingAndReadingBack()
     // Cancel comes while one thread writes the second file and the other
     // reads the first back: both stop, the copy is cancelled, and nothing is
     // touched once run() has returned, so that the caller may remove it.
-    QTemporaryDir temp;
-    const QString source = temp.filePath(QStringLiteral("src"));
-    const QString dest = temp.filePath(QStringLiteral("dest"));
-    makeThreeFiles(source);
-    QVERIFY(makeDir(dest));
+    const ThreeFileSong song;
+    const QString &source = song.source;
+    const QString &dest = song.dest;
     FolderCopier copier(source, dest);
     SideBySide sides;
     QSemaphore cancelPressed;
@@ -880,11 +883,9 @@ void TestFolderCopier::flushFailsAfterReadBackPassed()
     const TestSupport::FaultShim shim = TestSupport::faultShim();
     if (!shim.loaded())
         QSKIP("The fault shim is not preloaded (run through ctest, which sets LD_PRELOAD): the flush cannot be made to fail");
-    QTemporaryDir temp;
-    const QString source = temp.filePath(QStringLiteral("src"));
-    const QString dest = temp.filePath(QStringLiteral("dest"));
-    makeThreeFiles(source);
-    QVERIFY(makeDir(dest));
+    const ThreeFileSong song;
+    const QString &source = song.source;
+    const QString &dest = song.dest;
     const auto disarm = qScopeGuard([&shim] { shim.arm(nullptr); });
     const int hitsBefore = shim.hits();
     QCOMPARE(shim.arm("eio:fsync:/dest/a.wav$"), 0);

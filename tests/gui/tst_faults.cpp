@@ -106,7 +106,7 @@ struct Transfer {
     // The folder that holds what this transfer creates.
     QString receiving() const { return toCard ? songs : library; }
 
-    QString spec(QString fault) const
+    QString withPaths(QString fault) const
     {
         return fault.replace(QStringLiteral("{source}"), sourceSide).replace(QStringLiteral("{dest}"), destSide);
     }
@@ -280,7 +280,7 @@ void TestFaults::failedCopy()
             };
         };
     } else if (fault != QLatin1String("tmpfs")) {
-        QCOMPARE(m_shim.arm(qPrintable(transfer.spec(fault))), 0);
+        QCOMPARE(m_shim.arm(qPrintable(transfer.withPaths(fault))), 0);
     }
 
     transfer.start(world, form, 1);
@@ -504,7 +504,7 @@ void TestFaults::killedDuringCopy()
     // middle of the copy, after the big file, until it is killed.
     const QString marker = world.path(QStringLiteral("stalled"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("CORVANE_FAULT"), transfer.spec(QStringLiteral("stall:write:{dest}/TAKE0002.BR0")));
+    environment.insert(QStringLiteral("CORVANE_FAULT"), transfer.withPaths(QStringLiteral("stall:write:{dest}/TAKE0002.BR0")));
     environment.insert(QStringLiteral("CORVANE_FAULT_MARKER"), marker);
     QProcess program;
     program.setProcessEnvironment(environment);

@@ -38,7 +38,7 @@ bool makeFifo(const QString &path);
 // the test: arm() takes a fault such as "eacces:open:<path part>" (null
 // disarms), hits() counts the faults that fired.
 struct FaultShim {
-    int (*arm)(const char *spec) = nullptr;
+    int (*arm)(const char *fault) = nullptr;
     int (*hits)() = nullptr;
     bool loaded() const { return arm && hits; }
 };
