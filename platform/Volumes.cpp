@@ -110,10 +110,16 @@ QString Volume::displayText() const
     return mountPoint + QStringLiteral("  [") + label + u']';
 }
 
+bool OnlySimulatedVolumes()
+{
+    const QByteArray value = qgetenv(OnlySimulatedVolumesVariable);
+    return !value.isEmpty() && value != "0";
+}
+
 QList<Volume> MountedVolumes()
 {
     QList<Volume> volumes;
-    const QList<QStorageInfo> mounted = QStorageInfo::mountedVolumes();
+    const QList<QStorageInfo> mounted = OnlySimulatedVolumes() ? QList<QStorageInfo>() : QStorageInfo::mountedVolumes();
     for (const QStorageInfo &storage : mounted) {
         if (!storage.isValid())
             continue;

@@ -19,8 +19,16 @@ struct Volume {
 
 // Every mounted storage volume (pseudo file systems left out), "/" first and
 // then by mount point, followed by the simulated volumes of
-// CORVANE_SIMULATED_VOLUMES in the order given.
+// CORVANE_SIMULATED_VOLUMES in the order given. When
+// OnlySimulatedVolumes() holds, the simulated volumes alone.
 QList<Volume> MountedVolumes();
+
+// The switch that keeps the machine's own volumes out of the list: set
+// (to anything but "" or "0") for the tests and the benchmark, so that they
+// see only the folders they made and never write to a card that happens to
+// be attached.
+inline constexpr char OnlySimulatedVolumesVariable[] = "CORVANE_ONLY_SIMULATED_VOLUMES";
+bool OnlySimulatedVolumes();
 
 // Parses "LABEL=PATH;LABEL=PATH". Entries without "=" or with an empty path
 // are ignored. A path that does not exist is a volume that is not ready.

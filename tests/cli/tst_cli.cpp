@@ -407,11 +407,10 @@ void TestCli::badInput()
     for (QString &argument : arguments)
         argument.replace(QStringLiteral("{library}"), world.library);
     QProcessEnvironment env = world.env;
-    if (!withCard) {
+    // The machine's own volumes are not listed (the tests' switch), so
+    // without the simulated card there is no card at all.
+    if (!withCard)
         env.insert(QStringLiteral("CORVANE_SIMULATED_VOLUMES"), QString());
-        if (FindBRDrive(MountedVolumes()) >= 0)
-            QSKIP("A real BR card is mounted on this machine: there is no way to run without a card.");
-    }
     const QByteArray before = snapshot(world.dir.path());
 
     const Result result = world.run(arguments, env);

@@ -82,9 +82,12 @@ private slots:
 
     void mountedVolumesRootFirstThenSimulated()
     {
+        // Only the machine's mounts are read here, nothing is written.
         QTemporaryDir dir;
         qputenv("CORVANE_SIMULATED_VOLUMES", (QStringLiteral("MICRO_BR=") + dir.path()).toLocal8Bit());
+        qputenv(OnlySimulatedVolumesVariable, "0");
         const QList<Volume> volumes = MountedVolumes();
+        qputenv(OnlySimulatedVolumesVariable, "1");
         qputenv("CORVANE_SIMULATED_VOLUMES", QByteArray());
         QVERIFY(volumes.size() >= 2);
         QCOMPARE(volumes.first().rootPath, QStringLiteral("/"));
@@ -102,6 +105,23 @@ private slots:
         QStringList sorted = mountPoints;
         sorted.sort();
         QCOMPARE(mountPoints, sorted);
+    }
+
+    void onlySimulatedVolumesWithTheSwitch()
+    {
+        // The test programs run with the switch set: "/" (always mounted)
+        // is not in the list, the simulated volumes are, in their order.
+        QVERIFY(OnlySimulatedVolumes());
+        QTemporaryDir dir;
+        qputenv("CORVANE_SIMULATED_VOLUMES",
+                (QStringLiteral("MICRO_BR=%1;BOSS_BR-800=%1").arg(dir.path())).toLocal8Bit());
+        const QList<Volume> volumes = MountedVolumes();
+        qputenv("CORVANE_SIMULATED_VOLUMES", QByteArray());
+        QCOMPARE(volumes.size(), 2);
+        QCOMPARE(volumes[0].label, QStringLiteral("MICRO_BR"));
+        QCOMPARE(volumes[1].label, QStringLiteral("BOSS_BR-800"));
+        QVERIFY(volumes[0].simulated && volumes[1].simulated);
+        QVERIFY(MountedVolumes().isEmpty());
     }
 
     void displayText()

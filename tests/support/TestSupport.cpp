@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestSupport.h"
 
+#include "platform/Volumes.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -26,6 +28,10 @@ void initTestEnvironment()
     if (home.isEmpty() || config.isEmpty() || !config.startsWith(home))
         qFatal("Run the tests through ctest: HOME and XDG_CONFIG_HOME must point into the build tree");
     QDir().mkpath(config);
+    // Only the volumes a test makes: a card in the reader must never be
+    // written to. Set here too (ctest sets it already), so that a test run
+    // by hand and every program a test starts see the same.
+    qputenv(OnlySimulatedVolumesVariable, "1");
 }
 
 void failTest(const QString &what)

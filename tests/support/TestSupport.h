@@ -10,8 +10,10 @@
 namespace TestSupport {
 
 // Makes the test independent of the machine: an English locale (so that
-// "1,000 KB" and "0.51 MB" are what the tests expect) and a check that HOME
-// and XDG_CONFIG_HOME point into the build tree, not at the real ones.
+// "1,000 KB" and "0.51 MB" are what the tests expect), a check that HOME
+// and XDG_CONFIG_HOME point into the build tree, not at the real ones, and
+// a volume list of the simulated volumes only (CORVANE_ONLY_SIMULATED_VOLUMES,
+// which the programs a test starts inherit).
 void initTestEnvironment();
 
 // Fails the running test with `what`: a fixture that could not be built
