@@ -73,6 +73,17 @@ int FindBRDrive(const QList<Volume> &volumes)
     return firstVolume(volumes, [](const Volume &) { return true; });
 }
 
+QList<int> FindBRDrivesLabelled(const QList<Volume> &volumes, const QString &label)
+{
+    QList<int> found;
+    for (qsizetype i = 0; i < volumes.size(); ++i) {
+        const Volume &volume = volumes[i];
+        if (volume.label.compare(label, Qt::CaseInsensitive) == 0 && FindBRDrive({volume}) == 0)
+            found << int(i);
+    }
+    return found;
+}
+
 int VolumeOfCurrentDir(const QList<Volume> &volumes)
 {
     const QString current = GetCurrentDir();

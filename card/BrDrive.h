@@ -41,6 +41,11 @@ int FindBRDriveRemovable(const QList<Volume> &volumes);
 // The same without the removable condition.
 int FindBRDrive(const QList<Volume> &volumes);
 
+// Every volume of the list that is ready, holds ROLAND/BR0 and has the label
+// `label` (letter case aside), in list order: two cards of one label (two
+// readers, or a card and a copy of it) are told apart only by their paths.
+QList<int> FindBRDrivesLabelled(const QList<Volume> &volumes, const QString &label);
+
 // The index of the volume that holds the current folder (the deepest mount
 // point that contains it), -1 when none does.
 int VolumeOfCurrentDir(const QList<Volume> &volumes);

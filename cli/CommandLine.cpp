@@ -3,6 +3,7 @@
 #include "cli/CommandLineInternal.h"
 
 #include "cli/TerminalProgress.h"
+#include "cli/VisibleText.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "card/SongFolderFiles.h"
@@ -29,7 +30,9 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QTextStream>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace CommandLineInternal {
@@ -48,20 +51,49 @@ QString oneLine(const QString &text)
     return terminalText(text).split(u'\n', Qt::SkipEmptyParts).join(u' ').simplified();
 }
 
+namespace {
+// The first error of a write to stdout (0: none): a listing that did not
+// reach its file (a full disk) must not end as a success.
+int outputError = 0;
+}  // namespace
+
 void writeTo(FILE *stream, const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    // No control character reaches the terminal raw, whatever text a name
+    // brought along; the callers show names with VisibleText() already.
+    const QByteArray bytes = VisibleLines(text).toLocal8Bit();
+    errno = 0;
+    const bool failed = std::fputs(bytes.constData(), stream) == EOF || std::fflush(stream) != 0;
+    if (failed && stream == stdout && outputError == 0)
+        outputError = errno != 0 ? errno : EIO;
+}
+
+int outputFailure()
+{
+    // What is still buffered, and an error the stream kept (stdout closed).
+    errno = 0;
+    if (std::fflush(stdout) != 0 && outputError == 0)
+        outputError = errno != 0 ? errno : EIO;
+    if (std::ferror(stdout) && outputError == 0)
+        outputError = EIO;
+    return outputError;
 }
 
 // A plain text table: a heading row and left-aligned columns, except the
 // ones named in `rightAligned` (sizes).
 QString table(const QStringList &headings, const QList<QStringList> &rows, const QList<int> &rightAligned)
 {
+    QList<QStringList> shownRows;
+    for (const QStringList &row : rows) {
+        QStringList shown;
+        for (const QString &cell : row)
+            shown << VisibleText(cell);
+        shownRows << shown;
+    }
     QList<qsizetype> widths;
     for (const QString &heading : headings)
         widths << heading.size();
-    for (const QStringList &row : rows) {
+    for (const QStringList &row : shownRows) {
         for (qsizetype c = 0; c < row.size(); ++c)
             widths[c] = qMax(widths[c], row[c].size());
     }
@@ -81,7 +113,7 @@ QString table(const QStringList &headings, const QList<QStringList> &rows, const
         return text + u'\n';
     };
     QString text = line(headings);
-    for (const QStringList &row : rows)
+    for (const QStringList &row : shownRows)
         text += line(row);
     return text;
 }
@@ -111,10 +143,15 @@ int CommandLine::run()
 {
     if (!m_parser.parse(m_arguments))
         throw UsageError{m_parser.errorText()};
-    if (m_parser.isSet(QStringLiteral("help")))
-        m_parser.showHelp(ExitDone);
-    if (m_parser.isSet(QStringLiteral("version")))
-        m_parser.showVersion();
+    // Written as every other output, so that a failed write is told.
+    if (m_parser.isSet(QStringLiteral("help"))) {
+        writeTo(stdout, m_parser.helpText());
+        return ExitDone;
+    }
+    if (m_parser.isSet(QStringLiteral("version"))) {
+        writeTo(stdout, QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+        return ExitDone;
+    }
     m_asJson = m_parser.isSet(m_json);
 
     const QStringList positional = m_parser.positionalArguments();
@@ -188,6 +225,16 @@ bool isBrCard(const Volume &volume)
 Volume CommandLine::cardVolume() const
 {
     const QList<Volume> volumes = MountedVolumes();
+    // Two cards of one label cannot be told apart by it: writing to the
+    // first would be a guess, and a song may land on the wrong card.
+    const auto refuseSeveral = [&](const QList<int> &indexes) {
+        QStringList paths;
+        for (const int index : indexes)
+            paths << QDir::toNativeSeparators(volumes.at(index).rootPath);
+        throw UsageError{QStringLiteral("%1 BR cards have the label \"%2\": %3. Name the one you mean with --card PATH.")
+                             .arg(indexes.size())
+                             .arg(volumes.at(indexes.first()).label, paths.join(QStringLiteral(", ")))};
+    };
     const QString wanted = m_parser.value(m_card);
     if (wanted.isEmpty()) {
         int index = FindBRDriveRemovable(volumes);
@@ -195,12 +242,22 @@ Volume CommandLine::cardVolume() const
             index = FindBRDrive(volumes);
         if (index < 0)
             throw UsageError{QStringLiteral("No BR card was found: attach the recorder's card, or name its folder with --card.")};
+        // The window's pick, unless an equal card (same label, same kind)
+        // would have been as good a choice.
+        QList<int> equal;
+        for (const int other : FindBRDrivesLabelled(volumes, volumes.at(index).label)) {
+            if (volumes.at(other).removable == volumes.at(index).removable)
+                equal << other;
+        }
+        if (equal.size() > 1)
+            refuseSeveral(equal);
         return volumes.at(index);
     }
-    for (const Volume &volume : volumes) {
-        if (volume.label.compare(wanted, Qt::CaseInsensitive) == 0 && isBrCard(volume))
-            return volume;
-    }
+    const QList<int> labelled = FindBRDrivesLabelled(volumes, wanted);
+    if (labelled.size() > 1)
+        refuseSeveral(labelled);
+    if (labelled.size() == 1)
+        return volumes.at(labelled.first());
     const QFileInfo folder(wanted);
     if (folder.isDir()) {
         const QString root = IncludeTrailingPathDelimiter(QDir::cleanPath(folder.absoluteFilePath()));
@@ -281,14 +338,26 @@ using namespace CommandLineInternal;
 int RunCommandLine(const QStringList &arguments)
 {
     Interrupt::install();
+    int status = ExitFailed;
     try {
         CommandLine commandLine(arguments);
-        return commandLine.run();
+        status = commandLine.run();
     } catch (const UsageError &error) {
-        writeTo(stderr, QStringLiteral("corvane-cli: ") + error.message + u'\n');
-        return ExitBadUse;
+        // One line: a name quoted in it shows its line breaks as "\n".
+        writeTo(stderr, QStringLiteral("corvane-cli: ") + VisibleText(error.message) + u'\n');
+        status = ExitBadUse;
     } catch (const CorvaneError &error) {
-        writeTo(stderr, QStringLiteral("corvane-cli: ") + oneLine(error.message()) + u'\n');
-        return ExitFailed;
+        writeTo(stderr, QStringLiteral("corvane-cli: ") + VisibleText(oneLine(error.message())) + u'\n');
+        status = ExitFailed;
     }
+    // Output that did not arrive (a full disk, a closed stdout) is a failure
+    // even when the work itself went well. A reader that went away (a pager
+    // quit early) ends the program through SIGPIPE, silently, as usual.
+    if (const int error = outputFailure(); error != 0) {
+        writeTo(stderr, QStringLiteral("corvane-cli: The output could not be written: %1.\n")
+                            .arg(QString::fromLocal8Bit(std::strerror(error))));
+        if (status != ExitBadUse)
+            status = ExitFailed;
+    }
+    return status;
 }

@@ -5,6 +5,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/TerminalProgress.h"
+#include "cli/VisibleText.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "card/SongFolderFiles.h"
@@ -45,7 +46,12 @@ struct UsageError {
 
 QString terminalText(const QString &text);
 QString oneLine(const QString &text);
+// Writes a plain text (control characters other than line feeds shown as
+// escapes) or JSON; a failed write of stdout is remembered.
 void writeTo(FILE *stream, const QString &text);
+// The error of the first write to stdout that failed, also of what was
+// still buffered; 0 when everything arrived.
+int outputFailure();
 QString table(const QStringList &headings, const QList<QStringList> &rows, const QList<int> &rightAligned);
 bool isBrCard(const Volume &volume);
 QString freeText(qint64 freeBytes);

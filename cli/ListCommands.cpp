@@ -11,6 +11,8 @@ int CommandLine::cards()
     for (const Volume &volume : MountedVolumes()) {
         if (!isBrCard(volume))
             continue;
+        // What a cut-off transfer left goes first, as at the window's start.
+        RemoveTransferLeftovers(QString(), volume.rootPath);
         Dravelle_Info card;
         card.ReadCard(volume);
         const qint64 freeBytes = DiskFree(volume.rootPath);
@@ -83,6 +85,7 @@ int CommandLine::songs()
     // listed all the same, without their states.
     const QString library = libraryDir(m_parser.isSet(m_library));
     const bool libraryFound = DirectoryExists(library);
+    RemoveTransferLeftovers(libraryFound ? library : QString(), volume.rootPath);
     Dravelle_Info card;
     card.ReadCard(volume);
     std::vector<SongStateResult> states;
@@ -134,7 +137,7 @@ int CommandLine::songs()
         status += QStringLiteral("     ") + FormatSize(freeBytes, 0) + QStringLiteral(" free.");
     if (!libraryFound)
         status += QStringLiteral("\nThe song library folder %1 does not exist: the songs' states are unknown.")
-                      .arg(QDir::toNativeSeparators(library));
+                      .arg(VisibleText(QDir::toNativeSeparators(library)));
     writeTo(stdout, text + status + u'\n');
     return ExitDone;
 }
@@ -143,6 +146,7 @@ int CommandLine::backups()
 {
     cSongBackups library;
     library.LibraryDir = libraryDir();
+    RemoveTransferLeftovers(library.LibraryDir, QString());
     library.ScanBackups();
     qint64 total = 0;
     QJsonArray json;
@@ -180,6 +184,7 @@ int CommandLine::verify()
             throw UsageError{QStringLiteral("There is no song backup \"%1\" in %2.").arg(name, QDir::toNativeSeparators(library))};
     }
     names.removeDuplicates();
+    RemoveTransferLeftovers(library, QString());
 
     VerificationSummary summary;
     {

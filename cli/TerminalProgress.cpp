@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/TerminalProgress.h"
 
+#include "cli/VisibleText.h"
 #include "common/TextHelpers.h"
 
 #include <atomic>
@@ -22,12 +23,12 @@ namespace {
 std::atomic_bool interruptFlag{false};
 static_assert(std::atomic_bool::is_always_lock_free);
 
-extern "C" void onInterrupt(int)
+extern "C" void onInterrupt(int signalNumber)
 {
     interruptFlag.store(true);
-    // A second Ctrl-C is not ignored: a copy stuck on a dead card can still
+    // A second signal is not ignored: a copy stuck on a dead card can still
     // be stopped, and what it leaves is a staging folder, removed next time.
-    std::signal(SIGINT, SIG_DFL);
+    std::signal(signalNumber, SIG_DFL);
 }
 
 // Copying and then reading back count as one run of twice the bytes, so
@@ -47,7 +48,15 @@ QString megabytes(qint64 bytes)
 
 void Interrupt::install()
 {
+    // Ctrl-C, a kill or a shutdown (SIGTERM) and a closed terminal (SIGHUP)
+    // all take the copy's cancel path: nothing half-made is kept.
     std::signal(SIGINT, onInterrupt);
+#ifdef SIGTERM
+    std::signal(SIGTERM, onInterrupt);
+#endif
+#ifdef SIGHUP
+    std::signal(SIGHUP, onInterrupt);
+#endif
 }
 
 bool Interrupt::requested()
@@ -61,7 +70,7 @@ const std::atomic_bool *Interrupt::flag()
 }
 
 TerminalProgress::TerminalProgress(QString song)
-    : m_song(std::move(song)), m_shown(stderrIsTerminal())
+    : m_song(VisibleText(song)), m_shown(stderrIsTerminal())
 {
     m_clock.start();
 }
@@ -117,7 +126,7 @@ void TerminalProgress::update(const VerificationProgress &progress)
     const double seconds = double(m_clock.elapsed()) / 1000.0;
     const double speed = seconds > 0.5 ? double(progress.bytesDone) / seconds : 0.0;
     QString line = QStringLiteral("%1 (%2 of %3): checking %4 of %5")
-                       .arg(progress.backupName)
+                       .arg(VisibleText(progress.backupName))
                        .arg(qMin(progress.backupsDone + 1, progress.backupsTotal))
                        .arg(progress.backupsTotal)
                        .arg(megabytes(progress.bytesDone), megabytes(progress.bytesTotal));

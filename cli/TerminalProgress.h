@@ -9,9 +9,9 @@
 #include <atomic>
 #include <cstdio>
 
-// Ctrl-C while a transfer runs: the first one asks the copy to stop through
-// its cancel path (so that nothing half-made is kept); a second one ends
-// the program the usual way.
+// Ctrl-C (SIGINT), SIGTERM or SIGHUP while a transfer runs: the first one
+// asks the copy to stop through its cancel path (so that nothing half-made
+// is kept); a second one of the same kind ends the program the usual way.
 namespace Interrupt {
 void install();
 bool requested();

@@ -4,6 +4,32 @@
 
 namespace CommandLineInternal {
 
+namespace {
+
+// Why the library's file system cannot take a folder of that name (too long,
+// a character it refuses), found as a backup finds it: by making one in a
+// staging folder, which goes again. Empty when it can, or when the library
+// takes no staging folder at all (the backup itself then says why).
+QString fileSystemRefusal(const QString &library, const QString &name)
+{
+    StagingFolder probe(StagingPlace::Library, library);
+    FileCopy::Failure failure;
+    if (!probe.create(&failure))
+        return {};
+    failure = probe.checkName(name);
+    if (!failure)
+        return {};
+    return oneLine(FileCopy::withReason(QStringLiteral("Cannot create song folder ")
+                                            + QDir::toNativeSeparators(IncludeTrailingPathDelimiter(library) + name) + u'.',
+                                        failure));
+}
+
+// The most characters of a title that Corvane keeps: what the window's
+// title box takes, and no more than a scan reads back.
+constexpr int MaxTitleCharacters = SongTitleLayout::MaxTitleLength - 1;
+
+}  // namespace
+
 const SongListItem &CommandLine::findSong(const Dravelle_Info &card, const QString &wanted) const
 {
     // The folder's own name first ("SONG0001 .BR0" and "SONG0001.BR0" both
@@ -49,6 +75,8 @@ int CommandLine::backup()
             throw UsageError{oneLine(refusal)};
         if (BackupJob(library, source, name).nameTaken())
             throw UsageError{QStringLiteral("That folder already exists.")};
+        if (const QString refusal = fileSystemRefusal(library, name); !refusal.isEmpty())
+            throw UsageError{refusal};
     } else {
         name = DefaultBackupName(library, song, source);
     }
@@ -62,7 +90,8 @@ int CommandLine::backup()
                        {QStringLiteral("song"), song.SongFolder},
                        {QStringLiteral("source"), source},
                        {QStringLiteral("destination"), job.songFolder()}};
-    const QString heading = QStringLiteral("%1 -> %2").arg(song.SongFolder, QDir::toNativeSeparators(job.songFolder()));
+    const QString heading =
+        VisibleText(QStringLiteral("%1 -> %2").arg(song.SongFolder, QDir::toNativeSeparators(job.songFolder())));
     try {
         job.prepare();
     } catch (const CorvaneError &error) {
@@ -114,7 +143,7 @@ int CommandLine::backupNew()
                            {QStringLiteral("source"), source}};
         TransferReport report;
         CopyOutcome outcome;
-        QString heading = song.SongFolder;
+        QString heading = VisibleText(song.SongFolder);
         if (!song.NamesRoundTrip && !DirectoryExists(source)) {
             report.text = QStringLiteral("The name of the card folder \"%1\" is not valid text on this computer; give it "
                                          "a plain name and try again.").arg(song.DirName);
@@ -126,7 +155,7 @@ int CommandLine::backupNew()
             BackupJob job(library, source, DefaultBackupName(library, song, source));
             job.setCard(volume.label, model);
             result.insert(QStringLiteral("destination"), job.songFolder());
-            heading = QStringLiteral("%1 -> %2").arg(song.SongFolder, QDir::toNativeSeparators(job.songFolder()));
+            heading = VisibleText(QStringLiteral("%1 -> %2").arg(song.SongFolder, QDir::toNativeSeparators(job.songFolder())));
             try {
                 job.prepare();
                 const qint64 start = QDateTime::currentSecsSinceEpoch();
@@ -209,6 +238,19 @@ int CommandLine::restore()
         if (IsBlank(title))
             title = TrimControl(backupName);
     }
+    // What the window's boxes would not take: more than the song name's 8
+    // characters (nothing is cut without a word), a blank name (leaving
+    // --name out keeps the stored one), a title longer than Corvane keeps.
+    if (writeName && IsBlank(name))
+        throw UsageError{QStringLiteral("The song name cannot be blank; leave --name out to keep the stored name \"%1\".")
+                             .arg(TrimControl(storedName))};
+    if (writeName && name.size() > SongInfoLayout::SongNameLength)
+        throw UsageError{QStringLiteral("The song name \"%1\" is longer than %2 characters.")
+                             .arg(name)
+                             .arg(SongInfoLayout::SongNameLength)};
+    if (title.size() > MaxTitleCharacters)
+        throw UsageError{QStringLiteral("The title is longer than %1 characters, more than Corvane keeps of a title.")
+                             .arg(QLocale().toString(MaxTitleCharacters))};
     if (const QString refusal = RestoreJob::textRefusal(writeName, name, title); !refusal.isEmpty())
         throw UsageError{oneLine(refusal)};
 
@@ -219,7 +261,8 @@ int CommandLine::restore()
         TransferReport report;
         report.text = text;
         report.reason = oneLine(text);
-        return reportTransfer(result, report, {}, QStringLiteral("%1 -> %2").arg(backupName, QDir::toNativeSeparators(card.SongsDir)));
+        return reportTransfer(result, report, {},
+                              VisibleText(QStringLiteral("%1 -> %2").arg(backupName, QDir::toNativeSeparators(card.SongsDir))));
     };
     RemoveTransferLeftovers(library, volume.rootPath);
     if (const QString refusal = job.spaceRefusal(DiskFree(volume.rootPath), volume.rootPath); !refusal.isEmpty())
@@ -238,7 +281,7 @@ int CommandLine::restore()
     result.insert(QStringLiteral("destination"), job.destination());
     result.insert(QStringLiteral("slot"), QDir(job.destination()).dirName());
     return reportTransfer(result, report, outcome,
-                          QStringLiteral("%1 -> %2").arg(backupName, QDir::toNativeSeparators(job.destination())));
+                          VisibleText(QStringLiteral("%1 -> %2").arg(backupName, QDir::toNativeSeparators(job.destination()))));
 }
 
 }  // namespace CommandLineInternal

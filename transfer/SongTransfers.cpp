@@ -120,6 +120,13 @@ QString BackupJob::nameRefusal(const QString &folderName)
     if (!IsValidFolderName(folderName))
         return QStringLiteral("Folder name contains illegal characters.\r\n\r\n"
                               "Cannot contain any of the following characters:  \\ / < > : \" | ? *");
+    // A tab or a line break in a folder name splits every listing of the
+    // library (and a terminal acts on an escape character).
+    for (const QChar c : folderName) {
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("Folder name contains control characters.\r\n\r\n"
+                                  "Cannot contain tabs, line breaks or other control characters.");
+    }
     // Such a folder is hidden: the library would never list the backup.
     if (folderName.startsWith(u'.'))
         return QStringLiteral("A song folder name cannot begin with \".\".\r\n\r\n"

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvane-cli run as a process on small fake cards and libraries: what each
 // command prints (as text and as JSON), its exit status, bad input that must
-// leave everything as it was, Ctrl-C half-way through a copy, and two
-// restores racing for one slot.
+// leave everything as it was, two cards of one label, names that would
+// drive the terminal, output that cannot be written, Ctrl-C and SIGTERM
+// half-way through a copy, what a killed copy leaves and who removes it,
+// and two restores racing for one slot.
 #include "support/CardFixture.h"
 #include "support/TestSupport.h"
 
@@ -153,8 +155,17 @@ private slots:
     void restoreDone();
     void badInput_data();
     void badInput();
+    void twoCardsOfOneLabel_data();
+    void twoCardsOfOneLabel();
+    void controlCharactersShownVisibly();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
     void failedCopy();
     void interruptCancels();
+    void terminatedTransferKeepsNothing_data();
+    void terminatedTransferKeepsNothing();
+    void leftoverRemovedByTheNextCommand_data();
+    void leftoverRemovedByTheNextCommand();
     void twoRestoresAtOnce();
     void songStates();
     void backupNew();
@@ -392,6 +403,30 @@ void TestCli::badInput_data()
     QTest::newRow("unknown backup to verify")
         << QStringList{QStringLiteral("verify"), QStringLiteral("Old song"), QStringLiteral("New song"), QStringLiteral("--library"), lib}
         << true << QStringLiteral("There is no song backup \"New song\"");
+    // What the window's boxes would refuse or Corvane could not keep.
+    const auto backupAs = [&](const QString &name) {
+        return QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), name,
+                           QStringLiteral("--library"), lib};
+    };
+    const auto restoreWith = [&](const QString &option, const QString &value) {
+        return QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), option, value, QStringLiteral("--library"), lib};
+    };
+    QTest::newRow("folder name too long") << backupAs(QString(300, u'x')) << true << QStringLiteral("File name too long.");
+    QTest::newRow("folder name with a tab") << backupAs(QStringLiteral("Take\tone")) << true
+                                            << QStringLiteral("Folder name contains control characters.");
+    QTest::newRow("folder name with a line break") << backupAs(QStringLiteral("Take\none")) << true
+                                                   << QStringLiteral("Folder name contains control characters.");
+    QTest::newRow("folder name with an escape") << backupAs(QStringLiteral("Take\x1b[2J")) << true
+                                                << QStringLiteral("Folder name contains control characters.");
+    QTest::newRow("song name too long") << restoreWith(QStringLiteral("--name"), QStringLiteral("TOOLONGNAME")) << true
+                                        << QStringLiteral("The song name \"TOOLONGNAME\" is longer than 8 characters.");
+    QTest::newRow("song name empty") << restoreWith(QStringLiteral("--name"), QString()) << true
+                                     << QStringLiteral("The song name cannot be blank; leave --name out to keep the stored "
+                                                       "name \"OLDSONG\".");
+    QTest::newRow("song name blank") << restoreWith(QStringLiteral("--name"), QStringLiteral("   ")) << true
+                                     << QStringLiteral("The song name cannot be blank");
+    QTest::newRow("title too long") << restoreWith(QStringLiteral("--title"), QString(32'768, u't')) << true
+                                    << QStringLiteral("The title is longer than 32,767 characters");
     QTest::newRow("option of another command")
         << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--as"), QStringLiteral("x"),
                        QStringLiteral("--library"), lib}
@@ -421,6 +456,130 @@ void TestCli::badInput()
     QCOMPARE(err.count(u'\n'), 1);  // one line
     QVERIFY2(result.out.isEmpty(), result.out.constData());
     QCOMPARE(snapshot(world.dir.path()), before);
+}
+
+void TestCli::twoCardsOfOneLabel_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("songs, default card") << QStringList{QStringLiteral("songs")};
+    QTest::newRow("songs, by label") << QStringList{QStringLiteral("songs"), QStringLiteral("--card"), QStringLiteral("boss_br-800")};
+    QTest::newRow("backup, default card") << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"),
+                                                         QStringLiteral("New"), QStringLiteral("--library"), QStringLiteral("{library}")};
+    QTest::newRow("backup --new, by label")
+        << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--card"), QStringLiteral("BOSS_BR-800"),
+                       QStringLiteral("--library"), QStringLiteral("{library}")};
+    QTest::newRow("restore, default card") << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"),
+                                                          QStringLiteral("--library"), QStringLiteral("{library}")};
+    QTest::newRow("restore, by label")
+        << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--card"), QStringLiteral("BOSS_BR-800"),
+                       QStringLiteral("--library"), QStringLiteral("{library}")};
+}
+
+void TestCli::twoCardsOfOneLabel()
+{
+    // Two readers, each with a card labelled BOSS_BR-800: neither the label
+    // nor the default pick tells which one is meant.
+    QFETCH(QStringList, arguments);
+    World world;
+    const QString otherRoot = world.dir.filePath(QStringLiteral("other"));
+    const QString otherSongs = makeCard(otherRoot);
+    makeSong(otherSongs, QStringLiteral("SONG0042.BR0"), QStringLiteral("BR-800"), QStringLiteral("OTHER"));
+    QProcessEnvironment env = world.env;
+    env.insert(QStringLiteral("CORVANE_SIMULATED_VOLUMES"),
+               QStringLiteral("BOSS_BR-800=%1;BOSS_BR-800=%2").arg(world.cardRoot, otherRoot));
+    for (QString &argument : arguments)
+        argument.replace(QStringLiteral("{library}"), world.library);
+    const QByteArray before = snapshot(world.dir.path());
+
+    const Result result = world.run(arguments, env);
+    QCOMPARE(result.exitCode, 2);
+    const QString err = QString::fromUtf8(result.err);
+    QVERIFY2(err.contains(QStringLiteral("2 BR cards have the label \"BOSS_BR-800\": %1/, %2/. Name the one you mean with --card PATH.")
+                              .arg(world.cardRoot, otherRoot)),
+             qPrintable(err));
+    QCOMPARE(err.count(u'\n'), 1);
+    QVERIFY2(result.out.isEmpty(), result.out.constData());
+    QCOMPARE(snapshot(world.dir.path()), before);
+
+    // Named by its path, the second card is the one written to.
+    if (arguments.first() == QLatin1String("restore")) {
+        const Result named = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Old song"),
+                                                          QStringLiteral("--card"), otherRoot}),
+                                       env);
+        QCOMPARE(named.exitCode, 0);
+        QCOMPARE(audioOf(otherSongs + QStringLiteral("/SONG0043.BR0")), audioOf(world.backup));
+        QVERIFY(!QFileInfo::exists(world.songs + QStringLiteral("/SONG0004.BR0")));
+    }
+}
+
+void TestCli::controlCharactersShownVisibly()
+{
+    // A title with an escape sequence and a tab, a backup folder made by
+    // hand with an escape sequence and a line break: shown as escapes in
+    // the plain listings, each row on its one line; JSON keeps them as they are.
+    World world;
+    const QString title = QStringLiteral("Clear\x1b[2J\tall");
+    makeSong(world.songs, QStringLiteral("SONG0005.BR0"), QStringLiteral("BR-800"), QStringLiteral("EVIL"), title);
+    const QString backupName = QStringLiteral("Red\x1b[31m\nline");
+    makeBackup(world.library, backupName, QStringLiteral("BR-800"), QStringLiteral("EVIL"));
+
+    const Result songs = world.run(world.withLibrary({QStringLiteral("songs")}));
+    QCOMPARE(songs.exitCode, 0);
+    QVERIFY2(!songs.out.contains('\x1b') && !songs.out.contains('\t'), songs.out.constData());
+    QVERIFY2(songs.out.contains("Clear\\x1b[2J\\tall"), songs.out.constData());
+    QCOMPARE(songs.out.count('\n'), 5);  // heading, three songs, status line
+
+    const Result backups = world.run(world.withLibrary({QStringLiteral("backups")}));
+    QCOMPARE(backups.exitCode, 0);
+    QVERIFY2(!backups.out.contains('\x1b'), backups.out.constData());
+    QVERIFY2(backups.out.contains("Red\\x1b[31m\\nline"), backups.out.constData());
+    QCOMPARE(backups.out.count('\n'), 4);  // heading, two backups, status line
+
+    // A backup restored from that folder names it on one line as well.
+    const Result restored = world.run(world.withLibrary({QStringLiteral("restore"), backupName, QStringLiteral("--title"),
+                                                         QStringLiteral("Plain")}));
+    QCOMPARE(restored.exitCode, 0);
+    QVERIFY2(restored.out.startsWith("Red\\x1b[31m\\nline -> "), restored.out.constData());
+
+    const Result json = world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--json")}));
+    QCOMPARE(json.exitCode, 0);
+    QCOMPARE(songOf(json.json(), QStringLiteral("SONG0005"))[QStringLiteral("title")].toString(), title);
+    const QJsonArray listed = world.run(world.withLibrary({QStringLiteral("backups"), QStringLiteral("--json")}))
+                                  .json()[QStringLiteral("backups")]
+                                  .toArray();
+    QStringList names;
+    for (const QJsonValue &backup : listed)
+        names << backup[QStringLiteral("name")].toString();
+    QVERIFY2(names.contains(backupName), qPrintable(names.join(u'|')));
+}
+
+void TestCli::outputThatCannotBeWritten_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("cards") << QStringList{QStringLiteral("cards")};
+    QTest::newRow("songs") << QStringList{QStringLiteral("songs"), QStringLiteral("--library"), QStringLiteral("{library}")};
+    QTest::newRow("songs as JSON") << QStringList{QStringLiteral("songs"), QStringLiteral("--json")};
+    QTest::newRow("backups") << QStringList{QStringLiteral("backups"), QStringLiteral("--library"), QStringLiteral("{library}")};
+    QTest::newRow("verify") << QStringList{QStringLiteral("verify"), QStringLiteral("--library"), QStringLiteral("{library}")};
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")};
+}
+
+void TestCli::outputThatCannotBeWritten()
+{
+    // Every listing written to a full disk: exit 1 and why, on stderr.
+    QFETCH(QStringList, arguments);
+    World world;
+    for (QString &argument : arguments)
+        argument.replace(QStringLiteral("{library}"), world.library);
+    QProcess process;
+    process.setProcessEnvironment(world.env);
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(CORVANE_CLI), arguments);
+    QVERIFY(process.waitForFinished(120'000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("corvane-cli: The output could not be written: No space left on device."), err.constData());
 }
 
 void TestCli::failedCopy()
@@ -471,6 +630,91 @@ void TestCli::interruptCancels()
     const QByteArray err = process->readAllStandardError();
     QVERIFY2(err.contains("The copy was cancelled. The song was not backed up."), err.constData());
     QCOMPARE(snapshot(world.library), libraryBefore);
+}
+
+void TestCli::terminatedTransferKeepsNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("backup, SIGTERM") << QStringLiteral("backup") << int(SIGTERM);
+    QTest::newRow("backup, SIGHUP") << QStringLiteral("backup") << int(SIGHUP);
+    QTest::newRow("restore, SIGTERM") << QStringLiteral("restore") << int(SIGTERM);
+}
+
+void TestCli::terminatedTransferKeepsNothing()
+{
+    // A shutdown or a closed terminal while the second file is being copied
+    // takes the copy's cancel path, as Ctrl-C does: nothing complete-looking
+    // and no staging folder is left, and the program says so with exit 1.
+    QFETCH(QString, kind);
+    QFETCH(int, signalNumber);
+    World world;
+    const bool backup = kind == QLatin1String("backup");
+    const QString marker = world.dir.filePath(QStringLiteral("held"));
+    const QByteArray libraryBefore = snapshot(world.library);
+    const QByteArray cardBefore = snapshot(world.cardRoot);
+    const QStringList arguments = backup
+        ? QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("Cut")}
+        : QStringList{QStringLiteral("restore"), QStringLiteral("Old song")};
+    const QString fault = backup ? QStringLiteral("hold:open:copy/BR/SUB/TAKE0002.BR0")
+                                 : QStringLiteral("hold:open:.TMP/copy/SUB/TAKE0002.BR0");
+    std::unique_ptr<QProcess> process(world.start(world.withLibrary(arguments), world.shimmed(fault, marker)));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 60'000);
+    QCOMPARE(::kill(pid_t(process->processId()), signalNumber), 0);
+    QVERIFY(QFile::remove(marker));
+    QVERIFY(process->waitForFinished(60'000));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 1);
+    const QByteArray err = process->readAllStandardError();
+    QVERIFY2(err.contains("The copy was cancelled."), err.constData());
+    QCOMPARE(snapshot(world.library), libraryBefore);
+    QCOMPARE(snapshot(world.cardRoot), cardBefore);
+}
+
+void TestCli::leftoverRemovedByTheNextCommand_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("next");
+    QTest::newRow("backup, then backups") << QStringLiteral("backup") << QStringList{QStringLiteral("backups")};
+    QTest::newRow("backup, then songs") << QStringLiteral("backup") << QStringList{QStringLiteral("songs")};
+    QTest::newRow("backup, then verify") << QStringLiteral("backup") << QStringList{QStringLiteral("verify")};
+    QTest::newRow("restore, then songs") << QStringLiteral("restore") << QStringList{QStringLiteral("songs")};
+    QTest::newRow("restore, then cards") << QStringLiteral("restore") << QStringList{QStringLiteral("cards")};
+}
+
+void TestCli::leftoverRemovedByTheNextCommand()
+{
+    // A copy killed outright (SIGKILL: no cancel path) leaves its staging
+    // folder; the next command that reads that side removes it, and only it.
+    QFETCH(QString, kind);
+    QFETCH(QStringList, next);
+    World world;
+    const bool backup = kind == QLatin1String("backup");
+    const QString marker = world.dir.filePath(QStringLiteral("held"));
+    const QString side = backup ? world.library : world.songs;
+    const QStringList entriesBefore = entriesOf(side);
+    const QByteArray libraryBefore = snapshot(world.library);
+    const QByteArray cardBefore = snapshot(world.cardRoot);
+    const QStringList arguments = backup
+        ? QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("Cut")}
+        : QStringList{QStringLiteral("restore"), QStringLiteral("Old song")};
+    const QString fault = backup ? QStringLiteral("hold:open:copy/BR/SUB/TAKE0002.BR0")
+                                 : QStringLiteral("hold:open:.TMP/copy/SUB/TAKE0002.BR0");
+    std::unique_ptr<QProcess> process(world.start(world.withLibrary(arguments), world.shimmed(fault, marker)));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 60'000);
+    process->kill();
+    QVERIFY(process->waitForFinished(60'000));
+    QStringList leftovers = entriesOf(side);
+    for (const QString &entry : entriesBefore)
+        leftovers.removeAll(entry);
+    QCOMPARE(leftovers.size(), 1);
+    QVERIFY2(IsStagingName(leftovers.first(), backup ? StagingPlace::Library : StagingPlace::Card), qPrintable(leftovers.first()));
+
+    const Result result = world.run(next.first() == QLatin1String("cards") ? next : world.withLibrary(next));
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(entriesOf(side), entriesBefore);
+    QCOMPARE(snapshot(world.library), libraryBefore);
+    QCOMPARE(snapshot(world.cardRoot), cardBefore);
 }
 
 void TestCli::twoRestoresAtOnce()

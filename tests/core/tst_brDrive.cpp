@@ -114,6 +114,27 @@ private slots:
         QCOMPARE(FindBRDrive({}), -1);
     }
 
+    void cardsOfOneLabel()
+    {
+        // Two cards labelled MICRO_BR (one in lower case), one of another
+        // label, one MICRO_BR without the songs folder, one not ready.
+        QTemporaryDir dir;
+        const QString base = dir.path();
+        for (const char *name : {"one", "two", "other"})
+            CardFixture::makeCard(base + u'/' + QLatin1String(name));
+        QVERIFY(TestSupport::makeDir(base + QStringLiteral("/empty")));
+        const QList<Volume> volumes = {
+            volumeAt(base + QStringLiteral("/one"), true, QStringLiteral("MICRO_BR")),
+            volumeAt(base + QStringLiteral("/other"), true, QStringLiteral("BOSS_BR-800")),
+            volumeAt(base + QStringLiteral("/empty"), true, QStringLiteral("MICRO_BR")),
+            volumeAt(base + QStringLiteral("/gone"), true, QStringLiteral("MICRO_BR")),
+            volumeAt(base + QStringLiteral("/two"), false, QStringLiteral("micro_br")),
+        };
+        QCOMPARE(FindBRDrivesLabelled(volumes, QStringLiteral("MICRO_BR")), (QList<int>{0, 4}));
+        QCOMPARE(FindBRDrivesLabelled(volumes, QStringLiteral("boss_br-800")), (QList<int>{1}));
+        QVERIFY(FindBRDrivesLabelled(volumes, QStringLiteral("BR-80 eBand")).isEmpty());
+    }
+
     void volumeOfCurrentDir()
     {
         QTemporaryDir dir;

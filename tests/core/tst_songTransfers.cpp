@@ -159,6 +159,12 @@ void TestSongTransfers::backupNameRules_data()
     QTest::newRow("slash") << "a/b"
                            << "Folder name contains illegal characters.\r\n\r\nCannot contain any of the following "
                               "characters:  \\ / < > : \" | ? *";
+    const char *controlRefusal = "Folder name contains control characters.\r\n\r\nCannot contain tabs, line breaks or "
+                                 "other control characters.";
+    QTest::newRow("tab") << "Take\tone" << controlRefusal;
+    QTest::newRow("line break") << "Take\none" << controlRefusal;
+    QTest::newRow("escape") << "Take \x1b[2J" << controlRefusal;
+    QTest::newRow("delete") << "Take\x7f" << controlRefusal;
     QTest::newRow("hidden") << ".hidden"
                             << "A song folder name cannot begin with \".\".\r\n\r\nFolders whose names begin with a dot "
                                "are hidden, and Corvane would not list the backup.";

@@ -102,6 +102,7 @@ private slots:
 
     void copyToPCBacksUpSong();
     void copyToPCRefusesNames();
+    void copyToPCRefusesControlCharacters();
     void copyToPCExistingFolderAndCancel();
     void elapsedTime_data();
     void elapsedTime();
@@ -177,6 +178,28 @@ void TestTransfers::copyToPCRefusesNames()
                                          "following characters:  \\ / < > : \" | ? *")}));
     QVERIFY2(isReport(boxes.last(), "Files copied."), qPrintable(boxes.last()));
     QVERIFY(QFileInfo(world.libraryDir() + QStringLiteral("/ AC-DC cover /BR/TAKE0001.BR0")).isFile());
+}
+
+void TestTransfers::copyToPCRefusesControlCharacters()
+{
+    // A tab in a folder name splits every listing of the library in two.
+    WindowFixture world;
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("A"));
+    TForm1 &form = world.createWindow();
+    clickRow(form.sgSongList, 1);
+    world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("Take\tone")));
+    world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("Take one")));
+    form.BitBtnCopyClick();
+    world.waitForScans();
+
+    QVERIFY(world.answerer.pending().isEmpty());
+    const QStringList boxes = world.messages.takeTexts();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.first(), QStringLiteral("Folder name contains control characters.\r\n\r\nCannot contain tabs, line "
+                                           "breaks or other control characters."));
+    QVERIFY2(isReport(boxes.last(), "Files copied."), qPrintable(boxes.last()));
+    QCOMPARE(QDir(world.libraryDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList(QStringLiteral("Take one")));
 }
 
 void TestTransfers::copyToPCExistingFolderAndCancel()
