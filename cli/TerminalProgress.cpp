@@ -46,6 +46,18 @@ QString megabytes(qint64 bytes)
 
 }  // namespace
 
+namespace {
+
+// A closed terminal ignored from the start stays ignored: under nohup it
+// must not stop the copy.
+void catchHangUp(int signalNumber)
+{
+    if (std::signal(signalNumber, onInterrupt) == SIG_IGN)
+        std::signal(signalNumber, SIG_IGN);
+}
+
+}  // namespace
+
 void Interrupt::install()
 {
     // Ctrl-C, a kill or a shutdown (SIGTERM) and a closed terminal (SIGHUP)
@@ -55,7 +67,7 @@ void Interrupt::install()
     std::signal(SIGTERM, onInterrupt);
 #endif
 #ifdef SIGHUP
-    std::signal(SIGHUP, onInterrupt);
+    catchHangUp(SIGHUP);
 #endif
 }
 

@@ -248,7 +248,7 @@ int CommandLine::restore()
         throw UsageError{QStringLiteral("The song name \"%1\" is longer than %2 characters.")
                              .arg(name)
                              .arg(SongInfoLayout::SongNameLength)};
-    if (title.size() > MaxTitleCharacters)
+    if (m_parser.isSet(m_title) && title.size() > MaxTitleCharacters)
         throw UsageError{QStringLiteral("The title is longer than %1 characters, more than Corvane keeps of a title.")
                              .arg(QLocale().toString(MaxTitleCharacters))};
     if (const QString refusal = RestoreJob::textRefusal(writeName, name, title); !refusal.isEmpty())

@@ -77,6 +77,9 @@ struct World {
     {
         auto *process = new QProcess;
         process->setProcessEnvironment(environment);
+        // As from a terminal, whatever the test runner ignores (a run under
+        // nohup ignores SIGHUP, which the program then keeps ignoring).
+        process->setChildProcessModifier([] { ::signal(SIGHUP, SIG_DFL); });
         process->start(QStringLiteral(CORVANE_CLI), arguments);
         return process;
     }
@@ -164,6 +167,7 @@ private slots:
     void interruptCancels();
     void terminatedTransferKeepsNothing_data();
     void terminatedTransferKeepsNothing();
+    void hangUpIgnoredUnderNohup();
     void leftoverRemovedByTheNextCommand_data();
     void leftoverRemovedByTheNextCommand();
     void twoRestoresAtOnce();
@@ -669,6 +673,27 @@ void TestCli::terminatedTransferKeepsNothing()
     QVERIFY2(err.contains("The copy was cancelled."), err.constData());
     QCOMPARE(snapshot(world.library), libraryBefore);
     QCOMPARE(snapshot(world.cardRoot), cardBefore);
+}
+
+void TestCli::hangUpIgnoredUnderNohup()
+{
+    // Started with SIGHUP ignored (nohup): a closed terminal does not stop
+    // the copy, which finishes.
+    World world;
+    const QString marker = world.dir.filePath(QStringLiteral("held"));
+    QProcess process;
+    process.setProcessEnvironment(world.shimmed(QStringLiteral("hold:open:copy/BR/SUB/TAKE0002.BR0"), marker));
+    process.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+    process.start(QStringLiteral(CORVANE_CLI),
+                  world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("Kept")}));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 60'000);
+    QCOMPARE(::kill(pid_t(process.processId()), SIGHUP), 0);
+    QVERIFY(QFile::remove(marker));
+    QVERIFY(process.waitForFinished(60'000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(world.song, world.library + QStringLiteral("/Kept/BR"), &why), qPrintable(why));
 }
 
 void TestCli::leftoverRemovedByTheNextCommand_data()
