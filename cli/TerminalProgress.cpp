@@ -44,10 +44,6 @@ QString megabytes(qint64 bytes)
     return QStringLiteral("%1 MB").arg(double(bytes) / 1'000'000.0, 0, 'f', 1);
 }
 
-}  // namespace
-
-namespace {
-
 // A closed terminal ignored from the start stays ignored: under nohup it
 // must not stop the copy.
 void catchHangUp(int signalNumber)
