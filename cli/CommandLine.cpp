@@ -55,17 +55,22 @@ namespace {
 // The first error of a write to stdout (0: none): a listing that did not
 // reach its file (a full disk) must not end as a success.
 int outputError = 0;
+
+void writeBytes(FILE *stream, const QByteArray &bytes)
+{
+    errno = 0;
+    const bool failed = std::fputs(bytes.constData(), stream) == EOF || std::fflush(stream) != 0;
+    if (failed && stream == stdout && outputError == 0)
+        outputError = errno != 0 ? errno : EIO;
+}
+
 }  // namespace
 
 void writeTo(FILE *stream, const QString &text)
 {
     // No control character reaches the terminal raw, whatever text a name
     // brought along; the callers show names with VisibleText() already.
-    const QByteArray bytes = VisibleLines(text).toLocal8Bit();
-    errno = 0;
-    const bool failed = std::fputs(bytes.constData(), stream) == EOF || std::fflush(stream) != 0;
-    if (failed && stream == stdout && outputError == 0)
-        outputError = errno != 0 ? errno : EIO;
+    writeBytes(stream, VisibleLines(text).toLocal8Bit());
 }
 
 int outputFailure()
@@ -303,7 +308,8 @@ CopyOutcome CommandLine::copy(const QString &shownName, const QString &source, c
 
 void CommandLine::printJson(const QJsonObject &object) const
 {
-    writeTo(stdout, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+    // As it is: JSON escapes what it must, and a "\\x" would not be JSON.
+    writeBytes(stdout, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
 QJsonObject CommandLine::transferJson(QJsonObject result, const TransferReport &report, const CopyOutcome &outcome) const

@@ -522,7 +522,7 @@ void TestCli::controlCharactersShownVisibly()
     // hand with an escape sequence and a line break: shown as escapes in
     // the plain listings, each row on its one line; JSON keeps them as they are.
     World world;
-    const QString title = QStringLiteral("Clear\x1b[2J\tall");
+    const QString title = QStringLiteral("Clear\x1b[2J\tall\x7f");
     makeSong(world.songs, QStringLiteral("SONG0005.BR0"), QStringLiteral("BR-800"), QStringLiteral("EVIL"), title);
     const QString backupName = QStringLiteral("Red\x1b[31m\nline");
     makeBackup(world.library, backupName, QStringLiteral("BR-800"), QStringLiteral("EVIL"));
@@ -530,7 +530,7 @@ void TestCli::controlCharactersShownVisibly()
     const Result songs = world.run(world.withLibrary({QStringLiteral("songs")}));
     QCOMPARE(songs.exitCode, 0);
     QVERIFY2(!songs.out.contains('\x1b') && !songs.out.contains('\t'), songs.out.constData());
-    QVERIFY2(songs.out.contains("Clear\\x1b[2J\\tall"), songs.out.constData());
+    QVERIFY2(songs.out.contains("Clear\\x1b[2J\\tall\\x7f"), songs.out.constData());
     QCOMPARE(songs.out.count('\n'), 5);  // heading, three songs, status line
 
     const Result backups = world.run(world.withLibrary({QStringLiteral("backups")}));
@@ -547,6 +547,9 @@ void TestCli::controlCharactersShownVisibly()
 
     const Result json = world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--json")}));
     QCOMPARE(json.exitCode, 0);
+    QJsonParseError parsed;
+    QJsonDocument::fromJson(json.out, &parsed);
+    QCOMPARE(parsed.error, QJsonParseError::NoError);
     QCOMPARE(songOf(json.json(), QStringLiteral("SONG0005"))[QStringLiteral("title")].toString(), title);
     const QJsonArray listed = world.run(world.withLibrary({QStringLiteral("backups"), QStringLiteral("--json")}))
                                   .json()[QStringLiteral("backups")]
