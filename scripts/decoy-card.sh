@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by scripts/test: a decoy BR card, mounted for the whole test run
 # as a desktop mounts a real one (an exFAT image labelled BOSS_BR-800 under
 # /media, through exfat-fuse), holding a song. The volume list would take it
@@ -83,11 +84,12 @@ corvane_decoy_mount() {
     sync
     corvane_decoy_before="$corvane_decoy_work/before"
     corvane_decoy_fingerprint >"$corvane_decoy_before"
-    echo "Decoy card mounted at $corvane_decoy_root for the whole run."
+    echo "Decoy card mounted at $corvane_decoy_root for the whole run; it is checked byte for byte at the end."
 }
 
 # 0 when no decoy is mounted or it is unchanged; 1, with the differences,
-# when the run changed it.
+# when the run changed it. Silent when unchanged, so that the test runner's
+# summary stays the run's last lines.
 corvane_decoy_check() {
     [ -n "$corvane_decoy_root" ] || return 0
     local after="$corvane_decoy_work/after"
@@ -96,7 +98,6 @@ corvane_decoy_check() {
         diff "$corvane_decoy_before" "$after" >&2 || true
         return 1
     fi
-    echo "Decoy card unchanged."
 }
 
 corvane_decoy_unmount() {
