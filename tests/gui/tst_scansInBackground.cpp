@@ -9,6 +9,7 @@
 
 #include "app/dialogs/FolderName.h"
 #include "app/dialogs/Preferences.h"
+#include "app/dialogs/RestoreSongName.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -95,6 +96,7 @@ private slots:
     void transferAndSongStatesWaitForTheListings();
     void pickAndSortDuringAScanHold_data();
     void pickAndSortDuringAScanHold();
+    void cardRowPickedWhileASlowCardIsReadAgain();
 };
 
 void TestScansInBackground::windowShowsBeforeSlowScan_data()
@@ -370,6 +372,41 @@ void TestScansInBackground::pickAndSortDuringAScanHold()
     QVERIFY(!gate.timedOut());
     QCOMPARE(columnTexts(grid, 0), order);
     QCOMPARE(grid->Cells(0, grid->Row()), current);
+}
+
+void TestScansInBackground::cardRowPickedWhileASlowCardIsReadAgain()
+{
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("FIRST"));
+    makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("SECOND"));
+    makeBackup(world.libraryDir(), QStringLiteral("Kept"), QStringLiteral("BR-800"), QStringLiteral("KEPT"));
+    ScanGate gate;
+    world.scanSeam = gate.seam();
+    const auto release = qScopeGuard([&gate] { gate.release(); });
+    TForm1 &form = world.createWindow();
+    // A card too slow for the restore to wait for: the report comes first,
+    // and the window is usable while the card is still being read.
+    form.rescanWaitMs = 0;
+
+    gate.holdScansOf(world.cardRoot());
+    clickRow(form.sgBackupList, 1);
+    world.answerer.expect(QStringLiteral("FormRestoreSongName"), [](QWidget *dialog) {
+        QTest::mouseClick(static_cast<TFormRestoreSongName *>(dialog)->OKBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    QVERIFY(world.messages.takeOne().text.startsWith(QStringLiteral("Song restored.")));
+    QTRY_VERIFY(gate.reached());
+    QCOMPARE(form.cardStatusText(), QStringLiteral("Reading card\u2026"));
+    clickRow(form.sgSongList, 2);
+    QCOMPARE(form.sgSongList->Cells(0, form.sgSongList->Row()), QStringLiteral("SONG0001"));
+
+    gate.release();
+    world.waitForScans();
+    QVERIFY(!gate.timedOut());
+    QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0000", "SONG0001", "SONG0002"}));
+    QCOMPARE(form.sgSongList->Cells(0, form.sgSongList->Row()), QStringLiteral("SONG0001"));
+    QCOMPARE(form.BitBtnCopy->text(), QStringLiteral("Copy to PC"));
 }
 
 QTEST_MAIN(TestScansInBackground)
