@@ -49,8 +49,13 @@ void TForm1::sgBackupListMouseUp(Qt::MouseButton, int x, int y)
     const QPoint cell = sgBackupList->MouseCoord(QPoint(x, y));
     if (cell.y() != 0 || cell.x() < ColFolderName || cell.x() > ColSize)
         return;
-    if (m_libraryScan.pending)
-        return;  // the listing being read is sorted by name when it lands
+    if (m_libraryScan.pending) {
+        // Sorts the listing being read once it lands; the refill of a sort
+        // makes the first row current, so a row picked before goes.
+        m_libraryScan.sortClicks.append(cell.x());
+        m_libraryScan.pick.clear();
+        return;
+    }
     m_songBackups.SortBackups(cell.x());
     FillBackupGrid();
 }

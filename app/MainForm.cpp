@@ -41,10 +41,33 @@ constexpr int InitialHeight = 460;
 constexpr int InitialSplit = 460;
 constexpr int SplitterWidth = 6;
 constexpr int HeadingPanelHeight = 40;
+constexpr int DriveListLeft = 208;
+constexpr int DriveListWidth = 145;
+constexpr int CardStatusPanelWidth = 470;
+constexpr int LibraryStatusPanelWidth = 400;
 const QSize ModelPictureSize(48, 37);
 // How soon a change of the volumes is looked at again while a transfer or a
 // dialog holds it back.
 constexpr int VolumesRetryMs = 300;
+
+// A status bar panel as wide as the layout says (when the bar has the room)
+// or as its text needs, whichever is more.
+class StatusPanel : public QLabel
+{
+public:
+    StatusPanel(int width, QWidget *parent)
+        : QLabel(parent), m_width(width)
+    {
+    }
+    QSize sizeHint() const override
+    {
+        const QSize text = QLabel::sizeHint();
+        return QSize(qMax(text.width(), m_width), text.height());
+    }
+
+private:
+    int m_width;
+};
 
 QFont headingFont()
 {
@@ -215,7 +238,7 @@ void TForm1::buildCardSide()
     PanelTopLeft->setObjectName(QStringLiteral("PanelTopLeft"));
     PanelTopLeft->setFixedHeight(HeadingPanelHeight);
     auto *topLayout = new QHBoxLayout(PanelTopLeft);
-    topLayout->setContentsMargins(12, 0, 8, 0);
+    topLayout->setContentsMargins(12, 0, 0, 0);
     topLayout->setSpacing(0);
     Label6 = new QLabel(QStringLiteral("BR"), PanelTopLeft);
     Label6->setObjectName(QStringLiteral("Label6"));
@@ -225,18 +248,29 @@ void TForm1::buildCardSide()
     ImageBR->setObjectName(QStringLiteral("ImageBR"));
     ImageBR->setFixedSize(60, 40);
     ImageBR->setAlignment(Qt::AlignCenter);
+    // Hidden when no model is known, it still holds its place.
+    QSizePolicy imagePolicy = ImageBR->sizePolicy();
+    imagePolicy.setRetainSizeWhenHidden(true);
+    ImageBR->setSizePolicy(imagePolicy);
     Label1 = new QLabel(QStringLiteral("Select BR drive:"), PanelTopLeft);
     Label1->setObjectName(QStringLiteral("Label1"));
+    // From x = 123 to the drive list at 208, wider only when its text needs it.
+    Label1->setMinimumWidth(qMax(DriveListLeft - 123 - 6, Label1->sizeHint().width()));
+    Label1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     DriveComboBox1 = new DriveComboBox(PanelTopLeft);
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
-    DriveComboBox1->setMinimumWidth(145);
-    DriveComboBox1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);  // long mount points stay readable
+    // 145 wide in the card side's first width; a wider side gives the list
+    // the room beyond it, so that long mount points stay readable.
+    DriveComboBox1->setMinimumWidth(DriveListWidth);
+    DriveComboBox1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     topLayout->addWidget(Label6);
     topLayout->addWidget(ImageBR);
     topLayout->addSpacing(13);
     topLayout->addWidget(Label1);
     topLayout->addSpacing(6);
     topLayout->addWidget(DriveComboBox1, 1);
+    topLayout->addSpacerItem(new QSpacerItem(InitialSplit - DriveListLeft - DriveListWidth, 0, QSizePolicy::Preferred,
+                                             QSizePolicy::Minimum));
     leftLayout->addWidget(PanelTopLeft);
 
     sgSongList = new SongGrid(5, PanelLeft);
@@ -247,9 +281,9 @@ void TForm1::buildCardSide()
     StatusBarSongList = new QStatusBar(PanelLeft);
     StatusBarSongList->setObjectName(QStringLiteral("StatusBarSongList"));
     StatusBarSongList->setSizeGripEnabled(false);
-    StatusBarSongListPanel = new QLabel(StatusBarSongList);
+    StatusBarSongListPanel = new StatusPanel(CardStatusPanelWidth, StatusBarSongList);
     StatusBarSongListPanel->setObjectName(QStringLiteral("StatusBarSongListPanel"));
-    StatusBarSongList->addWidget(StatusBarSongListPanel, 1);
+    StatusBarSongList->addWidget(StatusBarSongListPanel);
     leftLayout->addWidget(StatusBarSongList);
 }
 
@@ -307,9 +341,9 @@ void TForm1::buildLibrarySide()
     StatusBarBackupList = new QStatusBar(PanelBackupList);
     StatusBarBackupList->setObjectName(QStringLiteral("StatusBarBackupList"));
     StatusBarBackupList->setSizeGripEnabled(true);
-    StatusBarBackupListPanel = new QLabel(StatusBarBackupList);
+    StatusBarBackupListPanel = new StatusPanel(LibraryStatusPanelWidth, StatusBarBackupList);
     StatusBarBackupListPanel->setObjectName(QStringLiteral("StatusBarBackupListPanel"));
-    StatusBarBackupList->addWidget(StatusBarBackupListPanel, 1);
+    StatusBarBackupList->addWidget(StatusBarBackupListPanel);
     backupLayout->addWidget(StatusBarBackupList);
     rightLayout->addWidget(PanelBackupList, 1);
 }
@@ -336,6 +370,10 @@ void TForm1::connectEvents()
     connect(sgSongList, &SongGrid::entered, this, [this] { guarded([this] { sgSongListEnter(); }); });
     connect(sgBackupList, &SongGrid::entered, this, [this] { guarded([this] { sgBackupListEnter(); }); });
     connect(BitBtnCopy, &QPushButton::clicked, this, [this] { guarded([this] { BitBtnCopyClick(); }); });
+    connect(sgSongList, &SongGrid::rowPicked, this, &TForm1::cardRowPicked);
+    connect(sgBackupList, &SongGrid::rowPicked, this, &TForm1::backupRowPicked);
+    // An inert copy button that loses the focus is disabled like any other.
+    BitBtnCopy->installEventFilter(this);
 
     // Columns follow the grids' client widths, which settle after the window's own resize.
     sgSongList->viewport()->installEventFilter(this);
@@ -355,7 +393,6 @@ void TForm1::buildMenus()
     Preferences1 = File1->addAction(QStringLiteral("Preferences"));
     Preferences1->setObjectName(QStringLiteral("Preferences1"));
     Preferences1->setMenuRole(QAction::PreferencesRole);
-    File1->addSeparator();
     Exit1 = File1->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Exit1->setMenuRole(QAction::QuitRole);
@@ -444,14 +481,26 @@ void TForm1::setCardStatusText(const QString &text)
 void TForm1::DriveComboBox1Enter()
 {
     m_copyButtonArmed = false;
-    BitBtnCopy->setEnabled(false);
+    updateCopyButton();
 }
 
 void TForm1::DriveComboBox1DropDown()
 {
     DropDownDrive = DriveComboBox1->Drive();
-    // A card attached since the list was last built appears now.
-    DriveComboBox1->setVolumes(m_volumes.volumes());
+    // A card attached since the list was last built appears now; a card
+    // pulled out stays listed, not ready, while the card side names it, so
+    // that the list always shows a drive.
+    QList<Volume> volumes = m_volumes.volumes();
+    const Volume shown = DriveComboBox1->SelectedVolume();
+    const bool listed = std::any_of(volumes.cbegin(), volumes.cend(),
+                                    [&shown](const Volume &volume) { return volume.rootPath == shown.rootPath; });
+    if (!listed && !shown.rootPath.isEmpty()) {
+        Volume gone = shown;
+        gone.ready = false;
+        gone.freeBytes = -1;
+        volumes.append(gone);
+    }
+    DriveComboBox1->setVolumes(volumes);
 }
 
 void TForm1::DriveComboBox1Change()
@@ -575,6 +624,8 @@ void TForm1::resizeEvent(QResizeEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == BitBtnCopy && event->type() == QEvent::FocusOut && BitBtnCopy->isInert())
+        QTimer::singleShot(0, this, [this] { updateCopyButton(); });
     if (event->type() == QEvent::Resize && m_constructed
         && (watched == sgSongList->viewport() || watched == sgBackupList->viewport()))
         FormResize();

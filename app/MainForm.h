@@ -31,6 +31,7 @@ class TFormRestoreSongName;
 class TFormCopyFiles;
 class TFormAbout;
 class TFormPreferences;
+class QEventLoop;
 class SongStatesWorker;
 struct SongStateResult;
 struct VerificationProgress;
@@ -179,6 +180,11 @@ public:
     TFormAbout *FormAbout = nullptr;
     TFormPreferences *FormPreferences = nullptr;
 
+    // How long a transfer waits for the receiving side to be read again
+    // before it reports anyway, in ms: a disk that hangs must not hold the
+    // window for good.
+    int rescanWaitMs = 20'000;
+
     // How long a library check runs before its progress dialog shows, in ms.
     int verifyProgressDelayMs = 700;
     // Test seam: called on the check's worker with each progress report.
@@ -223,12 +229,23 @@ private:
     // The card and the library are read on workers, so that the window never
     // waits for a disk. Each request supersedes the one before: its result
     // is discarded, never shown. The grids are filled when a scan lands.
-    void requestCardScan(const Volume &drive, bool removeLeftovers = false);
+    // After Copy to BR the card picture stays as it was (keepModelPicture).
+    void requestCardScan(const Volume &drive, bool removeLeftovers = false, bool keepModelPicture = false);
     void requestLibraryScan(bool removeLeftovers = false);
     void cardScanLanded(Dravelle_Info &scan);
     void libraryScanLanded(cSongBackups &scan);
     // The card read running is no longer wanted (the card went away).
     void discardCardScan();
+    // Waits, the window taking no input, until the listing of that side
+    // asked for last has landed (at most rescanWaitMs), so that a transfer's
+    // report comes once the receiving grid shows the change, as it did when
+    // the rescan ran on the window's thread.
+    void waitForCardScan() { waitForLanding(m_cardScan); }
+    void waitForLibraryScan() { waitForLanding(m_libraryScan); }
+    // The user picked a row while its listing is being read: remembered by
+    // folder, and made current again when the new listing lands.
+    void cardRowPicked();
+    void backupRowPicked();
     // The copy button and the menu entries that act on a listing are usable
     // only once it has landed.
     void updateCopyButton();
@@ -259,7 +276,16 @@ private:
         bool pending = false;
         QString folder;  // the card root or library folder asked for
         std::shared_ptr<std::atomic_bool> stop;  // set when the request is superseded
+        bool keepModelPicture = false;  // the card picture stays when it lands
+        // What the user did to the listing shown while it was being read,
+        // done again to the new one when it lands: the headings clicked, in
+        // order, and the folder of the row picked after the last of them.
+        QList<int> sortClicks;
+        QString pick;
     };
+    void waitForLanding(const ScanRequest &request);
+    // The nested loop of waitForLanding, told when a listing lands.
+    QEventLoop *m_landingLoop = nullptr;
     ScanRequest m_cardScan;
     ScanRequest m_libraryScan;
     std::function<void(const QString &)> m_scanSeam;

@@ -126,6 +126,7 @@ void TForm1::BackUpNewSongs1Click()
 
     // One rescan for the whole run; the songs' states follow it.
     UpdateLibraryStatus();
+    waitForLibraryScan();
     const QString text = BatchReportText(run);
     if (run.tally.failed == 0 && !run.tally.cancelled)
         m_messages.information(text);

@@ -5,6 +5,7 @@
 // request of each side counts: an earlier one still running is told to stop
 // and its result is dropped unseen.
 #include "app/MainForm.h"
+#include "app/WindowInputBlocker.h"
 #include "app/widgets/GridPainting.h"
 #include "card/CardInfo.h"
 #include "common/TextHelpers.h"
@@ -13,11 +14,15 @@
 #include "transfer/Staging.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QPromise>
 #include <QThreadPool>
+#include <QTimer>
+#include <algorithm>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -92,7 +97,7 @@ bool WaitForScanWorkers(int ms)
     return scanWorkers().waitForDone(ms);
 }
 
-void TForm1::requestCardScan(const Volume &drive, bool removeLeftovers)
+void TForm1::requestCardScan(const Volume &drive, bool removeLeftovers, bool keepModelPicture)
 {
     ScanRequest &request = m_cardScan;
     if (request.stop)
@@ -102,19 +107,21 @@ void TForm1::requestCardScan(const Volume &drive, bool removeLeftovers)
     request.stop = stop;
     request.pending = true;
     request.folder = root;
+    request.keepModelPicture = keepModelPicture;
     const quint64 generation = ++request.generation;
 
     if (m_cardInfo.RootDir != root) {
-        // Another drive: the songs shown are not its songs.
+        // Another drive: the songs shown are not its songs, nor is a row
+        // picked among them.
         m_cardInfo.ClearSongs();
         m_cardInfo.HasSongs = false;
         ClearGrid(*sgSongList);
         applySongStateTips();
         showModelPicture(0);
+        request.pick.clear();
     }
     setCardStatusText(ReadingCardText);
-    BitBtnCopy->setEnabled(false);
-    updateBackUpNewSongs1();
+    updateCopyButton();
 
     auto *watcher = new QFutureWatcher<CardScanResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
@@ -159,11 +166,55 @@ void TForm1::cardScanLanded(Dravelle_Info &scan)
     m_cardInfo.CurrentIndex = scan.CurrentIndex;
     m_cardInfo.CurrentFolder = scan.CurrentFolder;
 
+    // Headings clicked while the card was being read sort what it found.
+    for (const int column : std::as_const(m_cardScan.sortClicks))
+        m_cardInfo.SortSongs(column);
+    m_cardScan.sortClicks.clear();
     const quint8 model = FillSongGrid();
+    if (const QString pick = std::exchange(m_cardScan.pick, QString()); !pick.isEmpty()) {
+        const auto &songs = m_cardInfo.Songs;
+        const auto found = std::find_if(songs.cbegin(), songs.cend(),
+                                        [&pick](const SongListItem &song) { return song.DirName == pick; });
+        if (found != songs.cend())
+            sgSongList->SetRow(int(found - songs.cbegin()) + SongGrid::FixedRows);
+    }
     Splitter1Moved();
-    showModelPicture(model);
+    if (!m_cardScan.keepModelPicture)
+        showModelPicture(model);
     updateCopyButton();
     announceIfLanded();
+}
+
+void TForm1::cardRowPicked()
+{
+    if (!m_cardScan.pending)
+        return;
+    const SongListItem *song = selectedCardSong();
+    m_cardScan.pick = song ? song->DirName : QString();
+}
+
+void TForm1::backupRowPicked()
+{
+    if (!m_libraryScan.pending)
+        return;
+    const SongBackupsListItem *backup = selectedBackup();
+    m_libraryScan.pick = backup ? backup->SongFolderName : QString();
+}
+
+void TForm1::waitForLanding(const ScanRequest &request)
+{
+    if (!request.pending || rescanWaitMs <= 0)
+        return;
+    const WindowInputBlocker blocker(this);
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(rescanWaitMs);
+    QEventLoop *const outer = std::exchange(m_landingLoop, &loop);
+    while (request.pending && timeout.isActive())
+        loop.exec();
+    m_landingLoop = outer;
 }
 
 void TForm1::discardCardScan()
@@ -172,6 +223,8 @@ void TForm1::discardCardScan()
         m_cardScan.stop->store(true);
     m_cardScan.stop.reset();
     m_cardScan.pending = false;
+    m_cardScan.sortClicks.clear();
+    m_cardScan.pick.clear();
     ++m_cardScan.generation;
     updateCopyButton();
     announceIfLanded();
@@ -200,13 +253,15 @@ void TForm1::requestLibraryScan(bool removeLeftovers)
     const quint64 generation = ++request.generation;
 
     if (folder != m_shownLibraryDir) {
-        // Another library: the backups shown are not in it.
+        // Another library: the backups shown are not in it, nor is a row
+        // picked among them.
         m_songBackups.ClearBackups();
         m_songBackups.Count = 0;
         ClearGrid(*sgBackupList);
+        request.pick.clear();
     }
     StatusBarBackupListPanel->setText(ReadingLibraryText);
-    BitBtnCopy->setEnabled(false);
+    updateCopyButton();
 
     auto *watcher = new QFutureWatcher<LibraryScanResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
@@ -245,9 +300,22 @@ void TForm1::libraryScanLanded(cSongBackups &scan)
     m_songBackups.NameAscending = scan.NameAscending;
     m_shownLibraryDir = scan.LibraryDir;
 
+    // Headings clicked while the library was being read sort what it found.
+    for (const int column : std::as_const(m_libraryScan.sortClicks))
+        m_songBackups.SortBackups(column);
+    m_libraryScan.sortClicks.clear();
+
     // A library without backups leaves the line as it was before the scan.
     StatusBarBackupListPanel->setText(m_libraryStatusBeforeScan);
     const qint64 total = FillBackupGrid();
+    if (const QString pick = std::exchange(m_libraryScan.pick, QString()); !pick.isEmpty()) {
+        const auto &items = m_songBackups.Items;
+        const auto found = std::find_if(items.cbegin(), items.cend(), [&pick](const SongBackupsListItem &backup) {
+            return backup.SongFolderName == pick;
+        });
+        if (found != items.cend())
+            sgBackupList->SetRow(int(found - items.cbegin()) + SongGrid::FixedRows);
+    }
     refreshSongStates();
     const int n = m_songBackups.Count;
     if (n != 0)
@@ -258,12 +326,21 @@ void TForm1::libraryScanLanded(cSongBackups &scan)
 
 void TForm1::updateCopyButton()
 {
-    BitBtnCopy->setEnabled(m_copyButtonArmed && !scansPending());
+    const bool usable = m_copyButtonArmed && !scansPending();
+    // Disabled, the button that has the focus would hand it on to the next
+    // control, the library grid, whose focus-in turns the button into
+    // Copy to BR. So while it has the focus it is made inert instead.
+    const bool keepFocus = !usable && focusWidget() == BitBtnCopy && BitBtnCopy->isEnabled();
+    BitBtnCopy->setInert(keepFocus);
+    if (!keepFocus)
+        BitBtnCopy->setEnabled(usable);
     updateBackUpNewSongs1();
 }
 
 void TForm1::announceIfLanded()
 {
+    if (m_landingLoop)
+        m_landingLoop->quit();
     if (!scansPending())
         emit scansLanded();
 }

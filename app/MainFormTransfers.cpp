@@ -74,6 +74,7 @@ void TForm1::CopyToPC()
 
     const TransferReport report = job.finish(outcome, end - start);
     UpdateLibraryStatus();
+    waitForLibraryScan();
     showTransferReport(report);
 }
 
@@ -136,6 +137,7 @@ void TForm1::CopyToBR()
 
     const TransferReport report = job.finish(outcome, dialog.EditRestoreSongName->isModified(),
                                              dialog.EditRestoreSongName->text(), dialog.EditSongTitle->text(), end - start);
-    requestCardScan(drive);
+    requestCardScan(drive, false, true);
+    waitForCardScan();
     showTransferReport(report);
 }

@@ -74,8 +74,13 @@ void TForm1::sgSongListMouseUp(Qt::MouseButton, int x, int y)
     const QPoint cell = sgSongList->MouseCoord(QPoint(x, y));
     if (cell.y() != 0 || cell.x() < ColSongFolder || cell.x() > ColCreatedWith)
         return;
-    if (m_cardScan.pending)
-        return;  // the listing being read is sorted by folder when it lands
+    if (m_cardScan.pending) {
+        // Sorts the listing being read once it lands; the refill of a sort
+        // makes the first row current, so a row picked before goes.
+        m_cardScan.sortClicks.append(cell.x());
+        m_cardScan.pick.clear();
+        return;
+    }
     m_cardInfo.SortSongs(cell.x());
     FillSongGrid();
 }

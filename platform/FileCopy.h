@@ -132,6 +132,20 @@ Failure makeFolder(const NativePath &path);
 // survives the medium being pulled out.
 Failure syncFolder(const NativePath &path);
 
+// A folder's modification time, to the nanosecond.
+struct FolderTime {
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+};
+
+// Reads a folder's modification time.
+Failure folderTime(const NativePath &path, FolderTime &time);
+
+// Sets a folder's modification time back to `time` (its access time is left
+// alone), for a file written into it last that must not move it. Where the
+// platform's interface cannot set a folder's time this does nothing.
+Failure setFolderTime(const NativePath &path, const FolderTime &time);
+
 // Renames `from` to `to` only when nothing of the name `to` exists; never
 // replaces what is there (fails with EEXIST instead).
 Failure renameNoReplace(const NativePath &from, const NativePath &to);

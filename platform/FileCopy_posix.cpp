@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #ifdef Q_OS_LINUX
 #include <sys/syscall.h>
@@ -235,6 +236,27 @@ Failure syncFolder(const NativePath &path)
             return {};
         return failure(path, errno);
     }
+    return {};
+}
+
+Failure folderTime(const NativePath &path, FolderTime &time)
+{
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0)
+        return failure(path, errno);
+    time.seconds = qint64(status.st_mtim.tv_sec);
+    time.nanoseconds = qint64(status.st_mtim.tv_nsec);
+    return {};
+}
+
+Failure setFolderTime(const NativePath &path, const FolderTime &time)
+{
+    struct timespec times[2] = {};
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = time_t(time.seconds);
+    times[1].tv_nsec = long(time.nanoseconds);
+    if (::utimensat(AT_FDCWD, path.constData(), times, 0) != 0)
+        return failure(path, errno);
     return {};
 }
 

@@ -130,6 +130,24 @@ Failure syncFolder(const NativePath &)
     return {};
 }
 
+Failure folderTime(const NativePath &path, FolderTime &time)
+{
+    const QFileInfo info(path);
+    if (!info.isDir())
+        return Failure{path, QStringLiteral("Not a directory")};
+    const qint64 ms = info.lastModified().toMSecsSinceEpoch();
+    time.seconds = ms / 1000;
+    time.nanoseconds = (ms % 1000) * 1000000;
+    return {};
+}
+
+Failure setFolderTime(const NativePath &, const FolderTime &)
+{
+    // Qt's file classes set the times of open files only, and a folder
+    // cannot be opened as one.
+    return {};
+}
+
 bool removeTree(const NativePath &path)
 {
     if (path.isEmpty())

@@ -159,6 +159,8 @@ void BackupJob::prepare()
     const QString brFolder = IncludeTrailingPathDelimiter(m_songFolder) + QLatin1String(BackupSongFolder);
     if (const FileCopy::Failure failure = FileCopy::makeFolder(FileCopy::toNative(copyDestination())))
         throw CorvaneError(FileCopy::withReason(QStringLiteral("Cannot create folder ") + brFolder + u'.', failure));
+    // The backup's date: when its copy began.
+    m_beganKnown = !FileCopy::folderTime(FileCopy::toNative(m_staging.path()), m_began);
     // Links are copied as links; the user must know that the backup does not
     // hold what they lead to.
     m_links = LinksInTree(m_source);
@@ -190,6 +192,21 @@ BackupManifest manifestOf(const CopyOutcome &outcome, const QString &source, con
     return manifest;
 }
 
+// The library shows a backup folder's modification time as the backup's
+// date, which is when its copy began. What is written into it after (the
+// manifest last of all) must not move it, nor may the rename on a file
+// system that stamps a moved folder. A time that cannot be put back costs the date column only,
+// never the backup, so it is not reported.
+void putFolderTimeBack(const QString &folder, const FileCopy::FolderTime &time)
+{
+    const FileCopy::NativePath path = FileCopy::toNative(folder);
+    FileCopy::FolderTime now;
+    if (FileCopy::folderTime(path, now) || (now.seconds == time.seconds && now.nanoseconds == time.nanoseconds))
+        return;
+    if (!FileCopy::setFolderTime(path, time))
+        FileCopy::syncFolder(path);  // the time survives a pulled plug like the rest
+}
+
 }  // namespace
 
 QString BackupJob::copyDestination() const
@@ -207,6 +224,8 @@ TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSecon
         && WriteBackupManifest(m_staging.path(),
                                manifestOf(outcome, m_source, m_cardLabel, m_cardModel, m_songName, m_songTitle),
                                &manifestError);
+    if (manifestWritten && m_beganKnown)
+        putFolderTimeBack(m_staging.path(), m_began);
     if (outcome.succeeded() && !manifestWritten) {
         const QString manifestPath = IncludeTrailingPathDelimiter(m_songFolder) + QLatin1String(BackupManifestName);
         TransferReport report = failedReport(outcome, QStringLiteral("The song was not backed up.\r\n\r\nCould not write \"%1\": %2.")
@@ -221,6 +240,8 @@ TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSecon
         return report;
     }
     if (outcome.succeeded() && !(renamed = m_staging.commit(m_songFolder))) {
+        if (m_beganKnown)
+            putFolderTimeBack(m_songFolder, m_began);
         TransferReport report;
         report.succeeded = true;
         report.text = QStringLiteral("Files copied.\r\n\r\nElapsed Time: ") + ElapsedTimeText(elapsedSeconds);

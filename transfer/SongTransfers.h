@@ -87,6 +87,9 @@ private:
     QString m_songTitle;
     QStringList m_links;
     StagingFolder m_staging;
+    // The copy folder's time when the copy began: the backup's date.
+    FileCopy::FolderTime m_began;
+    bool m_beganKnown = false;
 };
 
 // Restoring a song backup's BR folder onto the card in the next free slot.

@@ -11,11 +11,12 @@ TFormBackupSongFolderName::TFormBackupSongFolderName(QWidget *mainWindow)
 {
     LabelBackupInfo = new QLabel(this);
     LabelBackupInfo->setObjectName(QStringLiteral("LabelBackupInfo"));
-    LabelBackupInfo->setGeometry(7, 8, 469, 40);
+    LabelBackupInfo->move(7, 8);
     LabelBackupInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelBackupInfo->setWordWrap(true);  // long card paths stay readable
+    FitLabel(LabelBackupInfo, QSize(469, 13));
 
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Song Folder Name:"), QRect(16, 61, 200, 16),
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Song Folder Name:"), QRect(16, 61, 107, 14),
                        PixelFont(12));
 
     EditBackupSongFolderName = new QLineEdit(this);

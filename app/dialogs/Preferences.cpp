@@ -17,7 +17,7 @@ TFormPreferences::TFormPreferences(QWidget *mainWindow)
 
     Label1 = new QLabel(QStringLiteral("Song Library Folder:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(26, 45);
+    Label1->move(26, 47);
     Label1->adjustSize();
 
     EditSongLibraryPath = new QLineEdit(this);

@@ -18,9 +18,9 @@ TFormRestoreSongName::TFormRestoreSongName(QWidget *mainWindow)
     Bevel1->setGeometry(14, 8, 531, 261);
 
     LabelSongFolderHeading = MakeLabel(this, QStringLiteral("LabelSongFolderHeading"),
-                                       QStringLiteral("Copying Song Folder:"), QRect(23, 16, 200, 16), PixelFont(12));
+                                       QStringLiteral("Copying Song Folder:"), QRect(23, 16, 118, 14), PixelFont(12));
     LabelSongFolder = MakeLabel(this, QStringLiteral("LabelSongFolder"), QString(), QRect(34, 33, 490, 25), PixelFont(21));
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Song Name:"), QRect(34, 77, 120, 16), PixelFont(12));
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Song Name:"), QRect(34, 77, 69, 14), PixelFont(12));
 
     EditRestoreSongName = new QLineEdit(this);
     EditRestoreSongName->setObjectName(QStringLiteral("EditRestoreSongName"));
@@ -33,10 +33,11 @@ TFormRestoreSongName::TFormRestoreSongName(QWidget *mainWindow)
         QStringLiteral("Be sure to give your song a descriptive 8-character name so that you can easily identify it "
                        "on the BR. It's much easier to enter the name now with your computer keyboard than it will be "
                        "later through the BR's Utility menu."),
-        QRect(34, 121, 490, 36), PixelFont(9));
+        QRect(34, 121, 490, 24), PixelFont(9));
     LabelRestoreSongName->setWordWrap(true);
+    FitLabel(LabelRestoreSongName, QSize(490, 24));
 
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Title / Description:"), QRect(34, 173, 160, 16),
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Title / Description:"), QRect(34, 173, 98, 14),
                        PixelFont(12));
     EditSongTitle = new QLineEdit(this);
     EditSongTitle->setObjectName(QStringLiteral("EditSongTitle"));

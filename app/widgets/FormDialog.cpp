@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/FormDialog.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QVariant>
 
 FormDialog::FormDialog(QWidget *mainWindow, const QString &objectName, const QString &caption,
                        const QSize &clientSize, bool stayOnTop)
@@ -12,6 +14,13 @@ FormDialog::FormDialog(QWidget *mainWindow, const QString &objectName, const QSt
     setWindowTitle(caption);
     setFixedSize(clientSize);
     setModal(true);
+}
+
+bool FormDialog::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show)
+        FitLabels(this);
+    return QDialog::event(event);
 }
 
 void FormDialog::done(int result)
@@ -47,7 +56,33 @@ QLabel *MakeLabel(QWidget *parent, const QString &objectName, const QString &tex
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(objectName);
-    label->setGeometry(geometry);
     label->setFont(font);
+    label->move(geometry.topLeft());
+    FitLabel(label, geometry.size());
     return label;
+}
+
+namespace {
+constexpr char LayoutSizeProperty[] = "corvaneLayoutSize";
+}  // namespace
+
+void FitLabel(QLabel *label, const QSize &layoutSize)
+{
+    label->setProperty(LayoutSizeProperty, layoutSize);
+    int width = layoutSize.width();
+    if (!label->wordWrap()) {
+        const int room = label->parentWidget() ? label->parentWidget()->width() - label->x() : width;
+        width = qMax(width, qMin(label->sizeHint().width(), room));
+    }
+    const int needed = label->wordWrap() ? label->heightForWidth(width) : label->sizeHint().height();
+    label->resize(width, qMax(layoutSize.height(), needed));
+}
+
+void FitLabels(QWidget *parent)
+{
+    for (QLabel *label : parent->findChildren<QLabel *>()) {
+        const QVariant layoutSize = label->property(LayoutSizeProperty);
+        if (layoutSize.isValid())
+            FitLabel(label, layoutSize.toSize());
+    }
 }

@@ -18,6 +18,8 @@ public:
 
 protected:
     void done(int result) override;
+    // Fits the labels to their texts (FitLabels) each time it shows.
+    bool event(QEvent *event) override;
 };
 
 // Makes the main window active again after a modal window of the program
@@ -30,3 +32,11 @@ QFont PixelFont(int pixels, const QString &family = QStringLiteral("Liberation S
 // A label with a name, place and font, as the dialogs lay them out.
 QLabel *MakeLabel(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry,
                   const QFont &font);
+
+// Gives a label the size its layout gives it (`layoutSize`), remembered for
+// later fits, or more where its text needs more (a long translation, a
+// large font): wider up to its parent's edge, higher for wrapped lines.
+void FitLabel(QLabel *label, const QSize &layoutSize);
+// Fits again every label of `parent` given a layout size, after their texts
+// changed.
+void FitLabels(QWidget *parent);

@@ -151,6 +151,16 @@ void SongGrid::mousePressEvent(QMouseEvent *event)
         return;
     }
     QTableWidget::mousePressEvent(event);
+    if (indexAt(event->position().toPoint()).isValid())
+        emit rowPicked();
+}
+
+void SongGrid::keyPressEvent(QKeyEvent *event)
+{
+    const int before = currentRow();
+    QTableWidget::keyPressEvent(event);
+    if (currentRow() != before)
+        emit rowPicked();
 }
 
 void SongGrid::mouseReleaseEvent(QMouseEvent *event)

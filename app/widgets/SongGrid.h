@@ -45,11 +45,15 @@ signals:
     void mouseUp(Qt::MouseButton button, const QPoint &pos);
     // The grid got the input focus.
     void entered();
+    // The user made a row current, with the mouse or a key (also the row
+    // that was current already, when clicked).
+    void rowPicked();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -6,14 +6,19 @@
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
+#include "app/dialogs/FolderName.h"
 #include "app/dialogs/Preferences.h"
+#include "app/dialogs/RestoreSongName.h"
 #include "common/SettingsStore.h"
 #include "common/TextHelpers.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -49,6 +54,7 @@ private slots:
     void preferencesEmptyFolderFails();
     void unusableLibraryFolderStillOpensWindow();
     void columnsFillTheGrids();
+    void layoutAtTheFirstSize();
     void buildCaption();
 };
 
@@ -521,6 +527,56 @@ void TestMainForm::columnsFillTheGrids()
     form.Splitter1->setSizes({560, form.Splitter1->width() - 566});
     settle();
     QTRY_COMPARE(columnsWidth(form.sgSongList, 5), form.sgSongList->ClientWidth() - 5);
+}
+
+void TestMainForm::layoutAtTheFirstSize()
+{
+    WindowFixture world;
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("A"));
+    TForm1 &form = world.createWindow();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(form.Splitter1->sizes().value(0), 460);
+    // The drive list is 145 wide at 208, the library's status panel 400; the
+    // card's is 470, more than its bar, so it takes the whole bar.
+    QCOMPARE(form.DriveComboBox1->width(), 145);
+    QCOMPARE(form.DriveComboBox1->mapTo(form.PanelTopLeft, QPoint(0, 0)).x(),
+             qMax(208, form.Label1->x() + form.Label1->sizeHint().width() + 6));
+    QCOMPARE(form.StatusBarBackupListPanel->width(), 400);
+    QVERIFY2(form.StatusBarSongListPanel->width() >= form.StatusBarSongList->width() - 20,
+             qPrintable(QString::number(form.StatusBarSongListPanel->width())));
+
+    // A wider card side gives the drive list the room; the status panel
+    // keeps its width, its text being short.
+    form.resize(1300, 460);
+    form.Splitter1->setSizes({660, form.Splitter1->width() - 666});
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(form.DriveComboBox1->width(), 345 - qMax(0, form.Label1->width() - 79));
+    QCOMPARE(form.StatusBarBackupListPanel->width(), 400);
+
+    // File: the added entries, one separator, then Preferences and Exit together.
+    const QList<QAction *> entries = form.File1->actions();
+    QCOMPARE(entries.size(), 5);
+    QCOMPARE(entries[0], form.BackUpNewSongs1);
+    QCOMPARE(entries[1], form.VerifyLibrary1);
+    QVERIFY(entries[2]->isSeparator());
+    QCOMPARE(entries[3], form.Preferences1);
+    QCOMPARE(entries[4], form.Exit1);
+
+    // The dialogs' labels have their layout sizes, larger only where the text needs it.
+    const QList<QPair<QLabel *, QSize>> labels = {
+        {form.FormBackupSongFolderName->Label1, QSize(107, 14)},
+        {form.FormBackupSongFolderName->LabelFolderName, QSize(450, 25)},
+        {form.FormRestoreSongName->LabelSongFolderHeading, QSize(118, 14)},
+        {form.FormRestoreSongName->Label2, QSize(69, 14)},
+        {form.FormRestoreSongName->Label1, QSize(98, 14)},
+        {form.FormRestoreSongName->LabelTitleHelp, QSize(490, 24)},
+    };
+    for (const auto &[label, layoutSize] : labels)
+        QCOMPARE(label->size(), layoutSize.expandedTo(label->sizeHint()));
+    QLabel *wrapped = form.FormRestoreSongName->LabelRestoreSongName;
+    QCOMPARE(wrapped->size(), QSize(490, qMax(24, wrapped->heightForWidth(490))));
 }
 
 void TestMainForm::buildCaption()

@@ -9,6 +9,7 @@
 
 #include "app/dialogs/FolderName.h"
 #include "app/dialogs/Preferences.h"
+#include "app/dialogs/RestoreSongName.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -93,6 +94,9 @@ private slots:
     void overtakenLibraryScanIsDiscarded();
     void closingWhileAScanIsHeldReturnsAtOnce();
     void transferAndSongStatesWaitForTheListings();
+    void pickAndSortDuringAScanHold_data();
+    void pickAndSortDuringAScanHold();
+    void cardRowPickedWhileASlowCardIsReadAgain();
 };
 
 void TestScansInBackground::windowShowsBeforeSlowScan_data()
@@ -255,6 +259,9 @@ void TestScansInBackground::transferAndSongStatesWaitForTheListings()
     world.scanSeam = gate.seam();
     const auto release = qScopeGuard([&gate] { gate.release(); });
     TForm1 &form = world.createWindow();
+    // The report does not wait for the held scan, so that the window can be
+    // looked at while the library is still being read.
+    form.rescanWaitMs = 0;
 
     // A backup: afterwards the library is read again, and while it is, no
     // second copy can start and the song's state is not worked out.
@@ -270,7 +277,7 @@ void TestScansInBackground::transferAndSongStatesWaitForTheListings()
     QVERIFY(QFileInfo(world.libraryDir() + QStringLiteral("/First backup/BR")).isDir());
     QTRY_VERIFY(gate.reached());
     QCOMPARE(form.libraryStatusText(), QStringLiteral("Reading library\u2026"));
-    QVERIFY(!form.BitBtnCopy->isEnabled());
+    QVERIFY(!form.BitBtnCopy->isUsable());
     form.BitBtnCopyClick();  // ignored: no dialog may come up
     QVERIFY(!form.songStatesPending());
 
@@ -280,6 +287,126 @@ void TestScansInBackground::transferAndSongStatesWaitForTheListings()
     QTRY_VERIFY(!form.songStatesPending());
     const QString tip = form.sgSongList->model()->index(0, 0).data(Qt::ToolTipRole).toString();
     QVERIFY2(tip.startsWith(QStringLiteral("Backed up as \"First backup\"")), qPrintable(tip));
+}
+
+void TestScansInBackground::pickAndSortDuringAScanHold_data()
+{
+    // What the user does while the listing is read again: "pick:NAME" clicks
+    // the row showing NAME, "sort:N" the heading of column N. Then what the
+    // grid shows once the listing has landed, and its current row.
+    QTest::addColumn<bool>("cardSide");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("current");
+    // A read again by name inverts the order: C, B, A. By size: B, C, A.
+    QTest::newRow("library, row picked") << false << QStringList({"pick:A"}) << QStringList({"C", "B", "A"})
+                                         << QStringLiteral("A");
+    QTest::newRow("library, heading clicked") << false << QStringList({"sort:3"}) << QStringList({"B", "C", "A"})
+                                              << QStringLiteral("B");
+    QTest::newRow("library, heading then row") << false << QStringList({"sort:3", "pick:A"})
+                                               << QStringList({"B", "C", "A"}) << QStringLiteral("A");
+    QTest::newRow("library, row then heading") << false << QStringList({"pick:C", "sort:3"})
+                                               << QStringList({"B", "C", "A"}) << QStringLiteral("B");
+    QTest::newRow("library, heading twice") << false << QStringList({"sort:3", "sort:3"})
+                                            << QStringList({"A", "C", "B"}) << QStringLiteral("A");
+    // The card read again after another drive: by name ALPHA, MID, ZED.
+    QTest::newRow("card, heading clicked") << true << QStringList({"sort:1"})
+                                           << QStringList({"SONG0001", "SONG0002", "SONG0000"})
+                                           << QStringLiteral("SONG0001");
+}
+
+void TestScansInBackground::pickAndSortDuringAScanHold()
+{
+    QFETCH(bool, cardSide);
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, order);
+    QFETCH(QString, current);
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("ZED"));
+    makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("ALPHA"));
+    makeSong(songs, QStringLiteral("SONG0002.BR0"), QStringLiteral("BR-800"), QStringLiteral("MID"));
+    makeBackup(world.libraryDir(), QStringLiteral("A"), QStringLiteral("BR-800"), QStringLiteral("A"), QString(), 3000);
+    makeBackup(world.libraryDir(), QStringLiteral("B"), QStringLiteral("BR-800"), QStringLiteral("B"), QString(), 1000);
+    makeBackup(world.libraryDir(), QStringLiteral("C"), QStringLiteral("BR-800"), QStringLiteral("C"), QString(), 2000);
+    ScanGate gate;
+    world.scanSeam = gate.seam();
+    const auto release = qScopeGuard([&gate] { gate.release(); });
+    TForm1 &form = world.createWindow();
+    SongGrid *grid = cardSide ? form.sgSongList : form.sgBackupList;
+    if (cardSide) {
+        form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(world.fixedRoot()));
+        world.waitForScans();
+    }
+
+    // The listing is read again and held half-way.
+    gate.holdScansOf(cardSide ? world.cardRoot() : world.libraryDir());
+    if (cardSide) {
+        form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(world.cardRoot()));
+    } else {
+        QCOMPARE(columnTexts(grid, 0), QStringList({"A", "B", "C"}));
+        // Preferences confirmed with the same library folder.
+        world.answerer.expect(QStringLiteral("FormPreferences"), [&world](QWidget *dialog) {
+            auto *preferences = static_cast<TFormPreferences *>(dialog);
+            preferences->EditSongLibraryPath->setText(world.libraryDir());
+            preferences->accept();
+        });
+        form.Preferences1->trigger();
+    }
+    QTRY_VERIFY(gate.reached());
+    QCOMPARE(cardSide ? form.cardStatusText() : form.libraryStatusText(),
+             cardSide ? QStringLiteral("Reading card\u2026") : QStringLiteral("Reading library\u2026"));
+    for (const QString &action : std::as_const(actions)) {
+        const QString what = action.section(u':', 1);
+        if (action.startsWith(QStringLiteral("sort:"))) {
+            clickHeading(grid, what.toInt());
+        } else {
+            const int row = int(columnTexts(grid, 0).indexOf(what)) + SongGrid::FixedRows;
+            QVERIFY2(row >= SongGrid::FixedRows, qPrintable(what));
+            clickRow(grid, row);
+        }
+    }
+
+    gate.release();
+    world.waitForScans();
+    QVERIFY(!gate.timedOut());
+    QCOMPARE(columnTexts(grid, 0), order);
+    QCOMPARE(grid->Cells(0, grid->Row()), current);
+}
+
+void TestScansInBackground::cardRowPickedWhileASlowCardIsReadAgain()
+{
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("FIRST"));
+    makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("SECOND"));
+    makeBackup(world.libraryDir(), QStringLiteral("Kept"), QStringLiteral("BR-800"), QStringLiteral("KEPT"));
+    ScanGate gate;
+    world.scanSeam = gate.seam();
+    const auto release = qScopeGuard([&gate] { gate.release(); });
+    TForm1 &form = world.createWindow();
+    // A card too slow for the restore to wait for: the report comes first,
+    // and the window is usable while the card is still being read.
+    form.rescanWaitMs = 0;
+
+    gate.holdScansOf(world.cardRoot());
+    clickRow(form.sgBackupList, 1);
+    world.answerer.expect(QStringLiteral("FormRestoreSongName"), [](QWidget *dialog) {
+        QTest::mouseClick(static_cast<TFormRestoreSongName *>(dialog)->OKBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    QVERIFY(world.messages.takeOne().text.startsWith(QStringLiteral("Song restored.")));
+    QTRY_VERIFY(gate.reached());
+    QCOMPARE(form.cardStatusText(), QStringLiteral("Reading card\u2026"));
+    clickRow(form.sgSongList, 2);
+    QCOMPARE(form.sgSongList->Cells(0, form.sgSongList->Row()), QStringLiteral("SONG0001"));
+
+    gate.release();
+    world.waitForScans();
+    QVERIFY(!gate.timedOut());
+    QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0000", "SONG0001", "SONG0002"}));
+    QCOMPARE(form.sgSongList->Cells(0, form.sgSongList->Row()), QStringLiteral("SONG0001"));
+    QCOMPARE(form.BitBtnCopy->text(), QStringLiteral("Copy to PC"));
 }
 
 QTEST_MAIN(TestScansInBackground)

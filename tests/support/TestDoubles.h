@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <utility>
 
 // Collects messages instead of showing them, for tests that check what was said.
@@ -16,8 +17,15 @@ public:
         Kind kind;
         QString text;
     };
-    void show(Kind kind, const QString &text) override { messages.append({kind, text}); }
+    void show(Kind kind, const QString &text) override
+    {
+        messages.append({kind, text});
+        if (shown)
+            shown(kind, text);
+    }
     QList<Message> messages;
+    // Runs as each box is shown, while it would be on the screen.
+    std::function<void(Kind, const QString &)> shown;
 };
 
 // A fixed list of volumes. Readiness and free bytes are read again from the
