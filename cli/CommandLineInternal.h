@@ -114,6 +114,9 @@ private:
     QCommandLineOption m_checksum{QStringLiteral("checksum"),
                                   QStringLiteral("songs, backup --new: compare the songs' checksums with the backups' "
                                                  "instead of names, sizes and times (reads every card song).")};
+    QCommandLineOption m_evenIfDamaged{QStringLiteral("even-if-damaged"),
+                                       QStringLiteral("restore: restore a backup that no longer holds what its "
+                                                      "manifest records, as it is now.")};
     bool m_asJson = false;
 };
 

@@ -75,12 +75,13 @@ bool sameNamesAndSizes(const Tree &song, const Tree &backup)
     return true;
 }
 
-void listTree(const FolderListing &folder, const QString &prefix, Tree &tree)
+void listTree(const FolderListing &folder, const QString &prefix, Tree &tree,
+              FolderListing::Times times = FolderListing::Times::Epoch)
 {
     for (const FolderEntry &entry : folder.entries()) {
         const QString path = prefix + entry.name;
         if (entry.isDir) {
-            listTree(FolderListing(folder, entry, FolderListing::Times::Epoch), path + u'/', tree);
+            listTree(FolderListing(folder, entry, times), path + u'/', tree, times);
             continue;
         }
         TreeFile file;
@@ -99,6 +100,9 @@ struct Backup {
     QString folder;  // with trailing separator
     bool hasManifest = false;
     bool hasSong = false;  // a manifest or a BR folder: something to compare
+    // Its manifest cannot be read, records no file, or lists a file that
+    // the backup no longer holds with the recorded size: it makes no song safe.
+    bool damaged = false;
     QString songFolder;
     QString songName;
     std::optional<qint64> dateMs;  // when it was made; read when first needed
@@ -122,6 +126,30 @@ QDateTime dateTimeOf(Backup &backup)
     return ms ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC) : QDateTime();
 }
 
+// Whether the backup folder still holds every file its manifest records,
+// with the recorded size and kind, from a listing of its BR tree (no file
+// is read). A manifest that records no file is no backup of a song.
+bool holdsManifestFiles(const FolderListing &backupFolder, const BackupManifest &manifest)
+{
+    if (manifest.files.empty())
+        return false;
+    const FolderEntry *br = backupFolder.findFolder(QLatin1String(BackupSongFolder));
+    if (!br)
+        return false;
+    Tree held;
+    listTree(FolderListing(backupFolder, *br, FolderListing::Times::Skip), QString(), held, FolderListing::Times::Skip);
+    QHash<QString, const TreeFile *> byKey;
+    byKey.reserve(qsizetype(held.files.size()));
+    for (const TreeFile &file : held.files)
+        byKey.insert(file.key, &file);
+    for (const ManifestFile &listed : manifest.files) {
+        const TreeFile *file = byKey.value(lowerKey(listed.path));
+        if (!file || file->isLink != listed.isLink || file->size != listed.size)
+            return false;
+    }
+    return true;
+}
+
 // Every backup of the library, with its manifest or its listed BR tree;
 // stops early (and the caller gives up) when `cancelled` says so, since a
 // library on a slow disk can take long to read.
@@ -139,10 +167,15 @@ std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<b
         Backup backup;
         backup.name = entry.name;
         backup.folder = library.folder() + entry.name + u'/';
+        const FolderListing folder(library, entry, FolderListing::Times::Skip);
         BackupManifest manifest;
-        if (ReadBackupManifest(backup.folder, manifest) == ManifestStatus::Read) {
+        const ManifestStatus status = ReadBackupManifest(backup.folder, manifest);
+        if (status == ManifestStatus::Unreadable) {
+            backup.damaged = true;
+        } else if (status == ManifestStatus::Read) {
             backup.hasManifest = true;
             backup.hasSong = true;
+            backup.damaged = !holdsManifestFiles(folder, manifest);
             backup.songFolder = manifest.songFolder;
             backup.songName = manifest.songName.trimmed();
             if (manifest.created.isValid())
@@ -162,7 +195,6 @@ std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<b
             }
         } else {
             // Made before manifests, or by hand: its BR tree is all there is.
-            const FolderListing folder(library, entry, FolderListing::Times::Skip);
             if (const FolderEntry *br = folder.findFolder(QLatin1String(BackupSongFolder))) {
                 backup.hasSong = true;
                 listTree(FolderListing(folder, *br, FolderListing::Times::Epoch), QString(), backup.tree);
@@ -254,6 +286,10 @@ QString SongStateText(SongState state)
         return QStringLiteral("backed up");
     case SongState::ChangedSinceBackup:
         return QStringLiteral("changed since backup");
+    case SongState::MaybeBackedUp:
+        return QStringLiteral("maybe backed up");
+    case SongState::BackupDamaged:
+        return QStringLiteral("backup damaged");
     case SongState::NotBackedUp:
         break;
     }
@@ -309,6 +345,16 @@ std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const st
                 break;
             }
         }
+        // Newest first: the first backup of this song that holds it wins;
+        // a look-alike of unknown origin or a damaged one is remembered.
+        const QString songName = song.SongName.trimmed();
+        const auto madeOfThisSong = [&](const Backup &backup) {
+            return backup.hasManifest
+                && (backup.songFolder.compare(song.DirName, Qt::CaseInsensitive) == 0
+                    || (!backup.songName.isEmpty() && backup.songName.compare(songName, Qt::CaseInsensitive) == 0));
+        };
+        Backup *lookAlike = nullptr;
+        Backup *damagedMatch = nullptr;
         bool songReadable = true;
         for (size_t index : *candidates) {
             Backup &backup = backups[index];
@@ -325,28 +371,48 @@ std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const st
             } else {
                 same = sameTimes(tree, backup.tree);
             }
-            if (same) {
-                result.state = SongState::BackedUp;
-                result.backupName = backup.name;
-                result.backupDate = dateTimeOf(backup);
-                break;
+            if (!same)
+                continue;
+            // Equal checksums prove the bytes whoever the backup was made of;
+            // equal times only for a backup of this very song.
+            const bool ofThisSong = options.compareChecksums || madeOfThisSong(backup);
+            if (backup.damaged) {
+                if (ofThisSong && !damagedMatch)
+                    damagedMatch = &backup;
+                continue;
             }
+            if (!ofThisSong) {
+                if (!lookAlike)
+                    lookAlike = &backup;
+                continue;
+            }
+            result.state = SongState::BackedUp;
+            result.backupName = backup.name;
+            result.backupDate = dateTimeOf(backup);
+            break;
         }
 
-        if (result.state != SongState::BackedUp) {
+        const auto name = [&](SongState state, Backup &backup) {
+            result.state = state;
+            result.backupName = backup.name;
+            result.backupDate = dateTimeOf(backup);
+        };
+        if (result.state == SongState::BackedUp) {
+            // safe: nothing more to look for
+        } else if (damagedMatch) {
+            name(SongState::BackupDamaged, *damagedMatch);
+        } else if (lookAlike) {
+            name(SongState::MaybeBackedUp, *lookAlike);
+        } else {
             // Not as it is now; but a backup of this very song may exist.
-            const QString songName = song.SongName.trimmed();
             Backup *newest = nullptr;
             for (size_t index : bySongFolder.value(song.DirName.toLower())) {
                 Backup &backup = backups[index];
                 if (backup.songName == songName && (!newest || dateOf(backup) > dateOf(*newest)))
                     newest = &backup;
             }
-            if (newest) {
-                result.state = SongState::ChangedSinceBackup;
-                result.backupName = newest->name;
-                result.backupDate = dateTimeOf(*newest);
-            }
+            if (newest)
+                name(newest->damaged ? SongState::BackupDamaged : SongState::ChangedSinceBackup, *newest);
         }
         results.push_back(std::move(result));
     }
