@@ -169,7 +169,7 @@ std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<b
         backup.folder = library.folder() + entry.name + u'/';
         const FolderListing folder(library, entry, FolderListing::Times::Skip);
         BackupManifest manifest;
-        const ManifestStatus status = ReadBackupManifest(backup.folder, manifest);
+        const ManifestStatus status = ReadBackupManifest(folder, manifest);
         if (status == ManifestStatus::Unreadable) {
             backup.damaged = true;
         } else if (status == ManifestStatus::Read) {
