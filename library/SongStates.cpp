@@ -100,9 +100,11 @@ struct Backup {
     QString folder;  // with trailing separator
     bool hasManifest = false;
     bool hasSong = false;  // a manifest or a BR folder: something to compare
+    QByteArray nativeFolder;  // the folder's bytes on disk, with trailing separator
     // Its manifest cannot be read, records no file, or lists a file that
-    // the backup no longer holds with the recorded size: it makes no song safe.
-    bool damaged = false;
+    // the backup no longer holds with the recorded size: it makes no song
+    // safe. Found out when first needed (isDamaged).
+    std::optional<bool> damaged;
     QString songFolder;
     QString songName;
     std::optional<qint64> dateMs;  // when it was made; read when first needed
@@ -126,28 +128,38 @@ QDateTime dateTimeOf(Backup &backup)
     return ms ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC) : QDateTime();
 }
 
-// Whether the backup folder still holds every file its manifest records,
-// with the recorded size and kind, from a listing of its BR tree (no file
-// is read). A manifest that records no file is no backup of a song.
-bool holdsManifestFiles(const FolderListing &backupFolder, const BackupManifest &manifest)
+// Whether a backup with a manifest no longer holds every file the manifest
+// records (its tree) with the recorded size and kind, from a listing of its
+// BR tree (no file is read). A manifest that records no file is no backup of
+// a song. Listed only for the backups a song's state depends on: most
+// backups of a library never need it.
+bool isDamaged(Backup &backup)
 {
-    if (manifest.files.empty())
-        return false;
-    const FolderEntry *br = backupFolder.findFolder(QLatin1String(BackupSongFolder));
-    if (!br)
-        return false;
-    Tree held;
-    listTree(FolderListing(backupFolder, *br, FolderListing::Times::Skip), QString(), held, FolderListing::Times::Skip);
-    QHash<QString, const TreeFile *> byKey;
-    byKey.reserve(qsizetype(held.files.size()));
-    for (const TreeFile &file : held.files)
-        byKey.insert(file.key, &file);
-    for (const ManifestFile &listed : manifest.files) {
-        const TreeFile *file = byKey.value(lowerKey(listed.path));
-        if (!file || file->isLink != listed.isLink || file->size != listed.size)
-            return false;
+    if (backup.damaged)
+        return *backup.damaged;
+    bool damaged = backup.tree.files.empty();
+    const FolderListing folder(backup.folder, backup.nativeFolder, FolderListing::Times::Skip);
+    const FolderEntry *br = damaged ? nullptr : folder.findFolder(QLatin1String(BackupSongFolder));
+    if (!br) {
+        damaged = true;
+    } else {
+        Tree held;
+        listTree(FolderListing(folder, *br, FolderListing::Times::Skip), QString(), held, FolderListing::Times::Skip);
+        finishTree(held);
+        // Both sorted by key: one walk, every recorded file looked for.
+        size_t at = 0;
+        for (const TreeFile &recorded : backup.tree.files) {
+            while (at < held.files.size() && held.files[at].key < recorded.key)
+                ++at;
+            if (at == held.files.size() || held.files[at].key != recorded.key || held.files[at].isLink != recorded.isLink
+                || held.files[at].size != recorded.size) {
+                damaged = true;
+                break;
+            }
+        }
     }
-    return true;
+    backup.damaged = damaged;
+    return damaged;
 }
 
 // Every backup of the library, with its manifest or its listed BR tree;
@@ -167,15 +179,14 @@ std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<b
         Backup backup;
         backup.name = entry.name;
         backup.folder = library.folder() + entry.name + u'/';
-        const FolderListing folder(library, entry, FolderListing::Times::Skip);
+        backup.nativeFolder = library.nativePathOf(entry) + '/';
         BackupManifest manifest;
-        const ManifestStatus status = ReadBackupManifest(folder, manifest);
+        const ManifestStatus status = ReadBackupManifest(backup.folder, manifest);
         if (status == ManifestStatus::Unreadable) {
             backup.damaged = true;
         } else if (status == ManifestStatus::Read) {
             backup.hasManifest = true;
             backup.hasSong = true;
-            backup.damaged = !holdsManifestFiles(folder, manifest);
             backup.songFolder = manifest.songFolder;
             backup.songName = manifest.songName.trimmed();
             if (manifest.created.isValid())
@@ -195,6 +206,8 @@ std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<b
             }
         } else {
             // Made before manifests, or by hand: its BR tree is all there is.
+            backup.damaged = false;
+            const FolderListing folder(library, entry, FolderListing::Times::Skip);
             if (const FolderEntry *br = folder.findFolder(QLatin1String(BackupSongFolder))) {
                 backup.hasSong = true;
                 listTree(FolderListing(folder, *br, FolderListing::Times::Epoch), QString(), backup.tree);
@@ -376,7 +389,7 @@ std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const st
             // Equal checksums prove the bytes whoever the backup was made of;
             // equal times only for a backup of this very song.
             const bool ofThisSong = options.compareChecksums || madeOfThisSong(backup);
-            if (backup.damaged) {
+            if (isDamaged(backup)) {
                 if (ofThisSong && !damagedMatch)
                     damagedMatch = &backup;
                 continue;
@@ -412,7 +425,7 @@ std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const st
                     newest = &backup;
             }
             if (newest)
-                name(newest->damaged ? SongState::BackupDamaged : SongState::ChangedSinceBackup, *newest);
+                name(isDamaged(*newest) ? SongState::BackupDamaged : SongState::ChangedSinceBackup, *newest);
         }
         results.push_back(std::move(result));
     }
