@@ -95,7 +95,7 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
         "  songs [--checksum]          the card's songs and whether each is backed up\n"
         "  backups                     the library's song backups\n"
         "  backup SONG0003 [--as NAME] back a card song up into the library\n"
-        "  backup --new [--checksum]   back up every song not backed up or changed since\n"
+        "  backup --new [--checksum]   back up every song that is not safely backed up\n"
         "  verify [NAME...]            re-read backups and compare them with their manifests\n"
         "  restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]\n"
         "                              restore a backup into the card's next free slot\n\n"

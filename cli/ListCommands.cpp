@@ -57,7 +57,7 @@ QString stateText(const SongStateResult &state)
     case SongState::BackedUp:
         return QStringLiteral("backed up as \"%1\"").arg(state.backupName) + on;
     case SongState::MaybeBackedUp:
-        return QStringLiteral("maybe backed up as \"%1\"%2 (made of another song; --checksum tells)")
+        return QStringLiteral("maybe backed up as \"%1\"%2 (not known to be of this song; --checksum tells)")
             .arg(state.backupName, on);
     case SongState::BackupDamaged:
         return QStringLiteral("backup damaged: \"%1\"%2").arg(state.backupName, on);
