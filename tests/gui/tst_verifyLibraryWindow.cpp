@@ -202,8 +202,9 @@ void TestVerifyLibraryWindow::nameNotValidTextAndEmptyBackupAreReported()
 void TestVerifyLibraryWindow::hugeManifestObeysCancelAtOnce()
 {
     // One manifest just under the size cap, listing 85,000 files that are
-    // not there, then more backups. Cancel pressed while that manifest is
-    // being checked ends the check within a second, and leaves it out.
+    // not there, then more backups. The progress dialog is drawn within a
+    // second, and Cancel pressed while that manifest is being checked ends
+    // the check within a second and leaves it out.
     WindowFixture world;
     Library library(world);
     const QString hostile = world.libraryDir() + QStringLiteral("/A hostile");
@@ -216,7 +217,7 @@ void TestVerifyLibraryWindow::hugeManifestObeysCancelAtOnce()
     QVERIFY(json.size() > 7 * 1024 * 1024 && json.size() < 8 * 1024 * 1024);
     QVERIFY(TestSupport::writeFile(hostile + QStringLiteral("/corvane-backup.json"), json));
     TForm1 &form = world.createWindow();
-    form.verifyProgressDelayMs = 0;
+    // The window's own delay before the progress dialog shows.
 
     // The check is held as it starts on the hostile manifest until the user
     // has pressed Cancel on the progress dialog; then it goes on as fast as
@@ -224,12 +225,15 @@ void TestVerifyLibraryWindow::hugeManifestObeysCancelAtOnce()
     QSemaphore pressed;
     std::atomic_bool held{false};
     QElapsedTimer sinceCancel;
+    QElapsedTimer sinceStart;
+    qint64 drawnAfterMs = -1;
     std::function<void()> pressCancel = [&] {
         QWidget *dialog = QApplication::activeModalWidget();
         if (!dialog || dialog->objectName() != ProgressDialog || !dialog->isVisible()) {
             QTimer::singleShot(10, qApp, pressCancel);
             return;
         }
+        drawnAfterMs = sinceStart.elapsed();
         QPushButton *cancel = dialog->findChild<QPushButton *>();
         QVERIFY(cancel);
         QTest::mouseClick(cancel, Qt::LeftButton);
@@ -249,10 +253,12 @@ void TestVerifyLibraryWindow::hugeManifestObeysCancelAtOnce()
         cancelTookMs = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
         readAndClose(shown)(dialog);
     });
+    sinceStart.start();
     form.VerifyLibrary1->trigger();
 
     QVERIFY(world.answerer.pending().isEmpty());
     QVERIFY(sinceCancel.isValid());
+    QVERIFY2(drawnAfterMs >= 0 && drawnAfterMs < 1000, qPrintable(QString::number(drawnAfterMs)));
     QVERIFY2(cancelTookMs >= 0 && cancelTookMs < 1000, qPrintable(QString::number(cancelTookMs)));
     QVERIFY2(shown.summary.endsWith(QStringLiteral("\nThe check was cancelled before every backup was checked.")),
              qPrintable(shown.summary));
