@@ -76,8 +76,8 @@ QString SongStateToolTip(const SongStateResult &state)
         break;
     case SongState::MaybeBackedUp:
         text = QStringLiteral("Maybe backed up as \"%1\"%2: that backup holds files of the same names, sizes and "
-                              "times, but it was not made of this song, so only its bytes could tell. Back this "
-                              "song up to be sure.").arg(state.backupName, on);
+                              "times, but nothing shows that it was made of this song, so only its bytes could tell. "
+                              "Back this song up to be sure.").arg(state.backupName, on);
         break;
     case SongState::BackupDamaged:
         text = QStringLiteral("Its backup \"%1\"%2 is damaged: files are missing or have another size than when it "
