@@ -159,9 +159,12 @@ void TForm1::CopyToBR()
     // The copy is still in its staging folder: a backup that no longer holds
     // what its manifest records goes onto the card only when the user says so.
     if (outcome.succeeded()) {
-        if (const QString damage = job.damageFound(outcome); !damage.isEmpty() && !askRestoreDamaged(this, damage)) {
-            showTransferReport(job.abandonDamaged(damage));
-            return;
+        if (const QString damage = job.damageFound(outcome); !damage.isEmpty()) {
+            if (!askRestoreDamaged(this, damage)) {
+                showTransferReport(job.abandonDamaged(damage));
+                return;
+            }
+            job.restoreDamagedAnyway();
         }
     }
 

@@ -238,8 +238,10 @@ int CommandLine::restore()
     const CopyOutcome outcome = copy(backupName, source, job.copyDestination());
     // A backup that no longer holds what its manifest records goes onto
     // the card only when asked for.
-    if (outcome.succeeded() && !m_parser.isSet(m_evenIfDamaged)) {
-        if (const QString damage = job.damageFound(outcome); !damage.isEmpty()) {
+    if (outcome.succeeded()) {
+        if (const QString damage = job.damageFound(outcome); !damage.isEmpty() && m_parser.isSet(m_evenIfDamaged)) {
+            job.restoreDamagedAnyway();
+        } else if (!damage.isEmpty()) {
             TransferReport report = job.abandonDamaged(damage);
             report.text += QStringLiteral("\r\n\r\nTo restore it as it is, add --even-if-damaged.");
             return reportTransfer(result, report, outcome,

@@ -364,6 +364,9 @@ TransferReport RestoreJob::finish(const CopyOutcome &outcome, bool writeName, co
         TransferReport report;
         report.succeeded = true;
         report.text = QStringLiteral("Song restored.\r\n\r\nElapsed Time: ") + ElapsedTimeText(elapsedSeconds);
+        if (m_damagedAnyway)
+            report.text += QStringLiteral("\r\n\r\nThe song backup \"%1\" was damaged: the card holds the song as the "
+                                          "backup holds it now.").arg(m_backupName);
         return report;
     }
 

@@ -124,6 +124,9 @@ public:
     // Removes the copy of a backup found damaged that is not to be restored
     // anyway, and says so with `damage` (from damageFound).
     TransferReport abandonDamaged(const QString &damage);
+    // The user chose to restore a backup found damaged as it is: finish()
+    // then says so beside "Song restored.".
+    void restoreDamagedAnyway() { m_damagedAnyway = true; }
 
     // Writes the song name (when `writeName`) and the title into the copy,
     // flushes it, gives it its slot or removes it, and says what happened.
@@ -142,4 +145,5 @@ private:
     QString m_backupName;
     QString m_destination;
     StagingFolder m_staging;
+    bool m_damagedAnyway = false;
 };

@@ -802,6 +802,8 @@ void TestCli::verifyNeverSkipsAndRestoreChecks()
 
     const Result anyway = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Flipped"), QStringLiteral("--even-if-damaged")}));
     QCOMPARE(anyway.exitCode, 0);
+    QVERIFY2(anyway.out.contains("The song backup \"Flipped\" was damaged: the card holds the song as the backup holds "
+                                 "it now."), anyway.out.constData());
     QCOMPARE(readFile(world.songs + QStringLiteral("/SONG0004.BR0/TAKE0001.BR0")),
              readFile(world.library + QStringLiteral("/Flipped/BR/TAKE0001.BR0")));
     QCOMPARE(world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--even-if-damaged")})).exitCode, 2);

@@ -625,6 +625,9 @@ void TestTransferSafety::damagedBackupIsRestoredOnlyWhenAsked()
     restoreAnswering(QMessageBox::Yes, &asked);
     const QString report = world.messages.takeOne().text;
     QVERIFY2(report.startsWith(QStringLiteral("Song restored.")), qPrintable(report));
+    QVERIFY2(report.endsWith(QStringLiteral("\r\n\r\nThe song backup \"Damaged\" was damaged: the card holds the song as "
+                                            "the backup holds it now.")),
+             qPrintable(report));
     QCOMPARE(TestSupport::readFile(songs + QStringLiteral("/SONG0002.BR0/TAKE0001.BR0")),
              TestSupport::readFile(world.libraryDir() + QStringLiteral("/Damaged/BR/TAKE0001.BR0")));
 }
