@@ -185,8 +185,9 @@ public:
     // window for good.
     int rescanWaitMs = 20'000;
 
-    // How long a library check runs before its progress dialog shows, in ms.
-    int verifyProgressDelayMs = 700;
+    // How long a library check runs before its progress dialog shows, in ms:
+    // well within the second in which a long check must show that it runs.
+    int verifyProgressDelayMs = 500;
     // Test seam: called on the check's worker with each progress report.
     std::function<void(const VerificationProgress &)> verificationSeam;
 

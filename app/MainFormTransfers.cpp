@@ -6,6 +6,7 @@
 #include "app/dialogs/CopyFilesForm.h"
 #include "app/dialogs/FolderName.h"
 #include "app/dialogs/RestoreSongName.h"
+#include "app/widgets/FormDialog.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "card/SongFolderFiles.h"
@@ -20,6 +21,27 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+// "Restore it anyway?" over `owner`, No by default (Enter and Escape say No).
+bool askRestoreDamaged(QWidget *owner, const QString &damage)
+{
+    QString text = damage + QStringLiteral("\r\n\r\nRestore it anyway? The card would get the song as the backup "
+                                           "holds it now.");
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Damaged Backup"), text, QMessageBox::Yes | QMessageBox::No,
+                    owner);
+    box.setObjectName(QStringLiteral("RestoreDamagedQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    HandFocusBack(owner->window());
+    return yes;
+}
+
+}  // namespace
 
 void TForm1::showTransferReport(const TransferReport &report)
 {
@@ -134,6 +156,18 @@ void TForm1::CopyToBR()
     FormCopyFiles->hide();
     const CopyOutcome outcome = FormCopyFiles->CopyFiles(source, job.copyDestination(), CopyToBRFlags);
     const qint64 end = QDateTime::currentSecsSinceEpoch();
+
+    // The copy is still in its staging folder: a backup that no longer holds
+    // what its manifest records goes onto the card only when the user says so.
+    if (outcome.succeeded()) {
+        if (const QString damage = job.damageFound(outcome); !damage.isEmpty()) {
+            if (!askRestoreDamaged(this, damage)) {
+                showTransferReport(job.abandonDamaged(damage));
+                return;
+            }
+            job.restoreDamagedAnyway();
+        }
+    }
 
     const TransferReport report = job.finish(outcome, dialog.EditRestoreSongName->isModified(),
                                              dialog.EditRestoreSongName->text(), dialog.EditSongTitle->text(), end - start);

@@ -74,6 +74,15 @@ QString SongStateToolTip(const SongStateResult &state)
     case SongState::NotBackedUp:
         text = QStringLiteral("Not backed up");
         break;
+    case SongState::MaybeBackedUp:
+        text = QStringLiteral("Maybe backed up as \"%1\"%2: that backup holds files of the same names, sizes and "
+                              "times, but nothing shows that it was made of this song, so only its bytes could tell. "
+                              "Back this song up to be sure.").arg(state.backupName, on);
+        break;
+    case SongState::BackupDamaged:
+        text = QStringLiteral("Its backup \"%1\"%2 is damaged: files are missing or have another size than when it "
+                              "was made. Back this song up again.").arg(state.backupName, on);
+        break;
     }
     if (!state.problem.isEmpty())
         text += QStringLiteral("\n") + state.problem;

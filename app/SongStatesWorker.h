@@ -46,5 +46,6 @@ private:
 };
 
 // The tooltip of a card song's row: "Backed up as "Night" on 5/1/24 10:00 AM",
-// "Changed since it was backed up as "Night" on …" or "Not backed up".
+// "Changed since it was backed up as "Night" on …", "Not backed up",
+// "Maybe backed up as …" or "Its backup "Night" … is damaged: …".
 QString SongStateToolTip(const SongStateResult &state);

@@ -7,7 +7,9 @@
 #include "library/SongStates.h"
 #include "platform/Volumes.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 int main(int argc, char *argv[])
 {
@@ -20,7 +22,7 @@ int main(int argc, char *argv[])
     card.removable = true;
     card.ready = true;
 
-    int counts[3] = {0, 0, 0};
+    int counts[5] = {0, 0, 0, 0, 0};
     size_t songs = 0;
     for (int i = 0; i < arguments.repeat; ++i) {
         Dravelle_Info cardInfo;
@@ -28,11 +30,13 @@ int main(int argc, char *argv[])
         const std::vector<SongStateResult> states =
             ComputeSongStates(cardInfo.SongsDir, cardInfo.Songs, arguments.positional.at(1));
         songs = states.size();
-        counts[0] = counts[1] = counts[2] = 0;
+        std::fill(std::begin(counts), std::end(counts), 0);
         for (const SongStateResult &state : states)
             ++counts[int(state.state)];
     }
-    std::printf("%zu songs: %d backed up, %d changed since backup, %d not backed up\n", songs, counts[0], counts[1],
-                counts[2]);
+    std::printf("%zu songs: %d backed up, %d changed since backup, %d not backed up, %d maybe backed up, %d backup "
+                "damaged\n", songs, counts[int(SongState::BackedUp)], counts[int(SongState::ChangedSinceBackup)],
+                counts[int(SongState::NotBackedUp)], counts[int(SongState::MaybeBackedUp)],
+                counts[int(SongState::BackupDamaged)]);
     return 0;
 }

@@ -132,14 +132,15 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
         "  songs [--checksum]          the card's songs and whether each is backed up\n"
         "  backups                     the library's song backups\n"
         "  backup SONG0003 [--as NAME] back a card song up into the library\n"
-        "  backup --new [--checksum]   back up every song not backed up or changed since\n"
+        "  backup --new [--checksum]   back up every song that is not safely backed up\n"
         "  verify [NAME...]            re-read backups and compare them with their manifests\n"
-        "  restore NAME [--name SONGNAME] [--title TEXT]\n"
+        "  restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]\n"
         "                              restore a backup into the card's next free slot\n\n"
         "Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input."));
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addOptions({m_json, m_library, m_card, m_as, m_name, m_title, m_new, m_checksum});
+    m_parser.addOption(m_evenIfDamaged);
     m_parser.addPositionalArgument(QStringLiteral("command"),
                                    QStringLiteral("cards, songs, backups, backup, restore or verify."));
 }
@@ -173,6 +174,8 @@ int CommandLine::run()
                 throw UsageError{QStringLiteral("--%1 does not go with %2.").arg(option->names().first(), command)};
         }
     };
+    if (command != QLatin1String("restore"))
+        refuseOptions({&m_evenIfDamaged});
     if (command == QLatin1String("cards")) {
         takesNoOperand();
         refuseOptions({&m_library, &m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum});

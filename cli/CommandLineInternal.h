@@ -116,10 +116,13 @@ private:
     QCommandLineOption m_title{QStringLiteral("title"), QStringLiteral("restore: the song's title."),
                                QStringLiteral("TEXT")};
     QCommandLineOption m_new{QStringLiteral("new"),
-                             QStringLiteral("backup: every song that is not backed up or changed since its backup.")};
+                             QStringLiteral("backup: every song that is not safely backed up (any state but \"backed up\").")};
     QCommandLineOption m_checksum{QStringLiteral("checksum"),
                                   QStringLiteral("songs, backup --new: compare the songs' checksums with the backups' "
                                                  "instead of names, sizes and times (reads every card song).")};
+    QCommandLineOption m_evenIfDamaged{QStringLiteral("even-if-damaged"),
+                                       QStringLiteral("restore: restore a backup that no longer holds what its "
+                                                      "manifest records, as it is now.")};
     bool m_asJson = false;
 };
 

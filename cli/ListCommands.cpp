@@ -53,11 +53,18 @@ std::optional<std::vector<SongStateResult>> CommandLine::songStates(const Dravel
 // The state column: where the song is safe, or that it is not.
 QString stateText(const SongStateResult &state)
 {
-    if (state.state == SongState::BackedUp) {
-        QString text = QStringLiteral("backed up as \"%1\"").arg(state.backupName);
-        if (state.backupDate.isValid())
-            text += QStringLiteral(" on ") + BackupDateText(state.backupDate.toLocalTime());
-        return text;
+    const QString on = state.backupDate.isValid()
+        ? QStringLiteral(" on ") + BackupDateText(state.backupDate.toLocalTime()) : QString();
+    switch (state.state) {
+    case SongState::BackedUp:
+        return QStringLiteral("backed up as \"%1\"").arg(state.backupName) + on;
+    case SongState::MaybeBackedUp:
+        return QStringLiteral("maybe backed up as \"%1\"%2 (not known to be of this song; --checksum tells)")
+            .arg(state.backupName, on);
+    case SongState::BackupDamaged:
+        return QStringLiteral("backup damaged: \"%1\"%2").arg(state.backupName, on);
+    default:
+        break;
     }
     QString text = SongStateText(state.state);
     if (!state.problem.isEmpty())
@@ -202,11 +209,14 @@ int CommandLine::verify()
             damage.append(QJsonObject{{QStringLiteral("path"), file.path},
                                       {QStringLiteral("kind"), DamageKindText(file.kind)},
                                       {QStringLiteral("detail"), file.detail}});
-        json.append(QJsonObject{{QStringLiteral("name"), verdict.backupName},
-                                {QStringLiteral("status"), VerdictText(verdict.status)},
-                                {QStringLiteral("filesChecked"), qint64(verdict.filesChecked)},
-                                {QStringLiteral("bytesChecked"), verdict.bytesChecked},
-                                {QStringLiteral("damage"), damage}});
+        QJsonObject item{{QStringLiteral("name"), verdict.backupName},
+                         {QStringLiteral("status"), VerdictText(verdict.status)},
+                         {QStringLiteral("filesChecked"), qint64(verdict.filesChecked)},
+                         {QStringLiteral("bytesChecked"), verdict.bytesChecked},
+                         {QStringLiteral("damage"), damage}};
+        if (!verdict.reason.isEmpty())
+            item.insert(QStringLiteral("reason"), verdict.reason);
+        json.append(item);
         rows << QStringList{verdict.backupName, QString::number(verdict.filesChecked),
                             FormatSize(verdict.bytesChecked, 2), VerdictText(verdict.status)};
     }
@@ -218,6 +228,8 @@ int CommandLine::verify()
                               {QStringLiteral("damaged"), summary.damaged},
                               {QStringLiteral("withoutManifest"), summary.withoutManifest},
                               {QStringLiteral("notFound"), summary.notFound},
+                              {QStringLiteral("empty"), summary.empty},
+                              {QStringLiteral("couldNotBeChecked"), summary.notChecked},
                               {QStringLiteral("cancelled"), summary.cancelled},
                               {QStringLiteral("text"), summary.text()}});
     } else {

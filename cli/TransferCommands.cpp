@@ -120,7 +120,7 @@ int CommandLine::backupNew()
     }
     std::vector<const SongListItem *> wanted;
     for (size_t i = 0; i < card.Songs.size(); ++i) {
-        if ((*states)[i].state != SongState::BackedUp)
+        if (!SongIsSafe((*states)[i]))
             wanted.push_back(&card.Songs[i]);
     }
 
@@ -213,6 +213,9 @@ int CommandLine::restore()
     if (!entry || entry->isHidden)
         throw UsageError{QStringLiteral("There is no song backup \"%1\" in %2.").arg(positional.at(1), QDir::toNativeSeparators(library))};
     const QString backupName = entry->name;
+    // Refused in the window's words: a path built from the shown name names no folder.
+    if (!entry->nameRoundTrips)
+        throw UsageError{oneLine(UnreadableFolderNameText(QStringLiteral("song backup folder"), backupName))};
     const QString source = ResolveName(IncludeTrailingPathDelimiter(library) + backupName, QLatin1String(BackupSongFolder));
     if (!DirectoryExists(source))
         throw UsageError{QStringLiteral("The song backup \"%1\" holds no BR folder.").arg(backupName)};
@@ -276,6 +279,18 @@ int CommandLine::restore()
     }
     const qint64 start = QDateTime::currentSecsSinceEpoch();
     const CopyOutcome outcome = copy(backupName, source, job.copyDestination());
+    // A backup that no longer holds what its manifest records goes onto
+    // the card only when asked for.
+    if (outcome.succeeded()) {
+        if (const QString damage = job.damageFound(outcome); !damage.isEmpty() && m_parser.isSet(m_evenIfDamaged)) {
+            job.restoreDamagedAnyway();
+        } else if (!damage.isEmpty()) {
+            TransferReport report = job.abandonDamaged(damage);
+            report.text += QStringLiteral("\r\n\r\nTo restore it as it is, add --even-if-damaged.");
+            return reportTransfer(result, report, outcome,
+                                  QStringLiteral("%1 -> %2").arg(backupName, QDir::toNativeSeparators(card.SongsDir)));
+        }
+    }
     const TransferReport report = job.finish(outcome, writeName, name, title, QDateTime::currentSecsSinceEpoch() - start);
     // The slot may have changed when another restore took the chosen one.
     result.insert(QStringLiteral("destination"), job.destination());

@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <xxhash.h>
 
+#include <QLocale>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -21,6 +23,17 @@ namespace {
 // and reading it whole could stall a scan.
 constexpr qint64 MaxManifestBytes = qint64(8) << 20;
 constexpr qint64 ChecksumBlock = qint64(1) << 20;
+
+// The largest size a manifest may give: a double holds every whole number
+// up to it exactly, and a file is never that large.
+constexpr double MaxFileSize = 9007199254740992.0;  // 2^53
+
+// A number as short as it can be written and still read back the same:
+// 1.0000001 stays 1.0000001, 1e300 is 1e+300, 3 is 3.
+QString numberText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 
 QString timeText(const QDateTime &time)
 {
@@ -496,9 +509,12 @@ bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifes
     const QJsonValue formatValue = root.value(QStringLiteral("format"));
     if (!formatValue.isDouble())
         return fail(error, QStringLiteral("It is not a backup manifest"));
-    // A later format may mean something else by the same fields.
-    if (formatValue.toInt() != BackupManifestFormat)
-        return fail(error, QStringLiteral("Its format %1 is not one this version of Corvane reads").arg(formatValue.toDouble()));
+    // A later format may mean something else by the same fields. The number
+    // is given as written (as closely as a double keeps it), never rounded
+    // into a format this version does read.
+    if (formatValue.toDouble() != double(BackupManifestFormat))
+        return fail(error, QStringLiteral("Its format %1 is not one this version of Corvane reads")
+                               .arg(numberText(formatValue.toDouble())));
     const QJsonValue filesValue = root.value(QStringLiteral("files"));
     if (!filesValue.isArray())
         return fail(error, QStringLiteral("It lists no files"));
@@ -520,11 +536,17 @@ bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifes
         const QJsonValue size = entry.value(QStringLiteral("size"));
         // A path that leads out of BR must never be followed by a check.
         const QString cleaned = QDir::cleanPath(file.path);
-        if (file.path.isEmpty() || !size.isDouble() || size.toDouble() < 0 || cleaned != file.path
+        if (file.path.isEmpty() || !size.isDouble() || cleaned != file.path
             || cleaned.startsWith(QLatin1String("../")) || cleaned == QLatin1String("..")
             || QDir::isAbsolutePath(cleaned))
             return fail(error, QStringLiteral("It lists a file it does not describe properly"));
-        file.size = qint64(size.toDouble());
+        // Only a whole number of bytes that a file can have; anything else
+        // would be turned into some other number by the conversion.
+        const double bytes = size.toDouble();
+        if (!(bytes >= 0 && bytes <= MaxFileSize && std::floor(bytes) == bytes))
+            return fail(error, QStringLiteral("It lists the file \"%1\" with the size %2, which is not a whole number "
+                                              "of bytes that a file can have").arg(file.path, numberText(bytes)));
+        file.size = qint64(bytes);
         file.modified = timeOf(entry.value(QStringLiteral("modified")));
         file.isLink = entry.value(QStringLiteral("link")).toBool(false);
         if (!file.isLink) {
@@ -539,6 +561,36 @@ bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifes
     return true;
 }
 
+namespace {
+
+// The manifest's bytes from a listing of the backup folder; Missing when it
+// holds none, Read when `bytes` holds them.
+ManifestStatus readListedManifest(const FolderListing &folder, QByteArray &bytes, qint64 &size, QString *error)
+{
+    const FolderEntry *entry = folder.find(QLatin1String(BackupManifestName));
+    if (!entry)
+        return ManifestStatus::Missing;
+    if (entry->isDir || entry->isSymLink
+        || !ReadFileStart(folder.nativePathOf(*entry), MaxManifestBytes + 1, bytes, &size)) {
+        fail(error, QStringLiteral("It is not a regular file that can be read"));
+        return ManifestStatus::Unreadable;
+    }
+    return ManifestStatus::Read;
+}
+
+ManifestStatus parseManifest(const QByteArray &bytes, qint64 size, BackupManifest &manifest, QString *error)
+{
+    if (size > MaxManifestBytes) {
+        fail(error, QStringLiteral("It is far too large to be a backup manifest"));
+        return ManifestStatus::Unreadable;
+    }
+    if (!BackupManifest::fromJson(bytes, manifest, error))
+        return ManifestStatus::Unreadable;
+    return ManifestStatus::Read;
+}
+
+}  // namespace
+
 ManifestStatus ReadBackupManifest(const QString &backupFolder, BackupManifest &manifest, QString *error)
 {
     QByteArray bytes;
@@ -548,23 +600,25 @@ ManifestStatus ReadBackupManifest(const QString &backupFolder, BackupManifest &m
     // only otherwise is the folder listed to look further.
     if (!ReadFileStart(IncludeTrailingPathDelimiter(backupFolder) + QLatin1String(BackupManifestName),
                        MaxManifestBytes + 1, bytes, &size)) {
-        const FolderListing folder(backupFolder, FolderListing::Times::Skip);
-        const FolderEntry *entry = folder.find(QLatin1String(BackupManifestName));
-        if (!entry)
-            return ManifestStatus::Missing;
-        if (entry->isDir || entry->isSymLink
-            || !ReadFileStart(folder.nativePathOf(*entry), MaxManifestBytes + 1, bytes, &size)) {
-            fail(error, QStringLiteral("It is not a regular file that can be read"));
-            return ManifestStatus::Unreadable;
-        }
+        const ManifestStatus listed =
+            readListedManifest(FolderListing(backupFolder, FolderListing::Times::Skip), bytes, size, error);
+        if (listed != ManifestStatus::Read)
+            return listed;
     }
-    if (size > MaxManifestBytes) {
-        fail(error, QStringLiteral("It is far too large to be a backup manifest"));
-        return ManifestStatus::Unreadable;
+    return parseManifest(bytes, size, manifest, error);
+}
+
+ManifestStatus ReadBackupManifest(const FolderListing &backupFolder, BackupManifest &manifest, QString *error)
+{
+    QByteArray bytes;
+    qint64 size = 0;
+    const QByteArray direct = backupFolder.nativeFolder() + QByteArray(BackupManifestName);
+    if (!ReadFileStart(direct, MaxManifestBytes + 1, bytes, &size)) {
+        const ManifestStatus listed = readListedManifest(backupFolder, bytes, size, error);
+        if (listed != ManifestStatus::Read)
+            return listed;
     }
-    if (!BackupManifest::fromJson(bytes, manifest, error))
-        return ManifestStatus::Unreadable;
-    return ManifestStatus::Read;
+    return parseManifest(bytes, size, manifest, error);
 }
 
 bool WriteBackupManifest(const QString &backupFolder, const BackupManifest &manifest, QString *error)

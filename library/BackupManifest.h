@@ -40,6 +40,8 @@ struct BackupManifest {
     static bool fromJson(const QByteArray &json, BackupManifest &manifest, QString *error = nullptr);
 };
 
+class FolderListing;
+
 // How reading a backup's manifest went.
 enum class ManifestStatus { Read, Missing, Unreadable };
 
@@ -47,6 +49,9 @@ enum class ManifestStatus { Read, Missing, Unreadable };
 // to case; never through a link, bounded in size). `error` gets the reason
 // when it is Unreadable.
 ManifestStatus ReadBackupManifest(const QString &backupFolder, BackupManifest &manifest, QString *error = nullptr);
+// The same from a listing of the backup folder, which reaches a folder whose
+// name is not valid text through its bytes.
+ManifestStatus ReadBackupManifest(const FolderListing &backupFolder, BackupManifest &manifest, QString *error = nullptr);
 
 // Writes the manifest into `backupFolder` and flushes it to its medium.
 // False with the system's reason in `error` when it could not be written.

@@ -47,7 +47,9 @@ void listTree(const FolderListing &folder, const QString &prefix, QHash<QString,
 
 struct Planned {
     QString name;
-    QString folder;  // with trailing separator
+    // The backup folder, reached through its name's bytes: a name that is
+    // not valid text is checked like any other.
+    FolderListing folder;
     ManifestStatus status = ManifestStatus::Missing;
     QString manifestError;
     BackupManifest manifest;
@@ -70,6 +72,10 @@ QString VerdictText(BackupVerdict::Status status)
         return QStringLiteral("damaged");
     case BackupVerdict::Status::WithoutManifest:
         return QStringLiteral("without manifest");
+    case BackupVerdict::Status::Empty:
+        return QStringLiteral("empty");
+    case BackupVerdict::Status::NotChecked:
+        return QStringLiteral("could not be checked");
     case BackupVerdict::Status::NotFound:
         break;
     }
@@ -95,18 +101,32 @@ QString DamageKindText(FileDamage::Kind kind)
     return QStringLiteral("manifest");
 }
 
-QString VerificationSummary::text() const
+QString VerificationSummary::heading() const
 {
     const int checked = int(backups.size()) - notFound;
-    QString text = QStringLiteral("%1 %2 checked: %3 intact, %4 damaged, %5 without manifest.")
+    QString text = QStringLiteral("%1 %2 checked: %3 intact, %4 damaged")
                        .arg(checked)
                        .arg(checked == 1 ? QStringLiteral("backup") : QStringLiteral("backups"))
                        .arg(intact)
-                       .arg(damaged)
-                       .arg(withoutManifest);
+                       .arg(damaged);
+    if (empty > 0)
+        text += QStringLiteral(", %1 empty").arg(empty);
+    text += QStringLiteral(", %1 without manifest").arg(withoutManifest);
+    if (notChecked > 0)
+        text += QStringLiteral(", %1 could not be checked").arg(notChecked);
+    return text + u'.';
+}
+
+QString VerificationSummary::text() const
+{
+    QString text = heading();
     for (const BackupVerdict &verdict : backups) {
         if (verdict.status == BackupVerdict::Status::NotFound)
             text += QStringLiteral("\nThere is no backup \"%1\".").arg(verdict.backupName);
+        if (verdict.status == BackupVerdict::Status::Empty)
+            text += QStringLiteral("\n%1: It holds no song: its manifest records no file.").arg(verdict.backupName);
+        if (verdict.status == BackupVerdict::Status::NotChecked)
+            text += QStringLiteral("\n%1: It could not be checked: %2").arg(verdict.backupName, verdict.reason);
         for (const FileDamage &damage : verdict.damage)
             text += QStringLiteral("\n%1/%2 (%3): %4")
                         .arg(verdict.backupName, damage.path, DamageKindText(damage.kind), damage.detail);
@@ -134,7 +154,7 @@ public:
         if (names.isEmpty()) {
             QList<const FolderEntry *> all;
             for (const FolderEntry &entry : m_library.entries()) {
-                if (entry.isDir && !entry.isHidden && !entry.name.startsWith(u'.') && entry.nameRoundTrips)
+                if (entry.isDir && !entry.isHidden && !entry.name.startsWith(u'.'))
                     all << &entry;
             }
             std::sort(all.begin(), all.end(), [](const FolderEntry *a, const FolderEntry *b) {
@@ -187,17 +207,20 @@ private:
         backup.name = entry ? entry->name : name;
         backup.found = entry != nullptr;
         if (entry) {
-            backup.folder = m_library.folder() + entry->name + u'/';
-            backup.status = ReadBackupManifest(backup.folder, backup.manifest, &backup.manifestError);
+            backup.folder = FolderListing(m_library, *entry, FolderListing::Times::Skip);
+            if (backup.folder.isValid())
+                backup.status = ReadBackupManifest(backup.folder, backup.manifest, &backup.manifestError);
         }
         m_planned.push_back(std::move(backup));
     }
 
-    void report(bool fileStarts)
+    // `now`: reported at once (a backup or a file read starts); anything
+    // else at most every 100 ms.
+    void report(bool now)
     {
         if (!m_progress)
             return;
-        if (!fileStarts && m_sinceProgress.isValid() && m_sinceProgress.elapsed() < ProgressIntervalMs)
+        if (!now && m_sinceProgress.isValid() && m_sinceProgress.elapsed() < ProgressIntervalMs)
             return;
         m_sinceProgress.start();
         m_progress(m_state);
@@ -208,6 +231,11 @@ private:
     {
         if (!backup.found) {
             verdict.status = BackupVerdict::Status::NotFound;
+            return true;
+        }
+        if (!backup.folder.isValid()) {
+            verdict.status = BackupVerdict::Status::NotChecked;
+            verdict.reason = QStringLiteral("Its folder cannot be read.");
             return true;
         }
         if (backup.status == ManifestStatus::Missing) {
@@ -221,7 +249,7 @@ private:
             return true;
         }
         QHash<QString, FoundEntry> found;
-        const FolderListing folder(backup.folder, FolderListing::Times::Skip);
+        const FolderListing &folder = backup.folder;
         if (const FolderEntry *br = folder.findFolder(QLatin1String(BackupSongFolder)))
             listTree(FolderListing(folder, *br, FolderListing::Times::Skip), QString(), found);
         // Names as the backup's file system spells them; FAT or NTFS may
@@ -231,6 +259,8 @@ private:
             byLowerCase.insert(it.key().toLower(), it.key());
 
         for (const ManifestFile &file : backup.manifest.files) {
+            if (cancelRequested())
+                return false;
             QString key = file.path;
             if (!found.contains(key))
                 key = byLowerCase.value(file.path.toLower());
@@ -244,6 +274,9 @@ private:
         for (const QString &path : unexpected)
             verdict.damage.push_back(FileDamage{songPath(path), FileDamage::Kind::Unexpected,
                                                 QStringLiteral("It is in the backup but not in its manifest.")});
+        // Nothing recorded and nothing there: no song to restore.
+        if (backup.manifest.files.empty() && verdict.damage.empty())
+            verdict.status = BackupVerdict::Status::Empty;
         return true;
     }
 
@@ -256,7 +289,11 @@ private:
         const QString path = songPath(file.path);
         const qint64 bytesBefore = m_state.bytesDone;
         m_state.currentFile = path;
-        report(true);
+        // A file about to be read is reported as it starts; one found
+        // missing or of another size costs no read, and however many a
+        // manifest lists, they are reported only by time.
+        const bool read = entry && entry->isLink == file.isLink && entry->size == file.size && !file.isLink;
+        report(read);
         if (!entry) {
             verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Missing, QStringLiteral("It is not in the backup.")});
         } else if (entry->isLink != file.isLink) {
@@ -312,6 +349,12 @@ private:
             break;
         case BackupVerdict::Status::NotFound:
             ++m_summary.notFound;
+            break;
+        case BackupVerdict::Status::Empty:
+            ++m_summary.empty;
+            break;
+        case BackupVerdict::Status::NotChecked:
+            ++m_summary.notChecked;
             break;
         }
         m_summary.backups.push_back(std::move(verdict));

@@ -26,15 +26,19 @@ struct FileDamage {
 };
 
 struct BackupVerdict {
-    enum class Status { Intact, Damaged, WithoutManifest, NotFound };
+    // Empty: the manifest records no file and the backup holds none, so it
+    // holds no song. NotChecked: the backup folder could not be read.
+    enum class Status { Intact, Damaged, WithoutManifest, NotFound, Empty, NotChecked };
     QString backupName;
     Status status = Status::Intact;
+    QString reason;  // NotChecked only: why, one sentence
     std::vector<FileDamage> damage;  // Damaged only
     quint32 filesChecked = 0;
     qint64 bytesChecked = 0;
 };
 
-// "intact", "damaged", "without manifest", "not found".
+// "intact", "damaged", "without manifest", "not found", "empty",
+// "could not be checked".
 QString VerdictText(BackupVerdict::Status status);
 // "missing", "size", "content", "unreadable", "unexpected", "manifest".
 QString DamageKindText(FileDamage::Kind kind);
@@ -55,16 +59,24 @@ struct VerificationSummary {
     int damaged = 0;
     int withoutManifest = 0;
     int notFound = 0;
+    int empty = 0;
+    int notChecked = 0;
 
-    // "3 backups checked: 2 intact, 1 damaged, 0 without manifest." and the
-    // damaged files one per line; says so when cancelled.
+    // "3 backups checked: 2 intact, 1 damaged, 0 without manifest." (with
+    // ", 1 empty" and ", 1 could not be checked" when there are such) and
+    // the damaged files one per line; says so when cancelled.
+    QString heading() const;
     QString text() const;
-    bool allIntact() const { return !cancelled && damaged == 0 && notFound == 0; }
+    bool allIntact() const { return !cancelled && damaged == 0 && notFound == 0 && empty == 0 && notChecked == 0; }
 };
 
 // Verifies the backups named `names` in `libraryDir` (names looked up without
-// regard to case), or every backup there when `names` is empty. `progress`
-// (may be empty) is called as files start and at most every 100 ms; setting
+// regard to case), or every backup there when `names` is empty: every folder
+// the library scan lists, names that are not valid text included (read
+// through their bytes). `progress` (may be empty) is called as each backup
+// and each file read starts, and at most every 100 ms in between (a file
+// found missing or of another size is not read, so a manifest of a hundred
+// thousand entries that are not there costs a few reports); setting
 // `cancel` stops the work soon after.
 VerificationSummary VerifyBackups(const QString &libraryDir, const QStringList &names = {},
                                   const std::function<void(const VerificationProgress &)> &progress = {},

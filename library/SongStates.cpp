@@ -75,12 +75,13 @@ bool sameNamesAndSizes(const Tree &song, const Tree &backup)
     return true;
 }
 
-void listTree(const FolderListing &folder, const QString &prefix, Tree &tree)
+void listTree(const FolderListing &folder, const QString &prefix, Tree &tree,
+              FolderListing::Times times = FolderListing::Times::Epoch)
 {
     for (const FolderEntry &entry : folder.entries()) {
         const QString path = prefix + entry.name;
         if (entry.isDir) {
-            listTree(FolderListing(folder, entry, FolderListing::Times::Epoch), path + u'/', tree);
+            listTree(FolderListing(folder, entry, times), path + u'/', tree, times);
             continue;
         }
         TreeFile file;
@@ -99,6 +100,11 @@ struct Backup {
     QString folder;  // with trailing separator
     bool hasManifest = false;
     bool hasSong = false;  // a manifest or a BR folder: something to compare
+    QByteArray nativeFolder;  // the folder's bytes on disk, with trailing separator
+    // Its manifest cannot be read, records no file, or lists a file that
+    // the backup no longer holds with the recorded size: it makes no song
+    // safe. Found out when first needed (isDamaged).
+    std::optional<bool> damaged;
     QString songFolder;
     QString songName;
     std::optional<qint64> dateMs;  // when it was made; read when first needed
@@ -122,6 +128,40 @@ QDateTime dateTimeOf(Backup &backup)
     return ms ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC) : QDateTime();
 }
 
+// Whether a backup with a manifest no longer holds every file the manifest
+// records (its tree) with the recorded size and kind, from a listing of its
+// BR tree (no file is read). A manifest that records no file is no backup of
+// a song. Listed only for the backups a song's state depends on: most
+// backups of a library never need it.
+bool isDamaged(Backup &backup)
+{
+    if (backup.damaged)
+        return *backup.damaged;
+    bool damaged = backup.tree.files.empty();
+    const FolderListing folder(backup.folder, backup.nativeFolder, FolderListing::Times::Skip);
+    const FolderEntry *br = damaged ? nullptr : folder.findFolder(QLatin1String(BackupSongFolder));
+    if (!br) {
+        damaged = true;
+    } else {
+        Tree held;
+        listTree(FolderListing(folder, *br, FolderListing::Times::Skip), QString(), held, FolderListing::Times::Skip);
+        finishTree(held);
+        // Both sorted by key: one walk, every recorded file looked for.
+        size_t at = 0;
+        for (const TreeFile &recorded : backup.tree.files) {
+            while (at < held.files.size() && held.files[at].key < recorded.key)
+                ++at;
+            if (at == held.files.size() || held.files[at].key != recorded.key || held.files[at].isLink != recorded.isLink
+                || held.files[at].size != recorded.size) {
+                damaged = true;
+                break;
+            }
+        }
+    }
+    backup.damaged = damaged;
+    return damaged;
+}
+
 // Every backup of the library, with its manifest or its listed BR tree;
 // stops early (and the caller gives up) when `cancelled` says so, since a
 // library on a slow disk can take long to read.
@@ -139,8 +179,12 @@ std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<b
         Backup backup;
         backup.name = entry.name;
         backup.folder = library.folder() + entry.name + u'/';
+        backup.nativeFolder = library.nativePathOf(entry) + '/';
         BackupManifest manifest;
-        if (ReadBackupManifest(backup.folder, manifest) == ManifestStatus::Read) {
+        const ManifestStatus status = ReadBackupManifest(backup.folder, manifest);
+        if (status == ManifestStatus::Unreadable) {
+            backup.damaged = true;
+        } else if (status == ManifestStatus::Read) {
             backup.hasManifest = true;
             backup.hasSong = true;
             backup.songFolder = manifest.songFolder;
@@ -162,6 +206,7 @@ std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<b
             }
         } else {
             // Made before manifests, or by hand: its BR tree is all there is.
+            backup.damaged = false;
             const FolderListing folder(library, entry, FolderListing::Times::Skip);
             if (const FolderEntry *br = folder.findFolder(QLatin1String(BackupSongFolder))) {
                 backup.hasSong = true;
@@ -254,6 +299,10 @@ QString SongStateText(SongState state)
         return QStringLiteral("backed up");
     case SongState::ChangedSinceBackup:
         return QStringLiteral("changed since backup");
+    case SongState::MaybeBackedUp:
+        return QStringLiteral("maybe backed up");
+    case SongState::BackupDamaged:
+        return QStringLiteral("backup damaged");
     case SongState::NotBackedUp:
         break;
     }
@@ -309,6 +358,16 @@ std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const st
                 break;
             }
         }
+        // Newest first: the first backup of this song that holds it wins;
+        // a look-alike of unknown origin or a damaged one is remembered.
+        const QString songName = song.SongName.trimmed();
+        const auto madeOfThisSong = [&](const Backup &backup) {
+            return backup.hasManifest
+                && (backup.songFolder.compare(song.DirName, Qt::CaseInsensitive) == 0
+                    || (!backup.songName.isEmpty() && backup.songName.compare(songName, Qt::CaseInsensitive) == 0));
+        };
+        Backup *lookAlike = nullptr;
+        Backup *damagedMatch = nullptr;
         bool songReadable = true;
         for (size_t index : *candidates) {
             Backup &backup = backups[index];
@@ -325,28 +384,48 @@ std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const st
             } else {
                 same = sameTimes(tree, backup.tree);
             }
-            if (same) {
-                result.state = SongState::BackedUp;
-                result.backupName = backup.name;
-                result.backupDate = dateTimeOf(backup);
-                break;
+            if (!same)
+                continue;
+            // Equal checksums prove the bytes whoever the backup was made of;
+            // equal times only for a backup of this very song.
+            const bool ofThisSong = options.compareChecksums || madeOfThisSong(backup);
+            if (isDamaged(backup)) {
+                if (ofThisSong && !damagedMatch)
+                    damagedMatch = &backup;
+                continue;
             }
+            if (!ofThisSong) {
+                if (!lookAlike)
+                    lookAlike = &backup;
+                continue;
+            }
+            result.state = SongState::BackedUp;
+            result.backupName = backup.name;
+            result.backupDate = dateTimeOf(backup);
+            break;
         }
 
-        if (result.state != SongState::BackedUp) {
+        const auto name = [&](SongState state, Backup &backup) {
+            result.state = state;
+            result.backupName = backup.name;
+            result.backupDate = dateTimeOf(backup);
+        };
+        if (result.state == SongState::BackedUp) {
+            // safe: nothing more to look for
+        } else if (damagedMatch) {
+            name(SongState::BackupDamaged, *damagedMatch);
+        } else if (lookAlike) {
+            name(SongState::MaybeBackedUp, *lookAlike);
+        } else {
             // Not as it is now; but a backup of this very song may exist.
-            const QString songName = song.SongName.trimmed();
             Backup *newest = nullptr;
             for (size_t index : bySongFolder.value(song.DirName.toLower())) {
                 Backup &backup = backups[index];
                 if (backup.songName == songName && (!newest || dateOf(backup) > dateOf(*newest)))
                     newest = &backup;
             }
-            if (newest) {
-                result.state = SongState::ChangedSinceBackup;
-                result.backupName = newest->name;
-                result.backupDate = dateTimeOf(*newest);
-            }
+            if (newest)
+                name(isDamaged(*newest) ? SongState::BackupDamaged : SongState::ChangedSinceBackup, *newest);
         }
         results.push_back(std::move(result));
     }

@@ -9,13 +9,27 @@
 struct SongListItem;
 
 // Whether a card song is safe in the library.
+// Only BackedUp makes a song safe; every other state asks for a backup.
 enum class SongState {
-    BackedUp,            // a backup holds the same files: names (case aside), sizes and times
+    // A backup of this song (its manifest names the song's folder or song
+    // name, letter case aside), or one whose bytes are proven equal by
+    // checksums, holds the same files: names (case aside), sizes and times
+    // (or checksums); and it still holds every file of its manifest with the
+    // recorded size.
+    BackedUp,
     ChangedSinceBackup,  // no backup holds it as it is now, but one was made of this song
     NotBackedUp,         // no backup of this song at all
+    // A backup holds the same names, sizes and times, but nothing tells that
+    // it was made of this song (no manifest, or the manifest names another
+    // song): only checksums can tell whether it holds the same bytes.
+    MaybeBackedUp,
+    // The backup that would hold this song has lost files, or files have
+    // another size than its manifest records, or it records no file at all.
+    BackupDamaged,
 };
 
-// "backed up", "changed since backup", "not backed up".
+// "backed up", "changed since backup", "not backed up", "maybe backed up",
+// "backup damaged".
 QString SongStateText(SongState state);
 
 struct SongStateOptions {
@@ -31,7 +45,8 @@ struct SongStateResult {
     QString songFolder;    // the card's song folder as listed, e.g. "SONG0003.BR0"
     SongState state = SongState::NotBackedUp;
     // BackedUp: the identical backup (the newest when several are);
-    // ChangedSinceBackup: the newest backup made of this song; else empty.
+    // MaybeBackedUp: the look-alike backup; BackupDamaged: the damaged
+    // backup; ChangedSinceBackup: the newest backup made of this song; else empty.
     QString backupName;
     QDateTime backupDate;  // when that backup was made (UTC); null when unknown
     // What made the song unreadable for the check (a file that cannot be
@@ -46,3 +61,10 @@ struct SongStateResult {
 // `songs`; fewer when cancelled.
 std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const std::vector<SongListItem> &songs,
                                                const QString &libraryDir, const SongStateOptions &options = {});
+
+// True only for a song that is safe in the library as it is now: every
+// caller that decides whether a song needs a backup asks this.
+inline bool SongIsSafe(const SongStateResult &state)
+{
+    return state.state == SongState::BackedUp;
+}

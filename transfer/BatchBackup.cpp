@@ -69,7 +69,7 @@ std::vector<BatchCandidate> PlanBatchBackup(const QString &songsDir, const std::
             return {};
         BatchCandidate candidate;
         candidate.state = states[i];
-        candidate.wanted = states[i].state != SongState::BackedUp;
+        candidate.wanted = !SongIsSafe(states[i]);
         candidate.defaultName = DefaultBackupName(libraryDir, songs[i], folder + songs[i].DirName,
                                                   [&chosen](const QString &name) { return chosen.contains(name.toCaseFolded()); });
         chosen.insert(candidate.defaultName.toCaseFolded());

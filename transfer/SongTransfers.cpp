@@ -15,6 +15,8 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <cerrno>
 #include <utility>
@@ -390,6 +392,9 @@ TransferReport RestoreJob::finish(const CopyOutcome &outcome, bool writeName, co
         TransferReport report;
         report.succeeded = true;
         report.text = QStringLiteral("Song restored.\r\n\r\nElapsed Time: ") + ElapsedTimeText(elapsedSeconds);
+        if (m_damagedAnyway)
+            report.text += QStringLiteral("\r\n\r\nThe song backup \"%1\" was damaged: the card holds the song as the "
+                                          "backup holds it now.").arg(m_backupName);
         return report;
     }
 
@@ -400,6 +405,79 @@ TransferReport RestoreJob::finish(const CopyOutcome &outcome, bool writeName, co
         report.failedPath = renamed.path;
         report.reason = renamed.errorText;
     }
+    removeCopy(report);
+    return report;
+}
+
+QString RestoreJob::damageFound(const CopyOutcome &outcome) const
+{
+    const QString backupFolder = QFileInfo(ExcludeTrailingPathDelimiter(m_source)).path();
+    BackupManifest manifest;
+    QString manifestError;
+    QStringList found;
+    switch (ReadBackupManifest(backupFolder, manifest, &manifestError)) {
+    case ManifestStatus::Missing:
+        return {};  // made before manifests, or by hand: nothing to compare with
+    case ManifestStatus::Unreadable:
+        found << QStringLiteral("%1: The manifest cannot be read: %2.")
+                     .arg(QLatin1String(BackupManifestName), manifestError.left(1).toLower() + manifestError.mid(1));
+        break;
+    case ManifestStatus::Read: {
+        const auto songPath = [](const QString &path) -> QString { return QLatin1String(BackupSongFolder) + u'/' + path; };
+        QHash<QString, const CopiedFileRecord *> copied;
+        for (const CopiedFileRecord &record : outcome.copiedFiles)
+            copied.insert(record.relativePath.toLower(), &record);
+        for (const ManifestFile &file : manifest.files) {
+            const CopiedFileRecord *record = copied.take(file.path.toLower());
+            const QString path = songPath(file.path);
+            if (!record)
+                found << QStringLiteral("%1 (missing): It is not in the backup.").arg(path);
+            else if (record->isLink != file.isLink)
+                found << QStringLiteral("%1 (content): %2").arg(path, file.isLink ? QStringLiteral("It was a link and is not one now.")
+                                                                                    : QStringLiteral("It is a link now."));
+            else if (record->size != file.size)
+                found << QStringLiteral("%1 (size): It holds %2 bytes; the backup was made with %3.")
+                             .arg(path).arg(record->size).arg(file.size);
+            else if (!file.isLink && record->checksum != file.xxh3)
+                found << QStringLiteral("%1 (content): Its bytes differ from those backed up.").arg(path);
+        }
+        QStringList unexpected;
+        for (const CopiedFileRecord *record : std::as_const(copied))
+            unexpected << QStringLiteral("%1 (unexpected): It is in the backup but not in its manifest.")
+                              .arg(songPath(record->relativePath));
+        unexpected.sort();
+        found << unexpected;
+        if (manifest.files.empty() && found.isEmpty())
+            found << QStringLiteral("It holds no song: its manifest records no file.");
+        break;
+    }
+    }
+    if (found.isEmpty())
+        return {};
+    // A manifest may list thousands of files; the box names the first ones.
+    constexpr int Shown = 10;
+    const qsizetype more = found.size() - Shown;
+    if (more > 0) {
+        found = found.mid(0, Shown);
+        found << QStringLiteral("... and %1 more.").arg(more);
+    }
+    return QStringLiteral("The song backup \"%1\" is damaged: it no longer holds what it held when it was made.")
+               .arg(m_backupName)
+        + QStringLiteral("\r\n\r\n") + found.join(QStringLiteral("\r\n"));
+}
+
+TransferReport RestoreJob::abandonDamaged(const QString &damage)
+{
+    TransferReport report;
+    report.text = damage + QStringLiteral("\r\n\r\nThe song was not restored.");
+    report.reason = QStringLiteral("The song backup is damaged");
+    report.failedPath = m_source;
+    removeCopy(report);
+    return report;
+}
+
+void RestoreJob::removeCopy(TransferReport &report)
+{
     // A half-copied song on the card would look like a song to the recorder.
     const QString leftover = m_staging.stagingPath();
     const bool removed = m_staging.remove();
@@ -414,5 +492,4 @@ TransferReport RestoreJob::finish(const CopyOutcome &outcome, bool writeName, co
                                       "reached to make sure. The recorder does not take it for a song, and Corvane "
                                       "removes it the next time it finds it.")
                            .arg(QDir::toNativeSeparators(leftover));
-    return report;
 }

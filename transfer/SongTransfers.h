@@ -117,6 +117,20 @@ public:
     void prepare();
     QString copyDestination() const { return m_staging.path(); }
 
+    // After a copy that succeeded, before finish(): compares what the copy
+    // read from the backup (the engine checksums every byte it reads) with
+    // the backup's manifest, file by file. Empty when they agree or the
+    // backup has no manifest; otherwise the text that says the backup is
+    // damaged and names each file and what differs. The copy is still only
+    // in its staging folder, which nothing takes for a song.
+    QString damageFound(const CopyOutcome &outcome) const;
+    // Removes the copy of a backup found damaged that is not to be restored
+    // anyway, and says so with `damage` (from damageFound).
+    TransferReport abandonDamaged(const QString &damage);
+    // The user chose to restore a backup found damaged as it is: finish()
+    // then says so beside "Song restored.".
+    void restoreDamagedAnyway() { m_damagedAnyway = true; }
+
     // Writes the song name (when `writeName`) and the title into the copy,
     // flushes it, gives it its slot or removes it, and says what happened.
     TransferReport finish(const CopyOutcome &outcome, bool writeName, const QString &name, const QString &title,
@@ -126,10 +140,13 @@ private:
     // Gives the copy the chosen slot, or the next free one when that was
     // taken meanwhile; destination() follows.
     FileCopy::Failure commitToFreeSlot();
+    // Removes the staging folder and adds to `report` what was left.
+    void removeCopy(TransferReport &report);
 
     QString m_songsDir;
     QString m_source;
     QString m_backupName;
     QString m_destination;
     StagingFolder m_staging;
+    bool m_damagedAnyway = false;
 };

@@ -42,6 +42,10 @@ QString SongStateCaption(const SongStateResult &state)
         return SongStateToolTip(state).section(u'\n', 0, 0);
     case SongState::ChangedSinceBackup:
         return QStringLiteral("Changed since backup");
+    case SongState::MaybeBackedUp:
+        return QStringLiteral("Maybe backed up (as \"%1\")").arg(state.backupName);
+    case SongState::BackupDamaged:
+        return QStringLiteral("Backup damaged (\"%1\")").arg(state.backupName);
     case SongState::NotBackedUp:
         break;
     }

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMutex>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -29,13 +30,7 @@ QString progressText(const VerificationProgress &progress)
 
 QString summaryHeading(const VerificationSummary &summary)
 {
-    const int checked = int(summary.backups.size()) - summary.notFound;
-    QString text = QStringLiteral("%1 %2 checked: %3 intact, %4 damaged, %5 without manifest.")
-                       .arg(checked)
-                       .arg(checked == 1 ? QStringLiteral("backup") : QStringLiteral("backups"))
-                       .arg(summary.intact)
-                       .arg(summary.damaged)
-                       .arg(summary.withoutManifest);
+    QString text = summary.heading();
     if (summary.cancelled)
         text += QStringLiteral("\nThe check was cancelled before every backup was checked.");
     else if (summary.damaged > 0)
@@ -57,6 +52,10 @@ QString VerdictCaption(BackupVerdict::Status status)
         return QStringLiteral("Without manifest (cannot be checked)");
     case BackupVerdict::Status::NotFound:
         return QStringLiteral("Not found");
+    case BackupVerdict::Status::Empty:
+        return QStringLiteral("Empty (holds no song)");
+    case BackupVerdict::Status::NotChecked:
+        return QStringLiteral("Could not be checked");
     }
     return {};
 }
@@ -77,18 +76,36 @@ VerificationSummary RunLibraryVerification(QWidget *owner, const QString &librar
 
     VerificationSummary summary;
     QString failure;
+    // The worker only leaves its latest progress here; at most one showing
+    // of it waits in the main thread's queue. However fast the reports
+    // come, the queue never fills up, so the dialog is drawn and Cancel is
+    // taken at once.
+    QMutex latestLock;
+    VerificationProgress latest;
+    std::atomic_bool showQueued{false};
+    const auto show = [&] {
+        showQueued = false;
+        VerificationProgress progress;
+        {
+            const QMutexLocker locker(&latestLock);
+            progress = latest;
+        }
+        if (cancel)
+            return;
+        dialog.setLabelText(progressText(progress));
+        const qint64 permille = progress.bytesTotal > 0 ? progress.bytesDone * 1000 / progress.bytesTotal
+            : (progress.backupsTotal > 0 ? qint64(progress.backupsDone) * 1000 / progress.backupsTotal : 0);
+        dialog.setValue(qBound(0, int(permille), 999));
+    };
     const auto report = [&](const VerificationProgress &progress) {
         if (workerSeam)
             workerSeam(progress);
-        // Shown by the main thread; dropped when the dialog is gone.
-        QMetaObject::invokeMethod(&dialog, [&dialog, &cancel, progress] {
-            if (cancel)
-                return;
-            dialog.setLabelText(progressText(progress));
-            const qint64 permille = progress.bytesTotal > 0 ? progress.bytesDone * 1000 / progress.bytesTotal
-                : (progress.backupsTotal > 0 ? qint64(progress.backupsDone) * 1000 / progress.backupsTotal : 0);
-            dialog.setValue(qBound(0, int(permille), 999));
-        }, Qt::QueuedConnection);
+        {
+            const QMutexLocker locker(&latestLock);
+            latest = progress;
+        }
+        if (!showQueued.exchange(true))
+            QMetaObject::invokeMethod(&dialog, show, Qt::QueuedConnection);
     };
     RunOnWorker(
         [&] {
@@ -145,18 +162,33 @@ TFormVerifyLibrary::TFormVerifyLibrary(QWidget *mainWindow)
 
 void TFormVerifyLibrary::showSummary(const VerificationSummary &summary)
 {
+    // A manifest may list a hundred thousand files, all missing: a list that
+    // long helps nobody and takes long to build, so each backup shows its
+    // first damaged files and how many more there are.
+    constexpr size_t ShownDamage = 200;
     LabelSummary->setText(summaryHeading(summary));
     ResultList->clear();
+    ResultList->setUpdatesEnabled(false);
     for (const BackupVerdict &verdict : summary.backups) {
-        auto *item = new QTreeWidgetItem(ResultList, {verdict.backupName, VerdictCaption(verdict.status)});
-        for (const FileDamage &damage : verdict.damage) {
+        QString caption = VerdictCaption(verdict.status);
+        if (!verdict.reason.isEmpty())
+            caption += QStringLiteral(": ") + verdict.reason;
+        auto *item = new QTreeWidgetItem(ResultList, {verdict.backupName, caption});
+        QList<QTreeWidgetItem *> files;
+        for (size_t i = 0; i < verdict.damage.size() && i < ShownDamage; ++i) {
+            const FileDamage &damage = verdict.damage[i];
             const QString how = damage.detail.isEmpty()
                 ? DamageKindText(damage.kind)
                 : DamageKindText(damage.kind) + QStringLiteral(": ") + damage.detail;
-            new QTreeWidgetItem(item, {damage.path, how});
+            files << new QTreeWidgetItem({damage.path, how});
         }
+        if (verdict.damage.size() > ShownDamage)
+            files << new QTreeWidgetItem({QStringLiteral("..."), QStringLiteral("and %1 more damaged files")
+                                                                      .arg(verdict.damage.size() - ShownDamage)});
+        item->addChildren(files);
         item->setExpanded(true);
     }
+    ResultList->setUpdatesEnabled(true);
 }
 
 void TFormVerifyLibrary::done(int result)

@@ -20,9 +20,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
 using namespace CardFixture;
@@ -175,6 +177,8 @@ private slots:
     void backupNew();
     void backupNewInterrupted();
     void verify();
+    void statesFromWhatTheLibraryHolds();
+    void verifyNeverSkipsAndRestoreChecks();
 };
 
 void TestCli::listings_data()
@@ -971,6 +975,109 @@ void TestCli::verify()
     // Only one backup named, and an intact one: exit 0. Nothing was changed.
     QCOMPARE(world.run(world.withLibrary({QStringLiteral("verify"), QStringLiteral("Morning")})).exitCode, 0);
     QCOMPARE(snapshot(world.library), libraryBefore);
+}
+
+void TestCli::statesFromWhatTheLibraryHolds()
+{
+    World world;
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")})).exitCode, 0);
+    // Another song with the same names, sizes and times, other bytes.
+    const QString lookAlike = world.songs + QStringLiteral("/SONG0000.BR0");
+    for (const QString &file : {QStringLiteral("songinf2.br0"), QStringLiteral("SongInfo.dat"), QStringLiteral("TAKE0001.BR0"),
+                                QStringLiteral("SUB/TAKE0002.BR0")}) {
+        QByteArray bytes = readFile(world.song + u'/' + file);
+        if (file == QLatin1String("songinf2.br0"))
+            bytes.replace(48, 8, "LOOK    ");
+        else if (file == QLatin1String("TAKE0001.BR0"))
+            bytes[5] = char(bytes[5] ^ 1);
+        QVERIFY(TestSupport::writeFile(lookAlike + u'/' + file, bytes));
+        QFile copy(lookAlike + u'/' + file);
+        QVERIFY(copy.open(QIODevice::ReadWrite));
+        QVERIFY(copy.setFileTime(QFileInfo(world.song + u'/' + file).lastModified(), QFileDevice::FileModificationTime));
+    }
+    const auto stateOf = [&](const QString &song, bool checksums) {
+        QStringList arguments{QStringLiteral("songs"), QStringLiteral("--json")};
+        if (checksums)
+            arguments << QStringLiteral("--checksum");
+        return songOf(world.run(world.withLibrary(arguments)).json(), song)[QStringLiteral("state")].toString();
+    };
+    QCOMPARE(stateOf(QStringLiteral("SONG0000"), false), QStringLiteral("maybe backed up"));
+    QCOMPARE(stateOf(QStringLiteral("SONG0000"), true), QStringLiteral("not backed up"));
+    QCOMPARE(stateOf(QStringLiteral("SONG0003"), false), QStringLiteral("backed up"));
+
+    // Every file under the backup's BR deleted by hand, its manifest kept.
+    const QString br = world.library + QStringLiteral("/Night take/BR");
+    QVERIFY(QDir(br).removeRecursively());
+    QVERIFY(QDir().mkpath(br));
+    for (const bool checksums : {false, true})
+        QCOMPARE(stateOf(QStringLiteral("SONG0003"), checksums), QStringLiteral("backup damaged"));
+    const Result text = world.run(world.withLibrary({QStringLiteral("songs")}));
+    QVERIFY2(text.out.contains("backup damaged: \"Night take\" on "), text.out.constData());
+    // A damaged look-alike of another song makes nothing even "maybe".
+    QCOMPARE(stateOf(QStringLiteral("SONG0000"), false), QStringLiteral("not backed up"));
+
+    // backup --new takes every song that is not safe, with or without checksums.
+    const Result dryNew = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--json")}));
+    QCOMPARE(dryNew.exitCode, 0);
+    QStringList backedUp;
+    for (const QJsonValue &transfer : dryNew.json()[QStringLiteral("transfers")].toArray())
+        backedUp << transfer[QStringLiteral("song")].toString();
+    backedUp.sort();
+    QCOMPARE(backedUp, (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QStringLiteral("SONG0003")}));
+    for (const bool checksums : {false, true})
+        QCOMPARE(stateOf(QStringLiteral("SONG0003"), checksums), QStringLiteral("backed up"));
+}
+
+void TestCli::verifyNeverSkipsAndRestoreChecks()
+{
+    World world;
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("Odd")})).exitCode, 0);
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("Flipped")})).exitCode, 0);
+    for (const QString &name : {QStringLiteral("Odd"), QStringLiteral("Flipped")})
+        flipByteKeepingTime(world.library + u'/' + name + QStringLiteral("/BR/TAKE0001.BR0"), 1000);
+    // A damaged backup whose name is not valid text, and one that holds no song.
+    const QByteArray plain = QFile::encodeName(world.library + QStringLiteral("/Odd"));
+    const QByteArray odd = QFile::encodeName(world.library) + "/Caf\xe9 take";
+    QCOMPARE(std::rename(plain.constData(), odd.constData()), 0);
+    const auto renameBack = qScopeGuard([&] { std::rename(odd.constData(), plain.constData()); });
+    const QString oddName = QFile::decodeName(QByteArray("Caf\xe9 take"));
+    QVERIFY(TestSupport::makeDir(world.library + QStringLiteral("/Empty")));
+    QVERIFY(TestSupport::writeFile(world.library + QStringLiteral("/Empty/corvane-backup.json"), R"({"format": 1, "files": []})"));
+    const QByteArray libraryBefore = snapshot(world.library);
+    const QByteArray cardBefore = snapshot(world.cardRoot);
+
+    const Result text = world.run(world.withLibrary({QStringLiteral("verify")}));
+    QCOMPARE(text.exitCode, 1);
+    QVERIFY2(text.err.startsWith("4 backups checked: 0 intact, 2 damaged, 1 empty, 1 without manifest.\n"), text.err.constData());
+    QVERIFY2(text.err.contains((oddName + QStringLiteral("/BR/TAKE0001.BR0 (content)")).toUtf8()), text.err.constData());
+    QVERIFY2(text.err.contains("Empty: It holds no song"), text.err.constData());
+
+    // The name the listing shows works wherever a backup is named.
+    const Result byName = world.run(world.withLibrary({QStringLiteral("verify"), oddName, QStringLiteral("--json")}));
+    QCOMPARE(byName.exitCode, 1);
+    const QJsonArray checked = byName.json()[QStringLiteral("backups")].toArray();
+    QCOMPARE(checked.size(), 1);
+    QCOMPARE(checked[0][QStringLiteral("status")].toString(), QStringLiteral("damaged"));
+    const Result restoreOdd = world.run(world.withLibrary({QStringLiteral("restore"), oddName}));
+    QCOMPARE(restoreOdd.exitCode, 2);
+    QVERIFY2(restoreOdd.err.contains("is not valid text in the system's character encoding"), restoreOdd.err.constData());
+
+    // A damaged backup is not restored unless asked for.
+    const Result refused = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Flipped")}));
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains("The song backup \"Flipped\" is damaged"), refused.err.constData());
+    QVERIFY2(refused.err.contains("BR/TAKE0001.BR0 (content): Its bytes differ from those backed up."), refused.err.constData());
+    QVERIFY2(refused.err.contains("--even-if-damaged"), refused.err.constData());
+    QCOMPARE(snapshot(world.cardRoot), cardBefore);
+    QCOMPARE(snapshot(world.library), libraryBefore);
+
+    const Result anyway = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Flipped"), QStringLiteral("--even-if-damaged")}));
+    QCOMPARE(anyway.exitCode, 0);
+    QVERIFY2(anyway.out.contains("The song backup \"Flipped\" was damaged: the card holds the song as the backup holds "
+                                 "it now."), anyway.out.constData());
+    QCOMPARE(readFile(world.songs + QStringLiteral("/SONG0004.BR0/TAKE0001.BR0")),
+             readFile(world.library + QStringLiteral("/Flipped/BR/TAKE0001.BR0")));
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--even-if-damaged")})).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -10,8 +10,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "library/SongBackups.h"
+
+#include <cstdio>
 
 using namespace CardFixture;
 
@@ -53,6 +58,9 @@ private slots:
     void damage();
     void withoutManifestAndNotFound();
     void cancel();
+    void nameNotValidTextIsChecked();
+    void emptyBackupIsNotIntact();
+    void hugeManifestReportsSparingly();
 };
 
 void TestBackupVerification::intact()
@@ -181,6 +189,95 @@ void TestBackupVerification::cancel()
     QVERIFY(!summary.allIntact());
     QVERIFY(summary.text().endsWith(QStringLiteral("The check was cancelled before every backup was checked.")));
     QCOMPARE(TestSupport::snapshot(world.library), before);
+}
+
+void TestBackupVerification::nameNotValidTextIsChecked()
+{
+    // Libraries copied from Windows or old FAT disks hold such names. The
+    // backup the library lists is checked through its name's bytes, both in
+    // a check of the whole library and by the name the listing showed.
+    World world;
+    QVERIFY(world.backUp(QStringLiteral("Night")));
+    QVERIFY(world.backUp(QStringLiteral("Sound")));
+    const QByteArray odd = QFile::encodeName(world.library) + "/Caf\xe9 take";
+    QCOMPARE(std::rename(QFile::encodeName(world.library + QStringLiteral("/Night")).constData(), odd.constData()), 0);
+    const QByteArray take = odd + "/BR/TAKE0001.BR0";
+    {
+        FILE *stream = std::fopen(take.constData(), "r+b");
+        QVERIFY(stream);
+        QCOMPARE(std::fseek(stream, 1000, SEEK_SET), 0);
+        QCOMPARE(std::fputc('!', stream), int('!'));
+        std::fclose(stream);
+    }
+
+    cSongBackups listed;
+    listed.LibraryDir = world.library;
+    QCOMPARE(listed.ScanBackups(), 2);
+    QString shownName;
+    for (const SongBackupsListItem &item : listed.Items)
+        if (!item.NamesRoundTrip)
+            shownName = item.SongFolderName;
+    QVERIFY(!shownName.isEmpty());
+
+    for (const QStringList &names : {QStringList(), QStringList{shownName}}) {
+        const VerificationSummary summary = VerifyBackups(world.library, names);
+        QCOMPARE(summary.backups.size(), size_t(names.isEmpty() ? 2 : 1));
+        const BackupVerdict &verdict = summary.backups[0];
+        QCOMPARE(verdict.backupName, shownName);
+        QCOMPARE(verdict.status, BackupVerdict::Status::Damaged);
+        QCOMPARE(verdict.damage.size(), size_t(1));
+        QCOMPARE(verdict.damage[0].path, QStringLiteral("BR/TAKE0001.BR0"));
+        QCOMPARE(verdict.damage[0].kind, FileDamage::Kind::Content);
+        QCOMPARE(summary.damaged, 1);
+        QVERIFY(!summary.allIntact());
+    }
+}
+
+void TestBackupVerification::emptyBackupIsNotIntact()
+{
+    // A manifest that records no file, and no song beside it: nothing to restore.
+    World world;
+    QVERIFY(world.backUp(QStringLiteral("Night")));
+    const QString empty = world.library + QStringLiteral("/Empty");
+    QVERIFY(TestSupport::makeDir(empty));
+    QVERIFY(TestSupport::writeFile(empty + u'/' + QLatin1String(BackupManifestName),
+                                   R"({"format": 1, "song": {"folder": "SONG0003.BR0", "name": "TAKE"}, "files": []})"));
+    const VerificationSummary summary = VerifyBackups(world.library);
+    QCOMPARE(summary.backups.size(), size_t(2));
+    QCOMPARE(summary.backups[0].backupName, QStringLiteral("Empty"));
+    QCOMPARE(summary.backups[0].status, BackupVerdict::Status::Empty);
+    QCOMPARE(VerdictText(summary.backups[0].status), QStringLiteral("empty"));
+    QCOMPARE(summary.empty, 1);
+    QCOMPARE(summary.intact, 1);
+    QVERIFY(!summary.allIntact());
+    QCOMPARE(summary.text(), QStringLiteral("2 backups checked: 1 intact, 0 damaged, 1 empty, 0 without manifest.\n"
+                                           "Empty: It holds no song: its manifest records no file."));
+}
+
+void TestBackupVerification::hugeManifestReportsSparingly()
+{
+    // One manifest of 85,000 entries, none of them there: the check reports
+    // as backups start and then by time, not once per entry, so that a
+    // window showing the reports keeps up.
+    World world;
+    const QString hostile = world.library + QStringLiteral("/Hostile");
+    QVERIFY(TestSupport::makeDir(hostile + QStringLiteral("/BR")));
+    QByteArray json = R"({"format": 1, "files": [)";
+    for (int i = 0; i < 85'000; ++i)
+        json += (i ? "," : "") + QByteArray(R"({"path": "F)") + QByteArray::number(i)
+            + R"(.BR0", "size": 10, "xxh3": "0123456789abcdef"})";
+    json += "]}";
+    QVERIFY(TestSupport::writeFile(hostile + u'/' + QLatin1String(BackupManifestName), json));
+    int reports = 0;
+    QElapsedTimer timer;
+    timer.start();
+    const VerificationSummary summary =
+        VerifyBackups(world.library, {}, [&](const VerificationProgress &) { ++reports; });
+    const int allowed = 10 + int(timer.elapsed() / 100) * 2;
+    QVERIFY2(reports <= allowed, qPrintable(QStringLiteral("%1 reports").arg(reports)));
+    QCOMPARE(summary.backups.size(), size_t(1));
+    QCOMPARE(summary.backups[0].damage.size(), size_t(85'000));
+    QCOMPARE(summary.backups[0].damage[0].kind, FileDamage::Kind::Missing);
 }
 
 QTEST_MAIN(TestBackupVerification)

@@ -97,6 +97,8 @@ private slots:
     void quickReaderAgrees_data();
     void quickReaderAgrees();
     void writtenManifestsAreReadQuickly();
+    void numbersInErrorsAsWritten_data();
+    void numbersInErrorsAsWritten();
     void findsTheManifestFile_data();
     void findsTheManifestFile();
 };
@@ -196,8 +198,6 @@ void TestManifestReading::quickReaderAgrees_data()
                                    << false << true;
     QTest::newRow("a size with an exponent")
         << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1e3, "xxh3": "1"}]})") << false << true;
-    QTest::newRow("a size with a fraction")
-        << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1.5, "xxh3": "1"}]})") << false << true;
     QTest::newRow("a size beyond 15 digits")
         << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1234567890123456, "xxh3": "1"}]})") << false << true;
     QTest::newRow("format 1.0") << QByteArray(R"({"format": 1.0, "files": []})") << false << true;
@@ -240,6 +240,11 @@ void TestManifestReading::quickReaderAgrees_data()
         << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1, "xxh3": "0g"}]})") << false << false;
     QTest::newRow("a checksum of 17 digits")
         << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1, "xxh3": "10000000000000000"}]})") << false << false;
+    QTest::newRow("a size with a fraction")
+        << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1.5, "xxh3": "1"}]})") << false << false;
+    QTest::newRow("a size beyond any file")
+        << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1e300, "xxh3": "1"}]})") << false << false;
+    QTest::newRow("a format nearly 1") << QByteArray(R"({"format": 1.0000001, "files": []})") << false << false;
     QTest::newRow("a negative size")
         << QByteArray(R"({"format": 1, "files": [{"path": "A.BR0", "size": -1, "xxh3": "00"}]})") << false << false;
     QTest::newRow("a size with a leading zero")
@@ -362,6 +367,41 @@ void TestManifestReading::findsTheManifestFile()
         const QString differs = difference(manifest, sample());
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
+}
+
+void TestManifestReading::numbersInErrorsAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a size of 1e300")
+        << QByteArray(R"({"format": 1, "files": [{"path": "A.BR0", "size": 1e300, "xxh3": "1"}]})")
+        << QStringLiteral("It lists the file \"A.BR0\" with the size 1e+300, which is not a whole number of bytes "
+                          "that a file can have");
+    QTest::newRow("a size with a fraction")
+        << QByteArray(R"({"format": 1, "files": [{"path": "A.BR0", "size": 2.25, "xxh3": "1"}]})")
+        << QStringLiteral("It lists the file \"A.BR0\" with the size 2.25, which is not a whole number of bytes "
+                          "that a file can have");
+    QTest::newRow("a negative size")
+        << QByteArray(R"({"format": 1, "files": [{"path": "A.BR0", "size": -7, "xxh3": "1"}]})")
+        << QStringLiteral("It lists the file \"A.BR0\" with the size -7, which is not a whole number of bytes "
+                          "that a file can have");
+    QTest::newRow("format 1.0000001") << QByteArray(R"({"format": 1.0000001, "files": []})")
+                                      << QStringLiteral("Its format 1.0000001 is not one this version of Corvane reads");
+    QTest::newRow("format 2") << QByteArray(R"({"format": 2, "files": []})")
+                              << QStringLiteral("Its format 2 is not one this version of Corvane reads");
+    QTest::newRow("format 1e300") << QByteArray(R"({"format": 1e300, "files": []})")
+                                  << QStringLiteral("Its format 1e+300 is not one this version of Corvane reads");
+}
+
+void TestManifestReading::numbersInErrorsAsWritten()
+{
+    // A number is never shown as another one: not rounded, not wrapped.
+    QFETCH(QByteArray, json);
+    QFETCH(QString, error);
+    BackupManifest manifest;
+    QString read;
+    QVERIFY(!BackupManifest::fromJson(json, manifest, &read));
+    QCOMPARE(read, error);
 }
 
 QTEST_GUILESS_MAIN(TestManifestReading)

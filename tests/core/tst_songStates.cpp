@@ -116,6 +116,8 @@ private slots:
     void newestIdenticalBackupIsNamed();
     void checksumsCatchWhatTimesMiss();
     void cancelStops();
+    void safeOnlyByWhatTheLibraryHolds_data();
+    void safeOnlyByWhatTheLibraryHolds();
 };
 
 void TestSongStates::threeStates()
@@ -172,9 +174,9 @@ void TestSongStates::backupWithoutManifest_data()
     QTest::addColumn<int>("shiftMs");
     QTest::addColumn<bool>("grow");
     QTest::addColumn<SongState>("expected");
-    QTest::newRow("identical") << false << 0 << false << SongState::BackedUp;
-    QTest::newRow("names in another case") << true << 0 << false << SongState::BackedUp;
-    QTest::newRow("times rounded by FAT") << true << -1000 << false << SongState::BackedUp;
+    QTest::newRow("identical") << false << 0 << false << SongState::MaybeBackedUp;
+    QTest::newRow("names in another case") << true << 0 << false << SongState::MaybeBackedUp;
+    QTest::newRow("times rounded by FAT") << true << -1000 << false << SongState::MaybeBackedUp;
     QTest::newRow("older times") << false << -4000 << false << SongState::NotBackedUp;
     QTest::newRow("another size") << false << 0 << true << SongState::NotBackedUp;
 }
@@ -182,7 +184,8 @@ void TestSongStates::backupWithoutManifest_data()
 void TestSongStates::backupWithoutManifest()
 {
     // Made before manifests, or by hand: compared by a listing of its BR
-    // tree; without a manifest it cannot tell that it is of this song.
+    // tree; without a manifest it cannot tell that it is of this song, so
+    // the same names, sizes and times make it "maybe" (checksums tell).
     QFETCH(bool, upperCase);
     QFETCH(int, shiftMs);
     QFETCH(bool, grow);
@@ -200,9 +203,10 @@ void TestSongStates::backupWithoutManifest()
         QVERIFY(TestSupport::writeFile(world.song + QStringLiteral("/TAKE0001.BR0"), QByteArray(30'001, 'a')));
     const SongStateResult result = world.stateOf(QStringLiteral("SONG0003.BR0"));
     QCOMPARE(result.state, expected);
-    if (expected == SongState::BackedUp) {
+    if (expected == SongState::MaybeBackedUp) {
         QCOMPARE(result.backupName, QStringLiteral("By hand"));
         QVERIFY(result.backupDate.isValid());
+        QCOMPARE(world.stateOf(QStringLiteral("SONG0003.BR0"), true).state, SongState::BackedUp);
     }
 }
 
@@ -281,7 +285,7 @@ void TestSongStates::checksumsCatchWhatTimesMiss()
     QVERIFY(setFileTime(byHand + QStringLiteral("/TAKE0001.BR0"), world.recorded));
 
     QCOMPARE(world.stateOf(QStringLiteral("SONG0003.BR0")).state, SongState::BackedUp);
-    QCOMPARE(world.stateOf(QStringLiteral("SONG0004.BR0")).state, SongState::BackedUp);
+    QCOMPARE(world.stateOf(QStringLiteral("SONG0004.BR0")).state, SongState::MaybeBackedUp);
     const SongStateResult changed = world.stateOf(QStringLiteral("SONG0003.BR0"), true);
     QCOMPARE(changed.state, SongState::ChangedSinceBackup);
     QCOMPARE(changed.backupName, QStringLiteral("Night"));
@@ -307,6 +311,140 @@ void TestSongStates::cancelStops()
     const std::vector<SongStateResult> states = ComputeSongStates(card.SongsDir, card.Songs, world.library, options);
     QCOMPARE(states.size(), size_t(1));
     QCOMPARE(states[0].songFolder, QStringLiteral("SONG0003.BR0"));
+}
+
+// What happens to the library (or card) after SONG0003 was backed up as "B".
+enum class Change {
+    None,
+    LoseEveryFile,      // every file under the backup's BR deleted by hand, the manifest kept
+    LoseOneFile,
+    ResizeOne,          // a file of the backup cut short
+    EmptyManifest,      // the manifest records no file
+    LookAlike,          // SONG0005: another song, same names, sizes and times, other bytes
+    SameSongCopied,     // SONG0005: a copy of SONG0003 made on the PC (same song name, same bytes)
+    RestoredToNewSlot,  // "B" restored into the next free slot
+    ByHand,             // a backup of SONG0003 copied by hand, without manifest, beside "B"
+    // The times the manifest records moved by -shiftMs: the card's files (in
+    // whole seconds, as FAT keeps them) are shiftMs later than the backup's.
+    ShiftBackupTimes,
+};
+Q_DECLARE_METATYPE(Change)
+
+void TestSongStates::safeOnlyByWhatTheLibraryHolds_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("shiftMs");
+    QTest::addColumn<QString>("song");
+    QTest::addColumn<SongState>("quick");
+    QTest::addColumn<SongState>("checksums");
+    QTest::addColumn<QString>("backup");  // the backup the state names
+    QTest::addColumn<QString>("byBytesBackup");  // the same with checksums
+    const QString song = QStringLiteral("SONG0003.BR0");
+    const QString copy = QStringLiteral("SONG0005.BR0");
+    const QString b = QStringLiteral("B");
+    QTest::newRow("intact backup of the song") << Change::None << 0 << song << SongState::BackedUp << SongState::BackedUp << b << b;
+    QTest::newRow("backup lost every file") << Change::LoseEveryFile << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
+    QTest::newRow("backup lost one file") << Change::LoseOneFile << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
+    QTest::newRow("backup file cut short") << Change::ResizeOne << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
+    QTest::newRow("manifest records no file") << Change::EmptyManifest << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
+    QTest::newRow("another song's look-alike backup") << Change::LookAlike << 0 << copy << SongState::MaybeBackedUp << SongState::NotBackedUp << b << b;
+    QTest::newRow("the backed-up song itself beside a look-alike") << Change::LookAlike << 0 << song << SongState::BackedUp << SongState::BackedUp << b << b;
+    QTest::newRow("same song copied into another slot") << Change::SameSongCopied << 0 << copy << SongState::BackedUp << SongState::BackedUp << b << b;
+    // The copy engine gives the restored files new times: only checksums can tell.
+    QTest::newRow("restored into a new slot") << Change::RestoredToNewSlot << 0 << copy << SongState::NotBackedUp << SongState::BackedUp << QString() << b;
+    QTest::newRow("copy by hand beside it") << Change::ByHand << 0 << song << SongState::BackedUp << SongState::BackedUp << b << QStringLiteral("By hand");
+    QTest::newRow("FAT: card 1.999 s later") << Change::ShiftBackupTimes << 1999 << song << SongState::BackedUp << SongState::BackedUp << b << b;
+    QTest::newRow("FAT: card 1.999 s earlier") << Change::ShiftBackupTimes << -1999 << song << SongState::BackedUp << SongState::BackedUp << b << b;
+    QTest::newRow("FAT: card 2 s later") << Change::ShiftBackupTimes << 2000 << song << SongState::ChangedSinceBackup << SongState::BackedUp << b << b;
+    QTest::newRow("FAT: card 2 s earlier") << Change::ShiftBackupTimes << -2000 << song << SongState::ChangedSinceBackup << SongState::BackedUp << b << b;
+}
+
+void TestSongStates::safeOnlyByWhatTheLibraryHolds()
+{
+    // "Backed up" is what a musician formats the card on: only a backup of
+    // this song (or proven equal by checksums) that still holds every file
+    // of its manifest may say so.
+    QFETCH(Change, change);
+    QFETCH(int, shiftMs);
+    QFETCH(QString, song);
+    QFETCH(SongState, quick);
+    QFETCH(SongState, checksums);
+    QFETCH(QString, backup);
+    QFETCH(QString, byBytesBackup);
+    World world;
+    const QString copy = world.songs + QStringLiteral("/SONG0005.BR0");
+    if (change == Change::LookAlike) {
+        // Made before the backup, so that "B" is the newest candidate for both.
+        QVERIFY(copyTree(world.song, copy));
+        QVERIFY(TestSupport::writeFile(copy + QStringLiteral("/songinf2.br0"), songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("LOOK"))));
+        QByteArray bytes = TestSupport::readFile(copy + QStringLiteral("/TAKE0001.BR0"));
+        bytes[10] = char(bytes[10] ^ 0x20);
+        QVERIFY(TestSupport::writeFile(copy + QStringLiteral("/TAKE0001.BR0"), bytes));
+        QVERIFY(setTreeTimes(world.songs, world.recorded));
+    }
+    QVERIFY(world.backUp(world.song, QStringLiteral("B")));
+    const QString br = world.library + QStringLiteral("/B/BR");
+    switch (change) {
+    case Change::None:
+    case Change::LookAlike:
+        break;
+    case Change::LoseEveryFile:
+        QVERIFY(QDir(br).removeRecursively());
+        QVERIFY(QDir().mkpath(br));
+        break;
+    case Change::LoseOneFile:
+        QVERIFY(QFile::remove(br + QStringLiteral("/SUB/TAKE0002.BR0")));
+        break;
+    case Change::ResizeOne:
+        QVERIFY(QFile::resize(br + QStringLiteral("/TAKE0001.BR0"), 29'999));
+        break;
+    case Change::EmptyManifest: {
+        BackupManifest manifest;
+        QCOMPARE(ReadBackupManifest(world.library + QStringLiteral("/B"), manifest), ManifestStatus::Read);
+        manifest.files.clear();
+        QVERIFY(QFile::remove(world.library + QStringLiteral("/B/") + QLatin1String(BackupManifestName)));
+        QVERIFY(QDir(br).removeRecursively());
+        QVERIFY(WriteBackupManifest(world.library + QStringLiteral("/B"), manifest));
+        break;
+    }
+    case Change::SameSongCopied:
+        QVERIFY(copyTree(world.song, copy));
+        break;
+    case Change::RestoredToNewSlot: {
+        RestoreJob job(world.songs, br, QStringLiteral("B"));
+        QVERIFY(job.chooseSlot().isEmpty());
+        QCOMPARE(QDir(job.destination()).dirName(), QStringLiteral("SONG0005.BR0"));
+        job.prepare();
+        const CopyOutcome outcome = CopyInForeground(br, job.copyDestination(), {}, {});
+        QVERIFY(job.damageFound(outcome).isEmpty());
+        QVERIFY(job.finish(outcome, false, QString(), QStringLiteral("Night"), 0).succeeded);
+        break;
+    }
+    case Change::ByHand:
+        QVERIFY(copyTree(world.song, world.library + QStringLiteral("/By hand/BR")));
+        break;
+    case Change::ShiftBackupTimes: {
+        const QString folder = world.library + QStringLiteral("/B");
+        BackupManifest manifest;
+        QCOMPARE(ReadBackupManifest(folder, manifest), ManifestStatus::Read);
+        for (ManifestFile &file : manifest.files) {
+            QCOMPARE(file.modified, world.recorded);
+            file.modified = file.modified.addMSecs(-shiftMs);
+        }
+        QVERIFY(QFile::remove(folder + u'/' + QLatin1String(BackupManifestName)));
+        QVERIFY(WriteBackupManifest(folder, manifest));
+        break;
+    }
+    }
+
+    const SongStateResult byTimes = world.stateOf(song);
+    QCOMPARE(byTimes.songFolder, song);
+    QCOMPARE(byTimes.state, quick);
+    QCOMPARE(byTimes.backupName, backup);
+    QCOMPARE(SongIsSafe(byTimes), quick == SongState::BackedUp);
+    const SongStateResult byBytes = world.stateOf(song, true);
+    QCOMPARE(byBytes.state, checksums);
+    QCOMPARE(byBytes.backupName, checksums == SongState::NotBackedUp ? QString() : byBytesBackup);
 }
 
 QTEST_MAIN(TestSongStates)

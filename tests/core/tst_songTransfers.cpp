@@ -83,6 +83,8 @@ private slots:
     void manifestIgnoredByScanAndRestore();
     void manifestRejectsWhatItCannotRead_data();
     void manifestRejectsWhatItCannotRead();
+    void restoreChecksTheManifest_data();
+    void restoreChecksTheManifest();
 };
 
 void TestSongTransfers::backupDone()
@@ -276,6 +278,68 @@ void TestSongTransfers::restoreRefusals()
         nowhere.chooseSlot();
         nowhere.prepare();
     }());
+}
+
+void TestSongTransfers::restoreChecksTheManifest_data()
+{
+    QTest::addColumn<QString>("harm");
+    QTest::addColumn<QString>("named");  // what the damage text must say; empty: no damage
+    QTest::newRow("intact") << "" << "";
+    QTest::newRow("a byte flipped") << "flip" << "BR/TAKE0001.BR0 (content): Its bytes differ from those backed up.";
+    QTest::newRow("a file cut short") << "truncate"
+                                      << "BR/SUB/TAKE0002.BR0 (size): It holds 49999 bytes; the backup was made with 50000.";
+    QTest::newRow("a file missing") << "remove" << "BR/SUB/TAKE0002.BR0 (missing): It is not in the backup.";
+    QTest::newRow("a file added") << "add" << "BR/EXTRA.BR0 (unexpected): It is in the backup but not in its manifest.";
+    QTest::newRow("the manifest garbled") << "manifest" << "corvane-backup.json: The manifest cannot be read: ";
+    QTest::newRow("no manifest: restored as always") << "noManifest" << "";
+}
+
+void TestSongTransfers::restoreChecksTheManifest()
+{
+    // The copy engine checksums every byte it reads from the backup; a
+    // backup that no longer holds what its manifest records is found before
+    // the copy gets a slot, and abandoning it leaves the card as it was.
+    QFETCH(QString, harm);
+    QFETCH(QString, named);
+    World world;
+    BackupJob backupJob(world.library, world.song, QStringLiteral("Saved"));
+    backupJob.prepare();
+    QVERIFY(backupJob.finish(copyNow(world.song, backupJob.copyDestination()), 0).succeeded);
+    const QString backup = world.library + QStringLiteral("/Saved/");
+    if (harm == QLatin1String("flip")) {
+        QByteArray bytes = TestSupport::readFile(backup + QStringLiteral("BR/TAKE0001.BR0"));
+        bytes[1000] = char(bytes[1000] ^ 0x04);
+        QVERIFY(TestSupport::writeFile(backup + QStringLiteral("BR/TAKE0001.BR0"), bytes));
+    } else if (harm == QLatin1String("truncate")) {
+        QVERIFY(QFile::resize(backup + QStringLiteral("BR/SUB/TAKE0002.BR0"), 49'999));
+    } else if (harm == QLatin1String("remove")) {
+        QVERIFY(QFile::remove(backup + QStringLiteral("BR/SUB/TAKE0002.BR0")));
+    } else if (harm == QLatin1String("add")) {
+        QVERIFY(TestSupport::writeFile(backup + QStringLiteral("BR/EXTRA.BR0"), "extra"));
+    } else if (harm == QLatin1String("manifest")) {
+        QVERIFY(TestSupport::writeFile(backup + QLatin1String(BackupManifestName), "{ \"format\": 1, "));
+    } else if (harm == QLatin1String("noManifest")) {
+        QVERIFY(QFile::remove(backup + QLatin1String(BackupManifestName)));
+    }
+    const QByteArray cardBefore = TestSupport::snapshot(world.songs);
+    RestoreJob job(world.songs, backup + QStringLiteral("BR"), QStringLiteral("Saved"));
+    QCOMPARE(job.chooseSlot(), QString());
+    job.prepare();
+    const CopyOutcome outcome = copyNow(backup + QStringLiteral("BR"), job.copyDestination());
+    QVERIFY(outcome.succeeded());
+    const QString damage = job.damageFound(outcome);
+    if (named.isEmpty()) {
+        QCOMPARE(damage, QString());
+        QVERIFY(job.finish(outcome, false, QString(), QStringLiteral("Title"), 0).succeeded);
+        return;
+    }
+    QVERIFY2(damage.startsWith(QStringLiteral("The song backup \"Saved\" is damaged: it no longer holds what it held "
+                                              "when it was made.\r\n\r\n") + named),
+             qPrintable(damage));
+    const TransferReport report = job.abandonDamaged(damage);
+    QVERIFY(!report.succeeded);
+    QVERIFY(report.text.endsWith(QStringLiteral("The song was not restored.\r\n\r\nNothing was left on the card.")));
+    QCOMPARE(TestSupport::snapshot(world.songs), cardBefore);
 }
 
 QTEST_MAIN(TestSongTransfers)

@@ -169,6 +169,7 @@ private slots:
     void nothingCheckedCannotStart();
     void runWithOneFailure();
     void cancelKeepsFinishedSongsOnly();
+    void backupThatLostItsFilesIsNotSafe();
 };
 
 void TestBackupNewSongs::menuEntryAndShortcut()
@@ -468,6 +469,44 @@ void TestBackupNewSongs::cancelKeepsFinishedSongsOnly()
     QCOMPARE(libraryEntries(world.libraryDir()), QStringList{QStringLiteral("First")});
     verifyBackupOf(world.libraryDir(), QStringLiteral("First"), card.songs[0]);
     QTRY_COMPARE(columnTexts(form.sgBackupList, 0).mid(0, 1), QStringList{QStringLiteral("First")});
+}
+
+void TestBackupNewSongs::backupThatLostItsFilesIsNotSafe()
+{
+    // Every file under the backup's BR deleted by hand, its manifest kept:
+    // the song is not safe, the window says so, and a run backs it up again.
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    const QString kept = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"),
+                                  QStringLiteral("KEPT"), QStringLiteral("Kept"), 20'000);
+    QVERIFY(backUp(world.libraryDir(), kept, QStringLiteral("Kept take"),
+                   QDateTime(QDate(2024, 5, 1), QTime(10, 30), Qt::UTC)));
+    const QString br = world.libraryDir() + QStringLiteral("/Kept take/BR");
+    QVERIFY(QDir(br).removeRecursively());
+    QVERIFY(QDir().mkpath(br));
+
+    TForm1 &form = world.createWindow();
+    QTRY_VERIFY(form.BackUpNewSongs1->isEnabled());
+    QTRY_VERIFY(!form.songStatesPending());
+    QCOMPARE(form.sgSongList->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Its backup \"Kept take\" on 5/1/24 10:30 AM is damaged: files are missing or have another "
+                            "size than when it was made. Back this song up again."));
+
+    QStringList rows;
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        auto *list = static_cast<TFormBackupNewSongs *>(dialog);
+        rows = rowTexts(list->SongList);
+        QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
+    });
+    form.BackUpNewSongs1->trigger();
+    world.waitForScans();
+    QCOMPARE(rows, QStringList{QStringLiteral("[x] | SONG0001 | KEPT     | Kept | Backup damaged (\"Kept take\") | Kept")});
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.text, QStringLiteral("1 of 1 song backed up."));
+    verifyBackupOf(world.libraryDir(), QStringLiteral("Kept"), kept);
+    QTRY_VERIFY(!form.songStatesPending());
+    const QString tip = form.sgSongList->model()->index(0, 0).data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.startsWith(QStringLiteral("Backed up as \"Kept\" on ")), qPrintable(tip));
 }
 
 QTEST_MAIN(TestBackupNewSongs)

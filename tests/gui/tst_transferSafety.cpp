@@ -11,11 +11,13 @@
 #include "app/dialogs/CopyFilesForm.h"
 #include "app/dialogs/FolderName.h"
 #include "app/dialogs/RestoreSongName.h"
+#include "transfer/SongTransfers.h"
 #include "transfer/Staging.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -111,6 +113,7 @@ private slots:
     void charactersTheCardCannotStore();
     void fullCardWhenWritingTheTitle();
     void folderNameThatIsNotText();
+    void damagedBackupIsRestoredOnlyWhenAsked();
     void readOnlyCard();
 };
 
@@ -546,6 +549,87 @@ void TestTransferSafety::folderNameThatIsNotText()
     struct stat st;
     QVERIFY(::stat(copiedPath.constData(), &st) == 0);
     QCOMPARE(qint64(st.st_size), qint64(4));
+}
+
+void TestTransferSafety::damagedBackupIsRestoredOnlyWhenAsked()
+{
+    // The restore compares what it read with the backup's manifest before
+    // the song gets a slot: a damaged backup is named, and restored only
+    // when the user says so (No by default).
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    const QString song = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("TAKE"),
+                                  QStringLiteral("Take"), 40'000);
+    for (const QString &name : {QStringLiteral("Damaged"), QStringLiteral("Odd")}) {
+        BackupJob job(world.libraryDir(), song, name);
+        job.prepare();
+        QVERIFY(job.finish(CopyInForeground(song, job.copyDestination(), {}, {}), 0).succeeded);
+        const QString take = world.libraryDir() + u'/' + name + QStringLiteral("/BR/TAKE0001.BR0");
+        QByteArray bytes = TestSupport::readFile(take);
+        bytes[20'000] = char(bytes[20'000] ^ 0x01);
+        QVERIFY(TestSupport::writeFile(take, bytes));
+    }
+    // A folder name that is no valid text, as a library copied from Windows holds.
+    const QByteArray plain = QFile::encodeName(world.libraryDir() + QStringLiteral("/Odd"));
+    const QByteArray odd = QFile::encodeName(world.libraryDir()) + "/Caf\xe9 take";
+    QCOMPARE(::rename(plain.constData(), odd.constData()), 0);
+    const auto renameBack = qScopeGuard([&] { ::rename(odd.constData(), plain.constData()); });
+    const QByteArray cardBefore = TestSupport::snapshot(world.cardRoot());
+
+    TForm1 &form = world.createWindow();
+    const QStringList shown = columnTexts(form.sgBackupList, 0);
+    const int damagedRow = int(shown.indexOf(QStringLiteral("Damaged"))) + 1;
+    const int oddRow = int(shown.indexOf(QFile::decodeName(QByteArray("Caf\xe9 take")))) + 1;
+    QVERIFY(damagedRow > 0 && oddRow > 0);
+
+    const QString damage = QStringLiteral("The song backup \"Damaged\" is damaged: it no longer holds what it held when "
+                                          "it was made.\r\n\r\nBR/TAKE0001.BR0 (content): Its bytes differ from those "
+                                          "backed up.");
+    const auto restoreAnswering = [&](QMessageBox::StandardButton answer, QString *asked) {
+        clickRow(form.sgBackupList, damagedRow);
+        world.answerer.expect(RestoreDialog, confirmRestore());
+        world.answerer.expect(QStringLiteral("RestoreDamagedQuestion"), [=](QWidget *dialog) {
+            auto *box = static_cast<QMessageBox *>(dialog);
+            *asked = box->text();
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+            if (answer == QMessageBox::No)
+                QTest::keyClick(box, Qt::Key_Return);  // the default
+            else
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+        world.waitForScans();
+        QVERIFY(world.answerer.pending().isEmpty());
+    };
+
+    // No: nothing reaches the card.
+    QString asked;
+    restoreAnswering(QMessageBox::No, &asked);
+    QCOMPARE(asked, QString(damage).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                        + QStringLiteral("\n\nRestore it anyway? The card would get the song as the backup holds it now."));
+    const RecordingPresenter::Message refused = world.messages.takeOne();
+    QCOMPARE(refused.kind, MessagePresenter::Kind::Error);
+    QCOMPARE(refused.text, damage + QStringLiteral("\r\n\r\nThe song was not restored.\r\n\r\nNothing was left on the card."));
+    QCOMPARE(TestSupport::snapshot(world.cardRoot()), cardBefore);
+
+    // A name that is no valid text is refused plainly, before anything is asked.
+    clickRow(form.sgBackupList, oddRow);
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
+    QCOMPARE(world.messages.takeTexts(),
+             QStringList{UnreadableFolderNameText(QStringLiteral("song backup folder"),
+                                                  QFile::decodeName(QByteArray("Caf\xe9 take")))});
+    QCOMPARE(TestSupport::snapshot(world.cardRoot()), cardBefore);
+
+    // Yes: the song as the backup holds it now.
+    restoreAnswering(QMessageBox::Yes, &asked);
+    const QString report = world.messages.takeOne().text;
+    QVERIFY2(report.startsWith(QStringLiteral("Song restored.")), qPrintable(report));
+    QVERIFY2(report.endsWith(QStringLiteral("\r\n\r\nThe song backup \"Damaged\" was damaged: the card holds the song as "
+                                            "the backup holds it now.")),
+             qPrintable(report));
+    QCOMPARE(TestSupport::readFile(songs + QStringLiteral("/SONG0002.BR0/TAKE0001.BR0")),
+             TestSupport::readFile(world.libraryDir() + QStringLiteral("/Damaged/BR/TAKE0001.BR0")));
 }
 
 QTEST_MAIN(TestTransferSafety)

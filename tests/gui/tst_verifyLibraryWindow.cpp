@@ -10,12 +10,16 @@
 #include "library/BackupVerification.h"
 #include "transfer/SongTransfers.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
 #include <QTreeWidget>
+#include <QElapsedTimer>
+#include <cstdio>
 
 using namespace CardFixture;
 
@@ -86,6 +90,8 @@ private slots:
     void listsIntactDamagedAndWithoutManifest();
     void cancelStopsTheCheck();
     void emptyLibrary();
+    void nameNotValidTextAndEmptyBackupAreReported();
+    void hugeManifestObeysCancelAtOnce();
 };
 
 void TestVerifyLibraryWindow::listsIntactDamagedAndWithoutManifest()
@@ -164,6 +170,100 @@ void TestVerifyLibraryWindow::emptyLibrary()
     const RecordingPresenter::Message box = world.messages.takeOne();
     QCOMPARE(box.text, QStringLiteral("The library holds no backups to check."));
     QCOMPARE(box.kind, MessagePresenter::Kind::Information);
+}
+
+void TestVerifyLibraryWindow::nameNotValidTextAndEmptyBackupAreReported()
+{
+    // A damaged backup whose folder name is not valid text (a library copied
+    // from Windows) is checked through its name's bytes; a backup that holds
+    // no song is not intact. Neither is left out.
+    WindowFixture world;
+    Library library(world);
+    const QByteArray odd = QFile::encodeName(world.libraryDir()) + "/Caf\xe9 take";
+    QCOMPARE(std::rename(QFile::encodeName(world.libraryDir() + QStringLiteral("/Damaged")).constData(), odd.constData()), 0);
+    const QString empty = world.libraryDir() + QStringLiteral("/Empty");
+    QVERIFY(TestSupport::makeDir(empty));
+    QVERIFY(TestSupport::writeFile(empty + QStringLiteral("/corvane-backup.json"), R"({"format": 1, "files": []})"));
+    TForm1 &form = world.createWindow();
+    form.verifyProgressDelayMs = WindowFixture::QuietProgressDelayMs;
+
+    Shown shown;
+    world.answerer.expect(ResultDialog, readAndClose(shown));
+    form.VerifyLibrary1->trigger();
+    QVERIFY(world.answerer.pending().isEmpty());
+    QVERIFY2(shown.summary.startsWith(QStringLiteral("4 backups checked: 1 intact, 1 damaged, 1 empty, 1 without manifest.")),
+             qPrintable(shown.summary));
+    const QString oddName = QFile::decodeName(QByteArray("Caf\xe9 take"));
+    QVERIFY2(shown.rows.contains(oddName + QStringLiteral(" | Damaged")), qPrintable(shown.rows.join(u'\n')));
+    QVERIFY2(shown.rows.contains(QStringLiteral("Empty | Empty (holds no song)")), qPrintable(shown.rows.join(u'\n')));
+    QVERIFY(shown.rows.contains(QStringLiteral("Intact | Intact")));
+}
+
+void TestVerifyLibraryWindow::hugeManifestObeysCancelAtOnce()
+{
+    // One manifest just under the size cap, listing 85,000 files that are
+    // not there, then more backups. The progress dialog is drawn within a
+    // second, and Cancel pressed while that manifest is being checked ends
+    // the check within a second and leaves it out.
+    WindowFixture world;
+    Library library(world);
+    const QString hostile = world.libraryDir() + QStringLiteral("/A hostile");
+    QVERIFY(TestSupport::makeDir(hostile + QStringLiteral("/BR")));
+    QByteArray json = R"({"format": 1, "files": [)";
+    for (int i = 0; i < 85'000; ++i)
+        json += (i ? ",\n" : "") + QByteArray(R"({"path": "SUB/TAKES-OF-THE-NIGHT-)") + QByteArray::number(i).rightJustified(6, '0')
+            + R"(.BR0", "size": 123456, "xxh3": "0123456789abcdef"})";
+    json += "]}";
+    QVERIFY(json.size() > 7 * 1024 * 1024 && json.size() < 8 * 1024 * 1024);
+    QVERIFY(TestSupport::writeFile(hostile + QStringLiteral("/corvane-backup.json"), json));
+    TForm1 &form = world.createWindow();
+    // The window's own delay before the progress dialog shows.
+
+    // The check is held as it starts on the hostile manifest until the user
+    // has pressed Cancel on the progress dialog; then it goes on as fast as
+    // it can.
+    QSemaphore pressed;
+    std::atomic_bool held{false};
+    QElapsedTimer sinceCancel;
+    QElapsedTimer sinceStart;
+    qint64 drawnAfterMs = -1;
+    std::function<void()> pressCancel = [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != ProgressDialog || !dialog->isVisible()) {
+            QTimer::singleShot(10, qApp, pressCancel);
+            return;
+        }
+        drawnAfterMs = sinceStart.elapsed();
+        QPushButton *cancel = dialog->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        sinceCancel.start();
+        pressed.release();
+    };
+    form.verificationSeam = [&](const VerificationProgress &progress) {
+        if (progress.backupName == QLatin1String("A hostile") && !held.exchange(true)) {
+            QMetaObject::invokeMethod(qApp, pressCancel, Qt::QueuedConnection);
+            pressed.tryAcquire(1, 30'000);
+        }
+    };
+    world.answerer.allow(ProgressDialog);
+    Shown shown;
+    qint64 cancelTookMs = -1;
+    world.answerer.expect(ResultDialog, [&](QWidget *dialog) {
+        cancelTookMs = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
+        readAndClose(shown)(dialog);
+    });
+    sinceStart.start();
+    form.VerifyLibrary1->trigger();
+
+    QVERIFY(world.answerer.pending().isEmpty());
+    QVERIFY(sinceCancel.isValid());
+    QVERIFY2(drawnAfterMs >= 0 && drawnAfterMs < 1000, qPrintable(QString::number(drawnAfterMs)));
+    QVERIFY2(cancelTookMs >= 0 && cancelTookMs < 1000, qPrintable(QString::number(cancelTookMs)));
+    QVERIFY2(shown.summary.endsWith(QStringLiteral("\nThe check was cancelled before every backup was checked.")),
+             qPrintable(shown.summary));
+    // Cancelled while it was being checked: not reported as checked.
+    QVERIFY(shown.rows.isEmpty());
 }
 
 QTEST_MAIN(TestVerifyLibraryWindow)
