@@ -18,7 +18,6 @@
 #include <QSemaphore>
 #include <QTest>
 #include <QTreeWidget>
-#include <QElapsedTimer>
 #include <cstdio>
 
 using namespace CardFixture;
@@ -202,9 +201,11 @@ void TestVerifyLibraryWindow::nameNotValidTextAndEmptyBackupAreReported()
 void TestVerifyLibraryWindow::hugeManifestObeysCancelAtOnce()
 {
     // One manifest just under the size cap, listing 85,000 files that are
-    // not there, then more backups. The progress dialog is drawn within a
-    // second, and Cancel pressed while that manifest is being checked ends
-    // the check within a second and leaves it out.
+    // not there, then more backups. The progress dialog is drawn while that
+    // manifest is being checked, and Cancel pressed then ends the check at
+    // once: no more than the entry under way is checked after it, and the
+    // backup is left out. (How fast it draws and stops is the benchmark's
+    // business; a loaded machine must not fail this test.)
     WindowFixture world;
     Library library(world);
     const QString hostile = world.libraryDir() + QStringLiteral("/A hostile");
@@ -224,42 +225,47 @@ void TestVerifyLibraryWindow::hugeManifestObeysCancelAtOnce()
     // it can.
     QSemaphore pressed;
     std::atomic_bool held{false};
-    QElapsedTimer sinceCancel;
-    QElapsedTimer sinceStart;
-    qint64 drawnAfterMs = -1;
+    std::atomic_bool cancelPressed{false};
+    // The bytes counted as checked when the hold began and in the last
+    // report: every missing entry adds its recorded size.
+    std::atomic<qint64> bytesAtHold{-1};
+    std::atomic<qint64> bytesAtEnd{-1};
+    bool drawnWhileHeld = false;
     std::function<void()> pressCancel = [&] {
         QWidget *dialog = QApplication::activeModalWidget();
         if (!dialog || dialog->objectName() != ProgressDialog || !dialog->isVisible()) {
             QTimer::singleShot(10, qApp, pressCancel);
             return;
         }
-        drawnAfterMs = sinceStart.elapsed();
+        drawnWhileHeld = held.load();
         QPushButton *cancel = dialog->findChild<QPushButton *>();
         QVERIFY(cancel);
         QTest::mouseClick(cancel, Qt::LeftButton);
-        sinceCancel.start();
+        cancelPressed = true;
         pressed.release();
     };
     form.verificationSeam = [&](const VerificationProgress &progress) {
         if (progress.backupName == QLatin1String("A hostile") && !held.exchange(true)) {
+            bytesAtHold = progress.bytesDone;
             QMetaObject::invokeMethod(qApp, pressCancel, Qt::QueuedConnection);
             pressed.tryAcquire(1, 30'000);
         }
+        if (cancelPressed)
+            bytesAtEnd = progress.bytesDone;
     };
     world.answerer.allow(ProgressDialog);
     Shown shown;
-    qint64 cancelTookMs = -1;
-    world.answerer.expect(ResultDialog, [&](QWidget *dialog) {
-        cancelTookMs = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
-        readAndClose(shown)(dialog);
-    });
-    sinceStart.start();
+    world.answerer.expect(ResultDialog, readAndClose(shown));
     form.VerifyLibrary1->trigger();
 
     QVERIFY(world.answerer.pending().isEmpty());
-    QVERIFY(sinceCancel.isValid());
-    QVERIFY2(drawnAfterMs >= 0 && drawnAfterMs < 1000, qPrintable(QString::number(drawnAfterMs)));
-    QVERIFY2(cancelTookMs >= 0 && cancelTookMs < 1000, qPrintable(QString::number(cancelTookMs)));
+    QVERIFY(cancelPressed);
+    QVERIFY(drawnWhileHeld);
+    // At most the entry under way when Cancel came, not the 85,000.
+    constexpr qint64 EntrySize = 123456;
+    QVERIFY(bytesAtHold >= 0);
+    QVERIFY2(bytesAtEnd >= bytesAtHold && bytesAtEnd <= bytesAtHold + EntrySize,
+             qPrintable(QStringLiteral("%1 bytes counted after Cancel").arg(bytesAtEnd - bytesAtHold)));
     QVERIFY2(shown.summary.endsWith(QStringLiteral("\nThe check was cancelled before every backup was checked.")),
              qPrintable(shown.summary));
     // Cancelled while it was being checked: not reported as checked.
