@@ -111,19 +111,22 @@ bool CandidateOfCard(const RestoreCandidate &candidate, const QString &label)
     return !candidate.cardLabel.isEmpty() && candidate.cardLabel.compare(label, Qt::CaseInsensitive) == 0;
 }
 
+bool SongOrderBefore(const RestoreCandidate &a, const RestoreCandidate &b)
+{
+    const int slotA = slotNumber(a.songFolder);
+    const int slotB = slotNumber(b.songFolder);
+    if ((slotA < 0) != (slotB < 0))
+        return slotB < 0;
+    if (slotA != slotB)
+        return slotA < slotB;
+    if (a.date != b.date)
+        return a.date < b.date;
+    return a.backupName.compare(b.backupName, Qt::CaseInsensitive) < 0;
+}
+
 void SortInSongOrder(std::vector<RestoreCandidate> &candidates)
 {
-    std::stable_sort(candidates.begin(), candidates.end(), [](const RestoreCandidate &a, const RestoreCandidate &b) {
-        const int slotA = slotNumber(a.songFolder);
-        const int slotB = slotNumber(b.songFolder);
-        if ((slotA < 0) != (slotB < 0))
-            return slotB < 0;
-        if (slotA != slotB)
-            return slotA < slotB;
-        if (a.date != b.date)
-            return a.date < b.date;
-        return a.backupName.compare(b.backupName, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(candidates.begin(), candidates.end(), SongOrderBefore);
 }
 
 BatchSong RestoreSong(const RestoreCandidate &candidate, const QString &name, const QString &title,

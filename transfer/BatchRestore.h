@@ -54,6 +54,8 @@ bool CandidateOfCard(const RestoreCandidate &candidate, const QString &label);
 // after those with one. Restored in this order into the next free slots, a
 // fresh card gets its songs back in their old order.
 void SortInSongOrder(std::vector<RestoreCandidate> &candidates);
+// The order SortInSongOrder sorts by: true when `a` goes before `b`.
+bool SongOrderBefore(const RestoreCandidate &a, const RestoreCandidate &b);
 
 // The song a run restores from `candidate`: the stored name kept (written
 // only when `name` differs from it) and `title` written.

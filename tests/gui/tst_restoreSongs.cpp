@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File → Restore Songs through the real window: the backups of a card
+// listed in their old song order, restored onto an empty card into
+// SONG0000, SONG0001, ... with their names and titles, byte for byte, one
+// summary box and one read of the card; a damaged backup left unchecked.
+#include "support/CardFixture.h"
+#include "support/TestSupport.h"
+#include "support/WindowFixture.h"
+
+#include "app/dialogs/RestoreSongsForm.h"
+#include "card/SongFolderFiles.h"
+#include "transfer/BatchTransfer.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMutex>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <ctime>
+
+using namespace CardFixture;
+using Col = TFormRestoreSongs::Column;
+
+namespace {
+
+const QString ListDialog = QStringLiteral("FormRestoreSongs");
+
+// Five songs of an old card (each of its own size), backed up by a batch
+// run under names whose alphabetical order is not the songs' order.
+struct OldCard {
+    QString songsDir;
+    QStringList songs;
+    const QStringList names{QStringLiteral("INTRO"), QStringLiteral("VERSE"), QStringLiteral("CHORUS"),
+                            QStringLiteral("BRIDGE"), QStringLiteral("OUTRO")};
+    const QStringList titles{QStringLiteral("Intro take"), QStringLiteral("Verse take"), QStringLiteral("Chorus take"),
+                             QStringLiteral("Bridge take"), QStringLiteral("Outro take")};
+    const QStringList backups{QStringLiteral("Echo"), QStringLiteral("Delta"), QStringLiteral("Charlie"),
+                              QStringLiteral("Bravo"), QStringLiteral("Alpha")};
+
+    explicit OldCard(WindowFixture &world)
+    {
+        songsDir = makeCard(world.path(QStringLiteral("old card")));
+        std::vector<BatchSong> batch;
+        for (int i = 0; i < 5; ++i) {
+            songs << makeSong(songsDir, QStringLiteral("SONG000%1.BR0").arg(i), QStringLiteral("BR-800"), names[i],
+                              titles[i], 30'000 + 1000 * i);
+            BatchSong song;
+            song.source = songs.last();
+            song.shownName = QStringLiteral("SONG000%1").arg(i);
+            song.size = FolderSize(song.source).bytes;
+            song.name = backups[i];
+            batch.push_back(song);
+        }
+        BatchSetup setup;
+        setup.direction = BatchDirection::Backup;
+        setup.libraryDir = world.libraryDir();
+        setup.cardLabel = QStringLiteral("BOSS_BR-800");
+        setup.cardModel = QStringLiteral("BR-800");
+        // Made last first, so that the dates do not give the order either.
+        std::reverse(batch.begin(), batch.end());
+        const BatchRun run = RunBatch(setup, batch);
+        if (run.tally.backedUp != 5)
+            TestSupport::failTest(QStringLiteral("The old card's backups were not made: ") + BatchReportText(run));
+    }
+};
+
+QStringList columnOf(const QTableWidget *list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list->rowCount(); ++row)
+        texts << list->item(row, column)->text();
+    return texts;
+}
+
+}  // namespace
+
+class TestRestoreSongs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        TestSupport::initTestEnvironment();
+    }
+    void fiveSongsBackInTheirOldOrder();
+    void damagedBackupIsNamedAndLeftUnchecked();
+};
+
+void TestRestoreSongs::fiveSongsBackInTheirOldOrder()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    // Counts the song folders of the card read by the window's scans (a
+    // card scan reaches the seam once per song folder, with the card's root).
+    QMutex mutex;
+    int cardSongReads = 0;
+    const QString cardRoot = QDir::cleanPath(world.cardRoot());
+    world.scanSeam = [&](const QString &folder) {
+        if (QDir::cleanPath(folder) == cardRoot) {
+            const QMutexLocker locker(&mutex);
+            ++cardSongReads;
+        }
+    };
+    TForm1 &form = world.createWindow();
+    QCOMPARE(cardSongReads, 0);
+    QCOMPARE(form.RestoreSongs1->text(), QStringLiteral("Restore Songs\u2026"));
+    QVERIFY(form.File1->actions().contains(form.RestoreSongs1));
+    QCOMPARE(form.RestoreSongs1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+
+    QStringList shownBackups, shownFolders, shownStates, shownSlots, cards;
+    QString label;
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        auto *list = static_cast<TFormRestoreSongs *>(dialog);
+        for (int i = 0; i < list->CardChoice->count(); ++i)
+            cards << list->CardChoice->itemText(i);
+        shownBackups = columnOf(list->BackupList, Col::ColBackup);
+        shownFolders = columnOf(list->BackupList, Col::ColSongFolder);
+        shownStates = columnOf(list->BackupList, Col::ColState);
+        shownSlots = columnOf(list->BackupList, Col::ColSlot);
+        label = list->LabelProblem->text();
+        QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
+    });
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    world.waitForScans();
+    QVERIFY(world.answerer.pending().isEmpty());
+
+    QCOMPARE(cards, (QStringList{QStringLiteral("BOSS_BR-800"), QStringLiteral("All backups")}));
+    QCOMPARE(shownBackups, (QStringList{QStringLiteral("Echo"), QStringLiteral("Delta"), QStringLiteral("Charlie"),
+                                        QStringLiteral("Bravo"), QStringLiteral("Alpha")}));
+    QCOMPARE(shownFolders, (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"),
+                                        QStringLiteral("SONG0002.BR0"), QStringLiteral("SONG0003.BR0"),
+                                        QStringLiteral("SONG0004.BR0")}));
+    QCOMPARE(shownStates, QStringList(5, QStringLiteral("Intact")));
+    QCOMPARE(shownSlots, (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QStringLiteral("SONG0002"),
+                                      QStringLiteral("SONG0003"), QStringLiteral("SONG0004")}));
+    QVERIFY2(label.startsWith(QStringLiteral("5 songs to restore, ")), qPrintable(label));
+
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.kind, MessagePresenter::Kind::Information);
+    QCOMPARE(box.text, QStringLiteral("5 of 5 songs restored."));
+
+    // The songs in their old order, with their names and titles, byte for byte.
+    QCOMPARE(QDir(world.songsDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0002.BR0"),
+                          QStringLiteral("SONG0003.BR0"), QStringLiteral("SONG0004.BR0")}));
+    for (int i = 0; i < 5; ++i) {
+        const QString slot = world.songsDir() + QStringLiteral("/SONG000%1.BR0").arg(i);
+        QString why;
+        QVERIFY2(TestSupport::treesEqual(old.songs[i], slot, &why), qPrintable(slot + QStringLiteral(": ") + why));
+        QCOMPARE(ReadSongName(slot, world.messages).trimmed(), old.names[i]);
+        QCOMPARE(ReadSongTitle(slot), old.titles[i]);
+    }
+    // The card was read once for the whole run, and the grid shows its songs.
+    QCOMPARE(cardSongReads, 5);
+    QStringList folders = columnTexts(form.sgSongList, 0);
+    folders.removeAll(QString());
+    QCOMPARE(folders, (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QStringLiteral("SONG0002"),
+                                   QStringLiteral("SONG0003"), QStringLiteral("SONG0004")}));
+}
+
+void TestRestoreSongs::damagedBackupIsNamedAndLeftUnchecked()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    QVERIFY(TestSupport::writeFile(world.libraryDir() + QStringLiteral("/Charlie/BR/TAKE0001.BR0"), QByteArray(32'000, 'x')));
+    TForm1 &form = world.createWindow();
+
+    QString state;
+    Qt::CheckState check = Qt::Checked;
+    QStringList slotsShown;
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        auto *list = static_cast<TFormRestoreSongs *>(dialog);
+        state = list->BackupList->item(2, Col::ColState)->text();
+        check = list->BackupList->item(2, Col::ColBackup)->checkState();
+        slotsShown = columnOf(list->BackupList, Col::ColSlot);
+        QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
+    });
+    form.RestoreSongs1->trigger();
+    world.waitForScans();
+    QVERIFY(world.answerer.pending().isEmpty());
+    QCOMPARE(state, QStringLiteral("Damaged"));
+    QCOMPARE(check, Qt::Unchecked);
+    QCOMPARE(slotsShown, (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QString(),
+                                      QStringLiteral("SONG0002"), QStringLiteral("SONG0003")}));
+    QCOMPARE(world.messages.takeOne().text, QStringLiteral("4 of 4 songs restored."));
+    QCOMPARE(ReadSongTitle(world.songsDir() + QStringLiteral("/SONG0002.BR0")), old.titles[3]);
+}
+
+QTEST_MAIN(TestRestoreSongs)
+#include "tst_restoreSongs.moc"
