@@ -88,7 +88,7 @@ TFormRestoreSongs::TFormRestoreSongs(QWidget *mainWindow) : QDialog(mainWindow)
                                 | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     BackupList->horizontalHeader()->setStretchLastSection(true);
     BackupList->setWordWrap(false);
-    BackupList->setColumnWidth(ColBackup, 170);
+    BackupList->setColumnWidth(ColBackup, 185);
     BackupList->setColumnWidth(ColDate, 130);
     BackupList->setColumnWidth(ColModel, 70);
     BackupList->setColumnWidth(ColSize, 80);
@@ -96,7 +96,7 @@ TFormRestoreSongs::TFormRestoreSongs(QWidget *mainWindow) : QDialog(mainWindow)
     BackupList->setColumnWidth(ColSongName, 80);
     BackupList->setColumnWidth(ColState, 110);
     BackupList->setColumnWidth(ColName, 95);
-    BackupList->setColumnWidth(ColTitle, 160);
+    BackupList->setColumnWidth(ColTitle, 185);
     connect(BackupList, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() == ColBackup || item->column() == ColName || item->column() == ColTitle)
             checkRows();
@@ -140,6 +140,7 @@ void TFormRestoreSongs::setRows(std::vector<RestoreRow> rows, const QString &son
     m_all = std::move(rows);
     m_songsDir = songsDir;
     m_freeBytes = freeBytes;
+    m_cardLabel = cardLabel;
     std::vector<RestoreCandidate> candidates;
     for (const RestoreRow &row : m_all)
         candidates.push_back(row.candidate);
@@ -170,7 +171,8 @@ void TFormRestoreSongs::fillList()
     LabelIntro->setText(QStringLiteral("Check the backups to restore onto the card %1. They are restored in this "
                                        "order, the order of the song folders they were made of, each into the next "
                                        "free slot. Double-click a name or title to change it.")
-                            .arg(QDir::toNativeSeparators(m_songsDir)));
+                            .arg(m_cardLabel.isEmpty() ? QDir::toNativeSeparators(m_songsDir)
+                                                       : u'"' + m_cardLabel + u'"'));
     const QSignalBlocker blocker(BackupList);
     BackupList->clearContents();
     BackupList->setRowCount(int(m_shown.size()));
@@ -202,6 +204,9 @@ void TFormRestoreSongs::fillList()
         BackupList->setItem(row, ColSlot, fixedItem(QString()));
     }
     checkRows();
+    // The short columns as wide as their texts; names and titles keep theirs.
+    for (int column : {ColDate, ColModel, ColSize, ColSongFolder, ColSongName, ColState, ColName})
+        BackupList->resizeColumnToContents(column);
 }
 
 const RestoreRow &TFormRestoreSongs::rowData(int row) const

@@ -65,6 +65,7 @@ private:
     std::vector<size_t> m_shown;  // indexes into m_all, in the list's order
     std::vector<QString> m_problems;
     QString m_songsDir;
+    QString m_cardLabel;
     qint64 m_freeBytes = -1;
 };
 
