@@ -65,8 +65,7 @@ int CommandLine::backup()
     const SongListItem &song = findSong(card, positional.at(1));
     const QString source = card.SongsDir + song.DirName;
     if (!song.NamesRoundTrip && !DirectoryExists(source))
-        throw UsageError{QStringLiteral("The name of the card folder \"%1\" is not valid text on this computer; give it a "
-                                        "plain name and try again.").arg(song.DirName)};
+        throw UsageError{oneLine(UnreadableFolderNameText(QStringLiteral("card folder"), song.DirName))};
 
     QString name;
     if (m_parser.isSet(m_as)) {

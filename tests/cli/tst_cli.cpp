@@ -186,6 +186,7 @@ private slots:
     void restoreSeveralBadInput_data();
     void restoreSeveralBadInput();
     void backupsJsonNameTheirSong();
+    void cardFolderNameNotValidText();
 };
 
 void TestCli::listings_data()
@@ -1234,6 +1235,37 @@ void TestCli::backupsJsonNameTheirSong()
     QCOMPARE(seen, (QStringList{QStringLiteral("Morning|SONG0001.BR0|FIRST|BOSS_BR-800|BR-800"),
                                 QStringLiteral("Night take|SONG0003.BR0|TAKE|BOSS_BR-800|BR-800"),
                                 QStringLiteral("Old song||||")}));
+}
+
+void TestCli::cardFolderNameNotValidText()
+{
+    World world;
+    // A song folder whose name is not valid UTF-8 (copied from an old disk).
+    const QString plain = makeSong(world.songs, QStringLiteral("SONG0009.BR0"), QStringLiteral("BR-800"),
+                                   QStringLiteral("ODDNAME"), QStringLiteral("Odd"), 3'000);
+    const QByteArray raw = QFile::encodeName(world.songs) + "/SONG\xff\x39.BR0";
+    QCOMPARE(::rename(QFile::encodeName(plain).constData(), raw.constData()), 0);
+    QString shown;
+    for (const QJsonValue &song : world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--json")}))
+                                      .json()[QStringLiteral("songs")].toArray()) {
+        if (song[QStringLiteral("name")].toString().trimmed() == QLatin1String("ODDNAME"))
+            shown = song[QStringLiteral("songFolder")].toString();
+    }
+    QVERIFY(!shown.isEmpty());
+    const QByteArray said = "cannot be read on this computer: it is not valid text in the system's character encoding";
+
+    // One song: refused before anything is written.
+    const QByteArray before = snapshot(world.library);
+    const Result one = world.run(world.withLibrary({QStringLiteral("backup"), shown}));
+    QCOMPARE(one.exitCode, 2);
+    QVERIFY2(one.err.contains(said), one.err.constData());
+    QCOMPARE(snapshot(world.library), before);
+
+    // In a run of new songs: that one fails in the same words, the others go on.
+    const Result run = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(said), run.err.constData());
+    QVERIFY2(run.err.contains("2 of 3 songs backed up, 1 failed."), run.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCli)
