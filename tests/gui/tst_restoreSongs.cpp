@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMutex>
 #include <QPushButton>
 #include <QTableWidget>
@@ -66,6 +67,30 @@ struct OldCard {
     }
 };
 
+// Types into a cell in place: F2, the text, Enter.
+void typeInto(QTableWidget *list, int row, int column, const QString &text)
+{
+    list->setFocus();
+    list->setCurrentCell(row, column);
+    QTest::keyClick(list, Qt::Key_F2);
+    QLineEdit *editor = nullptr;
+    for (QLineEdit *open : list->viewport()->findChildren<QLineEdit *>()) {
+        if (open->isVisible())
+            editor = open;
+    }
+    if (!editor) {
+        TestSupport::failTest(QStringLiteral("F2 opened no editor on row %1").arg(row));
+        return;
+    }
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    // Key clicks carry only ASCII; the rest goes in as an input method puts it.
+    editor->insert(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    if (!QTest::qWaitFor([&] { return list->item(row, column)->text() == text; }))
+        TestSupport::failTest(QStringLiteral("The text typed on row %1 did not arrive").arg(row));
+}
+
 QStringList columnOf(const QTableWidget *list, int column)
 {
     QStringList texts;
@@ -88,6 +113,8 @@ private slots:
     }
     void fiveSongsBackInTheirOldOrder();
     void damagedBackupIsNamedAndLeftUnchecked();
+    void typedNamesAndTitlesAreCheckedAndWritten();
+    void tooLittleSpaceWritesNothing();
 };
 
 void TestRestoreSongs::fiveSongsBackInTheirOldOrder()
@@ -192,6 +219,62 @@ void TestRestoreSongs::damagedBackupIsNamedAndLeftUnchecked()
                                       QStringLiteral("SONG0002"), QStringLiteral("SONG0003")}));
     QCOMPARE(world.messages.takeOne().text, QStringLiteral("4 of 4 songs restored."));
     QCOMPARE(ReadSongTitle(world.songsDir() + QStringLiteral("/SONG0002.BR0")), old.titles[3]);
+}
+
+void TestRestoreSongs::typedNamesAndTitlesAreCheckedAndWritten()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    TForm1 &form = world.createWindow();
+
+    bool enabledWithBadTitle = true;
+    QString problem;
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        auto *list = static_cast<TFormRestoreSongs *>(dialog);
+        typeInto(list->BackupList, 0, Col::ColName, QStringLiteral("NEWNAME"));
+        typeInto(list->BackupList, 1, Col::ColTitle, QStringLiteral("Take \u65e5"));
+        enabledWithBadTitle = list->ButtonStart->isEnabled();
+        problem = list->LabelProblem->text();
+        typeInto(list->BackupList, 1, Col::ColTitle, QStringLiteral("Caf\u00e9 take"));
+        QVERIFY(list->ButtonStart->isEnabled());
+        QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
+    });
+    form.RestoreSongs1->trigger();
+    world.waitForScans();
+    QVERIFY(world.answerer.pending().isEmpty());
+    QVERIFY(!enabledWithBadTitle);
+    QVERIFY2(problem.startsWith(QStringLiteral("Delta: The title cannot hold")), qPrintable(problem));
+    QCOMPARE(world.messages.takeOne().text, QStringLiteral("5 of 5 songs restored."));
+    const QString first = world.songsDir() + QStringLiteral("/SONG0000.BR0");
+    const QString second = world.songsDir() + QStringLiteral("/SONG0001.BR0");
+    QCOMPARE(ReadSongName(first, world.messages).trimmed(), QStringLiteral("NEWNAME"));
+    QCOMPARE(ReadSongTitle(first), old.titles[0]);
+    QCOMPARE(ReadSongName(second, world.messages).trimmed(), old.names[1]);
+    QCOMPARE(ReadSongTitle(second), QStringLiteral("Caf\u00e9 take"));
+}
+
+void TestRestoreSongs::tooLittleSpaceWritesNothing()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    world.freeBytes = 100'000;  // less than the five songs' 160 KB
+    TForm1 &form = world.createWindow();
+    const QByteArray before = TestSupport::snapshot(world.cardRoot());
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        QTest::mouseClick(static_cast<TFormRestoreSongs *>(dialog)->ButtonStart, Qt::LeftButton);
+    });
+    form.RestoreSongs1->trigger();
+    world.waitForScans();
+    QVERIFY(world.answerer.pending().isEmpty());
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.kind, MessagePresenter::Kind::Error);
+    QVERIFY2(box.text.startsWith(QStringLiteral("Insufficent space on drive ") + world.cardVolume().rootPath
+                                 + QStringLiteral(".        \r\n\r\nNeeded: ")),
+             qPrintable(box.text));
+    QVERIFY2(box.text.endsWith(QStringLiteral("\r\nAvailable: 100 KB")), qPrintable(box.text));
+    QCOMPARE(TestSupport::snapshot(world.cardRoot()), before);
 }
 
 QTEST_MAIN(TestRestoreSongs)
