@@ -7,6 +7,7 @@
 #include "app/dialogs/BatchRunProgress.h"
 #include "app/dialogs/CopyFilesForm.h"
 #include "app/dialogs/RestoreSongsForm.h"
+#include "app/dialogs/VerifyLibraryForm.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "common/Messages.h"
@@ -27,36 +28,16 @@
 
 namespace {
 
-// The backups with their manifests and the check of each against its
-// manifest, read on a worker thread while the window keeps painting.
-std::vector<RestoreRow> readRowsOffTheMainThread(const QString &libraryDir, QString *failure)
+// The backups with what their manifests record, read on a worker thread
+// while the window keeps painting.
+std::vector<RestoreCandidate> readCandidatesOffTheMainThread(const QString &libraryDir, QString *failure)
 {
-    std::vector<RestoreRow> rows;
+    std::vector<RestoreCandidate> candidates;
     std::atomic_bool stop{false};
     QEventLoop loop;
     const std::unique_ptr<QThread> worker(QThread::create([&] {
         try {
-            const std::vector<RestoreCandidate> candidates =
-                ReadRestoreCandidates(libraryDir, [&stop] { return stop.load(); });
-            QStringList names;
-            for (const RestoreCandidate &candidate : candidates)
-                names << candidate.backupName;
-            const VerificationSummary summary = names.isEmpty() ? VerificationSummary{}
-                                                                : VerifyBackups(libraryDir, names, {}, &stop);
-            QHash<QString, const BackupVerdict *> verdicts;
-            for (const BackupVerdict &verdict : summary.backups)
-                verdicts.insert(verdict.backupName, &verdict);
-            for (const RestoreCandidate &candidate : candidates) {
-                RestoreRow row{candidate, BackupVerdict::Status::NotChecked, QString()};
-                if (const BackupVerdict *verdict = verdicts.value(candidate.backupName)) {
-                    row.state = verdict->status;
-                    row.stateDetail = verdict->reason;
-                    for (const FileDamage &damage : verdict->damage)
-                        row.stateDetail += (row.stateDetail.isEmpty() ? QString() : QStringLiteral("\n")) + damage.path
-                            + QStringLiteral(": ") + damage.detail;
-                }
-                rows.push_back(std::move(row));
-            }
+            candidates = ReadRestoreCandidates(libraryDir, [&stop] { return stop.load(); });
         } catch (const std::exception &error) {
             *failure = QString::fromLocal8Bit(error.what());
         }
@@ -69,6 +50,34 @@ std::vector<RestoreRow> readRowsOffTheMainThread(const QString &libraryDir, QStr
     worker->start();
     loop.exec();
     worker->wait();
+    return candidates;
+}
+
+// Each backup with what the check against its manifest found. A backup the
+// check did not reach (the user cancelled it) is shown as not checked but
+// offered as usual: its restore still compares every byte it reads.
+std::vector<RestoreRow> rowsOf(std::vector<RestoreCandidate> candidates, const VerificationSummary &summary)
+{
+    QHash<QString, const BackupVerdict *> verdicts;
+    for (const BackupVerdict &verdict : summary.backups)
+        verdicts.insert(verdict.backupName, &verdict);
+    std::vector<RestoreRow> rows;
+    for (RestoreCandidate &candidate : candidates) {
+        RestoreRow row;
+        row.candidate = std::move(candidate);
+        if (const BackupVerdict *verdict = verdicts.value(row.candidate.backupName)) {
+            row.state = verdict->status;
+            row.stateDetail = verdict->reason;
+            for (const FileDamage &damage : verdict->damage)
+                row.stateDetail += (row.stateDetail.isEmpty() ? QString() : QStringLiteral("\n")) + damage.path
+                    + QStringLiteral(": ") + damage.detail;
+        } else {
+            row.state = BackupVerdict::Status::NotChecked;
+            row.stateDetail = QStringLiteral("The check was cancelled before it reached this backup.");
+            row.checkCancelled = true;
+        }
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 
@@ -99,15 +108,24 @@ void TForm1::RestoreSongs1Click()
     RemoveTransferLeftovers(library, drive.rootPath);
 
     QString failure;
-    std::vector<RestoreRow> rows = readRowsOffTheMainThread(library, &failure);
+    std::vector<RestoreCandidate> candidates = readCandidatesOffTheMainThread(library, &failure);
     if (!failure.isEmpty()) {
         m_messages.error(QStringLiteral("The library's backups could not be read. ") + failure);
         return;
     }
-    if (rows.empty()) {
+    if (candidates.empty()) {
         m_messages.information(QStringLiteral("There are no song backups in the library to restore."));
         return;
     }
+    // Each backup read back against its manifest, under the progress window
+    // of Verify Library (Cancel there leaves the rest unchecked).
+    const VerificationSummary summary =
+        RunLibraryVerification(this, library, verifyProgressDelayMs, verificationSeam, &failure);
+    if (!failure.isEmpty()) {
+        m_messages.error(QStringLiteral("The library could not be checked. ") + failure);
+        return;
+    }
+    std::vector<RestoreRow> rows = rowsOf(std::move(candidates), summary);
     TFormRestoreSongs dialog(this);
     dialog.setRows(std::move(rows), songsDir, m_diskFree(drive.rootPath), drive.label);
     if (dialog.exec() != QDialog::Accepted)

@@ -183,7 +183,8 @@ void TFormRestoreSongs::fillList()
         check->setFlags(check->flags() | Qt::ItemIsUserCheckable);
         // A damaged backup, or one that cannot be restored, only when the
         // user checks it knowing so.
-        const bool wanted = data.state != BackupVerdict::Status::Damaged && data.state != BackupVerdict::Status::NotChecked
+        const bool wanted = data.state != BackupVerdict::Status::Damaged
+            && (data.state != BackupVerdict::Status::NotChecked || data.checkCancelled)
             && data.state != BackupVerdict::Status::Empty && backup.refusal.isEmpty();
         check->setCheckState(wanted ? Qt::Checked : Qt::Unchecked);
         BackupList->setItem(row, ColBackup, check);

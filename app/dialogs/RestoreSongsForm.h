@@ -18,6 +18,7 @@ struct RestoreRow {
     RestoreCandidate candidate;
     BackupVerdict::Status state = BackupVerdict::Status::WithoutManifest;
     QString stateDetail;  // the damage, or why it could not be checked
+    bool checkCancelled = false;  // the user stopped the check before this backup
 };
 
 // File → Restore Songs: the library's backups of one card (or all of them)

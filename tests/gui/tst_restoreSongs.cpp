@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMutex>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTableWidget>
 #include <QTest>
 #include <ctime>
@@ -115,6 +116,7 @@ private slots:
     void damagedBackupIsNamedAndLeftUnchecked();
     void typedNamesAndTitlesAreCheckedAndWritten();
     void tooLittleSpaceWritesNothing();
+    void checkCancelledLeavesBackupsOffered();
 };
 
 void TestRestoreSongs::fiveSongsBackInTheirOldOrder()
@@ -275,6 +277,51 @@ void TestRestoreSongs::tooLittleSpaceWritesNothing()
              qPrintable(box.text));
     QVERIFY2(box.text.endsWith(QStringLiteral("\r\nAvailable: 100 KB")), qPrintable(box.text));
     QCOMPARE(TestSupport::snapshot(world.cardRoot()), before);
+}
+
+void TestRestoreSongs::checkCancelledLeavesBackupsOffered()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    TForm1 &form = world.createWindow();
+    form.verifyProgressDelayMs = 0;
+    // The check of the backups waits at its first file until the user has
+    // pressed Cancel in its progress window.
+    QSemaphore cancelled;
+    bool held = false;
+    form.verificationSeam = [&](const VerificationProgress &) {
+        if (!held) {
+            held = true;
+            cancelled.tryAcquire(1, 30'000);
+        }
+    };
+    bool clicked = false;
+    world.answerer.allow(QStringLiteral("VerifyProgressDialog"), [&](QWidget *dialog) {
+        if (clicked)
+            return;
+        clicked = true;
+        QPushButton *cancel = dialog->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        cancelled.release();
+    });
+    QStringList states;
+    int checkedRows = 0;
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        auto *list = static_cast<TFormRestoreSongs *>(dialog);
+        states = columnOf(list->BackupList, Col::ColState);
+        for (int row = 0; row < list->BackupList->rowCount(); ++row)
+            checkedRows += list->BackupList->item(row, Col::ColBackup)->checkState() == Qt::Checked;
+        QTest::mouseClick(list->ButtonCancel, Qt::LeftButton);
+    });
+    form.RestoreSongs1->trigger();
+    world.waitForScans();
+    QVERIFY(clicked);
+    QVERIFY(world.answerer.pending().isEmpty());
+    QVERIFY2(states.contains(QStringLiteral("Could not be checked")), qPrintable(states.join(u',')));
+    QCOMPARE(checkedRows, 5);
+    QCOMPARE(QDir(world.songsDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_MAIN(TestRestoreSongs)
