@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
+#include "app/dialogs/CopyFilesForm.h"
 #include "app/dialogs/RestoreSongsForm.h"
 #include "card/SongFolderFiles.h"
 #include "transfer/BatchTransfer.h"
@@ -16,10 +17,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutex>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTableWidget>
 #include <QTest>
+#include <atomic>
 #include <ctime>
 
 using namespace CardFixture;
@@ -117,6 +120,7 @@ private slots:
     void typedNamesAndTitlesAreCheckedAndWritten();
     void tooLittleSpaceWritesNothing();
     void checkCancelledLeavesBackupsOffered();
+    void cancelKeepsRestoredSongsOnly();
 };
 
 void TestRestoreSongs::fiveSongsBackInTheirOldOrder()
@@ -322,6 +326,69 @@ void TestRestoreSongs::checkCancelledLeavesBackupsOffered()
     QVERIFY2(states.contains(QStringLiteral("Could not be checked")), qPrintable(states.join(u',')));
     QCOMPARE(checkedRows, 5);
     QCOMPARE(QDir(world.songsDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestRestoreSongs::cancelKeepsRestoredSongsOnly()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    TForm1 &form = world.createWindow();
+    form.FormCopyFiles->progressDelayMs = 0;
+
+    // The third song's copy waits at its first block until the user has
+    // pressed Cancel in the progress window.
+    QSemaphore pressed;
+    std::atomic_bool held{false};
+    bool clicked = false;
+    QString shownWhenCancelled;
+    int copies = 0;
+    form.FormCopyFiles->prepareCopier = [&](FolderCopier &copier) {
+        if (++copies != 3)
+            return;
+        copier.beforeBlock = [&](const QString &) {
+            if (held.exchange(true))
+                return;
+            QMetaObject::invokeMethod(&form, [&] {
+                auto *progress = form.findChild<QProgressDialog *>(QStringLiteral("CopyProgressDialog"));
+                if (!progress || !QTest::qWaitFor([progress] { return progress->isVisible(); }, 10'000)) {
+                    TestSupport::failTest(QStringLiteral("The progress window did not show"));
+                } else {
+                    shownWhenCancelled = progress->labelText();
+                    QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+                    clicked = true;
+                }
+                pressed.release();
+            }, Qt::QueuedConnection);
+            pressed.tryAcquire(1, 30'000);
+        };
+    };
+    world.answerer.allowProgressDialog();
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        QTest::mouseClick(static_cast<TFormRestoreSongs *>(dialog)->ButtonStart, Qt::LeftButton);
+    });
+    form.RestoreSongs1->trigger();
+    world.waitForScans();
+
+    QVERIFY(held);
+    QVERIFY(clicked);
+    QCOMPARE(copies, 3);  // the last two never begun
+    QVERIFY2(shownWhenCancelled.startsWith(QStringLiteral("Song 3 of 5: \"Charlie\" onto the card\nCopying ")),
+             qPrintable(shownWhenCancelled));
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.kind, MessagePresenter::Kind::Error);
+    QCOMPARE(box.text, QStringLiteral("2 of 5 songs restored. Cancelled: the song being copied was not kept, "
+                                      "2 songs not started."));
+    // The two finished songs, whole; nothing of the third, not even a
+    // hidden staging folder.
+    QCOMPARE(QDir(world.songsDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                              QDir::Name),
+             (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("diskinf2.br0")}));
+    for (int i = 0; i < 2; ++i) {
+        QString why;
+        const QString slot = world.songsDir() + QStringLiteral("/SONG000%1.BR0").arg(i);
+        QVERIFY2(TestSupport::treesEqual(old.songs[i], slot, &why), qPrintable(why));
+    }
 }
 
 QTEST_MAIN(TestRestoreSongs)
