@@ -9,6 +9,7 @@
 #include "card/CardInfo.h"
 #include "card/SongFolderFiles.h"
 #include "common/Messages.h"
+#include "transfer/BatchRestore.h"
 #include "transfer/BatchTransfer.h"
 
 #include <QDir>
@@ -101,6 +102,8 @@ private slots:
     void initTestCase() { TestSupport::initTestEnvironment(); }
     void runs_data();
     void runs();
+    void songOrder_data();
+    void songOrder();
 };
 
 void tst_batchTransfer::runs_data()
@@ -225,6 +228,45 @@ void tst_batchTransfer::runs()
         QVERIFY(run.results[1].report.cancelled);
         QCOMPARE(run.tally.notStarted, 1);
     }
+}
+
+void tst_batchTransfer::songOrder_data()
+{
+    // Each backup as "name|song folder|day of December"; the expected order by name.
+    QTest::addColumn<QStringList>("backups");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("by song folder, not by name")
+        << QStringList{QStringLiteral("A|SONG0002.BR0|1"), QStringLiteral("B|SONG0000.BR0|1"), QStringLiteral("C|SONG0010.BR0|1")}
+        << QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C")};
+    QTest::newRow("one song folder twice: the older first")
+        << QStringList{QStringLiteral("New|SONG0001.BR0|9"), QStringLiteral("Old|SONG0001.BR0|2"), QStringLiteral("Zero|SONG0000.BR0|5")}
+        << QStringList{QStringLiteral("Zero"), QStringLiteral("Old"), QStringLiteral("New")};
+    QTest::newRow("without a song folder: last, by date")
+        << QStringList{QStringLiteral("Loose 2||3"), QStringLiteral("Loose 1||1"), QStringLiteral("Kept|song0003.br0|8")}
+        << QStringList{QStringLiteral("Kept"), QStringLiteral("Loose 1"), QStringLiteral("Loose 2")};
+    QTest::newRow("a folder that is no slot goes with those without")
+        << QStringList{QStringLiteral("Odd|TAKES.BR0|1"), QStringLiteral("Slot|SONG9999.BR0|5")}
+        << QStringList{QStringLiteral("Slot"), QStringLiteral("Odd")};
+}
+
+void tst_batchTransfer::songOrder()
+{
+    QFETCH(QStringList, backups);
+    QFETCH(QStringList, expected);
+    std::vector<RestoreCandidate> candidates;
+    for (const QString &backup : backups) {
+        const QStringList parts = backup.split(u'|');
+        RestoreCandidate candidate;
+        candidate.backupName = parts[0];
+        candidate.songFolder = parts[1];
+        candidate.date = QDateTime(QDate(2026, 12, parts[2].toInt()), QTime(12, 0));
+        candidates.push_back(candidate);
+    }
+    SortInSongOrder(candidates);
+    QStringList order;
+    for (const RestoreCandidate &candidate : candidates)
+        order << candidate.backupName;
+    QCOMPARE(order, expected);
 }
 
 QTEST_GUILESS_MAIN(tst_batchTransfer)
