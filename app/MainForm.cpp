@@ -387,6 +387,9 @@ void TForm1::buildMenus()
     BackUpNewSongs1 = File1->addAction(QStringLiteral("Back up New Songs\u2026"));
     BackUpNewSongs1->setObjectName(QStringLiteral("BackUpNewSongs1"));
     BackUpNewSongs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+    RestoreSongs1 = File1->addAction(QStringLiteral("Restore Songs\u2026"));
+    RestoreSongs1->setObjectName(QStringLiteral("RestoreSongs1"));
+    RestoreSongs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     VerifyLibrary1 = File1->addAction(QStringLiteral("Verify Library\u2026"));
     VerifyLibrary1->setObjectName(QStringLiteral("VerifyLibrary1"));
     File1->addSeparator();
@@ -424,6 +427,7 @@ void TForm1::buildMenus()
     connect(sgSongList->model(), &QAbstractItemModel::rowsInserted, this, &TForm1::updateBackUpNewSongs1);
     connect(sgSongList->model(), &QAbstractItemModel::rowsRemoved, this, &TForm1::updateBackUpNewSongs1);
     connect(File1, &QMenu::aboutToShow, this, &TForm1::updateBackUpNewSongs1);
+    connect(RestoreSongs1, &QAction::triggered, this, [this] { guarded([this] { RestoreSongs1Click(); }); });
     connect(VerifyLibrary1, &QAction::triggered, this, [this] { guarded([this] { VerifyLibrary1Click(); }); });
     connect(Preferences1, &QAction::triggered, this, [this] { guarded([this] { Preferences1Click(); }); });
     connect(Exit1, &QAction::triggered, this, [this] { guarded([this] { Exit1Click(); }); });

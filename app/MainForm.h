@@ -80,6 +80,10 @@ public:
     // File menu: backs up, in one run, the card songs the user checks in a
     // list (by default those not backed up or changed since their backup).
     void BackUpNewSongs1Click();
+    // File menu: restores, in one run, the backups the user checks in a
+    // list (those of one card, in the order of their old song folders),
+    // each into the next free slot of the card.
+    void RestoreSongs1Click();
 
     // Card side
     void SetupSongGrid();
@@ -161,6 +165,7 @@ public:
     QLabel *StatusBarBackupListPanel = nullptr;
     QMenu *File1 = nullptr;
     QAction *BackUpNewSongs1 = nullptr;
+    QAction *RestoreSongs1 = nullptr;
     QAction *VerifyLibrary1 = nullptr;
     QAction *Preferences1 = nullptr;
     QAction *Exit1 = nullptr;

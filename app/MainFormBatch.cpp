@@ -4,7 +4,7 @@
 #include "app/MainForm.h"
 #include "app/WindowInputBlocker.h"
 #include "app/dialogs/BackupNewSongsForm.h"
-#include "app/dialogs/BatchBackupRun.h"
+#include "app/dialogs/BatchRunProgress.h"
 #include "app/dialogs/CopyFilesForm.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
@@ -116,13 +116,28 @@ void TForm1::BackUpNewSongs1Click()
     if (chosen.empty())
         return;
 
-    BatchRunSetup setup;
+    BatchSetup setup;
+    setup.direction = BatchDirection::Backup;
     setup.libraryDir = library;
     setup.cardLabel = drive.label;
     setup.cardModel = model;
-    setup.progressDelayMs = FormCopyFiles->progressDelayMs;
-    setup.prepareCopier = FormCopyFiles->prepareCopier;
-    const BatchRun run = RunBatchBackup(this, setup, chosen);
+    std::vector<BatchSong> batch;
+    batch.reserve(chosen.size());
+    for (const ChosenBackup &song : chosen) {
+        BatchSong item;
+        item.source = song.source;
+        item.shownName = song.songFolder;
+        item.dirName = song.dirName;
+        item.namesRoundTrip = song.namesRoundTrip;
+        item.size = song.size;
+        item.name = song.name;
+        batch.push_back(std::move(item));
+    }
+    BatchWindowOptions options;
+    options.title = QStringLiteral("Backing up...");
+    options.progressDelayMs = FormCopyFiles->progressDelayMs;
+    options.prepareCopier = FormCopyFiles->prepareCopier;
+    const BatchRun run = RunBatchWithProgress(this, setup, batch, options);
 
     // One rescan for the whole run; the songs' states follow it.
     UpdateLibraryStatus();

@@ -135,12 +135,14 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
         "  backup --new [--checksum]   back up every song that is not safely backed up\n"
         "  verify [NAME...]            re-read backups and compare them with their manifests\n"
         "  restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]\n"
-        "                              restore a backup into the card's next free slot\n\n"
+        "                              restore a backup into the card's next free slot\n"
+        "  restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]\n"
+        "                              restore several backups, each into the next free slot\n\n"
         "Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input."));
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addOptions({m_json, m_library, m_card, m_as, m_name, m_title, m_new, m_checksum});
-    m_parser.addOption(m_evenIfDamaged);
+    m_parser.addOptions({m_evenIfDamaged, m_cardOf, m_inSongOrder});
     m_parser.addPositionalArgument(QStringLiteral("command"),
                                    QStringLiteral("cards, songs, backups, backup, restore or verify."));
 }
@@ -175,7 +177,7 @@ int CommandLine::run()
         }
     };
     if (command != QLatin1String("restore"))
-        refuseOptions({&m_evenIfDamaged});
+        refuseOptions({&m_evenIfDamaged, &m_cardOf, &m_inSongOrder});
     if (command == QLatin1String("cards")) {
         takesNoOperand();
         refuseOptions({&m_library, &m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum});
@@ -203,6 +205,8 @@ int CommandLine::run()
     }
     if (command == QLatin1String("restore")) {
         refuseOptions({&m_as, &m_new, &m_checksum});
+        if (positional.size() > 2 || m_parser.isSet(m_cardOf) || m_parser.isSet(m_inSongOrder))
+            return restoreSeveral();
         return restore();
     }
     if (command == QLatin1String("verify")) {

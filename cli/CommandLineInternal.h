@@ -20,6 +20,8 @@
 #include "platform/RunTime.h"
 #include "platform/Volumes.h"
 #include "transfer/BatchBackup.h"
+#include "transfer/BatchRestore.h"
+#include "transfer/BatchTransfer.h"
 #include "transfer/SongTransfers.h"
 #include "transfer/Staging.h"
 
@@ -34,6 +36,7 @@
 #include <QLocale>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace CommandLineInternal {
@@ -81,7 +84,11 @@ private:
     int backups();
     int backup();
     int restore();
+    // restore with several backups, --card-of or --in-song-order.
+    int restoreSeveral();
     int backupNew();
+    // Runs a batch, printing each song as it ends and the summary.
+    int runBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs);
     int verify();
 
     // The states of the card's songs against the library; empty when the
@@ -123,6 +130,13 @@ private:
     QCommandLineOption m_evenIfDamaged{QStringLiteral("even-if-damaged"),
                                        QStringLiteral("restore: restore a backup that no longer holds what its "
                                                       "manifest records, as it is now.")};
+    QCommandLineOption m_cardOf{QStringLiteral("card-of"),
+                                QStringLiteral("restore: every backup made of the card of that volume label, in "
+                                               "song order."),
+                                QStringLiteral("LABEL")};
+    QCommandLineOption m_inSongOrder{QStringLiteral("in-song-order"),
+                                     QStringLiteral("restore: the backups in the order of the song folders they were "
+                                                    "made of, then by date, instead of the order given.")};
     bool m_asJson = false;
 };
 

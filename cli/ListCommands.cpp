@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The listings: cards, songs with their states, backups, and the check of backups.
 #include "cli/CommandLineInternal.h"
+#include "library/BackupManifest.h"
 
 namespace CommandLineInternal {
 
@@ -161,10 +162,23 @@ int CommandLine::backups()
     for (const SongBackupsListItem &item : library.Items) {
         total += item.Size;
         rows << QStringList{item.SongFolderName, BackupDateText(item.Date), item.CreatedWith, FormatSize(item.Size, 2)};
-        json.append(QJsonObject{{QStringLiteral("name"), item.SongFolderName},
-                                {QStringLiteral("date"), item.Date.toString(Qt::ISODate)},
-                                {QStringLiteral("createdWith"), item.CreatedWith},
-                                {QStringLiteral("size"), item.Size}});
+        QJsonObject backup{{QStringLiteral("name"), item.SongFolderName},
+                           {QStringLiteral("date"), item.Date.toString(Qt::ISODate)},
+                           {QStringLiteral("createdWith"), item.CreatedWith},
+                           {QStringLiteral("size"), item.Size}};
+        // Where the song came from, as its manifest records it (only asked
+        // for JSON: the table stays as quick as the scan).
+        if (m_asJson) {
+            BackupManifest manifest;
+            const bool read = item.NamesRoundTrip
+                && ReadBackupManifest(IncludeTrailingPathDelimiter(library.LibraryDir) + item.SongFolderName, manifest)
+                    == ManifestStatus::Read;
+            backup.insert(QStringLiteral("songFolder"), read ? manifest.songFolder : QString());
+            backup.insert(QStringLiteral("songName"), read ? manifest.songName : QString());
+            backup.insert(QStringLiteral("cardLabel"), read ? manifest.cardLabel : QString());
+            backup.insert(QStringLiteral("cardModel"), read ? manifest.cardModel : QString());
+        }
+        json.append(backup);
     }
     if (m_asJson) {
         printJson(QJsonObject{{QStringLiteral("library"), library.LibraryDir},

@@ -65,8 +65,7 @@ int CommandLine::backup()
     const SongListItem &song = findSong(card, positional.at(1));
     const QString source = card.SongsDir + song.DirName;
     if (!song.NamesRoundTrip && !DirectoryExists(source))
-        throw UsageError{QStringLiteral("The name of the card folder \"%1\" is not valid text on this computer; give it a "
-                                        "plain name and try again.").arg(song.DirName)};
+        throw UsageError{oneLine(UnreadableFolderNameText(QStringLiteral("card folder"), song.DirName))};
 
     QString name;
     if (m_parser.isSet(m_as)) {
@@ -107,99 +106,102 @@ int CommandLine::backup()
     return reportTransfer(result, report, outcome, heading);
 }
 
+int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs)
+{
+    const bool restoring = setup.direction == BatchDirection::Restore;
+    const QString kind = restoring ? QStringLiteral("restore") : QStringLiteral("backup");
+    QJsonArray transfers;
+    BatchHooks hooks;
+    hooks.cancelled = [] { return Interrupt::requested(); };
+    std::unique_ptr<TerminalProgress> line;
+    hooks.copy = [&](const QString &source, const QString &destination,
+                     const std::function<void(const CopyProgress &)> &progress) {
+        const BatchSong &song = songs[size_t(transfers.size())];
+        line = std::make_unique<TerminalProgress>(
+            QStringLiteral("%1 (%2 of %3)").arg(song.shownName).arg(transfers.size() + 1).arg(songs.size()));
+        const CopyOutcome outcome = CopyInForeground(
+            source, destination,
+            [&](const CopyProgress &shown) {
+                line->update(shown);
+                progress(shown);
+            },
+            [] { return Interrupt::requested(); });
+        line.reset();
+        return outcome;
+    };
+    hooks.songDone = [&](int, const BatchSongResult &done) {
+        QJsonObject result{{QStringLiteral("kind"), kind}, {QStringLiteral("source"), done.song.source}};
+        result.insert(restoring ? QStringLiteral("backup") : QStringLiteral("song"), done.song.shownName);
+        if (!done.destination.isEmpty())
+            result.insert(QStringLiteral("destination"), done.destination);
+        if (restoring && done.report.succeeded)
+            result.insert(QStringLiteral("slot"), QDir(done.destination).dirName());
+        transfers.append(transferJson(result, done.report, done.outcome));
+        if (m_asJson)
+            return;
+        QString text = done.report.text;
+        if (restoring && !done.report.succeeded && done.report.reason == QLatin1String("The song backup is damaged"))
+            text += QStringLiteral("\r\n\r\nTo restore it as it is, add --even-if-damaged.");
+        const QString heading = done.destination.isEmpty()
+            ? done.song.shownName
+            : QStringLiteral("%1 -> %2").arg(done.song.shownName, QDir::toNativeSeparators(done.destination));
+        writeTo(done.report.succeeded ? stdout : stderr, VisibleText(heading) + u'\n' + terminalText(text) + u'\n');
+    };
+    BatchRun run = RunBatch(setup, songs, hooks);
+    // A copy cut off by Ctrl+C may end as a failure rather than a cancel.
+    if (Interrupt::requested())
+        run.tally.cancelled = true;
+    const QString summary = BatchReportText(run);
+    const bool succeeded = run.refusal.isEmpty() && run.tally.failed == 0 && !run.tally.cancelled;
+    if (m_asJson) {
+        QJsonObject object{{QStringLiteral("transfers"), transfers},
+                           {QStringLiteral("failed"), run.tally.failed},
+                           {QStringLiteral("cancelled"), run.tally.cancelled},
+                           {QStringLiteral("text"), terminalText(summary)}};
+        object.insert(restoring ? QStringLiteral("restored") : QStringLiteral("backedUp"), run.tally.backedUp);
+        printJson(object);
+    } else {
+        writeTo(succeeded ? stdout : stderr, terminalText(summary) + u'\n');
+    }
+    return succeeded ? ExitDone : ExitFailed;
+}
+
 int CommandLine::backupNew()
 {
     const QString library = libraryDir();
     const Volume volume = cardVolume();
     Dravelle_Info card;
     card.ReadCard(volume);
-    const auto states = songStates(card, library);
-    if (!states) {
+    // The window's rule: every song that is not safe, under the names the
+    // window offers.
+    const std::vector<BatchCandidate> plan = PlanBatchBackup(
+        card.SongsDir, card.Songs, library, [] { return Interrupt::requested(); }, m_parser.isSet(m_checksum));
+    if (plan.size() != card.Songs.size() || Interrupt::requested()) {
         writeTo(stderr, QStringLiteral("corvane-cli: Cancelled: the song states were not all compared; nothing was backed up.\n"));
         return ExitFailed;
     }
-    std::vector<const SongListItem *> wanted;
+    std::vector<BatchSong> songs;
     for (size_t i = 0; i < card.Songs.size(); ++i) {
-        if (!SongIsSafe((*states)[i]))
-            wanted.push_back(&card.Songs[i]);
+        if (!plan[i].wanted)
+            continue;
+        const SongListItem &song = card.Songs[i];
+        BatchSong item;
+        item.source = card.SongsDir + song.DirName;
+        item.shownName = song.SongFolder;
+        item.dirName = song.DirName;
+        item.namesRoundTrip = song.NamesRoundTrip;
+        item.size = song.Size;
+        item.name = plan[i].defaultName;
+        songs.push_back(std::move(item));
     }
 
     RemoveTransferLeftovers(library, volume.rootPath);
-    const QString model = modelOf(volume, card);
-    QJsonArray transfers;
-    int done = 0;
-    int failed = 0;
-    bool cancelled = false;
-    bool cutOff = false;  // a copy was cancelled half-way
-    for (size_t i = 0; i < wanted.size() && !cancelled; ++i) {
-        if (Interrupt::requested()) {
-            cancelled = true;
-            break;
-        }
-        const SongListItem &song = *wanted[i];
-        const QString source = card.SongsDir + song.DirName;
-        QJsonObject result{{QStringLiteral("kind"), QStringLiteral("backup")},
-                           {QStringLiteral("song"), song.SongFolder},
-                           {QStringLiteral("source"), source}};
-        TransferReport report;
-        CopyOutcome outcome;
-        QString heading = VisibleText(song.SongFolder);
-        if (!song.NamesRoundTrip && !DirectoryExists(source)) {
-            report.text = QStringLiteral("The name of the card folder \"%1\" is not valid text on this computer; give it "
-                                         "a plain name and try again.").arg(song.DirName);
-            report.failedPath = source;
-            report.reason = report.text;
-        } else {
-            // Named after the backups made so far, so that two songs of one
-            // title do not ask for the same folder.
-            BackupJob job(library, source, DefaultBackupName(library, song, source));
-            job.setCard(volume.label, model);
-            result.insert(QStringLiteral("destination"), job.songFolder());
-            heading = VisibleText(QStringLiteral("%1 -> %2").arg(song.SongFolder, QDir::toNativeSeparators(job.songFolder())));
-            try {
-                job.prepare();
-                const qint64 start = QDateTime::currentSecsSinceEpoch();
-                outcome = copy(QStringLiteral("%1 (%2 of %3)").arg(song.SongFolder).arg(i + 1).arg(wanted.size()), source,
-                               job.copyDestination());
-                report = job.finish(outcome, QDateTime::currentSecsSinceEpoch() - start);
-            } catch (const CorvaneError &error) {
-                report = TransferReport{};
-                report.text = error.message();
-                report.failedPath = job.songFolder();
-                report.reason = oneLine(error.message());
-            }
-        }
-        if (report.succeeded)
-            ++done;
-        else if (report.cancelled || Interrupt::requested())
-            cancelled = cutOff = true;
-        else
-            ++failed;
-        result = transferJson(result, report, outcome);
-        transfers.append(result);
-        if (!m_asJson)
-            writeTo(report.succeeded ? stdout : stderr, heading + u'\n' + terminalText(report.text) + u'\n');
-    }
-
-    BatchTally tally;
-    tally.wanted = int(wanted.size());
-    tally.backedUp = done;
-    tally.failed = failed;
-    tally.cancelled = cancelled;
-    tally.cutOff = cutOff;
-    tally.notStarted = int(wanted.size()) - int(transfers.size());
-    const QString summary = BatchSummaryText(tally);
-    const bool succeeded = failed == 0 && !cancelled;
-    if (m_asJson) {
-        printJson(QJsonObject{{QStringLiteral("transfers"), transfers},
-                              {QStringLiteral("backedUp"), done},
-                              {QStringLiteral("failed"), failed},
-                              {QStringLiteral("cancelled"), cancelled},
-                              {QStringLiteral("text"), summary}});
-    } else {
-        writeTo(succeeded ? stdout : stderr, summary + u'\n');
-    }
-    return succeeded ? ExitDone : ExitFailed;
+    BatchSetup setup;
+    setup.direction = BatchDirection::Backup;
+    setup.libraryDir = library;
+    setup.cardLabel = volume.label;
+    setup.cardModel = modelOf(volume, card);
+    return runBatch(setup, songs);
 }
 
 int CommandLine::restore()
@@ -297,6 +299,72 @@ int CommandLine::restore()
     result.insert(QStringLiteral("slot"), QDir(job.destination()).dirName());
     return reportTransfer(result, report, outcome,
                           VisibleText(QStringLiteral("%1 -> %2").arg(backupName, QDir::toNativeSeparators(job.destination()))));
+}
+
+int CommandLine::restoreSeveral()
+{
+    const QStringList names = m_parser.positionalArguments().mid(1);
+    if (m_parser.isSet(m_name) || m_parser.isSet(m_title))
+        throw UsageError{QStringLiteral("--name and --title go with the restore of one backup only.")};
+    if (m_parser.isSet(m_cardOf) && !names.isEmpty())
+        throw UsageError{QStringLiteral("Give either backup names or --card-of, not both.")};
+    if (!m_parser.isSet(m_cardOf) && names.isEmpty())
+        throw UsageError{QStringLiteral("restore takes one backup name or more, for instance: corvane-cli restore "
+                                        "\"Night take\" \"Morning take\"")};
+    const QString library = libraryDir();
+
+    // Every name is looked up before anything is written: a mistyped one
+    // ends the run before it starts.
+    std::vector<RestoreCandidate> candidates;
+    if (m_parser.isSet(m_cardOf)) {
+        const QString label = m_parser.value(m_cardOf);
+        for (RestoreCandidate &candidate : ReadRestoreCandidates(library, [] { return Interrupt::requested(); })) {
+            if (CandidateOfCard(candidate, label))
+                candidates.push_back(std::move(candidate));
+        }
+        if (Interrupt::requested()) {
+            writeTo(stderr, QStringLiteral("corvane-cli: Cancelled: the library was not read; nothing was restored.\n"));
+            return ExitFailed;
+        }
+        if (candidates.empty())
+            throw UsageError{QStringLiteral("No song backup in %1 was made of the card \"%2\".")
+                                 .arg(QDir::toNativeSeparators(library), label)};
+        SortInSongOrder(candidates);
+    } else {
+        const FolderListing listing(library, FolderListing::Times::Skip);
+        QStringList seen;
+        for (const QString &wanted : names) {
+            const FolderEntry *entry = listing.findFolder(wanted);
+            if (!entry || entry->isHidden)
+                throw UsageError{QStringLiteral("There is no song backup \"%1\" in %2.")
+                                     .arg(wanted, QDir::toNativeSeparators(library))};
+            if (seen.contains(entry->name))
+                throw UsageError{QStringLiteral("The song backup \"%1\" is named twice.").arg(entry->name)};
+            seen << entry->name;
+            if (!entry->nameRoundTrips)
+                throw UsageError{oneLine(UnreadableFolderNameText(QStringLiteral("song backup folder"), entry->name))};
+            candidates.push_back(ReadRestoreCandidate(library, entry->name, entry->nameRoundTrips));
+        }
+        if (m_parser.isSet(m_inSongOrder))
+            SortInSongOrder(candidates);
+    }
+
+    const Volume volume = cardVolume();
+    Dravelle_Info card;
+    card.ReadCard(volume);
+    std::vector<BatchSong> songs;
+    for (const RestoreCandidate &candidate : candidates) {
+        BatchSong song = RestoreSong(candidate);
+        song.restoreIfDamaged = m_parser.isSet(m_evenIfDamaged);
+        songs.push_back(std::move(song));
+    }
+    RemoveTransferLeftovers(library, volume.rootPath);
+    BatchSetup setup;
+    setup.direction = BatchDirection::Restore;
+    setup.songsDir = card.SongsDir;
+    setup.freeBytes = [&] { return DiskFree(volume.rootPath); };
+    setup.driveName = volume.rootPath;
+    return runBatch(setup, songs);
 }
 
 }  // namespace CommandLineInternal

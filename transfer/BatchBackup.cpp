@@ -35,8 +35,11 @@ QString BatchSummaryText(const BatchTally &tally)
         return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("song") : QStringLiteral("songs"));
     };
     if (tally.wanted == 0)
-        return QStringLiteral("Every song on the card is backed up; nothing to do.");
-    QString summary = QStringLiteral("%1 of %2 backed up").arg(tally.backedUp).arg(songs(tally.wanted));
+        return tally.restore ? QStringLiteral("No backup was chosen; nothing to do.")
+                             : QStringLiteral("Every song on the card is backed up; nothing to do.");
+    QString summary = QStringLiteral("%1 of %2 %3")
+                          .arg(tally.backedUp)
+                          .arg(songs(tally.wanted), tally.restore ? QStringLiteral("restored") : QStringLiteral("backed up"));
     if (tally.failed)
         summary += QStringLiteral(", %1 failed").arg(tally.failed);
     summary += u'.';
@@ -53,10 +56,12 @@ QString BatchSummaryText(const BatchTally &tally)
 }
 
 std::vector<BatchCandidate> PlanBatchBackup(const QString &songsDir, const std::vector<SongListItem> &songs,
-                                            const QString &libraryDir, const std::function<bool()> &cancelled)
+                                            const QString &libraryDir, const std::function<bool()> &cancelled,
+                                            bool compareChecksums)
 {
     SongStateOptions options;
     options.cancelled = cancelled;
+    options.compareChecksums = compareChecksums;
     const std::vector<SongStateResult> states = ComputeSongStates(songsDir, songs, libraryDir, options);
     if (states.size() != songs.size())
         return {};

@@ -24,11 +24,13 @@ QString DefaultBackupName(const QString &libraryDir, const SongListItem &song, c
                           const std::function<bool(const QString &)> &alsoTaken = {},
                           const QDate &date = QDate::currentDate());
 
-// How a run of backups went, in one sentence or two: "2 of 3 songs backed
-// up, 1 failed." and, when the user cancelled, what that left undone.
+// How a run of backups or restores went, in one sentence or two: "2 of 3
+// songs backed up, 1 failed." and, when the user cancelled, what that left
+// undone.
 struct BatchTally {
-    int wanted = 0;        // songs the run was to back up
-    int backedUp = 0;
+    bool restore = false;  // songs restored onto the card rather than backed up
+    int wanted = 0;        // songs the run was to copy
+    int backedUp = 0;      // songs copied
     int failed = 0;
     bool cancelled = false;
     bool cutOff = false;   // the song being copied when cancelled was not kept
@@ -50,5 +52,7 @@ struct BatchCandidate {
 // order. Default names are given in that order, no two alike letter case
 // aside, so that any choice of songs can be backed up under them. Empty
 // when `cancelled` said so before every song was compared.
+// `compareChecksums` as in SongStateOptions.
 std::vector<BatchCandidate> PlanBatchBackup(const QString &songsDir, const std::vector<SongListItem> &songs,
-                                            const QString &libraryDir, const std::function<bool()> &cancelled = {});
+                                            const QString &libraryDir, const std::function<bool()> &cancelled = {},
+                                            bool compareChecksums = false);

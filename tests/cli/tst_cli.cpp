@@ -6,6 +6,7 @@
 // half-way through a copy, what a killed copy leaves and who removes it,
 // and two restores racing for one slot.
 #include "support/CardFixture.h"
+#include "support/TestDoubles.h"
 #include "support/TestSupport.h"
 
 #include "card/BrDrive.h"
@@ -179,6 +180,13 @@ private slots:
     void verify();
     void statesFromWhatTheLibraryHolds();
     void verifyNeverSkipsAndRestoreChecks();
+    void restoreSeveral_data();
+    void restoreSeveral();
+    void restoreSeveralGoesOnAfterAFailure();
+    void restoreSeveralBadInput_data();
+    void restoreSeveralBadInput();
+    void backupsJsonNameTheirSong();
+    void cardFolderNameNotValidText();
 };
 
 void TestCli::listings_data()
@@ -1078,6 +1086,186 @@ void TestCli::verifyNeverSkipsAndRestoreChecks()
     QCOMPARE(readFile(world.songs + QStringLiteral("/SONG0004.BR0/TAKE0001.BR0")),
              readFile(world.library + QStringLiteral("/Flipped/BR/TAKE0001.BR0")));
     QCOMPARE(world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--even-if-damaged")})).exitCode, 2);
+}
+
+namespace {
+
+// The card's two songs backed up by backup --new ("Morning" of SONG0001,
+// "Night take" of SONG0003, each with its manifest), then taken off the card:
+// a card to move the songs back onto.
+bool backUpAndEmptyTheCard(const World &world)
+{
+    const Result made = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}));
+    if (made.exitCode != 0)
+        return false;
+    return QDir(world.songs + QStringLiteral("/SONG0001.BR0")).removeRecursively()
+        && QDir(world.songs + QStringLiteral("/SONG0003.BR0")).removeRecursively();
+}
+
+// The titles of the card's songs, slot by slot.
+QStringList titlesBySlot(const QString &songs)
+{
+    QStringList titles;
+    for (const QString &slot : QDir(songs).entryList({QStringLiteral("SONG*")}, QDir::Dirs, QDir::Name))
+        titles << slot + u'=' + ReadSongTitle(songs + u'/' + slot);
+    return titles;
+}
+
+}  // namespace
+
+void TestCli::restoreSeveral_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expectedSlots");
+    QTest::newRow("in the order given")
+        << QStringList{QStringLiteral("Night take"), QStringLiteral("Morning")}
+        << QStringList{QStringLiteral("SONG0000.BR0=Night take"), QStringLiteral("SONG0001.BR0=Morning")};
+    QTest::newRow("in song order")
+        << QStringList{QStringLiteral("Night take"), QStringLiteral("Morning"), QStringLiteral("--in-song-order")}
+        << QStringList{QStringLiteral("SONG0000.BR0=Morning"), QStringLiteral("SONG0001.BR0=Night take")};
+    // A backup without manifest ("Old song") names no card, so it is left out.
+    QTest::newRow("the backups of one card")
+        << QStringList{QStringLiteral("--card-of"), QStringLiteral("boss_br-800")}
+        << QStringList{QStringLiteral("SONG0000.BR0=Morning"), QStringLiteral("SONG0001.BR0=Night take")};
+}
+
+void TestCli::restoreSeveral()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expectedSlots);
+    World world;
+    QVERIFY(backUpAndEmptyTheCard(world));
+
+    const Result result = world.run(world.withLibrary(QStringList{QStringLiteral("restore")} + arguments + QStringList{QStringLiteral("--json")}));
+    QVERIFY2(result.exitCode == 0, result.err.constData());
+    const QJsonObject json = result.json();
+    QCOMPARE(json[QStringLiteral("restored")].toInt(), 2);
+    QCOMPARE(json[QStringLiteral("failed")].toInt(), 0);
+    QCOMPARE(json[QStringLiteral("text")].toString(), QStringLiteral("2 of 2 songs restored."));
+    QCOMPARE(titlesBySlot(world.songs), expectedSlots);
+    // Byte for byte, with the stored song names.
+    RecordingMessagePresenter quiet;
+    for (const QJsonValue &transfer : json[QStringLiteral("transfers")].toArray()) {
+        const QString slot = transfer[QStringLiteral("destination")].toString();
+        const QString backup = world.library + u'/' + transfer[QStringLiteral("backup")].toString() + QStringLiteral("/BR");
+        QCOMPARE(readFile(slot + QStringLiteral("/TAKE0001.BR0")), readFile(backup + QStringLiteral("/TAKE0001.BR0")));
+        QCOMPARE(ReadSongName(slot, quiet), ReadSongName(backup, quiet));
+    }
+}
+
+void TestCli::restoreSeveralGoesOnAfterAFailure()
+{
+    World world;
+    QVERIFY(backUpAndEmptyTheCard(world));
+    flipByteKeepingTime(world.library + QStringLiteral("/Night take/BR/TAKE0001.BR0"), 10);
+
+    const Result result = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Night take"),
+                                                       QStringLiteral("Morning"), QStringLiteral("Old song")}));
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(titlesBySlot(world.songs),
+             (QStringList{QStringLiteral("SONG0000.BR0=Morning"), QStringLiteral("SONG0001.BR0=Old title")}));
+    QVERIFY2(result.err.contains("2 of 3 songs restored, 1 failed."), result.err.constData());
+    QVERIFY2(result.err.contains("\"Night take\": The song backup \"Night take\" is damaged"), result.err.constData());
+    QVERIFY2(result.err.contains("add --even-if-damaged"), result.err.constData());
+    QCOMPARE(entriesOf(world.songs), (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"),
+                                                 QStringLiteral("diskinf2.br0")}));
+
+    // Asked for, the damaged one goes on the card as it is.
+    const Result anyway = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Night take"),
+                                                       QStringLiteral("Morning"), QStringLiteral("--even-if-damaged")}));
+    QVERIFY2(anyway.exitCode == 0, anyway.err.constData());
+    QCOMPARE(titlesBySlot(world.songs).mid(2),
+             (QStringList{QStringLiteral("SONG0002.BR0=Night take"), QStringLiteral("SONG0003.BR0=Morning")}));
+}
+
+void TestCli::restoreSeveralBadInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString morning = QStringLiteral("Morning");
+    const QString night = QStringLiteral("Night take");
+    QTest::newRow("one name unknown") << QStringList{morning, QStringLiteral("Nope")}
+                                      << QStringLiteral("There is no song backup \"Nope\"");
+    QTest::newRow("a name twice") << QStringList{morning, QStringLiteral("MORNING")}
+                                  << QStringLiteral("The song backup \"Morning\" is named twice.");
+    QTest::newRow("--name with several") << QStringList{morning, night, QStringLiteral("--name"), QStringLiteral("X")}
+                                         << QStringLiteral("--name and --title go with the restore of one backup only.");
+    QTest::newRow("--card-of with names") << QStringList{morning, QStringLiteral("--card-of"), QStringLiteral("BOSS_BR-800")}
+                                          << QStringLiteral("Give either backup names or --card-of, not both.");
+    QTest::newRow("--card-of of no backup") << QStringList{QStringLiteral("--card-of"), QStringLiteral("BOSS_BR-80")}
+                                            << QStringLiteral("was made of the card \"BOSS_BR-80\".");
+    QTest::newRow("--in-song-order alone") << QStringList{QStringLiteral("--in-song-order")}
+                                           << QStringLiteral("restore takes one backup name or more");
+    QTest::newRow("--card-of elsewhere") << QStringList{QStringLiteral("--card-of")}
+                                         << QStringLiteral("--card-of does not go with backups.");
+}
+
+void TestCli::restoreSeveralBadInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    World world;
+    QVERIFY(backUpAndEmptyTheCard(world));
+    const QByteArray cardBefore = snapshot(world.cardRoot);
+    QStringList command{QStringLiteral("restore")};
+    if (QTest::currentDataTag() == QByteArray("--card-of elsewhere"))
+        command = {QStringLiteral("backups"), QStringLiteral("--card-of"), QStringLiteral("BOSS_BR-800")};
+    else
+        command += arguments;
+    const Result result = world.run(world.withLibrary(command));
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(result.err).contains(message), result.err.constData());
+    QCOMPARE(snapshot(world.cardRoot), cardBefore);
+}
+
+void TestCli::backupsJsonNameTheirSong()
+{
+    World world;
+    QVERIFY(backUpAndEmptyTheCard(world));
+    const Result result = world.run(world.withLibrary({QStringLiteral("backups"), QStringLiteral("--json")}));
+    QCOMPARE(result.exitCode, 0);
+    QStringList seen;
+    for (const QJsonValue &backup : result.json()[QStringLiteral("backups")].toArray()) {
+        seen << QStringList{backup[QStringLiteral("name")].toString(), backup[QStringLiteral("songFolder")].toString(),
+                            backup[QStringLiteral("songName")].toString(), backup[QStringLiteral("cardLabel")].toString(),
+                            backup[QStringLiteral("cardModel")].toString()}
+                    .join(u'|');
+    }
+    seen.sort();
+    QCOMPARE(seen, (QStringList{QStringLiteral("Morning|SONG0001.BR0|FIRST|BOSS_BR-800|BR-800"),
+                                QStringLiteral("Night take|SONG0003.BR0|TAKE|BOSS_BR-800|BR-800"),
+                                QStringLiteral("Old song||||")}));
+}
+
+void TestCli::cardFolderNameNotValidText()
+{
+    World world;
+    // A song folder whose name is not valid UTF-8 (copied from an old disk).
+    const QString plain = makeSong(world.songs, QStringLiteral("SONG0009.BR0"), QStringLiteral("BR-800"),
+                                   QStringLiteral("ODDNAME"), QStringLiteral("Odd"), 3'000);
+    const QByteArray raw = QFile::encodeName(world.songs) + "/SONG\xff\x39.BR0";
+    QCOMPARE(::rename(QFile::encodeName(plain).constData(), raw.constData()), 0);
+    QString shown;
+    for (const QJsonValue &song : world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--json")}))
+                                      .json()[QStringLiteral("songs")].toArray()) {
+        if (song[QStringLiteral("name")].toString().trimmed() == QLatin1String("ODDNAME"))
+            shown = song[QStringLiteral("songFolder")].toString();
+    }
+    QVERIFY(!shown.isEmpty());
+    const QByteArray said = "cannot be read on this computer: it is not valid text in the system's character encoding";
+
+    // One song: refused before anything is written.
+    const QByteArray before = snapshot(world.library);
+    const Result one = world.run(world.withLibrary({QStringLiteral("backup"), shown}));
+    QCOMPARE(one.exitCode, 2);
+    QVERIFY2(one.err.contains(said), one.err.constData());
+    QCOMPARE(snapshot(world.library), before);
+
+    // In a run of new songs: that one fails in the same words, the others go on.
+    const Result run = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(said), run.err.constData());
+    QVERIFY2(run.err.contains("2 of 3 songs backed up, 1 failed."), run.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCli)

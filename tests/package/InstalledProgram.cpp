@@ -71,6 +71,7 @@ QStringList expectedFiles()
         // The guide's pictures, beside it.
         QStringLiteral("share/doc/corvane/backup-new-songs.png"),
         QStringLiteral("share/doc/corvane/verify-library.png"),
+        QStringLiteral("share/doc/corvane/restore-songs.png"),
         QStringLiteral("share/icons/hicolor/scalable/apps/corvane.svg"),
         QStringLiteral("share/man/man1/corvane.1"),
         QStringLiteral("share/man/man1/corvane-cli.1"),

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/dialogs/BatchRunProgress.h"
+
+#include "app/dialogs/CopyFilesForm.h"
+#include "common/TextHelpers.h"
+#include "platform/RunTime.h"
+
+#include <QElapsedTimer>
+#include <QProgressDialog>
+
+namespace {
+
+// What the user reads while the batch runs.
+QString progressText(const BatchProgress &at, qint64 elapsedMs, bool restoring, int *permille)
+{
+    const CopyProgress &progress = at.copy;
+    const BatchSong &song = *at.song;
+    const qint64 songBytes = qMax(song.size, progress.bytesTotal);
+    const bool verifying = progress.phase == CopyProgress::Phase::Verifying;
+    const qint64 copied = at.bytesBefore + qMin(verifying ? songBytes : progress.bytesDone, songBytes);
+    // Each song weighs its bytes; within a song, copying and checking as in
+    // the single copy's dialog.
+    const double songShare =
+        at.totalBytes > 0 ? double(qMax<qint64>(songBytes, 0)) / double(at.totalBytes) : 1.0 / at.count;
+    const double before = at.totalBytes > 0 ? double(at.bytesBefore) / double(at.totalBytes) : double(at.index) / at.count;
+    const double done = qBound(0.0, before + songShare * CopyProgressPermille(progress) / 1000.0, 1.0);
+    *permille = qBound(0, int(done * 1000), 999);
+
+    QString rate;
+    if (elapsedMs > 500)
+        rate = QStringLiteral(", %1 per second").arg(FormatSize(copied * 1000 / elapsedMs, 0));
+    QString left;
+    if (elapsedMs > 1000 && done > 0.01)
+        left = QStringLiteral("\nAbout %1 left").arg(ElapsedTimeText(qint64(elapsedMs * (1 - done) / done / 1000)));
+    const QString what = restoring ? QStringLiteral("\"%1\" onto the card").arg(song.shownName)
+                                   : QStringLiteral("%1 into \"%2\"").arg(song.shownName, song.name);
+    return QStringLiteral("Song %1 of %2: %3\n%4 %5 (file %6 of %7)\n\n%8 of %9%10%11")
+        .arg(at.index + 1)
+        .arg(at.count)
+        .arg(what, verifying ? QStringLiteral("Verifying") : QStringLiteral("Copying"), progress.currentFile)
+        .arg(qMin(progress.filesDone + 1, qMax(progress.filesTotal, 1u)))
+        .arg(progress.filesTotal)
+        .arg(FormatSize(copied, 0), FormatSize(at.totalBytes, 0), rate, left);
+}
+
+}  // namespace
+
+BatchRun RunBatchWithProgress(QWidget *owner, const BatchSetup &setup, const std::vector<BatchSong> &songs,
+                              const BatchWindowOptions &options)
+{
+    QProgressDialog dialog(owner);
+    SetUpCopyProgressDialog(dialog, options.title, options.progressDelayMs);
+    QElapsedTimer clock;
+    clock.start();
+    const bool restoring = setup.direction == BatchDirection::Restore;
+
+    BatchHooks hooks;
+    // Cancel pressed while the last song was being finished.
+    hooks.cancelled = [&dialog] { return dialog.wasCanceled(); };
+    hooks.progress = [&](const BatchProgress &at) {
+        int permille = 0;
+        dialog.setLabelText(progressText(at, clock.elapsed(), restoring, &permille));
+        dialog.setValue(permille);
+    };
+    hooks.copy = [&](const QString &source, const QString &destination,
+                     const std::function<void(const CopyProgress &)> &progress) {
+        FolderCopier copier(source, destination);
+        if (options.prepareCopier)
+            options.prepareCopier(copier);
+        return RunCopyWithProgress(copier, dialog, progress);
+    };
+    BatchRun run = RunBatch(setup, songs, hooks);
+    dialog.hide();
+    return run;
+}

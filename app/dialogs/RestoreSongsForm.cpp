@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/dialogs/RestoreSongsForm.h"
+
+#include "app/widgets/FormDialog.h"
+#include "card/SongFolderFiles.h"
+#include "common/TextHelpers.h"
+#include "library/SongBackups.h"
+#include "platform/FolderListing.h"
+#include "platform/RunTime.h"
+#include "transfer/SongSlots.h"
+#include "transfer/SongTransfers.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+const QColor ProblemBackground(255, 214, 214);
+const QColor ProblemText(150, 0, 0);
+const QString AllBackups = QStringLiteral("All backups");
+
+QString plainText(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QTableWidgetItem *fixedItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QTableWidgetItem *editableItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    return item;
+}
+
+// The most characters of a title that Corvane keeps.
+constexpr int MaxTitleCharacters = SongTitleLayout::MaxTitleLength - 1;
+
+}  // namespace
+
+QString RestoreStateCaption(BackupVerdict::Status state)
+{
+    const QString text = VerdictText(state);
+    return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
+}
+
+TFormRestoreSongs::TFormRestoreSongs(QWidget *mainWindow) : QDialog(mainWindow)
+{
+    setObjectName(QStringLiteral("FormRestoreSongs"));
+    setWindowTitle(QStringLiteral("Restore Songs"));
+    setModal(true);
+    resize(1100, 440);
+
+    auto *cardLabel = new QLabel(QStringLiteral("Backups of the card:"), this);
+    CardChoice = new QComboBox(this);
+    CardChoice->setObjectName(QStringLiteral("CardChoice"));
+    cardLabel->setBuddy(CardChoice);
+    connect(CardChoice, &QComboBox::currentIndexChanged, this, [this] { fillList(); });
+
+    LabelIntro = new QLabel(this);
+    LabelIntro->setObjectName(QStringLiteral("LabelIntro"));
+    LabelIntro->setWordWrap(true);
+
+    BackupList = new QTableWidget(0, ColumnCount, this);
+    BackupList->setObjectName(QStringLiteral("BackupList"));
+    BackupList->setHorizontalHeaderLabels({QStringLiteral("Backup Folder Name"), QStringLiteral("Date"),
+                                           QStringLiteral("Model"), QStringLiteral("Size"), QStringLiteral("Song Folder"),
+                                           QStringLiteral("Song Name"), QStringLiteral("State"), QStringLiteral("Name on Card"),
+                                           QStringLiteral("Title"), QStringLiteral("Slot")});
+    BackupList->verticalHeader()->hide();
+    BackupList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    BackupList->setSelectionMode(QAbstractItemView::SingleSelection);
+    BackupList->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    BackupList->horizontalHeader()->setStretchLastSection(true);
+    BackupList->setWordWrap(false);
+    BackupList->setColumnWidth(ColBackup, 185);
+    BackupList->setColumnWidth(ColDate, 130);
+    BackupList->setColumnWidth(ColModel, 70);
+    BackupList->setColumnWidth(ColSize, 80);
+    BackupList->setColumnWidth(ColSongFolder, 100);
+    BackupList->setColumnWidth(ColSongName, 80);
+    BackupList->setColumnWidth(ColState, 110);
+    BackupList->setColumnWidth(ColName, 95);
+    BackupList->setColumnWidth(ColTitle, 185);
+    connect(BackupList, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (item->column() == ColBackup || item->column() == ColName || item->column() == ColTitle)
+            checkRows();
+    });
+
+    LabelProblem = new QLabel(this);
+    LabelProblem->setObjectName(QStringLiteral("LabelProblem"));
+    LabelProblem->setWordWrap(true);
+    LabelProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    ButtonStart = new QPushButton(QStringLiteral("Restore"), this);
+    ButtonStart->setObjectName(QStringLiteral("ButtonStart"));
+    ButtonStart->setDefault(true);
+    ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+    ButtonCancel->setAutoDefault(false);
+    connect(ButtonStart, &QPushButton::clicked, this, [this] {
+        checkRows();
+        if (ButtonStart->isEnabled())
+            accept();
+    });
+    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *choice = new QHBoxLayout;
+    choice->addWidget(cardLabel);
+    choice->addWidget(CardChoice, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(LabelProblem, 1);
+    buttons->addWidget(ButtonStart);
+    buttons->addWidget(ButtonCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(choice);
+    layout->addWidget(LabelIntro);
+    layout->addWidget(BackupList, 1);
+    layout->addLayout(buttons);
+}
+
+void TFormRestoreSongs::setRows(std::vector<RestoreRow> rows, const QString &songsDir, qint64 freeBytes,
+                                const QString &cardLabel)
+{
+    m_all = std::move(rows);
+    m_songsDir = songsDir;
+    m_freeBytes = freeBytes;
+    m_cardLabel = cardLabel;
+    std::vector<RestoreCandidate> candidates;
+    for (const RestoreRow &row : m_all)
+        candidates.push_back(row.candidate);
+    const QStringList cards = CardsOfCandidates(candidates);
+    const QSignalBlocker blocker(CardChoice);
+    CardChoice->clear();
+    for (const QString &label : cards)
+        CardChoice->addItem(label, label);
+    CardChoice->addItem(AllBackups, QString());
+    // The card in the drive first: its own backups are most likely wanted
+    // back (a card replaced by one of the same label); else the first card.
+    const int own = CardChoice->findData(cardLabel, Qt::UserRole, Qt::MatchFixedString);
+    CardChoice->setCurrentIndex(own >= 0 && !cardLabel.isEmpty() ? own : 0);
+    fillList();
+}
+
+void TFormRestoreSongs::fillList()
+{
+    const QString label = CardChoice->currentData().toString();
+    m_shown.clear();
+    for (size_t i = 0; i < m_all.size(); ++i) {
+        if (label.isEmpty() || CandidateOfCard(m_all[i].candidate, label))
+            m_shown.push_back(i);
+    }
+    std::stable_sort(m_shown.begin(), m_shown.end(),
+                     [this](size_t a, size_t b) { return SongOrderBefore(m_all[a].candidate, m_all[b].candidate); });
+
+    LabelIntro->setText(QStringLiteral("Check the backups to restore onto the card %1. They are restored in this "
+                                       "order, the order of the song folders they were made of, each into the next "
+                                       "free slot. Double-click a name or title to change it.")
+                            .arg(m_cardLabel.isEmpty() ? QDir::toNativeSeparators(m_songsDir)
+                                                       : u'"' + m_cardLabel + u'"'));
+    const QSignalBlocker blocker(BackupList);
+    BackupList->clearContents();
+    BackupList->setRowCount(int(m_shown.size()));
+    for (int row = 0; row < int(m_shown.size()); ++row) {
+        const RestoreRow &data = rowData(row);
+        const RestoreCandidate &backup = data.candidate;
+        auto *check = fixedItem(backup.backupName);
+        check->setFlags(check->flags() | Qt::ItemIsUserCheckable);
+        // A damaged backup, or one that cannot be restored, only when the
+        // user checks it knowing so.
+        const bool wanted = data.state != BackupVerdict::Status::Damaged
+            && (data.state != BackupVerdict::Status::NotChecked || data.checkCancelled)
+            && data.state != BackupVerdict::Status::Empty && backup.refusal.isEmpty();
+        check->setCheckState(wanted ? Qt::Checked : Qt::Unchecked);
+        BackupList->setItem(row, ColBackup, check);
+        BackupList->setItem(row, ColDate, fixedItem(BackupDateText(backup.date)));
+        BackupList->setItem(row, ColModel, fixedItem(backup.createdWith));
+        auto *size = fixedItem(FormatSize(backup.size, 2));
+        size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        BackupList->setItem(row, ColSize, size);
+        BackupList->setItem(row, ColSongFolder, fixedItem(backup.songFolder));
+        BackupList->setItem(row, ColSongName, fixedItem(backup.songName));
+        auto *state = fixedItem(RestoreStateCaption(data.state));
+        state->setToolTip(plainText(data.stateDetail));
+        if (data.state == BackupVerdict::Status::Damaged)
+            state->setData(Qt::ForegroundRole, ProblemText);
+        BackupList->setItem(row, ColState, state);
+        BackupList->setItem(row, ColName, editableItem(backup.storedName));
+        BackupList->setItem(row, ColTitle, editableItem(backup.defaultTitle));
+        BackupList->setItem(row, ColSlot, fixedItem(QString()));
+    }
+    checkRows();
+    // The short columns as wide as their texts; names and titles keep theirs.
+    for (int column : {ColDate, ColModel, ColSize, ColSongFolder, ColSongName, ColState, ColName})
+        BackupList->resizeColumnToContents(column);
+}
+
+const RestoreRow &TFormRestoreSongs::rowData(int row) const
+{
+    return m_all[m_shown[size_t(row)]];
+}
+
+bool TFormRestoreSongs::checked(int row) const
+{
+    const QTableWidgetItem *item = BackupList->item(row, ColBackup);
+    return item && item->checkState() == Qt::Checked;
+}
+
+QString TFormRestoreSongs::cell(int row, int column) const
+{
+    const QTableWidgetItem *item = BackupList->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QString TFormRestoreSongs::rowProblem(int row) const
+{
+    return row >= 0 && size_t(row) < m_problems.size() ? m_problems[size_t(row)] : QString();
+}
+
+void TFormRestoreSongs::checkRows()
+{
+    const int rows = BackupList->rowCount();
+    m_problems.assign(size_t(rows), QString());
+    int checkedCount = 0;
+    int firstProblem = -1;
+    int damagedChecked = 0;
+    qint64 needed = 0;
+    int slot = FirstSlotToProbe(m_songsDir);
+    std::vector<QString> slotNames(static_cast<size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+        if (!checked(row))
+            continue;
+        ++checkedCount;
+        const RestoreRow &data = rowData(row);
+        needed += qMax<qint64>(data.candidate.size, 0);
+        if (data.state == BackupVerdict::Status::Damaged)
+            ++damagedChecked;
+        // The slots as the run will take them, if nothing else takes one first.
+        while (slot < 10000 && DirectoryExists(QDir(m_songsDir).filePath(QStringLiteral("SONG%1.BR0").arg(slot, 4, 10, QLatin1Char('0')))))
+            ++slot;
+        slotNames[size_t(row)] = slot < 10000 ? QStringLiteral("SONG%1").arg(slot++, 4, 10, QLatin1Char('0'))
+                                          : QStringLiteral("(none free)");
+
+        const QString name = cell(row, ColName);
+        const QString title = cell(row, ColTitle);
+        const bool writeName = name != data.candidate.storedName;
+        QString problem = data.candidate.refusal;
+        if (problem.isEmpty() && writeName && IsBlank(name))
+            problem = QStringLiteral("The song name cannot be blank.");
+        if (problem.isEmpty() && writeName && name.size() > SongInfoLayout::SongNameLength)
+            problem = QStringLiteral("The song name is longer than %1 characters.").arg(SongInfoLayout::SongNameLength);
+        if (problem.isEmpty() && title.size() > MaxTitleCharacters)
+            problem = QStringLiteral("The title is longer than %1 characters, more than Corvane keeps of a title.")
+                          .arg(QLocale().toString(MaxTitleCharacters));
+        if (problem.isEmpty())
+            problem = RestoreJob::textRefusal(writeName, name, title);
+        m_problems[size_t(row)] = plainText(problem);
+        if (!problem.isEmpty() && firstProblem < 0)
+            firstProblem = row;
+    }
+
+    const QSignalBlocker blocker(BackupList);
+    for (int row = 0; row < rows; ++row) {
+        if (QTableWidgetItem *item = BackupList->item(row, ColSlot))
+            item->setText(slotNames[size_t(row)]);
+        const QString &problem = m_problems[size_t(row)];
+        for (int column : {ColName, ColTitle}) {
+            QTableWidgetItem *item = BackupList->item(row, column);
+            if (!item)
+                continue;
+            item->setToolTip(problem);
+            item->setData(Qt::BackgroundRole, problem.isEmpty() ? QVariant() : QVariant(ProblemBackground));
+            item->setData(Qt::ForegroundRole, problem.isEmpty() ? QVariant() : QVariant(ProblemText));
+        }
+    }
+    QString text;
+    if (firstProblem >= 0) {
+        text = QStringLiteral("%1: %2").arg(rowData(firstProblem).candidate.backupName,
+                                           m_problems[size_t(firstProblem)].section(u'\n', 0, 0));
+    } else if (checkedCount == 0) {
+        text = QStringLiteral("No backup is checked.");
+    } else {
+        text = QStringLiteral("%1 %2 to restore, %3 needed, %4 free on the card.")
+                   .arg(checkedCount)
+                   .arg(checkedCount == 1 ? QStringLiteral("song") : QStringLiteral("songs"), FormatSize(needed, 0),
+                        m_freeBytes < 0 ? QStringLiteral("unknown") : FormatSize(m_freeBytes, 0));
+        if (damagedChecked > 0)
+            text += QStringLiteral(" %1 damaged: restored as %2 now.")
+                        .arg(damagedChecked)
+                        .arg(damagedChecked == 1 ? QStringLiteral("it holds it") : QStringLiteral("they hold them"));
+    }
+    LabelProblem->setText(text);
+    QPalette palette = LabelProblem->palette();
+    palette.setColor(QPalette::WindowText, firstProblem >= 0 ? ProblemText : QWidget::palette().color(QPalette::WindowText));
+    LabelProblem->setPalette(palette);
+    ButtonStart->setEnabled(checkedCount > 0 && firstProblem < 0);
+}
+
+std::vector<BatchSong> TFormRestoreSongs::chosen() const
+{
+    std::vector<BatchSong> songs;
+    for (int row = 0; row < BackupList->rowCount(); ++row) {
+        if (!checked(row))
+            continue;
+        const RestoreRow &data = rowData(row);
+        // Checked knowing it is damaged: restored as it is.
+        songs.push_back(RestoreSong(data.candidate, cell(row, ColName), cell(row, ColTitle),
+                                    data.state == BackupVerdict::Status::Damaged));
+    }
+    return songs;
+}
+
+void TFormRestoreSongs::done(int result)
+{
+    QDialog::done(result);
+    if (parentWidget())
+        HandFocusBack(parentWidget()->window());
+}

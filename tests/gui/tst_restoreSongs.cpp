@@ -1,0 +1,395 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File → Restore Songs through the real window: the backups of a card
+// listed in their old song order, restored onto an empty card into
+// SONG0000, SONG0001, ... with their names and titles, byte for byte, one
+// summary box and one read of the card; a damaged backup left unchecked.
+#include "support/CardFixture.h"
+#include "support/TestSupport.h"
+#include "support/WindowFixture.h"
+
+#include "app/dialogs/CopyFilesForm.h"
+#include "app/dialogs/RestoreSongsForm.h"
+#include "card/SongFolderFiles.h"
+#include "transfer/BatchTransfer.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutex>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTableWidget>
+#include <QTest>
+#include <atomic>
+#include <ctime>
+
+using namespace CardFixture;
+using Col = TFormRestoreSongs::Column;
+
+namespace {
+
+const QString ListDialog = QStringLiteral("FormRestoreSongs");
+
+// Five songs of an old card (each of its own size), backed up by a batch
+// run under names whose alphabetical order is not the songs' order.
+struct OldCard {
+    QString songsDir;
+    QStringList songs;
+    const QStringList names{QStringLiteral("INTRO"), QStringLiteral("VERSE"), QStringLiteral("CHORUS"),
+                            QStringLiteral("BRIDGE"), QStringLiteral("OUTRO")};
+    const QStringList titles{QStringLiteral("Intro take"), QStringLiteral("Verse take"), QStringLiteral("Chorus take"),
+                             QStringLiteral("Bridge take"), QStringLiteral("Outro take")};
+    const QStringList backups{QStringLiteral("Echo"), QStringLiteral("Delta"), QStringLiteral("Charlie"),
+                              QStringLiteral("Bravo"), QStringLiteral("Alpha")};
+
+    explicit OldCard(WindowFixture &world)
+    {
+        songsDir = makeCard(world.path(QStringLiteral("old card")));
+        std::vector<BatchSong> batch;
+        for (int i = 0; i < 5; ++i) {
+            songs << makeSong(songsDir, QStringLiteral("SONG000%1.BR0").arg(i), QStringLiteral("BR-800"), names[i],
+                              titles[i], 30'000 + 1000 * i);
+            BatchSong song;
+            song.source = songs.last();
+            song.shownName = QStringLiteral("SONG000%1").arg(i);
+            song.size = FolderSize(song.source).bytes;
+            song.name = backups[i];
+            batch.push_back(song);
+        }
+        BatchSetup setup;
+        setup.direction = BatchDirection::Backup;
+        setup.libraryDir = world.libraryDir();
+        setup.cardLabel = QStringLiteral("BOSS_BR-800");
+        setup.cardModel = QStringLiteral("BR-800");
+        // Made last first, so that the dates do not give the order either.
+        std::reverse(batch.begin(), batch.end());
+        const BatchRun run = RunBatch(setup, batch);
+        if (run.tally.backedUp != 5)
+            TestSupport::failTest(QStringLiteral("The old card's backups were not made: ") + BatchReportText(run));
+    }
+};
+
+// Types into a cell in place: F2, the text, Enter.
+void typeInto(QTableWidget *list, int row, int column, const QString &text)
+{
+    list->setFocus();
+    list->setCurrentCell(row, column);
+    QTest::keyClick(list, Qt::Key_F2);
+    QLineEdit *editor = nullptr;
+    for (QLineEdit *open : list->viewport()->findChildren<QLineEdit *>()) {
+        if (open->isVisible())
+            editor = open;
+    }
+    if (!editor) {
+        TestSupport::failTest(QStringLiteral("F2 opened no editor on row %1").arg(row));
+        return;
+    }
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    // Key clicks carry only ASCII; the rest goes in as an input method puts it.
+    editor->insert(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    if (!QTest::qWaitFor([&] { return list->item(row, column)->text() == text; }))
+        TestSupport::failTest(QStringLiteral("The text typed on row %1 did not arrive").arg(row));
+}
+
+QStringList columnOf(const QTableWidget *list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list->rowCount(); ++row)
+        texts << list->item(row, column)->text();
+    return texts;
+}
+
+}  // namespace
+
+class TestRestoreSongs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        TestSupport::initTestEnvironment();
+    }
+    void fiveSongsBackInTheirOldOrder();
+    void damagedBackupIsNamedAndLeftUnchecked();
+    void typedNamesAndTitlesAreCheckedAndWritten();
+    void tooLittleSpaceWritesNothing();
+    void checkCancelledLeavesBackupsOffered();
+    void cancelKeepsRestoredSongsOnly();
+};
+
+void TestRestoreSongs::fiveSongsBackInTheirOldOrder()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    // Counts the song folders of the card read by the window's scans (a
+    // card scan reaches the seam once per song folder, with the card's root).
+    QMutex mutex;
+    int cardSongReads = 0;
+    const QString cardRoot = QDir::cleanPath(world.cardRoot());
+    world.scanSeam = [&](const QString &folder) {
+        if (QDir::cleanPath(folder) == cardRoot) {
+            const QMutexLocker locker(&mutex);
+            ++cardSongReads;
+        }
+    };
+    TForm1 &form = world.createWindow();
+    QCOMPARE(cardSongReads, 0);
+    QCOMPARE(form.RestoreSongs1->text(), QStringLiteral("Restore Songs\u2026"));
+    QVERIFY(form.File1->actions().contains(form.RestoreSongs1));
+    QCOMPARE(form.RestoreSongs1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+
+    QStringList shownBackups, shownFolders, shownStates, shownSlots, cards;
+    QString label;
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        auto *list = static_cast<TFormRestoreSongs *>(dialog);
+        for (int i = 0; i < list->CardChoice->count(); ++i)
+            cards << list->CardChoice->itemText(i);
+        shownBackups = columnOf(list->BackupList, Col::ColBackup);
+        shownFolders = columnOf(list->BackupList, Col::ColSongFolder);
+        shownStates = columnOf(list->BackupList, Col::ColState);
+        shownSlots = columnOf(list->BackupList, Col::ColSlot);
+        label = list->LabelProblem->text();
+        QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
+    });
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    world.waitForScans();
+    QVERIFY(world.answerer.pending().isEmpty());
+
+    QCOMPARE(cards, (QStringList{QStringLiteral("BOSS_BR-800"), QStringLiteral("All backups")}));
+    QCOMPARE(shownBackups, (QStringList{QStringLiteral("Echo"), QStringLiteral("Delta"), QStringLiteral("Charlie"),
+                                        QStringLiteral("Bravo"), QStringLiteral("Alpha")}));
+    QCOMPARE(shownFolders, (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"),
+                                        QStringLiteral("SONG0002.BR0"), QStringLiteral("SONG0003.BR0"),
+                                        QStringLiteral("SONG0004.BR0")}));
+    QCOMPARE(shownStates, QStringList(5, QStringLiteral("Intact")));
+    QCOMPARE(shownSlots, (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QStringLiteral("SONG0002"),
+                                      QStringLiteral("SONG0003"), QStringLiteral("SONG0004")}));
+    QVERIFY2(label.startsWith(QStringLiteral("5 songs to restore, ")), qPrintable(label));
+
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.kind, MessagePresenter::Kind::Information);
+    QCOMPARE(box.text, QStringLiteral("5 of 5 songs restored."));
+
+    // The songs in their old order, with their names and titles, byte for byte.
+    QCOMPARE(QDir(world.songsDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0002.BR0"),
+                          QStringLiteral("SONG0003.BR0"), QStringLiteral("SONG0004.BR0")}));
+    for (int i = 0; i < 5; ++i) {
+        const QString slot = world.songsDir() + QStringLiteral("/SONG000%1.BR0").arg(i);
+        QString why;
+        QVERIFY2(TestSupport::treesEqual(old.songs[i], slot, &why), qPrintable(slot + QStringLiteral(": ") + why));
+        QCOMPARE(ReadSongName(slot, world.messages).trimmed(), old.names[i]);
+        QCOMPARE(ReadSongTitle(slot), old.titles[i]);
+    }
+    // The card was read once for the whole run, and the grid shows its songs.
+    QCOMPARE(cardSongReads, 5);
+    QStringList folders = columnTexts(form.sgSongList, 0);
+    folders.removeAll(QString());
+    QCOMPARE(folders, (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QStringLiteral("SONG0002"),
+                                   QStringLiteral("SONG0003"), QStringLiteral("SONG0004")}));
+}
+
+void TestRestoreSongs::damagedBackupIsNamedAndLeftUnchecked()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    QVERIFY(TestSupport::writeFile(world.libraryDir() + QStringLiteral("/Charlie/BR/TAKE0001.BR0"), QByteArray(32'000, 'x')));
+    TForm1 &form = world.createWindow();
+
+    QString state;
+    Qt::CheckState check = Qt::Checked;
+    QStringList slotsShown;
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        auto *list = static_cast<TFormRestoreSongs *>(dialog);
+        state = list->BackupList->item(2, Col::ColState)->text();
+        check = list->BackupList->item(2, Col::ColBackup)->checkState();
+        slotsShown = columnOf(list->BackupList, Col::ColSlot);
+        QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
+    });
+    form.RestoreSongs1->trigger();
+    world.waitForScans();
+    QVERIFY(world.answerer.pending().isEmpty());
+    QCOMPARE(state, QStringLiteral("Damaged"));
+    QCOMPARE(check, Qt::Unchecked);
+    QCOMPARE(slotsShown, (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QString(),
+                                      QStringLiteral("SONG0002"), QStringLiteral("SONG0003")}));
+    QCOMPARE(world.messages.takeOne().text, QStringLiteral("4 of 4 songs restored."));
+    QCOMPARE(ReadSongTitle(world.songsDir() + QStringLiteral("/SONG0002.BR0")), old.titles[3]);
+}
+
+void TestRestoreSongs::typedNamesAndTitlesAreCheckedAndWritten()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    TForm1 &form = world.createWindow();
+
+    bool enabledWithBadTitle = true;
+    QString problem;
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        auto *list = static_cast<TFormRestoreSongs *>(dialog);
+        typeInto(list->BackupList, 0, Col::ColName, QStringLiteral("NEWNAME"));
+        typeInto(list->BackupList, 1, Col::ColTitle, QStringLiteral("Take \u65e5"));
+        enabledWithBadTitle = list->ButtonStart->isEnabled();
+        problem = list->LabelProblem->text();
+        typeInto(list->BackupList, 1, Col::ColTitle, QStringLiteral("Caf\u00e9 take"));
+        QVERIFY(list->ButtonStart->isEnabled());
+        QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
+    });
+    form.RestoreSongs1->trigger();
+    world.waitForScans();
+    QVERIFY(world.answerer.pending().isEmpty());
+    QVERIFY(!enabledWithBadTitle);
+    QVERIFY2(problem.startsWith(QStringLiteral("Delta: The title cannot hold")), qPrintable(problem));
+    QCOMPARE(world.messages.takeOne().text, QStringLiteral("5 of 5 songs restored."));
+    const QString first = world.songsDir() + QStringLiteral("/SONG0000.BR0");
+    const QString second = world.songsDir() + QStringLiteral("/SONG0001.BR0");
+    QCOMPARE(ReadSongName(first, world.messages).trimmed(), QStringLiteral("NEWNAME"));
+    QCOMPARE(ReadSongTitle(first), old.titles[0]);
+    QCOMPARE(ReadSongName(second, world.messages).trimmed(), old.names[1]);
+    QCOMPARE(ReadSongTitle(second), QStringLiteral("Caf\u00e9 take"));
+}
+
+void TestRestoreSongs::tooLittleSpaceWritesNothing()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    world.freeBytes = 100'000;  // less than the five songs' 160 KB
+    TForm1 &form = world.createWindow();
+    const QByteArray before = TestSupport::snapshot(world.cardRoot());
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        QTest::mouseClick(static_cast<TFormRestoreSongs *>(dialog)->ButtonStart, Qt::LeftButton);
+    });
+    form.RestoreSongs1->trigger();
+    world.waitForScans();
+    QVERIFY(world.answerer.pending().isEmpty());
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.kind, MessagePresenter::Kind::Error);
+    QVERIFY2(box.text.startsWith(QStringLiteral("Insufficent space on drive ") + world.cardVolume().rootPath
+                                 + QStringLiteral(".        \r\n\r\nNeeded: ")),
+             qPrintable(box.text));
+    QVERIFY2(box.text.endsWith(QStringLiteral("\r\nAvailable: 100 KB")), qPrintable(box.text));
+    QCOMPARE(TestSupport::snapshot(world.cardRoot()), before);
+}
+
+void TestRestoreSongs::checkCancelledLeavesBackupsOffered()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    TForm1 &form = world.createWindow();
+    form.verifyProgressDelayMs = 0;
+    // The check of the backups waits at its first file until the user has
+    // pressed Cancel in its progress window.
+    QSemaphore cancelled;
+    bool held = false;
+    form.verificationSeam = [&](const VerificationProgress &) {
+        if (!held) {
+            held = true;
+            cancelled.tryAcquire(1, 30'000);
+        }
+    };
+    bool clicked = false;
+    world.answerer.allow(QStringLiteral("VerifyProgressDialog"), [&](QWidget *dialog) {
+        if (clicked)
+            return;
+        clicked = true;
+        QPushButton *cancel = dialog->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        cancelled.release();
+    });
+    QStringList states;
+    int checkedRows = 0;
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        auto *list = static_cast<TFormRestoreSongs *>(dialog);
+        states = columnOf(list->BackupList, Col::ColState);
+        for (int row = 0; row < list->BackupList->rowCount(); ++row)
+            checkedRows += list->BackupList->item(row, Col::ColBackup)->checkState() == Qt::Checked;
+        QTest::mouseClick(list->ButtonCancel, Qt::LeftButton);
+    });
+    form.RestoreSongs1->trigger();
+    world.waitForScans();
+    QVERIFY(clicked);
+    QVERIFY(world.answerer.pending().isEmpty());
+    QVERIFY2(states.contains(QStringLiteral("Could not be checked")), qPrintable(states.join(u',')));
+    QCOMPARE(checkedRows, 5);
+    QCOMPARE(QDir(world.songsDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestRestoreSongs::cancelKeepsRestoredSongsOnly()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    TForm1 &form = world.createWindow();
+    form.FormCopyFiles->progressDelayMs = 0;
+
+    // The third song's copy waits at its first block until the user has
+    // pressed Cancel in the progress window.
+    QSemaphore pressed;
+    std::atomic_bool held{false};
+    bool clicked = false;
+    QString shownWhenCancelled;
+    int copies = 0;
+    form.FormCopyFiles->prepareCopier = [&](FolderCopier &copier) {
+        if (++copies != 3)
+            return;
+        copier.beforeBlock = [&](const QString &) {
+            if (held.exchange(true))
+                return;
+            QMetaObject::invokeMethod(&form, [&] {
+                auto *progress = form.findChild<QProgressDialog *>(QStringLiteral("CopyProgressDialog"));
+                if (!progress || !QTest::qWaitFor([progress] { return progress->isVisible(); }, 10'000)) {
+                    TestSupport::failTest(QStringLiteral("The progress window did not show"));
+                } else {
+                    shownWhenCancelled = progress->labelText();
+                    QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+                    clicked = true;
+                }
+                pressed.release();
+            }, Qt::QueuedConnection);
+            pressed.tryAcquire(1, 30'000);
+        };
+    };
+    world.answerer.allowProgressDialog();
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        QTest::mouseClick(static_cast<TFormRestoreSongs *>(dialog)->ButtonStart, Qt::LeftButton);
+    });
+    form.RestoreSongs1->trigger();
+    world.waitForScans();
+
+    QVERIFY(held);
+    QVERIFY(clicked);
+    QCOMPARE(copies, 3);  // the last two never begun
+    QVERIFY2(shownWhenCancelled.startsWith(QStringLiteral("Song 3 of 5: \"Charlie\" onto the card\nCopying ")),
+             qPrintable(shownWhenCancelled));
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.kind, MessagePresenter::Kind::Error);
+    QCOMPARE(box.text, QStringLiteral("2 of 5 songs restored. Cancelled: the song being copied was not kept, "
+                                      "2 songs not started."));
+    // The two finished songs, whole; nothing of the third, not even a
+    // hidden staging folder.
+    QCOMPARE(QDir(world.songsDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                              QDir::Name),
+             (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("diskinf2.br0")}));
+    for (int i = 0; i < 2; ++i) {
+        QString why;
+        const QString slot = world.songsDir() + QStringLiteral("/SONG000%1.BR0").arg(i);
+        QVERIFY2(TestSupport::treesEqual(old.songs[i], slot, &why), qPrintable(why));
+    }
+}
+
+QTEST_MAIN(TestRestoreSongs)
+#include "tst_restoreSongs.moc"

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "transfer/BatchTransfer.h"
+
+#include "card/CardInfo.h"
+#include "common/CorvaneError.h"
+#include "common/TextHelpers.h"
+#include "platform/FolderListing.h"
+#include "platform/RunTime.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <new>
+
+namespace {
+
+TransferReport failedBeforeCopy(const QString &text, const QString &path)
+{
+    TransferReport report;
+    report.text = text;
+    report.failedPath = path;
+    report.reason = text;
+    return report;
+}
+
+using CopyStep = std::function<CopyOutcome(const QString &source, const QString &destination)>;
+
+void backUp(const BatchSetup &setup, BatchSongResult &result, const CopyStep &copy)
+{
+    const BatchSong &song = result.song;
+    BackupJob job(setup.libraryDir, song.source, song.name);
+    job.setCard(setup.cardLabel, setup.cardModel);
+    result.destination = job.songFolder();
+    try {
+        if (const QString refusal = BackupJob::nameRefusal(song.name); !refusal.isEmpty()) {
+            result.report = failedBeforeCopy(refusal, job.songFolder());
+        } else if (job.nameTaken()) {
+            // Made since the run was planned (by another program, say).
+            result.report = failedBeforeCopy(QStringLiteral("That folder already exists."), job.songFolder());
+        } else {
+            job.prepare();
+            const qint64 start = QDateTime::currentSecsSinceEpoch();
+            result.outcome = copy(song.source, job.copyDestination());
+            result.report = job.finish(result.outcome, QDateTime::currentSecsSinceEpoch() - start);
+        }
+    } catch (const CorvaneError &error) {
+        result.report = failedBeforeCopy(error.message(), job.songFolder());
+    } catch (const std::bad_alloc &) {
+        result.report = failedBeforeCopy(QStringLiteral("There is not enough memory to copy it."), job.songFolder());
+    }
+}
+
+void restore(const BatchSetup &setup, BatchSongResult &result, const CopyStep &copy)
+{
+    const BatchSong &song = result.song;
+    RestoreJob job(setup.songsDir, song.source, song.shownName);
+    try {
+        if (const QString refusal = job.backupRefusal(); !refusal.isEmpty()) {
+            result.report = failedBeforeCopy(refusal, song.source);
+        } else if (const QString refusal = RestoreJob::textRefusal(song.writeName, song.name, song.title);
+                   !refusal.isEmpty()) {
+            result.report = failedBeforeCopy(refusal, song.source);
+        } else if (const QString refusal = job.chooseSlot(); !refusal.isEmpty()) {
+            result.report = failedBeforeCopy(refusal, job.destination());
+        } else {
+            job.prepare();
+            const qint64 start = QDateTime::currentSecsSinceEpoch();
+            result.outcome = copy(song.source, job.copyDestination());
+            // The copy is still in its staging folder: a backup that no
+            // longer holds what its manifest records goes onto the card
+            // only when the user chose it knowing so.
+            QString damage;
+            if (result.outcome.succeeded())
+                damage = job.damageFound(result.outcome);
+            if (!damage.isEmpty() && !song.restoreIfDamaged) {
+                result.report = job.abandonDamaged(damage);
+            } else {
+                if (!damage.isEmpty())
+                    job.restoreDamagedAnyway();
+                result.report = job.finish(result.outcome, song.writeName, song.name, song.title,
+                                           QDateTime::currentSecsSinceEpoch() - start);
+            }
+        }
+    } catch (const CorvaneError &error) {
+        result.report = failedBeforeCopy(error.message(), job.destination());
+    } catch (const std::bad_alloc &) {
+        result.report = failedBeforeCopy(QStringLiteral("There is not enough memory to copy it."), job.destination());
+    }
+    result.destination = job.destination();
+}
+
+// One line of the summary for a song that failed: the report without the
+// sentence that every failure starts with.
+QString failureLine(const BatchSongResult &result, bool restoring)
+{
+    QStringList paragraphs = result.report.text.split(QStringLiteral("\r\n\r\n"), Qt::SkipEmptyParts);
+    const QString opening = restoring ? QStringLiteral("The song was not restored.") : QStringLiteral("The song was not backed up.");
+    paragraphs.removeAll(opening);
+    for (QString &paragraph : paragraphs)
+        paragraph.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    if (restoring)
+        return QStringLiteral("\"%1\": %2").arg(result.song.shownName, paragraphs.join(u' '));
+    return QStringLiteral("%1 into \"%2\": %3").arg(result.song.shownName, result.song.name, paragraphs.join(u' '));
+}
+
+}  // namespace
+
+QString BatchSpaceRefusal(const std::vector<BatchSong> &songs, qint64 freeBytes, const QString &driveName)
+{
+    if (freeBytes == -1)
+        return QStringLiteral("Couldn't determine free space for drive \"") + driveName + u'"';
+    qint64 needed = 0;
+    for (const BatchSong &song : songs)
+        needed += qMax<qint64>(song.size, 0);
+    if (quint64(freeBytes) > quint64(needed))
+        return {};
+    return QStringLiteral("Insufficent space on drive ") + driveName + QStringLiteral(".        \r\n\r\nNeeded: ")
+        + FormatSize(needed, 0) + QStringLiteral("\r\nAvailable: ") + FormatSize(freeBytes, 0);
+}
+
+BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, const BatchHooks &hooks)
+{
+    const bool restoring = setup.direction == BatchDirection::Restore;
+    BatchRun run;
+    run.tally.restore = restoring;
+    run.tally.wanted = int(songs.size());
+    if (songs.empty())
+        return run;
+    if (restoring) {
+        run.refusal = BatchSpaceRefusal(songs, setup.freeBytes ? setup.freeBytes() : -1, setup.driveName);
+        if (!run.refusal.isEmpty()) {
+            run.tally.notStarted = run.tally.wanted;
+            return run;
+        }
+    }
+
+    BatchProgress shown;
+    shown.count = int(songs.size());
+    for (const BatchSong &song : songs)
+        shown.totalBytes += qMax<qint64>(song.size, 0);
+
+    for (int index = 0; index < shown.count; ++index) {
+        if (hooks.cancelled && hooks.cancelled()) {
+            run.tally.cancelled = true;
+            break;
+        }
+        const BatchSong &song = songs[size_t(index)];
+        shown.index = index;
+        shown.song = &song;
+        shown.copy = CopyProgress{};
+        const auto reported = [&](const CopyProgress &progress) {
+            shown.copy = progress;
+            if (hooks.progress)
+                hooks.progress(shown);
+        };
+        const CopyStep copy = [&](const QString &source, const QString &destination) {
+            if (hooks.copy)
+                return hooks.copy(source, destination, reported);
+            return CopyInForeground(source, destination, reported, hooks.cancelled);
+        };
+        BatchSongResult result{song, {}, {}, {}};
+        if (!song.refusal.isEmpty()) {
+            result.report = failedBeforeCopy(song.refusal, song.source);
+        } else if (!song.namesRoundTrip && !DirectoryExists(song.source)) {
+            result.report = failedBeforeCopy(
+                UnreadableFolderNameText(restoring ? QStringLiteral("song backup folder") : QStringLiteral("card folder"),
+                                         song.dirName),
+                song.source);
+        } else if (restoring) {
+            restore(setup, result, copy);
+        } else {
+            backUp(setup, result, copy);
+        }
+        shown.bytesBefore += qMax<qint64>(song.size, 0);
+        if (result.report.succeeded)
+            ++run.tally.backedUp;
+        else if (result.report.cancelled)
+            run.tally.cancelled = run.tally.cutOff = true;
+        else
+            ++run.tally.failed;
+        if (hooks.songDone)
+            hooks.songDone(index, result);
+        run.results.push_back(std::move(result));
+        if (run.tally.cutOff)
+            break;
+    }
+    run.tally.notStarted = run.tally.wanted - int(run.results.size());
+    return run;
+}
+
+QString BatchReportText(const BatchRun &run)
+{
+    if (!run.refusal.isEmpty())
+        return run.refusal;
+    QString text = BatchSummaryText(run.tally);
+    QStringList failures;
+    for (const BatchSongResult &result : run.results) {
+        if (!result.report.succeeded && !result.report.cancelled)
+            failures << failureLine(result, run.tally.restore);
+    }
+    if (!failures.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + failures.join(QStringLiteral("\r\n\r\n"));
+    return text;
+}
