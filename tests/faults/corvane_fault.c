@@ -23,15 +23,26 @@
 // It comes from CORVANE_FAULT at start, or from corvane_fault_arm() at any
 // time. A fault fires once and is then disarmed; corvane_fault_hits() tells
 // how often one fired, so that a test never passes without its fault.
+//
+// It also keeps a log, when asked, of the calls that make a copy durable:
+// corvane_fault_record(1) empties the log and starts it, and every flush
+// ("fsync <path>", fsync and fdatasync, the path of the descriptor) and
+// every rename ("rename <from> -> <to>", rename, renameat, renameat2 and the
+// renameat2 system call) is added as a line, in the order they ran;
+// corvane_fault_recorded() copies the log out.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
 #include <stdarg.h>
 #include <stdatomic.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <time.h>
 #include <unistd.h>
@@ -135,6 +146,144 @@ __attribute__((constructor)) static void armFromEnvironment(void)
 static void *next(const char *name)
 {
     return dlsym(RTLD_NEXT, name);
+}
+
+// The log of flushes and renames, while recording.
+static atomic_int recording;
+static pthread_mutex_t logLock = PTHREAD_MUTEX_INITIALIZER;
+static char logText[1 << 20];
+static size_t logLength;
+static int logOverflowed;
+
+int corvane_fault_record(int on)
+{
+    pthread_mutex_lock(&logLock);
+    if (on) {
+        logLength = 0;
+        logOverflowed = 0;
+    }
+    atomic_store(&recording, on ? 1 : 0);
+    pthread_mutex_unlock(&logLock);
+    return 0;
+}
+
+// Copies the log, NUL-terminated, into `buffer`; returns its length, or -1
+// when the log or the buffer was too small for it.
+int corvane_fault_recorded(char *buffer, int size)
+{
+    pthread_mutex_lock(&logLock);
+    int result = -1;
+    if (!logOverflowed && size > 0 && logLength < (size_t)size) {
+        memcpy(buffer, logText, logLength);
+        buffer[logLength] = 0;
+        result = (int)logLength;
+    }
+    pthread_mutex_unlock(&logLock);
+    return result;
+}
+
+static void logLine(const char *call, const char *first, const char *second)
+{
+    pthread_mutex_lock(&logLock);
+    size_t room = sizeof logText - logLength;
+    int written = second ? snprintf(logText + logLength, room, "%s %s -> %s\n", call, first, second)
+                         : snprintf(logText + logLength, room, "%s %s\n", call, first);
+    if (written < 0 || (size_t)written >= room)
+        logOverflowed = 1;
+    else
+        logLength += (size_t)written;
+    pthread_mutex_unlock(&logLock);
+}
+
+// The absolute path that `path` names relative to the folder `dirfd`.
+static void resolveAt(int dirfd, const char *path, char *out, size_t size)
+{
+    if (path[0] == '/' || dirfd == AT_FDCWD) {
+        if (path[0] == '/' || !getcwd(out, size))
+            snprintf(out, size, "%s", path);
+        else
+            snprintf(out + strlen(out), size - strlen(out), "/%s", path);
+        return;
+    }
+    char link[64];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", dirfd);
+    ssize_t length = readlink(link, out, size - 1);
+    if (length < 0)
+        length = 0;
+    out[length] = 0;
+    snprintf(out + length, size - (size_t)length, "/%s", path);
+}
+
+static void logFlush(int fd)
+{
+    if (!atomic_load(&recording))
+        return;
+    char link[64];
+    char path[PATH_MAX];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    ssize_t length = readlink(link, path, sizeof path - 1);
+    if (length < 0)
+        length = 0;
+    path[length] = 0;
+    logLine("fsync", path, NULL);
+}
+
+static void logRename(int fromDir, const char *from, int toDir, const char *to)
+{
+    if (!atomic_load(&recording) || !from || !to)
+        return;
+    char fromPath[PATH_MAX];
+    char toPath[PATH_MAX];
+    resolveAt(fromDir, from, fromPath, sizeof fromPath);
+    resolveAt(toDir, to, toPath, sizeof toPath);
+    logLine("rename", fromPath, toPath);
+}
+
+int rename(const char *from, const char *to)
+{
+    int (*real)(const char *, const char *) = next("rename");
+    int result = real(from, to);
+    if (result == 0)
+        logRename(AT_FDCWD, from, AT_FDCWD, to);
+    return result;
+}
+
+int renameat(int fromDir, const char *from, int toDir, const char *to)
+{
+    int (*real)(int, const char *, int, const char *) = next("renameat");
+    int result = real(fromDir, from, toDir, to);
+    if (result == 0)
+        logRename(fromDir, from, toDir, to);
+    return result;
+}
+
+int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags)
+{
+    int (*real)(int, const char *, int, const char *, unsigned int) = next("renameat2");
+    int result = real(fromDir, from, toDir, to, flags);
+    if (result == 0)
+        logRename(fromDir, from, toDir, to);
+    return result;
+}
+
+// The program asks the kernel for renameat2 through syscall() where the C
+// library has no wrapper. Every other system call passes unchanged: six
+// arguments are handed on, as many as any system call takes.
+long syscall(long number, ...)
+{
+    va_list list;
+    va_start(list, number);
+    long arguments[6];
+    for (int i = 0; i < 6; ++i)
+        arguments[i] = va_arg(list, long);
+    va_end(list);
+    long (*real)(long, ...) = next("syscall");
+    long result = real(number, arguments[0], arguments[1], arguments[2], arguments[3], arguments[4], arguments[5]);
+#ifdef SYS_renameat2
+    if (number == SYS_renameat2 && result == 0)
+        logRename((int)arguments[0], (const char *)arguments[1], (int)arguments[2], (const char *)arguments[3]);
+#endif
+    return result;
 }
 
 // Takes the armed fault for this call, so that it fires exactly once even
@@ -422,7 +571,10 @@ int fsync(int fd)
     if (syncFault(fd) != 0)
         return -1;
     int (*real)(int) = next("fsync");
-    return real(fd);
+    int result = real(fd);
+    if (result == 0)
+        logFlush(fd);
+    return result;
 }
 
 int fdatasync(int fd)
@@ -430,7 +582,10 @@ int fdatasync(int fd)
     if (syncFault(fd) != 0)
         return -1;
     int (*real)(int) = next("fdatasync");
-    return real(fd);
+    int result = real(fd);
+    if (result == 0)
+        logFlush(fd);
+    return result;
 }
 
 // Writes all of `count` bytes, at *offset when there is one (and moves it on).
