@@ -85,25 +85,8 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     LoadLibraryDir();
     m_songBackups.LibraryDir = SongLibraryDir;
 
-    // 3-4. Choose the drive: a removable BR card first, any BR folder tree next,
-    // else the volume of the current folder.
-    const QList<Volume> volumes = m_volumes.volumes();
-    DriveComboBox1->setVolumes(volumes);
-    {
-        const QSignalBlocker blocker(DriveComboBox1);
-        DriveComboBox1->setCurrentIndex(VolumeOfCurrentDir(volumes));
-    }
-    // Until the list is first opened, a drive that is not ready sends the
-    // list back to the system drive.
-    DropDownDrive = QDir::rootPath();
-    int index = FindBRDriveRemovable(volumes);
-    if (index < 0)
-        index = FindBRDrive(volumes);
-    if (index >= 0) {
-        // The change handler's work is redone below, so it need not run now.
-        const QSignalBlocker blocker(DriveComboBox1);
-        DriveComboBox1->setCurrentIndex(index);
-    }
+    // 3-4. Choose the drive.
+    chooseStartDrive();
 
     // 5-6. Grids
     SetupBackupGrid();
@@ -142,6 +125,30 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     // A card plugged in or pulled out while the program runs.
     m_mountWatcher = new MountWatcher(this);
     connect(m_mountWatcher, &MountWatcher::mountsChanged, this, [this] { guarded([this] { volumesChanged(); }); });
+}
+
+void TForm1::chooseStartDrive()
+{
+    // A removable BR card first, any BR folder tree next, else the volume
+    // of the current folder.
+    const QList<Volume> volumes = m_volumes.volumes();
+    DriveComboBox1->setVolumes(volumes);
+    {
+        const QSignalBlocker blocker(DriveComboBox1);
+        DriveComboBox1->setCurrentIndex(VolumeOfCurrentDir(volumes));
+    }
+    // Until the list is first opened, a drive that is not ready sends the
+    // list back to the system drive.
+    DropDownDrive = QDir::rootPath();
+    int index = FindBRDriveRemovable(volumes);
+    if (index < 0)
+        index = FindBRDrive(volumes);
+    if (index >= 0) {
+        // The constructor reads the chosen card next, so the change
+        // handler need not run now.
+        const QSignalBlocker blocker(DriveComboBox1);
+        DriveComboBox1->setCurrentIndex(index);
+    }
 }
 
 TForm1::~TForm1()
