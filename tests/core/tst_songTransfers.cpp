@@ -335,9 +335,9 @@ void TestSongTransfers::copyIsFlushedBeforeItIsNamed_data()
 }
 
 // A copy survives a pulled plug only when every file and folder of it is on
-// the medium before it gets its final name, and the folder that holds it is
-// flushed after, so that the new name is on the medium too. The shim logs
-// the flushes and renames in the order they ran.
+// the medium, as last changed, before it gets its final name, and the folder
+// that holds it is flushed after, so that the new name is on the medium too.
+// The shim logs the changes, flushes and renames in the order they ran.
 void TestSongTransfers::copyIsFlushedBeforeItIsNamed()
 {
     QFETCH(bool, restore);
@@ -388,11 +388,32 @@ void TestSongTransfers::copyIsFlushedBeforeItIsNamed()
     while (it.hasNext())
         entries << u'/' + QDir(finalPath).relativeFilePath(it.next());
     QVERIFY(entries.size() > 5);
+    // Each entry must be flushed after its last change (its bytes written,
+    // for a folder an entry made in it) and before the copy gets its name.
+    const auto changes = [&](const QString &path, const QString &call) {
+        const int space = call.indexOf(u' ');
+        const QString what = call.left(space);
+        const QString changed = call.mid(space + 1);
+        if (what == QLatin1String("write"))
+            return changed == path;
+        if (what == QLatin1String("create"))
+            return changed == path || changed.section(u'/', 0, -2) == path;
+        if (what == QLatin1String("mkdir"))
+            return changed.section(u'/', 0, -2) == path;
+        return false;
+    };
     QStringList unflushed;
-    for (const QString &entry : std::as_const(entries))
-        if (!before.contains(QStringLiteral("fsync ") + staged + entry))
+    for (const QString &entry : std::as_const(entries)) {
+        const QString path = staged + entry;
+        qsizetype lastChange = -1;
+        for (qsizetype i = 0; i < before.size(); ++i)
+            if (changes(path, before[i]))
+                lastChange = i;
+        if (before.lastIndexOf(QStringLiteral("fsync ") + path) <= lastChange)
             unflushed << (entry.isEmpty() ? QStringLiteral("(the copy's own folder)") : entry);
-    QVERIFY2(unflushed.isEmpty(), qPrintable(QStringLiteral("not flushed before the copy got its name: %1\n%2")
+    }
+    QVERIFY2(unflushed.isEmpty(), qPrintable(QStringLiteral("not flushed after its last change and before the copy "
+                                                            "got its name: %1\n%2")
                                                  .arg(unflushed.join(QStringLiteral(", ")), calls.join(u'\n'))));
     QVERIFY2(after.contains(QStringLiteral("fsync ") + parent),
              qPrintable(QStringLiteral("%1 not flushed after the copy got its name\n%2").arg(parent, calls.join(u'\n'))));

@@ -24,11 +24,15 @@
 // time. A fault fires once and is then disarmed; corvane_fault_hits() tells
 // how often one fired, so that a test never passes without its fault.
 //
-// It also keeps a log, when asked, of the calls that make a copy durable:
-// corvane_fault_record(1) empties the log and starts it, and every flush
-// ("fsync <path>", fsync and fdatasync, the path of the descriptor) and
-// every rename ("rename <from> -> <to>", rename, renameat, renameat2 and the
-// renameat2 system call) is added as a line, in the order they ran;
+// It also keeps a log, when asked, of the calls that change a copy and of
+// those that make it durable: corvane_fault_record(1) empties the log and
+// starts it, and each of these calls adds a line, in the order they ran:
+//   create <path>   a file created by open (O_CREAT)
+//   mkdir <path>    a folder made
+//   write <path>    bytes written (write, pwrite, splice into the file);
+//                   one line for a run of writes to the same file
+//   fsync <path>    a flush (fsync, fdatasync), the path of the descriptor
+//   rename <from> -> <to>   rename, renameat, renameat2, the renameat2 system call
 // corvane_fault_recorded() copies the log out.
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -154,12 +158,14 @@ static pthread_mutex_t logLock = PTHREAD_MUTEX_INITIALIZER;
 static char logText[1 << 20];
 static size_t logLength;
 static int logOverflowed;
+static size_t lastLineStart;  // of the log's last line
 
 int corvane_fault_record(int on)
 {
     pthread_mutex_lock(&logLock);
     if (on) {
         logLength = 0;
+        lastLineStart = 0;
         logOverflowed = 0;
     }
     atomic_store(&recording, on ? 1 : 0);
@@ -188,10 +194,15 @@ static void logLine(const char *call, const char *first, const char *second)
     size_t room = sizeof logText - logLength;
     int written = second ? snprintf(logText + logLength, room, "%s %s -> %s\n", call, first, second)
                          : snprintf(logText + logLength, room, "%s %s\n", call, first);
-    if (written < 0 || (size_t)written >= room)
+    if (written < 0 || (size_t)written >= room) {
         logOverflowed = 1;
-    else
+    } else if (logLength > 0 && logLength - lastLineStart == (size_t)written
+               && memcmp(logText + lastLineStart, logText + logLength, (size_t)written) == 0) {
+        // the same as the line before: a run of writes to one file
+    } else {
+        lastLineStart = logLength;
         logLength += (size_t)written;
+    }
     pthread_mutex_unlock(&logLock);
 }
 
@@ -214,9 +225,9 @@ static void resolveAt(int dirfd, const char *path, char *out, size_t size)
     snprintf(out + length, size - (size_t)length, "/%s", path);
 }
 
-static void logFlush(int fd)
+static void logDescriptor(const char *call, int fd)
 {
-    if (!atomic_load(&recording))
+    if (!atomic_load(&recording) || fd < 0)
         return;
     char link[64];
     char path[PATH_MAX];
@@ -225,7 +236,9 @@ static void logFlush(int fd)
     if (length < 0)
         length = 0;
     path[length] = 0;
-    logLine("fsync", path, NULL);
+    if (path[0] != '/')
+        return;  // a pipe or a socket
+    logLine(call, path, NULL);
 }
 
 static void logRename(int fromDir, const char *from, int toDir, const char *to)
@@ -237,6 +250,22 @@ static void logRename(int fromDir, const char *from, int toDir, const char *to)
     resolveAt(fromDir, from, fromPath, sizeof fromPath);
     resolveAt(toDir, to, toPath, sizeof toPath);
     logLine("rename", fromPath, toPath);
+}
+
+static void logMkdir(int dirfd, const char *path)
+{
+    if (!atomic_load(&recording))
+        return;
+    char made[PATH_MAX];
+    resolveAt(dirfd, path, made, sizeof made);
+    logLine("mkdir", made, NULL);
+}
+
+static int logOpen(int fd, int flags)
+{
+    if (fd >= 0 && (flags & O_CREAT))
+        logDescriptor("create", fd);
+    return fd;
 }
 
 int rename(const char *from, const char *to)
@@ -396,7 +425,7 @@ int open(const char *path, int flags, ...)
     if (beforeOpen(path) != 0)
         return -1;
     int (*real)(const char *, int, ...) = next("open");
-    return afterOpen(real(path, flags, mode), path);
+    return logOpen(afterOpen(real(path, flags, mode), path), flags);
 }
 
 int open64(const char *path, int flags, ...)
@@ -405,7 +434,7 @@ int open64(const char *path, int flags, ...)
     if (beforeOpen(path) != 0)
         return -1;
     int (*real)(const char *, int, ...) = next("open64");
-    return afterOpen(real(path, flags, mode), path);
+    return logOpen(afterOpen(real(path, flags, mode), path), flags);
 }
 
 int openat(int dirfd, const char *path, int flags, ...)
@@ -414,7 +443,7 @@ int openat(int dirfd, const char *path, int flags, ...)
     if (beforeOpen(path) != 0)
         return -1;
     int (*real)(int, const char *, int, ...) = next("openat");
-    return afterOpen(real(dirfd, path, flags, mode), path);
+    return logOpen(afterOpen(real(dirfd, path, flags, mode), path), flags);
 }
 
 int openat64(int dirfd, const char *path, int flags, ...)
@@ -423,7 +452,7 @@ int openat64(int dirfd, const char *path, int flags, ...)
     if (beforeOpen(path) != 0)
         return -1;
     int (*real)(int, const char *, int, ...) = next("openat64");
-    return afterOpen(real(dirfd, path, flags, mode), path);
+    return logOpen(afterOpen(real(dirfd, path, flags, mode), path), flags);
 }
 
 int __open_2(const char *path, int flags)
@@ -458,7 +487,10 @@ int mkdir(const char *path, mode_t mode)
     if (mkdirFault(path) != 0)
         return -1;
     int (*real)(const char *, mode_t) = next("mkdir");
-    return real(path, mode);
+    int result = real(path, mode);
+    if (result == 0)
+        logMkdir(AT_FDCWD, path);
+    return result;
 }
 
 int mkdirat(int dirfd, const char *path, mode_t mode)
@@ -466,7 +498,10 @@ int mkdirat(int dirfd, const char *path, mode_t mode)
     if (mkdirFault(path) != 0)
         return -1;
     int (*real)(int, const char *, mode_t) = next("mkdirat");
-    return real(dirfd, path, mode);
+    int result = real(dirfd, path, mode);
+    if (result == 0)
+        logMkdir(dirfd, path);
+    return result;
 }
 
 int close(int fd)
@@ -526,6 +561,8 @@ ssize_t write(int fd, const void *buffer, size_t count)
     ssize_t result = real(fd, buffer, count);
     if (result > 0 && fd >= 0 && fd < MAX_FDS)
         atomic_fetch_add(&transferred[fd], result);
+    if (result > 0)
+        logDescriptor("write", fd);
     return result;
 }
 
@@ -553,6 +590,8 @@ static ssize_t positionedWrite(const char *name, int fd, const void *buffer, siz
     ssize_t result = real(fd, buffer, count, offset);
     if (result > 0 && fd >= 0 && fd < MAX_FDS)
         atomic_fetch_add(&transferred[fd], result);
+    if (result > 0)
+        logDescriptor("write", fd);
     return result;
 }
 
@@ -573,7 +612,7 @@ int fsync(int fd)
     int (*real)(int) = next("fsync");
     int result = real(fd);
     if (result == 0)
-        logFlush(fd);
+        logDescriptor("fsync", fd);
     return result;
 }
 
@@ -584,7 +623,7 @@ int fdatasync(int fd)
     int (*real)(int) = next("fdatasync");
     int result = real(fd);
     if (result == 0)
-        logFlush(fd);
+        logDescriptor("fsync", fd);
     return result;
 }
 
@@ -651,6 +690,8 @@ ssize_t splice(int fdIn, loff_t *offIn, int fdOut, loff_t *offOut, size_t count,
         return -1;
     }
     ssize_t result = real(fdIn, offIn, fdOut, offOut, count, flags);
+    if (result > 0)
+        logDescriptor("write", fdOut);
     if (result > 0) {
         if (fdIn >= 0 && fdIn < MAX_FDS)
             atomic_fetch_add(&transferred[fdIn], result);
