@@ -689,7 +689,8 @@ void TestFolderCopier::verifyFindsChangedCopy_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("errorText");
-    QTest::newRow("one byte flipped") << QStringLiteral("flip") << QStringLiteral("The copy read back from the medium differs from the original");
+    QTest::newRow("one byte flipped") << QStringLiteral("flip")
+                                      << QStringLiteral("The copy read back from the medium differs from the original");
     QTest::newRow("last byte lost") << QStringLiteral("truncate")
                                     << QStringLiteral("The copy on the medium holds %1 bytes, the original %2")
                                            .arg(5 * MiB - 1).arg(5 * MiB);

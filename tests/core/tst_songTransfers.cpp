@@ -416,7 +416,8 @@ void TestSongTransfers::copyIsFlushedBeforeItIsNamed()
                                                             "got its name: %1\n%2")
                                                  .arg(unflushed.join(QStringLiteral(", ")), calls.join(u'\n'))));
     QVERIFY2(after.contains(QStringLiteral("fsync ") + parent),
-             qPrintable(QStringLiteral("%1 not flushed after the copy got its name\n%2").arg(parent, calls.join(u'\n'))));
+             qPrintable(QStringLiteral("%1 not flushed after the copy got its name\n%2")
+                            .arg(parent, calls.join(u'\n'))));
 }
 
 QTEST_MAIN(TestSongTransfers)

@@ -154,7 +154,8 @@ void TestRealFileSystems::copyToPC()
 void TestRealFileSystems::copyToBR_data()
 {
     QTest::addColumn<Kind>("cardKind");
-    QTest::addColumn<QString>("refusal");  // the failure box it must show, "{card}" for the card's root; empty: restored
+    // The failure box it must show, "{card}" for the card's root; empty: restored.
+    QTest::addColumn<QString>("refusal");
     QTest::newRow("NTFS library to exFAT card") << Kind::ExFat << QString();
     // fusefat loses what a folder holds when the folder is renamed (and
     // shows ROLAND as "Roland"): the restore must say so, and leave nothing
