@@ -349,6 +349,19 @@ struct Library {
         }
         return NoCandidates;
     }
+
+    // The newest backup whose manifest says it was made of the song in
+    // `songFolder` named `songName`; nullptr when there is none.
+    Backup *newestMadeOf(const QString &songFolder, const QString &songName)
+    {
+        Backup *newest = nullptr;
+        for (size_t index : bySongFolder.value(songFolder.toLower())) {
+            Backup &backup = backups[index];
+            if (backup.songName == songName && (!newest || dateOf(backup) > dateOf(*newest)))
+                newest = &backup;
+        }
+        return newest;
+    }
 };
 
 // The state of one card song, listed in `card`, against the library.
@@ -425,13 +438,7 @@ SongStateResult stateOfSong(Library &library, const FolderListing &card, const S
         name(SongState::MaybeBackedUp, *lookAlike);
     } else {
         // Not as it is now; but a backup of this very song may exist.
-        Backup *newest = nullptr;
-        for (size_t index : library.bySongFolder.value(song.DirName.toLower())) {
-            Backup &backup = library.backups[index];
-            if (backup.songName == songName && (!newest || dateOf(backup) > dateOf(*newest)))
-                newest = &backup;
-        }
-        if (newest)
+        if (Backup *newest = library.newestMadeOf(song.DirName, songName))
             name(isDamaged(*newest) ? SongState::BackupDamaged : SongState::ChangedSinceBackup, *newest);
     }
     return result;
