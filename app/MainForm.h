@@ -219,6 +219,8 @@ private:
     const SongListItem *selectedCardSong() const;
     const SongBackupsListItem *selectedBackup() const;
     void buildLayout();
+    // Picks the drive the window starts on (the drive list's current entry).
+    void chooseStartDrive();
     void buildCardSide();
     void buildLibrarySide();
     void connectEvents();

@@ -91,7 +91,7 @@ void TForm1::CopyToPC()
 
     const qint64 start = QDateTime::currentSecsSinceEpoch();
     FormCopyFiles->hide();
-    const CopyOutcome outcome = FormCopyFiles->CopyFiles(source, job.copyDestination(), CopyToPCFlags);
+    const CopyOutcome outcome = FormCopyFiles->CopyFiles(source, job.copyDestination());
     const qint64 end = QDateTime::currentSecsSinceEpoch();
 
     const TransferReport report = job.finish(outcome, end - start);
@@ -154,7 +154,7 @@ void TForm1::CopyToBR()
 
     const qint64 start = QDateTime::currentSecsSinceEpoch();
     FormCopyFiles->hide();
-    const CopyOutcome outcome = FormCopyFiles->CopyFiles(source, job.copyDestination(), CopyToBRFlags);
+    const CopyOutcome outcome = FormCopyFiles->CopyFiles(source, job.copyDestination());
     const qint64 end = QDateTime::currentSecsSinceEpoch();
 
     // The copy is still in its staging folder: a backup that no longer holds

@@ -309,125 +309,155 @@ QString SongStateText(SongState state)
     return QStringLiteral("not backed up");
 }
 
-std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const std::vector<SongListItem> &songs,
-                                               const QString &libraryDir, const SongStateOptions &options)
-{
-    std::vector<SongStateResult> results;
-    std::vector<Backup> backups = readLibrary(libraryDir, options.cancelled);
-    if (options.cancelled && options.cancelled())
-        return results;
+namespace {
+
+const std::vector<size_t> NoCandidates;
+
+// The library as the states need it: its backups, grouped by tree.
+struct Library {
+    std::vector<Backup> backups;
     // Backups of the very same names and sizes, in groups; a group is
     // sorted newest first when a song first needs it.
     std::vector<Group> groups;
     QHash<size_t, std::vector<size_t>> groupsBySignature;
     QHash<QString, std::vector<size_t>> bySongFolder;  // manifests' song folders, in lower case
-    for (size_t i = 0; i < backups.size(); ++i) {
-        if (backups[i].hasSong)
-            addToGroup(groups, groupsBySignature[backups[i].tree.signature], backups, i);
-        if (backups[i].hasManifest)
-            bySongFolder[backups[i].songFolder.toLower()].push_back(i);
+
+    explicit Library(std::vector<Backup> read)
+        : backups(std::move(read))
+    {
+        for (size_t i = 0; i < backups.size(); ++i) {
+            if (backups[i].hasSong)
+                addToGroup(groups, groupsBySignature[backups[i].tree.signature], backups, i);
+            if (backups[i].hasManifest)
+                bySongFolder[backups[i].songFolder.toLower()].push_back(i);
+        }
     }
 
+    // The backups whose tree is the song's (names and sizes), newest first.
+    const std::vector<size_t> &identicalCandidates(const Tree &tree)
+    {
+        for (size_t g : groupsBySignature.value(tree.signature)) {
+            Group &group = groups[g];
+            if (!sameNamesAndSizes(tree, backups[group.backups.front()].tree))
+                continue;
+            if (!group.sorted) {
+                std::sort(group.backups.begin(), group.backups.end(),
+                          [&](size_t a, size_t b) { return dateOf(backups[a]) > dateOf(backups[b]); });
+                group.sorted = true;
+            }
+            return group.backups;
+        }
+        return NoCandidates;
+    }
+
+    // The newest backup whose manifest says it was made of the song in
+    // `songFolder` named `songName`; nullptr when there is none.
+    Backup *newestMadeOf(const QString &songFolder, const QString &songName)
+    {
+        Backup *newest = nullptr;
+        for (size_t index : bySongFolder.value(songFolder.toLower())) {
+            Backup &backup = backups[index];
+            if (backup.songName == songName && (!newest || dateOf(backup) > dateOf(*newest)))
+                newest = &backup;
+        }
+        return newest;
+    }
+};
+
+// The state of one card song, listed in `card`, against the library.
+SongStateResult stateOfSong(Library &library, const FolderListing &card, const SongListItem &song,
+                            const SongStateOptions &options)
+{
+    SongStateResult result;
+    result.songFolder = song.DirName;
+    Tree tree;
+    const FolderEntry *folder = card.findFolder(song.DirName);
+    if (folder)
+        listTree(FolderListing(card, *folder, FolderListing::Times::Epoch), QString(), tree);
+    finishTree(tree);
+    const QString songRoot = card.folder() + song.DirName + u'/';
+
+    const std::vector<size_t> &candidates = folder ? library.identicalCandidates(tree) : NoCandidates;
+    // Newest first: the first backup of this song that holds it wins;
+    // a look-alike of unknown origin or a damaged one is remembered.
+    const QString songName = song.SongName.trimmed();
+    const auto madeOfThisSong = [&](const Backup &backup) {
+        return backup.hasManifest
+            && (backup.songFolder.compare(song.DirName, Qt::CaseInsensitive) == 0
+                || (!backup.songName.isEmpty() && backup.songName.compare(songName, Qt::CaseInsensitive) == 0));
+    };
+    Backup *lookAlike = nullptr;
+    Backup *damagedMatch = nullptr;
+    bool songReadable = true;
+    for (size_t index : candidates) {
+        Backup &backup = library.backups[index];
+        bool same = false;
+        if (options.compareChecksums) {
+            if (songReadable && !readChecksums(songRoot, tree, &result.problem))
+                songReadable = false;
+            if (!songReadable)
+                break;
+            // A backup without manifest has no checksums but its bytes.
+            QString ignored;
+            same = readChecksums(backup.folder + QLatin1String(BackupSongFolder) + u'/', backup.tree, &ignored)
+                && sameChecksums(tree, backup.tree);
+        } else {
+            same = sameTimes(tree, backup.tree);
+        }
+        if (!same)
+            continue;
+        // Equal checksums prove the bytes whoever the backup was made of;
+        // equal times only for a backup of this very song.
+        const bool ofThisSong = options.compareChecksums || madeOfThisSong(backup);
+        if (isDamaged(backup)) {
+            if (ofThisSong && !damagedMatch)
+                damagedMatch = &backup;
+            continue;
+        }
+        if (!ofThisSong) {
+            if (!lookAlike)
+                lookAlike = &backup;
+            continue;
+        }
+        result.state = SongState::BackedUp;
+        result.backupName = backup.name;
+        result.backupDate = dateTimeOf(backup);
+        break;
+    }
+
+    const auto name = [&](SongState state, Backup &backup) {
+        result.state = state;
+        result.backupName = backup.name;
+        result.backupDate = dateTimeOf(backup);
+    };
+    if (result.state == SongState::BackedUp) {
+        // safe: nothing more to look for
+    } else if (damagedMatch) {
+        name(SongState::BackupDamaged, *damagedMatch);
+    } else if (lookAlike) {
+        name(SongState::MaybeBackedUp, *lookAlike);
+    } else {
+        // Not as it is now; but a backup of this very song may exist.
+        if (Backup *newest = library.newestMadeOf(song.DirName, songName))
+            name(isDamaged(*newest) ? SongState::BackupDamaged : SongState::ChangedSinceBackup, *newest);
+    }
+    return result;
+}
+
+}  // namespace
+
+std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const std::vector<SongListItem> &songs,
+                                               const QString &libraryDir, const SongStateOptions &options)
+{
+    std::vector<SongStateResult> results;
+    Library library(readLibrary(libraryDir, options.cancelled));
+    if (options.cancelled && options.cancelled())
+        return results;
     const FolderListing card(songsDir, FolderListing::Times::Skip);
     for (const SongListItem &song : songs) {
         if (options.cancelled && options.cancelled())
             break;
-        SongStateResult result;
-        result.songFolder = song.DirName;
-        Tree tree;
-        const FolderEntry *folder = card.findFolder(song.DirName);
-        if (folder)
-            listTree(FolderListing(card, *folder, FolderListing::Times::Epoch), QString(), tree);
-        finishTree(tree);
-        const QString songRoot = card.folder() + song.DirName + u'/';
-
-        // Identical candidates, newest first.
-        static const std::vector<size_t> none;
-        const std::vector<size_t> *candidates = &none;
-        if (folder) {
-            for (size_t g : groupsBySignature.value(tree.signature)) {
-                Group &group = groups[g];
-                if (!sameNamesAndSizes(tree, backups[group.backups.front()].tree))
-                    continue;
-                if (!group.sorted) {
-                    std::sort(group.backups.begin(), group.backups.end(),
-                              [&](size_t a, size_t b) { return dateOf(backups[a]) > dateOf(backups[b]); });
-                    group.sorted = true;
-                }
-                candidates = &group.backups;
-                break;
-            }
-        }
-        // Newest first: the first backup of this song that holds it wins;
-        // a look-alike of unknown origin or a damaged one is remembered.
-        const QString songName = song.SongName.trimmed();
-        const auto madeOfThisSong = [&](const Backup &backup) {
-            return backup.hasManifest
-                && (backup.songFolder.compare(song.DirName, Qt::CaseInsensitive) == 0
-                    || (!backup.songName.isEmpty() && backup.songName.compare(songName, Qt::CaseInsensitive) == 0));
-        };
-        Backup *lookAlike = nullptr;
-        Backup *damagedMatch = nullptr;
-        bool songReadable = true;
-        for (size_t index : *candidates) {
-            Backup &backup = backups[index];
-            bool same = false;
-            if (options.compareChecksums) {
-                if (songReadable && !readChecksums(songRoot, tree, &result.problem))
-                    songReadable = false;
-                if (!songReadable)
-                    break;
-                // A backup without manifest has no checksums but its bytes.
-                QString ignored;
-                same = readChecksums(backup.folder + QLatin1String(BackupSongFolder) + u'/', backup.tree, &ignored)
-                    && sameChecksums(tree, backup.tree);
-            } else {
-                same = sameTimes(tree, backup.tree);
-            }
-            if (!same)
-                continue;
-            // Equal checksums prove the bytes whoever the backup was made of;
-            // equal times only for a backup of this very song.
-            const bool ofThisSong = options.compareChecksums || madeOfThisSong(backup);
-            if (isDamaged(backup)) {
-                if (ofThisSong && !damagedMatch)
-                    damagedMatch = &backup;
-                continue;
-            }
-            if (!ofThisSong) {
-                if (!lookAlike)
-                    lookAlike = &backup;
-                continue;
-            }
-            result.state = SongState::BackedUp;
-            result.backupName = backup.name;
-            result.backupDate = dateTimeOf(backup);
-            break;
-        }
-
-        const auto name = [&](SongState state, Backup &backup) {
-            result.state = state;
-            result.backupName = backup.name;
-            result.backupDate = dateTimeOf(backup);
-        };
-        if (result.state == SongState::BackedUp) {
-            // safe: nothing more to look for
-        } else if (damagedMatch) {
-            name(SongState::BackupDamaged, *damagedMatch);
-        } else if (lookAlike) {
-            name(SongState::MaybeBackedUp, *lookAlike);
-        } else {
-            // Not as it is now; but a backup of this very song may exist.
-            Backup *newest = nullptr;
-            for (size_t index : bySongFolder.value(song.DirName.toLower())) {
-                Backup &backup = backups[index];
-                if (backup.songName == songName && (!newest || dateOf(backup) > dateOf(*newest)))
-                    newest = &backup;
-            }
-            if (newest)
-                name(isDamaged(*newest) ? SongState::BackupDamaged : SongState::ChangedSinceBackup, *newest);
-        }
-        results.push_back(std::move(result));
+        results.push_back(stateOfSong(library, card, song, options));
     }
     return results;
 }

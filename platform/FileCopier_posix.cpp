@@ -188,6 +188,42 @@ qint64 spliceBlock(int in, int out, const KernelPipe &pipe, qint64 offset, char 
 }
 #endif
 
+// Opens a regular file to copy: its descriptor, with its status as it is
+// now; -1 with `result` set when it cannot.
+int openSource(const NativePath &source, struct stat &status, Failure &result)
+{
+    // O_NONBLOCK keeps a source that was swapped for a pipe from hanging the
+    // open; the type check right after refuses it.
+    const int fd = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result = failure(source, errno);
+        return -1;
+    }
+    if (::fstat(fd, &status) != 0)
+        result = failure(source, errno);
+    else if (!S_ISREG(status.st_mode))
+        result = failure(source, notRegularText());
+    else
+        return fd;
+    closeKeepingErrno(fd);
+    return -1;
+}
+
+// Whether the source changed while it was copied. A file rewritten in place
+// keeps its size: its time tells. Without this a copy of half old, half new
+// bytes would pass, checksum and all.
+Failure sourceChanged(int in, const NativePath &source, const struct stat &before)
+{
+    struct stat after;
+    if (::fstat(in, &after) != 0)
+        return failure(source, errno);
+    if (after.st_size != before.st_size)
+        return failure(source, sizeChangedText(qint64(after.st_size), qint64(before.st_size)));
+    if (after.st_mtim.tv_sec != before.st_mtim.tv_sec || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec)
+        return failure(source, changedText());
+    return {};
+}
+
 }  // namespace
 
 FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &destination,
@@ -195,22 +231,10 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
                                     const std::function<bool(qint64)> &beforeBlock, Failure &result,
                                     quint64 &checksum)
 {
-    // O_NONBLOCK keeps a source that was swapped for a pipe from hanging the
-    // open; the type check right after refuses it.
-    FileHandle in(::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (in.get() < 0) {
-        result = failure(source, errno);
-        return Result::Failed;
-    }
     struct stat sourceStat;
-    if (::fstat(in.get(), &sourceStat) != 0) {
-        result = failure(source, errno);
+    FileHandle in(openSource(source, sourceStat, result));
+    if (in.get() < 0)
         return Result::Failed;
-    }
-    if (!S_ISREG(sourceStat.st_mode)) {
-        result = failure(source, notRegularText());
-        return Result::Failed;
-    }
     ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 
     FileHandle out(::open(destination.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -265,20 +289,8 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
         result = failure(source, sizeChangedText(copied, expectedSize));
         return Result::Failed;
     }
-    // A file rewritten in place keeps its size: its time tells. Without this
-    // a copy of half old, half new bytes would pass, checksum and all.
-    struct stat sourceAfter;
-    if (::fstat(in.get(), &sourceAfter) != 0) {
-        result = failure(source, errno);
-        return Result::Failed;
-    }
-    if (sourceAfter.st_size != sourceStat.st_size) {
-        result = failure(source, sizeChangedText(qint64(sourceAfter.st_size), qint64(sourceStat.st_size)));
-        return Result::Failed;
-    }
-    if (sourceAfter.st_mtim.tv_sec != sourceStat.st_mtim.tv_sec
-        || sourceAfter.st_mtim.tv_nsec != sourceStat.st_mtim.tv_nsec) {
-        result = failure(source, changedText());
+    if (Failure changed = sourceChanged(in.get(), source, sourceStat)) {
+        result = changed;
         return Result::Failed;
     }
     checksum = block.hashValue();

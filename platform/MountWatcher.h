@@ -16,8 +16,6 @@ public:
     explicit MountWatcher(QObject *parent = nullptr);
     ~MountWatcher() override;
 
-    bool isWatching() const { return m_notifier != nullptr; }
-
 signals:
     void mountsChanged();
 

@@ -2,7 +2,6 @@
 #include "app/dialogs/CopyFilesForm.h"
 
 #include "app/widgets/WorkWithProgress.h"
-#include "card/CardInfo.h"
 #include "common/TextHelpers.h"
 #include "platform/FolderListing.h"
 
@@ -40,16 +39,11 @@ TFormCopyFiles::TFormCopyFiles(QWidget *mainWindow)
     resize(232, 106);
 }
 
-CopyOutcome TFormCopyFiles::CopyFiles(const QString &source, const QString &destination, quint16 flags)
+CopyOutcome TFormCopyFiles::CopyFiles(const QString &source, const QString &destination)
 {
-    const FolderTotals totals = FolderSize(source);
-    Info.FileCount = totals.files;
-    Info.ByteTotal = totals.bytes;
-    Info.ResultCode = 0;
     Info.SourceDir = IncludeTrailingPathDelimiter(source);
     Info.DestDir = IncludeTrailingPathDelimiter(destination);
-    Info.Outcome = ShellCopyFolder(parentWidget(), Info.SourceDir, Info.DestDir, flags, prepareCopier, progressDelayMs);
-    Info.ResultCode = int(Info.Outcome.status);
+    Info.Outcome = ShellCopyFolder(parentWidget(), Info.SourceDir, Info.DestDir, prepareCopier, progressDelayMs);
     return Info.Outcome;
 }
 
@@ -96,7 +90,7 @@ CopyOutcome RunCopyWithProgress(FolderCopier &copier, QProgressDialog &dialog,
     return outcome;
 }
 
-CopyOutcome ShellCopyFolder(QWidget *owner, const QString &source, const QString &destination, quint16,
+CopyOutcome ShellCopyFolder(QWidget *owner, const QString &source, const QString &destination,
                             const std::function<void(FolderCopier &)> &prepare, int progressDelayMs)
 {
     FolderCopier copier(source, destination);

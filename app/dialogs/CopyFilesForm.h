@@ -12,16 +12,8 @@ class QProgressDialog;
 struct CopyInfo {
     QString SourceDir;       // ends in "/"
     QString DestDir;         // ends in "/"
-    quint32 FileCount = 0;   // files under the source folder
-    qint64 ByteTotal = 0;    // their bytes
-    int ResultCode = 0;      // 0 done, 1 cancelled, 2 failed
     CopyOutcome Outcome;     // what the copy came to, in full
 };
-
-// Flag words of the two transfers (kept for what they say: Copy to BR
-// replaces existing files without asking). The copy engine never asks.
-inline constexpr quint16 CopyToPCFlags = 576;
-inline constexpr quint16 CopyToBRFlags = 592;
 
 // Runs a folder copy on a worker thread while a modal progress dialog over
 // the main window shows what is being copied and offers Cancel. The window
@@ -34,7 +26,7 @@ public:
 
     // Copies every entry of `source` into the existing folder `destination`
     // and returns what came of it; also kept in Info.
-    CopyOutcome CopyFiles(const QString &source, const QString &destination, quint16 flags);
+    CopyOutcome CopyFiles(const QString &source, const QString &destination);
 
     CopyInfo Info;
 
@@ -46,7 +38,7 @@ public:
 };
 
 // Copies with the progress dialog over `owner`; what TFormCopyFiles runs.
-CopyOutcome ShellCopyFolder(QWidget *owner, const QString &source, const QString &destination, quint16 flags,
+CopyOutcome ShellCopyFolder(QWidget *owner, const QString &source, const QString &destination,
                             const std::function<void(FolderCopier &)> &prepare, int progressDelayMs);
 
 // The parts of that progress display that a run of several copies (a batch

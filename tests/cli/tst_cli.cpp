@@ -41,10 +41,7 @@ struct Result {
     QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
 };
 
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
+using TestSupport::entriesOf;
 
 // A card (BOSS_BR-800) with two songs and a library with one backup, and the
 // environment that makes the card one of corvane-cli's volumes.

@@ -36,12 +36,7 @@ struct World {
         TestSupport::writeFile(song + QStringLiteral("/SUB/TAKE0002.BR0"), QByteArray(50'000, 's'));
     }
 
-    bool backUp(const QString &name)
-    {
-        BackupJob job(library, song, name);
-        job.prepare();
-        return job.finish(CopyInForeground(song, job.copyDestination(), {}, {}), 0).succeeded;
-    }
+    bool backUp(const QString &name) { return CardFixture::backUp(library, song, name); }
 };
 
 }  // namespace
@@ -77,7 +72,8 @@ void TestBackupVerification::intact()
     for (const BackupVerdict &verdict : summary.backups) {
         QCOMPARE(verdict.status, BackupVerdict::Status::Intact);
         QCOMPARE(verdict.filesChecked, 4u);
-        QCOMPARE(verdict.bytesChecked, FolderSize(world.song).bytes);
+        // 468 (song information) + 13 (SongInfo.dat) + 300,000 + 50,000 (takes).
+        QCOMPARE(verdict.bytesChecked, qint64(350'481));
     }
     QCOMPARE(summary.intact, 2);
     QVERIFY(summary.allIntact());
@@ -85,7 +81,7 @@ void TestBackupVerification::intact()
     QVERIFY(!reports.isEmpty());
     QCOMPARE(reports.last().backupsDone, 2);
     QCOMPARE(reports.last().bytesDone, reports.last().bytesTotal);
-    QCOMPARE(reports.last().bytesTotal, 2 * FolderSize(world.song).bytes);
+    QCOMPARE(reports.last().bytesTotal, qint64(2 * 350'481));
 }
 
 void TestBackupVerification::damage_data()

@@ -689,7 +689,8 @@ void TestFolderCopier::verifyFindsChangedCopy_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("errorText");
-    QTest::newRow("one byte flipped") << QStringLiteral("flip") << FileCopy::FileCopier::mismatchText();
+    QTest::newRow("one byte flipped") << QStringLiteral("flip")
+                                      << QStringLiteral("The copy read back from the medium differs from the original");
     QTest::newRow("last byte lost") << QStringLiteral("truncate")
                                     << QStringLiteral("The copy on the medium holds %1 bytes, the original %2")
                                            .arg(5 * MiB - 1).arg(5 * MiB);
@@ -795,7 +796,7 @@ void TestFolderCopier::readBackFailsWhileNextFileIsWritten()
     QVERIFY2(sides.met(), "the first file was not read back while the second was written");
     QCOMPARE(outcome.status, CopyOutcome::Status::Failed);
     QCOMPARE(outcome.path, dest + QStringLiteral("/a.wav"));
-    QCOMPARE(outcome.errorText, FileCopy::FileCopier::mismatchText());
+    QCOMPARE(outcome.errorText, QStringLiteral("The copy read back from the medium differs from the original"));
     QVERIFY(outcome.copiedFiles.empty());
     QVERIFY(!touchedAfterwards);
     QCOMPARE(readFile(source + QStringLiteral("/a.wav")), noiseBytes(1000, 1));

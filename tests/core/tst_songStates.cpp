@@ -85,7 +85,19 @@ struct World {
         card.ReadCard(cardVolume(root));
         SongStateOptions options;
         options.compareChecksums = checksums;
-        return ComputeSongStates(card.SongsDir, card.Songs, library, options);
+        std::vector<SongStateResult> results = ComputeSongStates(card.SongsDir, card.Songs, library, options);
+        // Every listed song gets its state, once and in the listing's order:
+        // a song left out would otherwise read as "not backed up".
+        QStringList listed, stated;
+        for (const SongListItem &song : card.Songs)
+            listed << song.DirName;
+        for (const SongStateResult &result : results)
+            stated << result.songFolder;
+        if (stated != listed)
+            QTest::qFail(qPrintable(QStringLiteral("states for %1, songs listed %2")
+                                        .arg(stated.join(u','), listed.join(u','))),
+                         __FILE__, __LINE__);
+        return results;
     }
 
     SongStateResult stateOf(const QString &dirName, bool checksums = false)
@@ -93,6 +105,7 @@ struct World {
         for (SongStateResult &result : states(checksums))
             if (result.songFolder == dirName)
                 return result;
+        QTest::qFail(qPrintable(QStringLiteral("no state for %1").arg(dirName)), __FILE__, __LINE__);
         return {};
     }
 };

@@ -12,35 +12,18 @@
 #include "transfer/SongTransfers.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <dlfcn.h>
 
 using namespace CardFixture;
 
 namespace {
 
-struct FaultShim {
-    int (*arm)(const char *) = nullptr;
-    int (*hits)() = nullptr;
-    bool loaded() const { return arm && hits; }
-};
-
-FaultShim faultShim()
-{
-    FaultShim shim;
-    shim.arm = reinterpret_cast<int (*)(const char *)>(dlsym(RTLD_DEFAULT, "corvane_fault_arm"));
-    shim.hits = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "corvane_fault_hits"));
-    return shim;
-}
-
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
+using TestSupport::entriesOf;
 
 CopyOutcome copyNow(const QString &source, const QString &destination)
 {
@@ -85,6 +68,8 @@ private slots:
     void manifestRejectsWhatItCannotRead();
     void restoreChecksTheManifest_data();
     void restoreChecksTheManifest();
+    void copyIsFlushedBeforeItIsNamed_data();
+    void copyIsFlushedBeforeItIsNamed();
 };
 
 void TestSongTransfers::backupDone()
@@ -109,7 +94,7 @@ void TestSongTransfers::backupDone()
 
 void TestSongTransfers::backupFailed()
 {
-    const FaultShim shim = faultShim();
+    const TestSupport::FaultShim shim = TestSupport::faultShim();
     if (!shim.loaded())
         QSKIP("the fault shim is not preloaded (run through CTest)");
     World world;
@@ -205,7 +190,7 @@ void TestSongTransfers::restoreDone()
 
 void TestSongTransfers::restoreFailed()
 {
-    const FaultShim shim = faultShim();
+    const TestSupport::FaultShim shim = TestSupport::faultShim();
     if (!shim.loaded())
         QSKIP("the fault shim is not preloaded (run through CTest)");
     World world;
@@ -342,6 +327,99 @@ void TestSongTransfers::restoreChecksTheManifest()
     QCOMPARE(TestSupport::snapshot(world.songs), cardBefore);
 }
 
+void TestSongTransfers::copyIsFlushedBeforeItIsNamed_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("backup") << false;
+    QTest::newRow("restore, renamed") << true;
+}
+
+// A copy survives a pulled plug only when every file and folder of it is on
+// the medium, as last changed, before it gets its final name, and the folder
+// that holds it is flushed after, so that the new name is on the medium too.
+// The shim logs the changes, flushes and renames in the order they ran.
+void TestSongTransfers::copyIsFlushedBeforeItIsNamed()
+{
+    QFETCH(bool, restore);
+    const TestSupport::FaultShim shim = TestSupport::faultShim();
+    QVERIFY2(shim.loaded(), "the fault shim is not preloaded");
+    World world;
+    const QString backup = makeBackup(world.library, QStringLiteral("Saved"), QStringLiteral("BR-800"),
+                                      QStringLiteral("SAVED"), QStringLiteral("Old title"), 200'000);
+    TestSupport::writeFile(backup + QStringLiteral("/SUB/TAKE0002.BR0"), QByteArray(50'000, 's'));
+    const QString songs = QFileInfo(world.songs).canonicalFilePath();
+    const QString library = QFileInfo(world.library).canonicalFilePath();
+
+    QString finalPath, parent;
+    shim.record(true);
+    if (restore) {
+        const QString source = QFileInfo(backup).canonicalFilePath();
+        RestoreJob job(songs, source, QStringLiteral("Saved"));
+        QCOMPARE(job.chooseSlot(), QString());
+        job.prepare();
+        QVERIFY(job.finish(copyNow(source, job.copyDestination()), true,
+                           QStringLiteral("NEW"), QStringLiteral("New title"), 0).succeeded);
+        finalPath = songs + QStringLiteral("/SONG0004.BR0");
+        parent = songs;
+    } else {
+        const QString song = songs + QStringLiteral("/SONG0003.BR0");
+        BackupJob job(library, song, QStringLiteral("Night take"));
+        job.prepare();
+        QVERIFY(job.finish(copyNow(song, job.copyDestination()), 0).succeeded);
+        finalPath = library + QStringLiteral("/Night take");
+        parent = library;
+    }
+    shim.record(false);
+    const QStringList calls = shim.recorded();
+
+    const QString named = QStringLiteral(" -> ") + finalPath;
+    const auto rename = std::find_if(calls.cbegin(), calls.cend(), [&](const QString &call) {
+        return call.startsWith(QStringLiteral("rename ")) && call.endsWith(named);
+    });
+    QVERIFY2(rename != calls.cend(), qPrintable(calls.join(u'\n')));
+    const QString staged = rename->mid(7, rename->size() - 7 - named.size());
+    const QStringList before(calls.cbegin(), rename);
+    const QStringList after(rename + 1, calls.cend());
+
+    // The copy as it arrived, each entry under the name it had while staged.
+    QStringList entries{QString()};
+    QDirIterator it(finalPath, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << u'/' + QDir(finalPath).relativeFilePath(it.next());
+    QVERIFY(entries.size() > 5);
+    // Each entry must be flushed after its last change (its bytes written,
+    // for a folder an entry made in it) and before the copy gets its name.
+    const auto changes = [&](const QString &path, const QString &call) {
+        const int space = call.indexOf(u' ');
+        const QString what = call.left(space);
+        const QString changed = call.mid(space + 1);
+        if (what == QLatin1String("write"))
+            return changed == path;
+        if (what == QLatin1String("create"))
+            return changed == path || changed.section(u'/', 0, -2) == path;
+        if (what == QLatin1String("mkdir"))
+            return changed.section(u'/', 0, -2) == path;
+        return false;
+    };
+    QStringList unflushed;
+    for (const QString &entry : std::as_const(entries)) {
+        const QString path = staged + entry;
+        qsizetype lastChange = -1;
+        for (qsizetype i = 0; i < before.size(); ++i)
+            if (changes(path, before[i]))
+                lastChange = i;
+        if (before.lastIndexOf(QStringLiteral("fsync ") + path) <= lastChange)
+            unflushed << (entry.isEmpty() ? QStringLiteral("(the copy's own folder)") : entry);
+    }
+    QVERIFY2(unflushed.isEmpty(), qPrintable(QStringLiteral("not flushed after its last change and before the copy "
+                                                            "got its name: %1\n%2")
+                                                 .arg(unflushed.join(QStringLiteral(", ")), calls.join(u'\n'))));
+    QVERIFY2(after.contains(QStringLiteral("fsync ") + parent),
+             qPrintable(QStringLiteral("%1 not flushed after the copy got its name\n%2")
+                            .arg(parent, calls.join(u'\n'))));
+}
+
 QTEST_MAIN(TestSongTransfers)
 
 void TestSongTransfers::backupManifestRecordsTheCopy()
@@ -398,7 +476,7 @@ void TestSongTransfers::backupManifestNotFlushedKeepsNothing()
 {
     // The manifest is flushed before the backup gets its name: when the
     // flush fails, there is no backup at all.
-    const FaultShim shim = faultShim();
+    const TestSupport::FaultShim shim = TestSupport::faultShim();
     if (!shim.loaded())
         QSKIP("the fault shim is not preloaded (run through CTest)");
     World world;
@@ -434,7 +512,8 @@ void TestSongTransfers::manifestIgnoredByScanAndRestore()
     scan.LibraryDir = world.library;
     QCOMPARE(scan.ScanBackups(), 1);
     QCOMPARE(scan.Items.front().SongFolderName, QStringLiteral("Saved"));
-    QCOMPARE(scan.Items.front().Size, FolderSize(backup + QStringLiteral("/BR")).bytes);
+    // 468 (song information) + 13 (SongInfo.dat) + 300,000 + 50,000 (takes), not the manifest.
+    QCOMPARE(scan.Items.front().Size, qint64(350'481));
 
     RestoreJob job(world.songs, backup + QStringLiteral("/BR"), QStringLiteral("Saved"));
     QCOMPARE(job.chooseSlot(), QString());

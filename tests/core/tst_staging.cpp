@@ -30,10 +30,7 @@ bool fillSong(const QString &folder)
         && writeFile(folder + QStringLiteral("/TAKES/deeper/mix ü.wav"), QByteArray(77, 'm'));
 }
 
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
+using TestSupport::entriesOf;
 
 }  // namespace
 

@@ -69,7 +69,7 @@ int main(int argc, char *argv[])
             QTest::mouseClick(named->ButtonOK, Qt::LeftButton);
         });
     }
-    form.BitBtnCopyClick();
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
 
     for (const QString &text : messages.takeTexts())
         std::printf("%s\n", qPrintable(QString(text).replace(QLatin1String("\r\n"), QLatin1String(" | "))));

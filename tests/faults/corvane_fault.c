@@ -23,15 +23,30 @@
 // It comes from CORVANE_FAULT at start, or from corvane_fault_arm() at any
 // time. A fault fires once and is then disarmed; corvane_fault_hits() tells
 // how often one fired, so that a test never passes without its fault.
+//
+// It also keeps a log, when asked, of the calls that change a copy and of
+// those that make it durable: corvane_fault_record(1) empties the log and
+// starts it, and each of these calls adds a line, in the order they ran:
+//   create <path>   a file created by open (O_CREAT)
+//   mkdir <path>    a folder made
+//   write <path>    bytes written (write, pwrite, splice into the file);
+//                   one line for a run of writes to the same file
+//   fsync <path>    a flush (fsync, fdatasync), the path of the descriptor
+//   rename <from> -> <to>   rename, renameat, renameat2, the renameat2 system call
+// corvane_fault_recorded() copies the log out.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
 #include <stdarg.h>
 #include <stdatomic.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <time.h>
 #include <unistd.h>
@@ -135,6 +150,169 @@ __attribute__((constructor)) static void armFromEnvironment(void)
 static void *next(const char *name)
 {
     return dlsym(RTLD_NEXT, name);
+}
+
+// The log of flushes and renames, while recording.
+static atomic_int recording;
+static pthread_mutex_t logLock = PTHREAD_MUTEX_INITIALIZER;
+static char logText[1 << 20];
+static size_t logLength;
+static int logOverflowed;
+static size_t lastLineStart;  // of the log's last line
+
+int corvane_fault_record(int on)
+{
+    pthread_mutex_lock(&logLock);
+    if (on) {
+        logLength = 0;
+        lastLineStart = 0;
+        logOverflowed = 0;
+    }
+    atomic_store(&recording, on ? 1 : 0);
+    pthread_mutex_unlock(&logLock);
+    return 0;
+}
+
+// Copies the log, NUL-terminated, into `buffer`; returns its length, or -1
+// when the log or the buffer was too small for it.
+int corvane_fault_recorded(char *buffer, int size)
+{
+    pthread_mutex_lock(&logLock);
+    int result = -1;
+    if (!logOverflowed && size > 0 && logLength < (size_t)size) {
+        memcpy(buffer, logText, logLength);
+        buffer[logLength] = 0;
+        result = (int)logLength;
+    }
+    pthread_mutex_unlock(&logLock);
+    return result;
+}
+
+static void logLine(const char *call, const char *first, const char *second)
+{
+    pthread_mutex_lock(&logLock);
+    size_t room = sizeof logText - logLength;
+    int written = second ? snprintf(logText + logLength, room, "%s %s -> %s\n", call, first, second)
+                         : snprintf(logText + logLength, room, "%s %s\n", call, first);
+    if (written < 0 || (size_t)written >= room) {
+        logOverflowed = 1;
+    } else if (logLength > 0 && logLength - lastLineStart == (size_t)written
+               && memcmp(logText + lastLineStart, logText + logLength, (size_t)written) == 0) {
+        // the same as the line before: a run of writes to one file
+    } else {
+        lastLineStart = logLength;
+        logLength += (size_t)written;
+    }
+    pthread_mutex_unlock(&logLock);
+}
+
+// The absolute path that `path` names relative to the folder `dirfd`.
+static void resolveAt(int dirfd, const char *path, char *out, size_t size)
+{
+    if (path[0] == '/' || dirfd == AT_FDCWD) {
+        if (path[0] == '/' || !getcwd(out, size))
+            snprintf(out, size, "%s", path);
+        else
+            snprintf(out + strlen(out), size - strlen(out), "/%s", path);
+        return;
+    }
+    char link[64];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", dirfd);
+    ssize_t length = readlink(link, out, size - 1);
+    if (length < 0)
+        length = 0;
+    out[length] = 0;
+    snprintf(out + length, size - (size_t)length, "/%s", path);
+}
+
+static void logDescriptor(const char *call, int fd)
+{
+    if (!atomic_load(&recording) || fd < 0)
+        return;
+    char link[64];
+    char path[PATH_MAX];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    ssize_t length = readlink(link, path, sizeof path - 1);
+    if (length < 0)
+        length = 0;
+    path[length] = 0;
+    if (path[0] != '/')
+        return;  // a pipe or a socket
+    logLine(call, path, NULL);
+}
+
+static void logRename(int fromDir, const char *from, int toDir, const char *to)
+{
+    if (!atomic_load(&recording) || !from || !to)
+        return;
+    char fromPath[PATH_MAX];
+    char toPath[PATH_MAX];
+    resolveAt(fromDir, from, fromPath, sizeof fromPath);
+    resolveAt(toDir, to, toPath, sizeof toPath);
+    logLine("rename", fromPath, toPath);
+}
+
+static void logMkdir(int dirfd, const char *path)
+{
+    if (!atomic_load(&recording))
+        return;
+    char made[PATH_MAX];
+    resolveAt(dirfd, path, made, sizeof made);
+    logLine("mkdir", made, NULL);
+}
+
+static int logOpen(int fd, int flags)
+{
+    if (fd >= 0 && (flags & O_CREAT))
+        logDescriptor("create", fd);
+    return fd;
+}
+
+int rename(const char *from, const char *to)
+{
+    int (*real)(const char *, const char *) = next("rename");
+    int result = real(from, to);
+    if (result == 0)
+        logRename(AT_FDCWD, from, AT_FDCWD, to);
+    return result;
+}
+
+int renameat(int fromDir, const char *from, int toDir, const char *to)
+{
+    int (*real)(int, const char *, int, const char *) = next("renameat");
+    int result = real(fromDir, from, toDir, to);
+    if (result == 0)
+        logRename(fromDir, from, toDir, to);
+    return result;
+}
+
+int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags)
+{
+    int (*real)(int, const char *, int, const char *, unsigned int) = next("renameat2");
+    int result = real(fromDir, from, toDir, to, flags);
+    if (result == 0)
+        logRename(fromDir, from, toDir, to);
+    return result;
+}
+
+// The program asks the kernel for renameat2 through syscall() where the C
+// library has no wrapper. Every other system call passes unchanged: six
+// arguments are handed on, as many as any system call takes.
+long syscall(long number, ...)
+{
+    va_list list;
+    va_start(list, number);
+    long arguments[6];
+    for (int i = 0; i < 6; ++i)
+        arguments[i] = va_arg(list, long);
+    va_end(list);
+    long (*real)(long, ...) = next("syscall");
+    long result = real(number, arguments[0], arguments[1], arguments[2], arguments[3], arguments[4], arguments[5]);
+#ifdef SYS_renameat2
+    if (number == SYS_renameat2 && result == 0)
+        logRename((int)arguments[0], (const char *)arguments[1], (int)arguments[2], (const char *)arguments[3]);
+#endif
+    return result;
 }
 
 // Takes the armed fault for this call, so that it fires exactly once even
@@ -247,7 +425,7 @@ int open(const char *path, int flags, ...)
     if (beforeOpen(path) != 0)
         return -1;
     int (*real)(const char *, int, ...) = next("open");
-    return afterOpen(real(path, flags, mode), path);
+    return logOpen(afterOpen(real(path, flags, mode), path), flags);
 }
 
 int open64(const char *path, int flags, ...)
@@ -256,7 +434,7 @@ int open64(const char *path, int flags, ...)
     if (beforeOpen(path) != 0)
         return -1;
     int (*real)(const char *, int, ...) = next("open64");
-    return afterOpen(real(path, flags, mode), path);
+    return logOpen(afterOpen(real(path, flags, mode), path), flags);
 }
 
 int openat(int dirfd, const char *path, int flags, ...)
@@ -265,7 +443,7 @@ int openat(int dirfd, const char *path, int flags, ...)
     if (beforeOpen(path) != 0)
         return -1;
     int (*real)(int, const char *, int, ...) = next("openat");
-    return afterOpen(real(dirfd, path, flags, mode), path);
+    return logOpen(afterOpen(real(dirfd, path, flags, mode), path), flags);
 }
 
 int openat64(int dirfd, const char *path, int flags, ...)
@@ -274,7 +452,7 @@ int openat64(int dirfd, const char *path, int flags, ...)
     if (beforeOpen(path) != 0)
         return -1;
     int (*real)(int, const char *, int, ...) = next("openat64");
-    return afterOpen(real(dirfd, path, flags, mode), path);
+    return logOpen(afterOpen(real(dirfd, path, flags, mode), path), flags);
 }
 
 int __open_2(const char *path, int flags)
@@ -309,7 +487,10 @@ int mkdir(const char *path, mode_t mode)
     if (mkdirFault(path) != 0)
         return -1;
     int (*real)(const char *, mode_t) = next("mkdir");
-    return real(path, mode);
+    int result = real(path, mode);
+    if (result == 0)
+        logMkdir(AT_FDCWD, path);
+    return result;
 }
 
 int mkdirat(int dirfd, const char *path, mode_t mode)
@@ -317,7 +498,10 @@ int mkdirat(int dirfd, const char *path, mode_t mode)
     if (mkdirFault(path) != 0)
         return -1;
     int (*real)(int, const char *, mode_t) = next("mkdirat");
-    return real(dirfd, path, mode);
+    int result = real(dirfd, path, mode);
+    if (result == 0)
+        logMkdir(dirfd, path);
+    return result;
 }
 
 int close(int fd)
@@ -377,6 +561,8 @@ ssize_t write(int fd, const void *buffer, size_t count)
     ssize_t result = real(fd, buffer, count);
     if (result > 0 && fd >= 0 && fd < MAX_FDS)
         atomic_fetch_add(&transferred[fd], result);
+    if (result > 0)
+        logDescriptor("write", fd);
     return result;
 }
 
@@ -404,6 +590,8 @@ static ssize_t positionedWrite(const char *name, int fd, const void *buffer, siz
     ssize_t result = real(fd, buffer, count, offset);
     if (result > 0 && fd >= 0 && fd < MAX_FDS)
         atomic_fetch_add(&transferred[fd], result);
+    if (result > 0)
+        logDescriptor("write", fd);
     return result;
 }
 
@@ -422,7 +610,10 @@ int fsync(int fd)
     if (syncFault(fd) != 0)
         return -1;
     int (*real)(int) = next("fsync");
-    return real(fd);
+    int result = real(fd);
+    if (result == 0)
+        logDescriptor("fsync", fd);
+    return result;
 }
 
 int fdatasync(int fd)
@@ -430,7 +621,10 @@ int fdatasync(int fd)
     if (syncFault(fd) != 0)
         return -1;
     int (*real)(int) = next("fdatasync");
-    return real(fd);
+    int result = real(fd);
+    if (result == 0)
+        logDescriptor("fsync", fd);
+    return result;
 }
 
 // Writes all of `count` bytes, at *offset when there is one (and moves it on).
@@ -496,6 +690,8 @@ ssize_t splice(int fdIn, loff_t *offIn, int fdOut, loff_t *offOut, size_t count,
         return -1;
     }
     ssize_t result = real(fdIn, offIn, fdOut, offOut, count, flags);
+    if (result > 0)
+        logDescriptor("write", fdOut);
     if (result > 0) {
         if (fdIn >= 0 && fdIn < MAX_FDS)
             atomic_fetch_add(&transferred[fdIn], result);

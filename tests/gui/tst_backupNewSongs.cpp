@@ -32,21 +32,6 @@ namespace {
 
 const QString ListDialog = QStringLiteral("FormBackupNewSongs");
 
-// Backs a card song up as Copy to PC does (with its manifest), dated `made`.
-bool backUp(const QString &library, const QString &song, const QString &name, const QDateTime &made)
-{
-    BackupJob job(library, song, name);
-    job.prepare();
-    if (!job.finish(CopyInForeground(song, job.copyDestination(), {}, {}), 0).succeeded)
-        return false;
-    const QString folder = library + u'/' + name;
-    BackupManifest manifest;
-    if (ReadBackupManifest(folder, manifest) != ManifestStatus::Read)
-        return false;
-    manifest.created = made;
-    return QFile::remove(folder + u'/' + QLatin1String(BackupManifestName)) && WriteBackupManifest(folder, manifest);
-}
-
 QString today()
 {
     return QDate::currentDate().toString(Qt::ISODate);
@@ -294,14 +279,14 @@ void TestBackupNewSongs::unusableNamesAreRefusedBeforeStarting()
     struct Seen {
         QString tip, label;
         bool startEnabled = true, stillOpen = false, startEnabledUnchecked = false, startEnabledFixed = false;
-        QVariant background;
+        QVariant background, backgroundFixed;
     } seen;
     world.answerer.expect(ListDialog, [&](QWidget *dialog) {
         auto *list = static_cast<TFormBackupNewSongs *>(dialog);
         const int row = rowOf(list->SongList, QStringLiteral("SONG0001"));
         typeName(list->SongList, row, typed);
         seen.tip = list->SongList->item(row, Col::ColBackupName)->toolTip();
-        seen.background = list->SongList->item(row, Col::ColBackupName)->background().color();
+        seen.background = list->SongList->item(row, Col::ColBackupName)->data(Qt::BackgroundRole);
         seen.label = list->LabelProblem->text();
         seen.startEnabled = list->ButtonStart->isEnabled();
         // Enter presses the default button: it must not start either.
@@ -313,6 +298,7 @@ void TestBackupNewSongs::unusableNamesAreRefusedBeforeStarting()
         toggle(list->SongList, row);
         typeName(list->SongList, row, QStringLiteral("First take"));
         seen.startEnabledFixed = list->ButtonStart->isEnabled() && list->SongList->item(row, Col::ColBackupName)->toolTip().isEmpty();
+        seen.backgroundFixed = list->SongList->item(row, Col::ColBackupName)->data(Qt::BackgroundRole);
         QTest::mouseClick(list->ButtonCancel, Qt::LeftButton);
     });
     form.BackUpNewSongs1->trigger();
@@ -321,7 +307,10 @@ void TestBackupNewSongs::unusableNamesAreRefusedBeforeStarting()
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(seen.tip, reason);
     QCOMPARE(seen.label, QStringLiteral("SONG0001: ") + reason.section(u'\n', 0, 0));
-    QVERIFY(seen.background.isValid());
+    // The refused name is shown on light red, and a usable one on the
+    // list's own background again.
+    QCOMPARE(seen.background.value<QColor>(), QColor(255, 214, 214));
+    QVERIFY(!seen.backgroundFixed.isValid());
     QVERIFY(!seen.startEnabled);
     QVERIFY(seen.stillOpen);
     QVERIFY(seen.startEnabledUnchecked);

@@ -103,7 +103,7 @@ void TestCopyProgress::slowCopyShowsProgressAndCancels()
         QTest::mouseClick(cancel, Qt::LeftButton);
     });
     clickRow(form.sgSongList, 1);
-    form.BitBtnCopyClick();
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     world.waitForScans();
 
     QVERIFY2(world.answerer.pending().isEmpty(), qPrintable(world.answerer.pending().join(u',')));
@@ -143,7 +143,7 @@ void TestCopyProgress::quickCopyShowsNoDialog()
         QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
     });
     clickRow(form.sgSongList, 1);
-    form.BitBtnCopyClick();
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     world.waitForScans();
     delete showWatch;
     const qint64 copyMs = sinceStart.elapsed();

@@ -37,10 +37,7 @@ const QString BackupName = QStringLiteral("Big backup");
 using TestSupport::FaultShim;
 using TestSupport::snapshot;
 
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
+using TestSupport::entriesOf;
 
 // A song of several files, the big one first, so that a fault in the middle
 // file comes after a good part has been written.
@@ -203,7 +200,8 @@ void TestFaults::failedCopy_data()
         row("write fails with EIO") << toCard << "eio:write:{dest}/TAKE0002.BR0" << false << "TAKE0002.BR0" << eio;
         row("fsync fails with EIO") << toCard << "eio:fsync:{dest}/TAKE0002.BR0" << false << "TAKE0002.BR0" << eio;
         row("write silently corrupted") << toCard << "corrupt:write:{dest}/TAKE0002.BR0:1000" << false
-                                        << "TAKE0002.BR0" << FileCopy::FileCopier::mismatchText();
+                                        << "TAKE0002.BR0"
+                                        << QStringLiteral("The copy read back from the medium differs from the original");
         row("read-back fails with EIO") << toCard << "eio:read:{dest}/TAKE0002.BR0" << false << "TAKE0002.BR0" << eio;
         row("destination folder removed") << toCard << "seam:remove destination" << false << "songinf2.br0" << missing;
         row("source file cannot be read") << toCard << "eio:read:{source}/TAKE0002.BR0" << true << "TAKE0002.BR0" << eio;

@@ -56,7 +56,7 @@ void TestMountWatching::cardPluggedInIsRead()
     QCOMPARE(form.DriveComboBox1->count(), 1);
 
     world.volumeSource().list().append(card);
-    form.volumesChanged();
+    world.mountsChange();
     world.waitForScans();
 
     QCOMPARE(form.DriveComboBox1->count(), 2);
@@ -78,7 +78,7 @@ void TestMountWatching::cardPulledOutIsShownNotReady()
     // Pulled out: the mount and its folder are gone.
     QVERIFY(QDir(world.cardRoot()).removeRecursively());
     world.volumeSource().list().removeLast();
-    form.volumesChanged();
+    world.mountsChange();
 
     QCOMPARE(form.cardStatusText(), QStringLiteral("Drive '") + world.cardRoot() + QStringLiteral("' not ready.  No disk?"));
     QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({QString()}));
@@ -90,7 +90,7 @@ void TestMountWatching::cardPulledOutIsShownNotReady()
     QVERIFY(TestSupport::makeDir(world.cardRoot()));
     makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("FIRST"));
     world.volumeSource().list().append(world.volumes.last());
-    form.volumesChanged();
+    world.mountsChange();
     world.waitForScans();
     QCOMPARE(form.DriveComboBox1->Drive(), world.cardRoot());
     QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0000"}));
@@ -108,7 +108,7 @@ void TestMountWatching::nothingChangesUnderADialog()
     bool changedUnderTheDialog = true;
     world.answerer.expect(QStringLiteral("FormAbout"), [&](QWidget *dialog) {
         world.volumeSource().list().append(card);
-        form.volumesChanged();
+        world.mountsChange();
         changedUnderTheDialog = form.DriveComboBox1->Drive() != before;
         QTest::mouseClick(static_cast<TFormAbout *>(dialog)->OKBtn, Qt::LeftButton);
     });
@@ -131,7 +131,7 @@ void TestMountWatching::cardShownStaysWhenAnotherAppears()
     QCOMPARE(form.DriveComboBox1->Drive(), world.cardRoot());
 
     world.volumeSource().list().append(cardVolume(world.path(QStringLiteral("second")), QStringLiteral("BOSS_BR-80")));
-    form.volumesChanged();
+    world.mountsChange();
     world.waitForScans();
 
     // The card the user looks at stays; the new one is in the list.

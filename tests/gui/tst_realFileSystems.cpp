@@ -49,10 +49,7 @@ QString makeRichSong(const QString &songsDir, const QString &dirName, const QStr
     return song;
 }
 
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
+using TestSupport::entriesOf;
 
 }  // namespace
 
@@ -157,17 +154,24 @@ void TestRealFileSystems::copyToPC()
 void TestRealFileSystems::copyToBR_data()
 {
     QTest::addColumn<Kind>("cardKind");
-    QTest::addColumn<bool>("mayRefuse");
-    QTest::newRow("NTFS library to exFAT card") << Kind::ExFat << false;
-    // fusefat loses what a folder holds when the folder is renamed: the
-    // restore must either truly work or say that it did not.
-    QTest::newRow("NTFS library to FAT32 card") << Kind::Fat32 << true;
+    // The failure box it must show, "{card}" for the card's root; empty: restored.
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("NTFS library to exFAT card") << Kind::ExFat << QString();
+    // fusefat loses what a folder holds when the folder is renamed (and
+    // shows ROLAND as "Roland"): the restore must say so, and leave nothing
+    // on the card.
+    QTest::newRow("NTFS library to FAT32 card")
+        << Kind::Fat32
+        << QStringLiteral("The song was not restored.\r\n\r\nAfter the copy was given its name, the folder "
+                          "\"{card}/Roland/BR0/SONG0004.BR0\" did not hold what was copied: EMPTY.BR0 is missing; "
+                          "SongInfo.dat is missing; TAKE0001.BR0 is missing; and 5 more.\r\n\r\n"
+                          "Nothing was left on the card.");
 }
 
 void TestRealFileSystems::copyToBR()
 {
     QFETCH(Kind, cardKind);
-    QFETCH(bool, mayRefuse);
+    QFETCH(QString, refusal);
     MountedImage card(cardKind, CardLabel);
     MountedImage disk(Kind::Ntfs, QStringLiteral("Music"));
     MOUNT_OR_SKIP(card);
@@ -206,22 +210,18 @@ void TestRealFileSystems::copyToBR()
         QCOMPARE(offeredTitle, QStringLiteral("Live take"));
         const RecordingPresenter::Message box = world.messages.takeOne();
         const QString report = box.text;
-        restored = isReport(report, "Song restored.");
+        restored = refusal.isEmpty();
         if (restored) {
+            QVERIFY2(isReport(report, "Song restored."), qPrintable(report));
             // Untouched name and the same title: the slot holds the backup byte for byte.
             QString why;
             QVERIFY2(TestSupport::treesEqual(backup, slot, &why), qPrintable(why));
             QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0003", "SONG0004"}));
             QCOMPARE(entriesOf(songs), QStringList({"SONG0003.BR0", "SONG0004.BR0", "diskinf2.br0"}));
         } else {
-            QVERIFY2(mayRefuse, qPrintable(report));
-            qInfo("The driver did not keep the song; the restore said so: %s", qPrintable(QString(report).replace(u'\r', u' ')));
             // Told what went wrong, with the folder named, and nothing left
             // that the recorder would take for a song.
-            QVERIFY2(report.startsWith(QStringLiteral("The song was not restored.\r\n\r\n")), qPrintable(report));
-            // The card is FAT: the program may spell ROLAND/BR0 in another letter case.
-            QVERIFY2(report.contains(QDir::toNativeSeparators(slot), Qt::CaseInsensitive), qPrintable(report));
-            QVERIFY2(report.endsWith(QStringLiteral("Nothing was left on the card.")), qPrintable(report));
+            QCOMPARE(report, QString(refusal).replace(QStringLiteral("{card}"), card.root()));
             QCOMPARE(box.kind, MessagePresenter::Kind::Error);
             QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0003"}));
             QCOMPARE(entriesOf(songs), QStringList({"SONG0003.BR0", "diskinf2.br0"}));

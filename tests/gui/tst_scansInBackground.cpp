@@ -134,6 +134,12 @@ void TestScansInBackground::windowShowsBeforeSlowScan()
         QVERIFY(columnTexts(form.sgBackupList, 0).join(QString()).isEmpty());
         QTRY_VERIFY(!form.cardScanPending());
         QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0000", "SONG0001"}));
+        // The card's listing has landed, the library's has not: no song
+        // state may be worked out yet. Had one been asked for when the card
+        // landed, it would be running now; once it ends, its tips would show.
+        QTRY_VERIFY(!form.songStatesPending());
+        for (int row = 0; row < 2; ++row)
+            QCOMPARE(form.sgSongList->model()->index(row, 0).data(Qt::ToolTipRole).toString(), QString());
     }
     QVERIFY(form.scansPending());
     // Nothing can be copied from or to a listing not yet read.
@@ -278,7 +284,10 @@ void TestScansInBackground::transferAndSongStatesWaitForTheListings()
     QTRY_VERIFY(gate.reached());
     QCOMPARE(form.libraryStatusText(), QStringLiteral("Reading library\u2026"));
     QVERIFY(!form.BitBtnCopy->isUsable());
-    form.BitBtnCopyClick();  // ignored: no dialog may come up
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);  // ignored: no dialog may come up
+    // Sorting the card's songs refills their grid, which asks for the songs'
+    // states; with the library still being read they must wait for it.
+    clickHeading(form.sgSongList, 1);
     QVERIFY(!form.songStatesPending());
 
     gate.release();

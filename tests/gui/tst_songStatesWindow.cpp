@@ -20,22 +20,6 @@ using namespace CardFixture;
 
 namespace {
 
-// Backs a card song up as Copy to PC does (with its manifest) and dates the
-// backup `made`, so that the tooltip's date is known.
-bool backUp(const QString &library, const QString &song, const QString &name, const QDateTime &made)
-{
-    BackupJob job(library, song, name);
-    job.prepare();
-    if (!job.finish(CopyInForeground(song, job.copyDestination(), {}, {}), 0).succeeded)
-        return false;
-    const QString folder = library + u'/' + name;
-    BackupManifest manifest;
-    if (ReadBackupManifest(folder, manifest) != ManifestStatus::Read)
-        return false;
-    manifest.created = made;
-    return QFile::remove(folder + u'/' + QLatin1String(BackupManifestName)) && WriteBackupManifest(folder, manifest);
-}
-
 // The tooltip of every cell of a data row (1..); one text when they agree.
 QString rowToolTip(const SongGrid *grid, int row)
 {

@@ -112,7 +112,7 @@ void TestStateAfterRescans::copyButtonKeepsFocusAndMode_data()
     QTest::newRow("card plugged in") << false << Rescan([](WindowFixture &world, TForm1 &form) {
         focusCopyButtonByMouse(world, form);
         world.volumeSource().list().append(cardVolume(world.path(QStringLiteral("card"))));
-        form.volumesChanged();
+        world.mountsChange();
         QCOMPARE(form.DriveComboBox1->Drive(), world.cardRoot());
     });
 }
@@ -240,7 +240,7 @@ void TestStateAfterRescans::driveListNamesAPulledCardAfterOpening()
     // Pulled out, then the list is opened and closed again.
     QVERIFY(QDir(world.cardRoot()).removeRecursively());
     world.volumeSource().list().removeLast();
-    form.volumesChanged();
+    world.mountsChange();
     form.DriveComboBox1->showPopup();
     form.DriveComboBox1->hidePopup();
 

@@ -55,10 +55,7 @@ ModalAnswerer::Answer confirmRestore()
     return [](QWidget *dialog) { QTest::mouseClick(static_cast<TFormRestoreSongName *>(dialog)->OKBtn, Qt::LeftButton); };
 }
 
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
+using TestSupport::entriesOf;
 
 }  // namespace
 
@@ -183,7 +180,6 @@ void TestTransferEdges::freeSpaceBeyondFourGiB()
                                       QStringLiteral("SIZED"), QStringLiteral("Sized"), 0);
     // A hole costs no disk, whatever its size.
     QVERIFY(TestSupport::makeSparseFile(backup + QStringLiteral("/TAKE0001.BR0"), backupBytes));
-    const qint64 needed = FolderSize(backup).bytes;
     world.freeBytes = freeBytes;
     TForm1 &form = world.createWindow();
 
@@ -198,9 +194,9 @@ void TestTransferEdges::freeSpaceBeyondFourGiB()
         QString why;
         QVERIFY2(TestSupport::treesEqual(backup, slot, &why), qPrintable(why));
     } else {
+        // 4 GiB + 500 + 468 (song information) + 13 (SongInfo.dat) bytes needed, 1,000,000 free.
         QCOMPARE(shownText, QStringLiteral("Insufficent space on drive ") + world.cardRoot()
-                                            + QStringLiteral(".        \r\n\r\nNeeded: ") + FormatSize(needed, 0)
-                                            + QStringLiteral("\r\nAvailable: ") + FormatSize(freeBytes, 0));
+                                            + QStringLiteral(".        \r\n\r\nNeeded: 4,295 MB\r\nAvailable: 1 MB"));
         QCOMPARE(entriesOf(world.songsDir()), QStringList({"diskinf2.br0"}));
     }
 }

@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <new>
@@ -35,24 +34,7 @@ namespace {
 const QString FolderNameDialog = QStringLiteral("FormBackupSongFolderName");
 const QString RestoreDialog = QStringLiteral("FormRestoreSongName");
 
-struct FaultShim {
-    int (*arm)(const char *) = nullptr;
-    int (*hits)() = nullptr;
-    bool loaded() const { return arm && hits; }
-};
-
-FaultShim faultShim()
-{
-    FaultShim shim;
-    shim.arm = reinterpret_cast<int (*)(const char *)>(dlsym(RTLD_DEFAULT, "corvane_fault_arm"));
-    shim.hits = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "corvane_fault_hits"));
-    return shim;
-}
-
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
+using TestSupport::entriesOf;
 
 ModalAnswerer::Answer typeFolderName(const QString &name)
 {
@@ -375,7 +357,7 @@ void TestTransferSafety::errorOnTheCopyWorkerIsAFailedCopy()
 
 void TestTransferSafety::restoreWhereFoldersCannotBeFlushed()
 {
-    const FaultShim shim = faultShim();
+    const TestSupport::FaultShim shim = TestSupport::faultShim();
     if (!shim.loaded())
         QSKIP("the fault shim is not preloaded (run through CTest)");
     WindowFixture world;
@@ -482,7 +464,7 @@ void TestTransferSafety::charactersTheCardCannotStore()
 
 void TestTransferSafety::fullCardWhenWritingTheTitle()
 {
-    const FaultShim shim = faultShim();
+    const TestSupport::FaultShim shim = TestSupport::faultShim();
     if (!shim.loaded())
         QSKIP("the fault shim is not preloaded (run through CTest)");
     WindowFixture world;

@@ -150,7 +150,7 @@ void TestTransfers::copyToPCBacksUpSong()
     QCOMPARE(form.sgBackupList->Cells(0, 1), QStringLiteral("My Song backup"));
     QCOMPARE(form.sgBackupList->Cells(2, 1), QStringLiteral("BR-800"));
     QCOMPARE(form.libraryStatusText().left(8), QStringLiteral(" 1 Song "));
-    QCOMPARE(world.form().FormCopyFiles->Info.FileCount, 7u);
+    QCOMPARE(world.form().FormCopyFiles->Info.Outcome.files, 7u);
 }
 
 void TestTransfers::copyToPCRefusesNames()
@@ -164,7 +164,7 @@ void TestTransfers::copyToPCRefusesNames()
     world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral(" \t "), &first));
     world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("AC/DC cover"), &second));
     world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral(" AC-DC cover "), &third));
-    form.BitBtnCopyClick();
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     world.waitForScans();
 
     QVERIFY(world.answerer.pending().isEmpty());
@@ -189,7 +189,7 @@ void TestTransfers::copyToPCRefusesControlCharacters()
     clickRow(form.sgSongList, 1);
     world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("Take\tone")));
     world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("Take one")));
-    form.BitBtnCopyClick();
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     world.waitForScans();
 
     QVERIFY(world.answerer.pending().isEmpty());
@@ -212,12 +212,12 @@ void TestTransfers::copyToPCExistingFolderAndCancel()
     const QByteArray libraryBefore = snapshot(world.libraryDir());
 
     world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("Taken")));
-    form.BitBtnCopyClick();
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     world.waitForScans();
     QCOMPARE(world.messages.takeTexts(), QStringList(QStringLiteral("That folder already exists.")));
 
     world.answerer.expect(FolderNameDialog, cancelDialog());
-    form.BitBtnCopyClick();
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     world.waitForScans();
     QVERIFY(world.answerer.pending().isEmpty());
     QVERIFY(world.messages.messages.isEmpty());
@@ -320,7 +320,7 @@ void TestTransfers::copyToBRKeepsNameWhenUntouched()
     clickRow(form.sgBackupList, 1);
     QString seenTitle;
     world.answerer.expect(RestoreDialog, confirmRestore(QString(), QString(), nullptr, &seenTitle));
-    form.BitBtnCopyClick();
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     world.waitForScans();
     const QString report = world.messages.takeOne().text;
     QVERIFY2(isReport(report, "Song restored."), qPrintable(report));
@@ -352,7 +352,7 @@ void TestTransfers::copyToBRFreeSpace()
     TForm1 &form = world.createWindow();
     clickRow(form.sgBackupList, 1);
     world.answerer.expect(RestoreDialog, confirmRestore());
-    form.BitBtnCopyClick();
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     world.waitForScans();
 
     QCOMPARE(QFileInfo::exists(world.songsDir() + QStringLiteral("/SONG0000.BR0")), restored);
@@ -375,7 +375,8 @@ void TestTransfers::copyToBRUnreadableSongInfo()
     TestSupport::writeFile(world.libraryDir() + QStringLiteral("/No info/BR/TAKE0001.BR0"), "abc");
     TForm1 &form = world.createWindow();
     clickRow(form.sgBackupList, 1);
-    form.BitBtnCopyClick();  // no dialog may come up
+    QVERIFY(form.BitBtnCopy->isUsable());
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);  // no dialog may come up
     world.waitForScans();
     QVERIFY(world.answerer.unexpected.isEmpty());
     QCOMPARE(world.messages.takeTexts(),
@@ -412,7 +413,7 @@ void TestTransfers::progressShowsVerifying()
         QTRY_VERIFY_WITH_TIMEOUT(label->text().startsWith(QStringLiteral("Verifying ")), 60'000);
         shown = label->text();
     });
-    form.BitBtnCopyClick();
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     world.waitForScans();
 
     QVERIFY2(world.answerer.pending().isEmpty(), qPrintable(world.answerer.pending().join(u',')));
@@ -449,6 +450,8 @@ void TestTransfers::copyButtonModes()
     QCOMPARE(form.BitBtnCopy->text(), QStringLiteral("Copy to BR"));
 
     form.BitBtnCopy->setText(QStringLiteral("Something else"));
+    // No click reaches the handler with this caption (the button is disabled
+    // now): called directly, it must still refuse with a box.
     form.BitBtnCopyClick();
     world.waitForScans();
     const RecordingPresenter::Message box = world.messages.takeOne();
@@ -543,7 +546,7 @@ void TestTransfers::sampleCardRoundTrip()
 
     clickRow(form.sgSongList, 1);
     world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("Round trip")));
-    form.BitBtnCopyClick();
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     world.waitForScans();
     QCOMPARE(world.messages.takeOne().text.left(13), QStringLiteral("Files copied."));
     QCOMPARE(world.SongBackups.Count, backupsBefore + 1);
@@ -552,7 +555,7 @@ void TestTransfers::sampleCardRoundTrip()
     QVERIFY(row > 0);
     clickRow(form.sgBackupList, row);
     world.answerer.expect(RestoreDialog, confirmRestore(QStringLiteral("RETURNED")));
-    form.BitBtnCopyClick();
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     world.waitForScans();
     QVERIFY2(world.answerer.pending().isEmpty() && world.answerer.unexpected.isEmpty(),
              qPrintable(world.answerer.pending().join(u',') + u'/' + world.answerer.unexpected.join(u',') + u'/' + form.BitBtnCopy->text()));

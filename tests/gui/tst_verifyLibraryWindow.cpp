@@ -27,13 +27,6 @@ namespace {
 const QString ResultDialog = QStringLiteral("FormVerifyLibrary");
 const QString ProgressDialog = QStringLiteral("VerifyProgressDialog");
 
-bool backUp(const QString &library, const QString &song, const QString &name)
-{
-    BackupJob job(library, song, name);
-    job.prepare();
-    return job.finish(CopyInForeground(song, job.copyDestination(), {}, {}), 0).succeeded;
-}
-
 // A library of three backups: one intact, one with a byte flipped, one made
 // before backups had manifests.
 struct Library {

@@ -2,7 +2,11 @@
 #include "support/CardFixture.h"
 #include "support/TestSupport.h"
 
+#include "library/BackupManifest.h"
+#include "transfer/SongTransfers.h"
+
 #include <QDir>
+#include <QFile>
 
 namespace CardFixture {
 
@@ -70,6 +74,22 @@ QStringList songFolders(const Dravelle_Info &card)
     for (const SongListItem &item : card.Songs)
         names << item.SongFolder;
     return names;
+}
+
+bool backUp(const QString &library, const QString &song, const QString &name, const QDateTime &made)
+{
+    BackupJob job(library, song, name);
+    job.prepare();
+    if (!job.finish(CopyInForeground(song, job.copyDestination(), {}, {}), 0).succeeded)
+        return false;
+    if (!made.isValid())
+        return true;
+    const QString folder = library + u'/' + name;
+    BackupManifest manifest;
+    if (ReadBackupManifest(folder, manifest) != ManifestStatus::Read)
+        return false;
+    manifest.created = made;
+    return QFile::remove(folder + u'/' + QLatin1String(BackupManifestName)) && WriteBackupManifest(folder, manifest);
 }
 
 }  // namespace CardFixture

@@ -5,6 +5,7 @@
 #include "platform/Volumes.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QStringList>
 #include <QString>
 
@@ -35,5 +36,10 @@ Volume cardVolume(const QString &root, const QString &label = QStringLiteral("BO
 
 // The SongFolder of every song of a scanned card, in list order.
 QStringList songFolders(const Dravelle_Info &card);
+
+// Backs a card song up into `library` as Copy to PC does, with its manifest;
+// with `made` valid, the manifest says the backup was made then (so that a
+// date shown for it is known).
+bool backUp(const QString &library, const QString &song, const QString &name, const QDateTime &made = {});
 
 }  // namespace CardFixture

@@ -119,7 +119,24 @@ FaultShim faultShim()
     FaultShim shim;
     shim.arm = reinterpret_cast<int (*)(const char *)>(dlsym(RTLD_DEFAULT, "corvane_fault_arm"));
     shim.hits = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "corvane_fault_hits"));
+    shim.recordCalls = reinterpret_cast<int (*)(int)>(dlsym(RTLD_DEFAULT, "corvane_fault_record"));
+    shim.recordedCalls = reinterpret_cast<int (*)(char *, int)>(dlsym(RTLD_DEFAULT, "corvane_fault_recorded"));
     return shim;
+}
+
+QStringList FaultShim::recorded() const
+{
+    QByteArray log(1 << 20, '\0');
+    const int length = recordedCalls(log.data(), int(log.size()));
+    if (length < 0)
+        return {QStringLiteral("(the log of calls overflowed)")};
+    log.truncate(length);
+    return QFile::decodeName(log).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 static QStringList relativeEntries(const QString &root)

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // Shared by every test program.
@@ -38,13 +39,22 @@ bool makeFifo(const QString &path);
 
 // The fault shim (tests/faults/corvane_fault.c) when ctest preloads it into
 // the test: arm() takes a fault such as "eacces:open:<path part>" (null
-// disarms), hits() counts the faults that fired.
+// disarms), hits() counts the faults that fired. record(true) starts a new
+// log of the flushes and renames made from then on; recorded() returns it,
+// one call a line: "fsync <path>" or "rename <from> -> <to>".
 struct FaultShim {
     int (*arm)(const char *fault) = nullptr;
     int (*hits)() = nullptr;
-    bool loaded() const { return arm && hits; }
+    int (*recordCalls)(int on) = nullptr;
+    int (*recordedCalls)(char *buffer, int size) = nullptr;
+    bool loaded() const { return arm && hits && recordCalls && recordedCalls; }
+    void record(bool on) const { recordCalls(on ? 1 : 0); }
+    QStringList recorded() const;
 };
 FaultShim faultShim();
+
+// The names of a folder's entries (hidden ones too), sorted by name.
+QStringList entriesOf(const QString &folder);
 
 // The names and bytes of every entry of a tree (hidden ones too), to prove
 // that a tree was not changed.

@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "common/SettingsStore.h"
+#include "platform/MountWatcher.h"
 #include "app/dialogs/CopyFilesForm.h"
 
 #include <QApplication>
@@ -11,7 +12,12 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
 
 WindowFixture::WindowFixture()
 {
@@ -81,6 +87,24 @@ TForm1 &WindowFixture::createWindow(bool show, Scans scans, Dialogs dialogs)
     if (scans == Scans::Wait)
         waitForScans();
     return *m_form;
+}
+
+void WindowFixture::mountsChange()
+{
+    auto *watcher = m_form->findChild<MountWatcher *>();
+    QVERIFY(watcher);
+    QSignalSpy told(watcher, &MountWatcher::mountsChanged);
+    if (::geteuid() != 0) {
+        emit watcher->mountsChanged();
+        return;
+    }
+    const QString point = path(QStringLiteral("mount-table-change"));
+    QVERIFY(QDir().mkpath(point));
+    const QByteArray native = QFile::encodeName(point);
+    QVERIFY2(::mount("corvane-test", native.constData(), "tmpfs", 0, "size=64k") == 0, strerror(errno));
+    QVERIFY2(::umount2(native.constData(), 0) == 0, strerror(errno));
+    // The window's own handler is connected first: it has run once the spy saw the signal.
+    QTRY_VERIFY(told.count() > 0);
 }
 
 void WindowFixture::waitForScans()

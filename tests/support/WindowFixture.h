@@ -64,6 +64,11 @@ public:
     // anything that reads them again (a drive picked, a transfer, a change of
     // the volumes or of the library folder).
     void waitForScans();
+    // The system's mount table changes, as when a card is plugged in or
+    // pulled out, and the window's mount watcher tells the window. As root a
+    // small file system is really mounted and unmounted; otherwise the
+    // watcher's signal is sent for it. Returns once the window was told.
+    void mountsChange();
     TForm1 &form() { return *m_form; }
     FixedVolumeSource &volumeSource() { return *m_source; }
     void destroyWindow();
