@@ -433,9 +433,19 @@ void TestSongStates::safeOnlyByWhatTheLibraryHolds()
         QVERIFY(job.finish(outcome, false, QString(), QStringLiteral("Night"), 0).succeeded);
         break;
     }
-    case Change::ByHand:
+    case Change::ByHand: {
         QVERIFY(copyTree(world.song, world.library + QStringLiteral("/By hand/BR")));
+        // "B" made an hour earlier, so that the copy by hand is the newest
+        // backup of these bytes: the file system stamps a new folder with a
+        // coarse clock that can lag behind the time "B" recorded.
+        const QString folder = world.library + QStringLiteral("/B");
+        BackupManifest manifest;
+        QCOMPARE(ReadBackupManifest(folder, manifest), ManifestStatus::Read);
+        manifest.created = manifest.created.addSecs(-3600);
+        QVERIFY(QFile::remove(folder + u'/' + QLatin1String(BackupManifestName)));
+        QVERIFY(WriteBackupManifest(folder, manifest));
         break;
+    }
     case Change::ShiftBackupTimes: {
         const QString folder = world.library + QStringLiteral("/B");
         BackupManifest manifest;
