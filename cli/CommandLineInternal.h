@@ -84,6 +84,12 @@ private:
     int backups();
     int backup();
     int restore();
+    struct RestoreTexts {
+        bool writeName = false;  // a name was given: the window writes it only when typed
+        QString name;
+        QString title;
+    };
+    RestoreTexts restoreTexts(const QString &storedName, const QString &source, const QString &backupName) const;
     // restore with several backups, --card-of or --in-song-order.
     int restoreSeveral();
     int backupNew();

@@ -204,6 +204,40 @@ int CommandLine::backupNew()
     return runBatch(setup, songs);
 }
 
+// The song name and title a restore writes: those given, or the stored
+// name and the backup's title (else its folder name), as the window's dialog
+// offers them; refused with a usage error where the window would refuse them.
+CommandLine::RestoreTexts CommandLine::restoreTexts(const QString &storedName, const QString &source,
+                                                    const QString &backupName) const
+{
+    // The name is written only when one is given, as the window writes it
+    // only when it was typed.
+    const bool writeName = m_parser.isSet(m_name);
+    const QString name = writeName ? m_parser.value(m_name) : TrimControl(storedName);
+    QString title = m_parser.value(m_title);
+    if (!m_parser.isSet(m_title)) {
+        title = TrimControl(ReadSongTitle(source));
+        if (IsBlank(title))
+            title = TrimControl(backupName);
+    }
+    // What the window's boxes would not take: more than the song name's 8
+    // characters (nothing is cut without a word), a blank name (leaving
+    // --name out keeps the stored one), a title longer than Corvane keeps.
+    if (writeName && IsBlank(name))
+        throw UsageError{QStringLiteral("The song name cannot be blank; leave --name out to keep the stored name \"%1\".")
+                             .arg(TrimControl(storedName))};
+    if (writeName && name.size() > SongInfoLayout::SongNameLength)
+        throw UsageError{QStringLiteral("The song name \"%1\" is longer than %2 characters.")
+                             .arg(name)
+                             .arg(SongInfoLayout::SongNameLength)};
+    if (m_parser.isSet(m_title) && title.size() > MaxTitleCharacters)
+        throw UsageError{QStringLiteral("The title is longer than %1 characters, more than Corvane keeps of a title.")
+                             .arg(QLocale().toString(MaxTitleCharacters))};
+    if (const QString refusal = RestoreJob::textRefusal(writeName, name, title); !refusal.isEmpty())
+        throw UsageError{oneLine(refusal)};
+    return RestoreTexts{writeName, name, title};
+}
+
 int CommandLine::restore()
 {
     const QStringList positional = m_parser.positionalArguments();
@@ -233,31 +267,7 @@ int CommandLine::restore()
     if (storedName == QLatin1String("0"))
         return ExitFailed;  // the song information could not be read; ReadSongName has said so
 
-    // The name is written only when one is given, as the window writes it
-    // only when it was typed.
-    const bool writeName = m_parser.isSet(m_name);
-    const QString name = writeName ? m_parser.value(m_name) : TrimControl(storedName);
-    QString title = m_parser.value(m_title);
-    if (!m_parser.isSet(m_title)) {
-        title = TrimControl(ReadSongTitle(source));
-        if (IsBlank(title))
-            title = TrimControl(backupName);
-    }
-    // What the window's boxes would not take: more than the song name's 8
-    // characters (nothing is cut without a word), a blank name (leaving
-    // --name out keeps the stored one), a title longer than Corvane keeps.
-    if (writeName && IsBlank(name))
-        throw UsageError{QStringLiteral("The song name cannot be blank; leave --name out to keep the stored name \"%1\".")
-                             .arg(TrimControl(storedName))};
-    if (writeName && name.size() > SongInfoLayout::SongNameLength)
-        throw UsageError{QStringLiteral("The song name \"%1\" is longer than %2 characters.")
-                             .arg(name)
-                             .arg(SongInfoLayout::SongNameLength)};
-    if (m_parser.isSet(m_title) && title.size() > MaxTitleCharacters)
-        throw UsageError{QStringLiteral("The title is longer than %1 characters, more than Corvane keeps of a title.")
-                             .arg(QLocale().toString(MaxTitleCharacters))};
-    if (const QString refusal = RestoreJob::textRefusal(writeName, name, title); !refusal.isEmpty())
-        throw UsageError{oneLine(refusal)};
+    const RestoreTexts texts = restoreTexts(storedName, source, backupName);
 
     QJsonObject result{{QStringLiteral("kind"), QStringLiteral("restore")},
                        {QStringLiteral("backup"), backupName},
@@ -293,7 +303,8 @@ int CommandLine::restore()
                                   QStringLiteral("%1 -> %2").arg(backupName, QDir::toNativeSeparators(card.SongsDir)));
         }
     }
-    const TransferReport report = job.finish(outcome, writeName, name, title, QDateTime::currentSecsSinceEpoch() - start);
+    const TransferReport report = job.finish(outcome, texts.writeName, texts.name, texts.title,
+                                             QDateTime::currentSecsSinceEpoch() - start);
     // The slot may have changed when another restore took the chosen one.
     result.insert(QStringLiteral("destination"), job.destination());
     result.insert(QStringLiteral("slot"), QDir(job.destination()).dirName());
