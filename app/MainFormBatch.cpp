@@ -6,6 +6,7 @@
 #include "app/dialogs/BackupNewSongsForm.h"
 #include "app/dialogs/BatchRunProgress.h"
 #include "app/dialogs/CopyFilesForm.h"
+#include "app/widgets/WorkWithProgress.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "common/Messages.h"
@@ -15,13 +16,10 @@
 #include "transfer/Staging.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QThread>
 #include <atomic>
 #include <exception>
-#include <memory>
 
 namespace {
 
@@ -32,22 +30,15 @@ std::vector<BatchCandidate> planOffTheMainThread(const QString &songsDir, const 
 {
     std::vector<BatchCandidate> candidates;
     std::atomic_bool stop{false};
-    QEventLoop loop;
-    const std::unique_ptr<QThread> worker(QThread::create([&] {
-        try {
-            candidates = PlanBatchBackup(songsDir, songs, libraryDir, [&stop] { return stop.load(); });
-        } catch (const std::exception &error) {
-            *failure = QString::fromLocal8Bit(error.what());
-        }
-    }));
-    const auto joinWorker = qScopeGuard([&] {
-        stop = true;
-        worker->wait();
-    });
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec();
-    worker->wait();
+    RunOnWorker(
+        [&] {
+            try {
+                candidates = PlanBatchBackup(songsDir, songs, libraryDir, [&stop] { return stop.load(); });
+            } catch (const std::exception &error) {
+                *failure = QString::fromLocal8Bit(error.what());
+            }
+        },
+        [&stop] { stop = true; });
     return candidates;
 }
 

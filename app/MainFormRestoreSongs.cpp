@@ -6,6 +6,7 @@
 #include "app/WindowInputBlocker.h"
 #include "app/dialogs/BatchRunProgress.h"
 #include "app/dialogs/CopyFilesForm.h"
+#include "app/widgets/WorkWithProgress.h"
 #include "app/dialogs/RestoreSongsForm.h"
 #include "app/dialogs/VerifyLibraryForm.h"
 #include "card/BrDrive.h"
@@ -17,14 +18,10 @@
 #include "transfer/Staging.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QHash>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QThread>
 #include <atomic>
 #include <exception>
-#include <memory>
 
 namespace {
 
@@ -34,22 +31,15 @@ std::vector<RestoreCandidate> readCandidatesOffTheMainThread(const QString &libr
 {
     std::vector<RestoreCandidate> candidates;
     std::atomic_bool stop{false};
-    QEventLoop loop;
-    const std::unique_ptr<QThread> worker(QThread::create([&] {
-        try {
-            candidates = ReadRestoreCandidates(libraryDir, [&stop] { return stop.load(); });
-        } catch (const std::exception &error) {
-            *failure = QString::fromLocal8Bit(error.what());
-        }
-    }));
-    const auto joinWorker = qScopeGuard([&] {
-        stop = true;
-        worker->wait();
-    });
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec();
-    worker->wait();
+    RunOnWorker(
+        [&] {
+            try {
+                candidates = ReadRestoreCandidates(libraryDir, [&stop] { return stop.load(); });
+            } catch (const std::exception &error) {
+                *failure = QString::fromLocal8Bit(error.what());
+            }
+        },
+        [&stop] { stop = true; });
     return candidates;
 }
 
