@@ -3,6 +3,8 @@
 // FileCopier_posix.cpp or FileCopier_qt.cpp.
 #include "platform/FileCopyInternal.h"
 
+#include <QCoreApplication>
+
 namespace FileCopy {
 
 FileCopier::FileCopier() = default;
@@ -20,7 +22,7 @@ FileCopier::Buffer &FileCopier::buffer()
 
 QString FileCopier::mismatchText()
 {
-    return QStringLiteral("The copy read back from the medium differs from the original");
+    return QCoreApplication::translate("FileCopy", "The copy read back from the medium differs from the original");
 }
 
 }  // namespace FileCopy

@@ -360,6 +360,7 @@ FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSiz
     // too cost a sixth of the read-back's time.
     if (read != expectedSize || block.hashValue() != expectedChecksum) {
         result = failure(path, mismatchText());
+        result.differs = true;
         return Result::Failed;
     }
     return Result::Done;

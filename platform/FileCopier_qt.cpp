@@ -3,6 +3,7 @@
 // buffer.
 #include "platform/FileCopyInternal.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -100,7 +101,7 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
     out.setFileTime(timeBefore, QFileDevice::FileModificationTime);
 #ifdef Q_OS_WIN
     if (::_commit(out.handle()) != 0) {
-        result = Failure{destination, QStringLiteral("The file could not be written to its medium")};
+        result = Failure{destination, QCoreApplication::translate("FileCopy", "The file could not be written to its medium")};
         return Result::Failed;
     }
 #endif
@@ -148,6 +149,7 @@ FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSiz
     }
     if (read != expectedSize || block.hashValue() != expectedChecksum) {
         result = Failure{path, mismatchText()};
+        result.differs = true;
         return Result::Failed;
     }
     return Result::Done;

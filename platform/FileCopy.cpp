@@ -3,6 +3,8 @@
 // reached; the rest is in FileCopy_posix.cpp or FileCopy_qt.cpp.
 #include "platform/FileCopyInternal.h"
 
+#include <QCoreApplication>
+
 namespace FileCopy {
 
 QString withReason(const QString &message, const Failure &failure)
@@ -26,27 +28,28 @@ NativePath join(const NativePath &folder, const NativePath &name)
 
 QString shrankText()
 {
-    return QStringLiteral("The file became shorter while it was being copied");
+    return QCoreApplication::translate("FileCopy", "The file became shorter while it was being copied");
 }
 
 QString sizeChangedText(qint64 found, qint64 expected)
 {
-    return found < expected ? shrankText() : QStringLiteral("The file grew while it was being copied");
+    return found < expected ? shrankText() : QCoreApplication::translate("FileCopy", "The file grew while it was being copied");
 }
 
 QString copySizeText(qint64 found, qint64 expected)
 {
-    return QStringLiteral("The copy on the medium holds %1 bytes, the original %2").arg(found).arg(expected);
+    //: %1 and %2 are numbers of bytes.
+    return QCoreApplication::translate("FileCopy", "The copy on the medium holds %1 bytes, the original %2").arg(found).arg(expected);
 }
 
 QString notRegularText()
 {
-    return QStringLiteral("Not a regular file");
+    return QCoreApplication::translate("FileCopy", "Not a regular file");
 }
 
 QString changedText()
 {
-    return QStringLiteral("The file changed while it was being copied");
+    return QCoreApplication::translate("FileCopy", "The file changed while it was being copied");
 }
 
 }  // namespace FileCopy

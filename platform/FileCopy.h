@@ -42,6 +42,7 @@ struct Failure {
     QString path;
     QString errorText;
     int systemError = 0;  // the errno behind errorText, 0 when the text is Corvane's own
+    bool differs = false;  // a read-back found other bytes than were copied (FileCopier::verify)
     bool failed() const { return !errorText.isEmpty(); }
     explicit operator bool() const { return failed(); }
 };

@@ -4,6 +4,7 @@
 // rename, locks and tree removal.
 #include "platform/FileCopyInternal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,9 +42,9 @@ Failure checkFolder(const NativePath &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return Failure{path, QStringLiteral("No such file or directory")};
+        return Failure{path, QCoreApplication::translate("FileCopy", "No such file or directory")};
     if (!info.isDir())
-        return Failure{path, QStringLiteral("Not a directory")};
+        return Failure{path, QCoreApplication::translate("FileCopy", "Not a directory")};
     return {};
 }
 
@@ -53,7 +54,7 @@ Failure listFolder(const NativePath &folder, std::vector<Entry> &entries,
     entries.clear();
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable())
-        return Failure{folder, QStringLiteral("The folder cannot be read")};
+        return Failure{folder, QCoreApplication::translate("FileCopy", "The folder cannot be read")};
     const QFileInfoList infos = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QFileInfo &info : infos) {
         if (wanted && !wanted(info.fileName()))
@@ -75,9 +76,9 @@ Failure listFolder(const NativePath &folder, std::vector<Entry> &entries,
 Failure renameNoReplace(const NativePath &from, const NativePath &to)
 {
     if (pathTaken(to))
-        return Failure{to, QStringLiteral("File exists"), EEXIST};
+        return Failure{to, QCoreApplication::translate("FileCopy", "File exists"), EEXIST};
     if (!QDir().rename(from, to))
-        return Failure{from, QStringLiteral("The folder could not be renamed")};
+        return Failure{from, QCoreApplication::translate("FileCopy", "The folder could not be renamed")};
     return {};
 }
 
@@ -102,7 +103,7 @@ Failure copySymLink(const NativePath &source, const NativePath &destination)
 {
     QFile::remove(destination);
     if (!QFile::link(QFile::symLinkTarget(source), destination))
-        return Failure{destination, QStringLiteral("The link could not be created")};
+        return Failure{destination, QCoreApplication::translate("FileCopy", "The link could not be created")};
     return {};
 }
 
@@ -110,7 +111,7 @@ Failure makeFolder(const NativePath &path)
 {
     if (QFileInfo(path).isDir() || QDir().mkdir(path))
         return {};
-    return Failure{path, QStringLiteral("The folder could not be created")};
+    return Failure{path, QCoreApplication::translate("FileCopy", "The folder could not be created")};
 }
 
 void writeOutFileSystem(const NativePath &)
@@ -121,7 +122,7 @@ void writeOutFileSystem(const NativePath &)
 Failure syncFile(const NativePath &path)
 {
     if (!QFileInfo::exists(path))
-        return Failure{path, QStringLiteral("No such file or directory")};
+        return Failure{path, QCoreApplication::translate("FileCopy", "No such file or directory")};
     return {};
 }
 
@@ -134,7 +135,7 @@ Failure folderTime(const NativePath &path, FolderTime &time)
 {
     const QFileInfo info(path);
     if (!info.isDir())
-        return Failure{path, QStringLiteral("Not a directory")};
+        return Failure{path, QCoreApplication::translate("FileCopy", "Not a directory")};
     const qint64 ms = info.lastModified().toMSecsSinceEpoch();
     time.seconds = ms / 1000;
     time.nanoseconds = (ms % 1000) * 1000000;

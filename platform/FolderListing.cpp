@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FolderListing.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -26,12 +27,12 @@ bool FolderListingInternal::failWithErrno(QString *errorText, int error)
 
 QString FolderListingInternal::notRegularText()
 {
-    return QStringLiteral("Not a regular file");
+    return QCoreApplication::translate("FolderListing", "Not a regular file");
 }
 
 QString FolderListingInternal::symbolicLinkText()
 {
-    return QStringLiteral("Is a symbolic link");
+    return QCoreApplication::translate("FolderListing", "Is a symbolic link");
 }
 
 namespace {
