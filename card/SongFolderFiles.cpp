@@ -7,6 +7,7 @@
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringConverter>
 #include <algorithm>
@@ -205,7 +206,8 @@ QString ReadSongName(const QString &folder, MessagePresenter &messages)
     const FolderListing listing(folder, FolderListing::Times::Skip);
     QByteArray info;
     if (!ReadSongInfoBytes(listing, info)) {
-        messages.error(QStringLiteral("Couldn't open songinfo file in ") + folder);
+        //: %1 is the song's folder.
+        messages.error(QCoreApplication::translate("SongFolderFiles", "Couldn't open songinfo file in %1").arg(folder));
         return QStringLiteral("0");
     }
     return FixedText(info, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength);
