@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TextHelpers.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTime>
 
@@ -131,16 +132,20 @@ QString ElapsedTimeText(qint64 seconds)
 
 QString SongsStatusText(int songs, qint64 totalBytes)
 {
-    return QStringLiteral(" %1 Song%2     Total Size: %3")
-        .arg(songs)
-        .arg(songs == 1 ? QString() : QStringLiteral("s"), FormatSize(totalBytes, 0));
+    if (songs == 1)
+        //: The status line under a list of songs; %1 is 1, %2 a size with its unit ("12 MB"). Keep the blanks.
+        return QCoreApplication::translate("TextHelpers", " %1 Song     Total Size: %2").arg(songs).arg(FormatSize(totalBytes, 0));
+    //: The status line under a list of songs; %1 is a number of songs other than 1, %2 a size with its unit
+    //: ("12 MB"). Keep the blanks.
+    return QCoreApplication::translate("TextHelpers", " %1 Songs     Total Size: %2").arg(songs).arg(FormatSize(totalBytes, 0));
 }
 
 QString BuildTimeText(const char *buildDate, const char *buildTime)
 {
     const QTime time = QTime::fromString(QString::fromLatin1(buildTime), QStringLiteral("HH:mm:ss"));
-    return QString::fromLatin1(buildDate) + QStringLiteral(" at ")
-        + QLocale(QLocale::English).toString(time, QStringLiteral("h:mm AP"));
+    //: When the program was built: %1 is the date ("Oct  6 2011"), %2 the time ("9:49 PM").
+    return QCoreApplication::translate("TextHelpers", "%1 at %2")
+        .arg(QString::fromLatin1(buildDate), QLocale(QLocale::English).toString(time, QStringLiteral("h:mm AP")));
 }
 
 QString BackupDateText(const QDateTime &date)
