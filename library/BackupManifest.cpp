@@ -5,6 +5,7 @@
 #include "platform/FileCopy.h"
 #include "platform/FolderListing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,22 +99,24 @@ bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifes
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (document.isNull())
-        return fail(error, QStringLiteral("It is not valid JSON (%1)").arg(parseError.errorString()));
+        //: %1 is the JSON parser's own description of the fault.
+        return fail(error, QCoreApplication::translate("BackupManifest", "It is not valid JSON (%1)").arg(parseError.errorString()));
     if (!document.isObject())
-        return fail(error, QStringLiteral("It is not a backup manifest"));
+        return fail(error, QCoreApplication::translate("BackupManifest", "It is not a backup manifest"));
     const QJsonObject root = document.object();
     const QJsonValue formatValue = root.value(QStringLiteral("format"));
     if (!formatValue.isDouble())
-        return fail(error, QStringLiteral("It is not a backup manifest"));
+        return fail(error, QCoreApplication::translate("BackupManifest", "It is not a backup manifest"));
     // A later format may mean something else by the same fields. The number
     // is given as written (as closely as a double keeps it), never rounded
     // into a format this version does read.
     if (formatValue.toDouble() != double(BackupManifestFormat))
-        return fail(error, QStringLiteral("Its format %1 is not one this version of Corvane reads")
+        //: %1 is the manifest's format number.
+        return fail(error, QCoreApplication::translate("BackupManifest", "Its format %1 is not one this version of Corvane reads")
                                .arg(numberText(formatValue.toDouble())));
     const QJsonValue filesValue = root.value(QStringLiteral("files"));
     if (!filesValue.isArray())
-        return fail(error, QStringLiteral("It lists no files"));
+        return fail(error, QCoreApplication::translate("BackupManifest", "It lists no files"));
 
     BackupManifest read;
     read.format = formatValue.toInt();
@@ -135,12 +138,13 @@ bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifes
         if (file.path.isEmpty() || !size.isDouble() || cleaned != file.path
             || cleaned.startsWith(QLatin1String("../")) || cleaned == QLatin1String("..")
             || QDir::isAbsolutePath(cleaned))
-            return fail(error, QStringLiteral("It lists a file it does not describe properly"));
+            return fail(error, QCoreApplication::translate("BackupManifest", "It lists a file it does not describe properly"));
         // Only a whole number of bytes that a file can have; anything else
         // would be turned into some other number by the conversion.
         const double bytes = size.toDouble();
         if (!(bytes >= 0 && bytes <= MaxFileSize && std::floor(bytes) == bytes))
-            return fail(error, QStringLiteral("It lists the file \"%1\" with the size %2, which is not a whole number "
+            //: %1 is a file's path inside the backup, %2 the size (a number) the manifest gives it.
+            return fail(error, QCoreApplication::translate("BackupManifest", "It lists the file \"%1\" with the size %2, which is not a whole number "
                                               "of bytes that a file can have").arg(file.path, numberText(bytes)));
         file.size = qint64(bytes);
         file.modified = timeOf(entry.value(QStringLiteral("modified")));
@@ -149,7 +153,7 @@ bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifes
             bool ok = false;
             file.xxh3 = entry.value(QStringLiteral("xxh3")).toString().toULongLong(&ok, 16);
             if (!ok)
-                return fail(error, QStringLiteral("It lists a file without a checksum"));
+                return fail(error, QCoreApplication::translate("BackupManifest", "It lists a file without a checksum"));
         }
         read.files.push_back(std::move(file));
     }
@@ -168,7 +172,7 @@ ManifestStatus readListedManifest(const FolderListing &folder, QByteArray &bytes
         return ManifestStatus::Missing;
     if (entry->isDir || entry->isSymLink
         || !ReadFileStart(folder.nativePathOf(*entry), MaxManifestBytes + 1, bytes, &size)) {
-        fail(error, QStringLiteral("It is not a regular file that can be read"));
+        fail(error, QCoreApplication::translate("BackupManifest", "It is not a regular file that can be read"));
         return ManifestStatus::Unreadable;
     }
     return ManifestStatus::Read;
@@ -177,7 +181,7 @@ ManifestStatus readListedManifest(const FolderListing &folder, QByteArray &bytes
 ManifestStatus parseManifest(const QByteArray &bytes, qint64 size, BackupManifest &manifest, QString *error)
 {
     if (size > MaxManifestBytes) {
-        fail(error, QStringLiteral("It is far too large to be a backup manifest"));
+        fail(error, QCoreApplication::translate("BackupManifest", "It is far too large to be a backup manifest"));
         return ManifestStatus::Unreadable;
     }
     if (!BackupManifest::fromJson(bytes, manifest, error))
@@ -242,17 +246,17 @@ bool FileChecksum(const QString &path, quint64 &checksum, qint64 &size, QString 
 {
     const QFileInfo info(path);
     if (info.isSymLink())
-        return fail(error, QStringLiteral("Is a symbolic link"));
+        return fail(error, QCoreApplication::translate("BackupManifest", "Is a symbolic link"));
     if (!info.exists())
-        return fail(error, QStringLiteral("No such file or directory"));
+        return fail(error, QCoreApplication::translate("BackupManifest", "No such file or directory"));
     if (!info.isFile())
-        return fail(error, QStringLiteral("Not a regular file"));
+        return fail(error, QCoreApplication::translate("BackupManifest", "Not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(error, file.errorString());
     const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> hash(XXH3_createState(), &XXH3_freeState);
     if (!hash)
-        return fail(error, QStringLiteral("There is not enough memory"));
+        return fail(error, QCoreApplication::translate("BackupManifest", "There is not enough memory"));
     XXH3_64bits_reset(hash.get());
     QByteArray block(ChecksumBlock, Qt::Uninitialized);
     qint64 read = 0;

@@ -6,6 +6,7 @@
 #include "platform/FileCopy.h"
 #include "platform/FolderListing.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <algorithm>
@@ -58,7 +59,8 @@ struct Planned {
 
 QString sizeText(qint64 actual, qint64 expected)
 {
-    return QStringLiteral("It holds %1 bytes; the backup was made with %2.").arg(actual).arg(expected);
+    //: %1 and %2 are numbers of bytes.
+    return QCoreApplication::translate("BackupVerification", "It holds %1 bytes; the backup was made with %2.").arg(actual).arg(expected);
 }
 
 }  // namespace
@@ -67,53 +69,72 @@ QString VerdictText(BackupVerdict::Status status)
 {
     switch (status) {
     case BackupVerdict::Status::Intact:
-        return QStringLiteral("intact");
+        //: A backup's result of the check, shown in a narrow column.
+        return QCoreApplication::translate("BackupVerification", "intact");
     case BackupVerdict::Status::Damaged:
-        return QStringLiteral("damaged");
+        //: A backup's result of the check, shown in a narrow column.
+        return QCoreApplication::translate("BackupVerification", "damaged");
     case BackupVerdict::Status::WithoutManifest:
-        return QStringLiteral("without manifest");
+        //: A backup's result of the check, shown in a narrow column.
+        return QCoreApplication::translate("BackupVerification", "without manifest");
     case BackupVerdict::Status::Empty:
-        return QStringLiteral("empty");
+        //: A backup's result of the check, shown in a narrow column.
+        return QCoreApplication::translate("BackupVerification", "empty");
     case BackupVerdict::Status::NotChecked:
-        return QStringLiteral("could not be checked");
+        //: A backup's result of the check, shown in a narrow column.
+        return QCoreApplication::translate("BackupVerification", "could not be checked");
     case BackupVerdict::Status::NotFound:
         break;
     }
-    return QStringLiteral("not found");
+    //: A backup's result of the check, shown in a narrow column.
+    return QCoreApplication::translate("BackupVerification", "not found");
 }
 
 QString DamageKindText(FileDamage::Kind kind)
 {
     switch (kind) {
     case FileDamage::Kind::Missing:
-        return QStringLiteral("missing");
+        //: What is wrong with a file of a backup, shown in brackets after its path.
+        return QCoreApplication::translate("BackupVerification", "missing");
     case FileDamage::Kind::Size:
-        return QStringLiteral("size");
+        //: What is wrong with a file of a backup, shown in brackets after its path.
+        return QCoreApplication::translate("BackupVerification", "size");
     case FileDamage::Kind::Content:
-        return QStringLiteral("content");
+        //: What is wrong with a file of a backup, shown in brackets after its path.
+        return QCoreApplication::translate("BackupVerification", "content");
     case FileDamage::Kind::Unreadable:
-        return QStringLiteral("unreadable");
+        //: What is wrong with a file of a backup, shown in brackets after its path.
+        return QCoreApplication::translate("BackupVerification", "unreadable");
     case FileDamage::Kind::Unexpected:
-        return QStringLiteral("unexpected");
+        //: What is wrong with a file of a backup, shown in brackets after its path.
+        return QCoreApplication::translate("BackupVerification", "unexpected");
     case FileDamage::Kind::Manifest:
         break;
     }
-    return QStringLiteral("manifest");
+    //: What is wrong with a file of a backup, shown in brackets after its path: its manifest cannot be read.
+    return QCoreApplication::translate("BackupVerification", "manifest");
 }
 
 QString VerificationSummary::heading() const
 {
     const int checked = int(backups.size()) - notFound;
-    QString text = QStringLiteral("%1 %2 checked: %3 intact, %4 damaged")
-                       .arg(checked)
-                       .arg(checked == 1 ? QStringLiteral("backup") : QStringLiteral("backups"))
-                       .arg(intact)
-                       .arg(damaged);
+    QString text;
+    if (checked == 1)
+        //: %1 is 1; %2 and %3 are numbers of backups. The sentence goes on with the counts that follow.
+        text = QCoreApplication::translate("BackupVerification", "%1 backup checked: %2 intact, %3 damaged");
+    else
+        //: %1 is a number of backups other than 1; %2 and %3 are numbers of backups. The sentence goes on with the
+        //: counts that follow.
+        text = QCoreApplication::translate("BackupVerification", "%1 backups checked: %2 intact, %3 damaged");
+    text = text.arg(checked).arg(intact).arg(damaged);
     if (empty > 0)
-        text += QStringLiteral(", %1 empty").arg(empty);
-    text += QStringLiteral(", %1 without manifest").arg(withoutManifest);
+        //: Goes on the sentence "%1 backups checked: ..."; %1 is a number of backups.
+        text += QCoreApplication::translate("BackupVerification", ", %1 empty").arg(empty);
+    //: Goes on the sentence "%1 backups checked: ..."; %1 is a number of backups.
+    text += QCoreApplication::translate("BackupVerification", ", %1 without manifest").arg(withoutManifest);
     if (notChecked > 0)
-        text += QStringLiteral(", %1 could not be checked").arg(notChecked);
+        //: Goes on the sentence "%1 backups checked: ..."; %1 is a number of backups.
+        text += QCoreApplication::translate("BackupVerification", ", %1 could not be checked").arg(notChecked);
     return text + u'.';
 }
 
@@ -122,17 +143,21 @@ QString VerificationSummary::text() const
     QString text = heading();
     for (const BackupVerdict &verdict : backups) {
         if (verdict.status == BackupVerdict::Status::NotFound)
-            text += QStringLiteral("\nThere is no backup \"%1\".").arg(verdict.backupName);
+            //: %1 is a backup's folder name.
+            text += QCoreApplication::translate("BackupVerification", "\nThere is no backup \"%1\".").arg(verdict.backupName);
         if (verdict.status == BackupVerdict::Status::Empty)
-            text += QStringLiteral("\n%1: It holds no song: its manifest records no file.").arg(verdict.backupName);
+            //: %1 is a backup's folder name.
+            text += QCoreApplication::translate("BackupVerification", "\n%1: It holds no song: its manifest records no file.").arg(verdict.backupName);
         if (verdict.status == BackupVerdict::Status::NotChecked)
-            text += QStringLiteral("\n%1: It could not be checked: %2").arg(verdict.backupName, verdict.reason);
+            //: %1 is a backup's folder name, %2 the reason (one sentence).
+            text += QCoreApplication::translate("BackupVerification", "\n%1: It could not be checked: %2").arg(verdict.backupName, verdict.reason);
         for (const FileDamage &damage : verdict.damage)
-            text += QStringLiteral("\n%1/%2 (%3): %4")
+            //: %1 is a backup's folder name, %2 a file's path in it, %3 what is wrong (a word such as "missing"), %4 one sentence saying it.
+            text += QCoreApplication::translate("BackupVerification", "\n%1/%2 (%3): %4")
                         .arg(verdict.backupName, damage.path, DamageKindText(damage.kind), damage.detail);
     }
     if (cancelled)
-        text += QStringLiteral("\nThe check was cancelled before every backup was checked.");
+        text += QCoreApplication::translate("BackupVerification", "\nThe check was cancelled before every backup was checked.");
     return text;
 }
 
@@ -235,7 +260,7 @@ private:
         }
         if (!backup.folder.isValid()) {
             verdict.status = BackupVerdict::Status::NotChecked;
-            verdict.reason = QStringLiteral("Its folder cannot be read.");
+            verdict.reason = QCoreApplication::translate("BackupVerification", "Its folder cannot be read.");
             return true;
         }
         if (backup.status == ManifestStatus::Missing) {
@@ -244,7 +269,8 @@ private:
         }
         if (backup.status == ManifestStatus::Unreadable) {
             verdict.damage.push_back(FileDamage{QLatin1String(BackupManifestName), FileDamage::Kind::Manifest,
-                                                QStringLiteral("The manifest cannot be read: %1.")
+                                                //: %1 is the reason, a sentence that starts in lower case.
+                                                QCoreApplication::translate("BackupVerification", "The manifest cannot be read: %1.")
                                                     .arg(backup.manifestError.left(1).toLower() + backup.manifestError.mid(1))});
             return true;
         }
@@ -273,7 +299,7 @@ private:
         std::sort(unexpected.begin(), unexpected.end());
         for (const QString &path : unexpected)
             verdict.damage.push_back(FileDamage{songPath(path), FileDamage::Kind::Unexpected,
-                                                QStringLiteral("It is in the backup but not in its manifest.")});
+                                                QCoreApplication::translate("BackupVerification", "It is in the backup but not in its manifest.")});
         // Nothing recorded and nothing there: no song to restore.
         if (backup.manifest.files.empty() && verdict.damage.empty())
             verdict.status = BackupVerdict::Status::Empty;
@@ -295,11 +321,11 @@ private:
         const bool read = entry && entry->isLink == file.isLink && entry->size == file.size && !file.isLink;
         report(read);
         if (!entry) {
-            verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Missing, QStringLiteral("It is not in the backup.")});
+            verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Missing, QCoreApplication::translate("BackupVerification", "It is not in the backup.")});
         } else if (entry->isLink != file.isLink) {
             verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Content,
-                                                file.isLink ? QStringLiteral("It was a link and is not one now.")
-                                                            : QStringLiteral("It is a link now.")});
+                                                file.isLink ? QCoreApplication::translate("BackupVerification", "It was a link and is not one now.")
+                                                            : QCoreApplication::translate("BackupVerification", "It is a link now.")});
         } else if (entry->size != file.size) {
             verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Size, sizeText(entry->size, file.size)});
         } else if (file.isLink) {
@@ -321,9 +347,9 @@ private:
             case FileCopy::FileCopier::Result::Stopped:
                 return false;
             case FileCopy::FileCopier::Result::Failed:
-                if (failure.errorText == FileCopy::FileCopier::mismatchText())
+                if (failure.differs)
                     verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Content,
-                                                        QStringLiteral("Its bytes differ from those backed up.")});
+                                                        QCoreApplication::translate("BackupVerification", "Its bytes differ from those backed up.")});
                 else
                     verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Unreadable, failure.errorText + u'.'});
                 break;

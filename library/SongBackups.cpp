@@ -6,6 +6,7 @@
 #include "common/SettingsStore.h"
 #include "platform/FolderListing.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -159,5 +160,6 @@ int CompareBackupSize(const cSongBackups &backups, const SongBackupsListItem &a,
 
 QString CannotCreateLibraryText(const QString &libraryDir)
 {
-    return QStringLiteral("Cannot create song library directory ") + libraryDir + u'.';
+    //: %1 is the folder's path.
+    return QCoreApplication::translate("SongBackups", "Cannot create song library directory %1.").arg(libraryDir);
 }

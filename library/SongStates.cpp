@@ -6,6 +6,7 @@
 #include "library/SongBackups.h"
 #include "platform/FolderListing.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
@@ -245,12 +246,14 @@ bool readChecksums(const QString &root, Tree &tree, QString *problem)
         QString error;
         if (!FileChecksum(root + file.path, file.xxh3, size, &error)) {
             if (problem)
-                *problem = QStringLiteral("Could not read \"%1\": %2.").arg(root + file.path, error);
+                //: %1 is a file's path, %2 the system's reason.
+                *problem = QCoreApplication::translate("SongStates", "Could not read \"%1\": %2.").arg(root + file.path, error);
             return false;
         }
         if (size != file.size) {
             if (problem)
-                *problem = QStringLiteral("\"%1\" changed while it was read.").arg(root + file.path);
+                //: %1 is a file's path.
+                *problem = QCoreApplication::translate("SongStates", "\"%1\" changed while it was read.").arg(root + file.path);
             return false;
         }
         file.hasChecksum = true;
@@ -296,17 +299,22 @@ QString SongStateText(SongState state)
 {
     switch (state) {
     case SongState::BackedUp:
-        return QStringLiteral("backed up");
+        //: A song's state, shown in the narrow State column of the card's songs.
+        return QCoreApplication::translate("SongStates", "backed up");
     case SongState::ChangedSinceBackup:
-        return QStringLiteral("changed since backup");
+        //: A song's state, shown in the narrow State column of the card's songs.
+        return QCoreApplication::translate("SongStates", "changed since backup");
     case SongState::MaybeBackedUp:
-        return QStringLiteral("maybe backed up");
+        //: A song's state, shown in the narrow State column of the card's songs.
+        return QCoreApplication::translate("SongStates", "maybe backed up");
     case SongState::BackupDamaged:
-        return QStringLiteral("backup damaged");
+        //: A song's state, shown in the narrow State column of the card's songs.
+        return QCoreApplication::translate("SongStates", "backup damaged");
     case SongState::NotBackedUp:
         break;
     }
-    return QStringLiteral("not backed up");
+    //: A song's state, shown in the narrow State column of the card's songs.
+    return QCoreApplication::translate("SongStates", "not backed up");
 }
 
 namespace {
