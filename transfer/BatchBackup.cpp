@@ -7,6 +7,7 @@
 #include "platform/FolderListing.h"
 #include "transfer/SongTransfers.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 QString DefaultBackupName(const QString &libraryDir, const SongListItem &song, const QString &cardSongFolder,
@@ -32,23 +33,37 @@ QString DefaultBackupName(const QString &libraryDir, const SongListItem &song, c
 QString BatchSummaryText(const BatchTally &tally)
 {
     const auto songs = [](int count) {
-        return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("song") : QStringLiteral("songs"));
+        if (count == 1)
+            //: %1 is 1.
+            return QCoreApplication::translate("BatchBackup", "%1 song").arg(count);
+        //: %1 is a number of songs other than 1.
+        return QCoreApplication::translate("BatchBackup", "%1 songs").arg(count);
     };
     if (tally.wanted == 0)
-        return tally.restore ? QStringLiteral("No backup was chosen; nothing to do.")
-                             : QStringLiteral("Every song on the card is backed up; nothing to do.");
-    QString summary = QStringLiteral("%1 of %2 %3")
-                          .arg(tally.backedUp)
-                          .arg(songs(tally.wanted), tally.restore ? QStringLiteral("restored") : QStringLiteral("backed up"));
+        return tally.restore ? QCoreApplication::translate("BatchBackup", "No backup was chosen; nothing to do.")
+                             : QCoreApplication::translate("BatchBackup", "Every song on the card is backed up; nothing to do.");
+    QString summary;
+    if (tally.restore)
+        //: %1 is a number, %2 "%1 song" or "%1 songs" (how many were to be restored).
+        summary = QCoreApplication::translate("BatchBackup", "%1 of %2 restored");
+    else
+        //: %1 is a number, %2 "%1 song" or "%1 songs" (how many were to be backed up).
+        summary = QCoreApplication::translate("BatchBackup", "%1 of %2 backed up");
+    summary = summary.arg(tally.backedUp).arg(songs(tally.wanted));
     if (tally.failed)
-        summary += QStringLiteral(", %1 failed").arg(tally.failed);
+        //: Goes on "%1 of %2 backed up" or "... restored"; %1 is a number of songs.
+        summary += QCoreApplication::translate("BatchBackup", ", %1 failed").arg(tally.failed);
     summary += u'.';
     if (tally.cancelled) {
-        summary += QStringLiteral(" Cancelled");
+        //: Follows the summary's first sentence; one of the two texts below may follow it before the full stop.
+        summary += QCoreApplication::translate("BatchBackup", " Cancelled");
         if (tally.cutOff)
-            summary += QStringLiteral(": the song being copied was not kept");
+            //: Follows " Cancelled".
+            summary += QCoreApplication::translate("BatchBackup", ": the song being copied was not kept");
         if (tally.notStarted > 0)
-            summary += QStringLiteral("%1 %2 not started")
+            //: Follows " Cancelled" or " Cancelled: the song being copied was not kept". %1 is ":" after the first
+            //: and "," after the second; %2 is "%1 song" or "%1 songs".
+            summary += QCoreApplication::translate("BatchBackup", "%1 %2 not started")
                            .arg(tally.cutOff ? QStringLiteral(",") : QStringLiteral(":"), songs(tally.notStarted));
         summary += u'.';
     }

@@ -10,6 +10,7 @@
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -60,7 +61,8 @@ RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &
         return candidate;
     }
     if (!DirectoryExists(candidate.source)) {
-        candidate.refusal = QStringLiteral("The song backup \"%1\" holds no BR folder.").arg(name);
+        //: %1 is the backup's folder name.
+        candidate.refusal = QCoreApplication::translate("BatchRestore", "The song backup \"%1\" holds no BR folder.").arg(name);
         return candidate;
     }
     candidate.size = FolderSize(candidate.source).bytes;

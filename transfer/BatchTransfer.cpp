@@ -7,6 +7,7 @@
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 #include <new>
@@ -35,7 +36,7 @@ void backUp(const BatchSetup &setup, BatchSongResult &result, const CopyStep &co
             result.report = failedBeforeCopy(refusal, job.songFolder());
         } else if (job.nameTaken()) {
             // Made since the run was planned (by another program, say).
-            result.report = failedBeforeCopy(QStringLiteral("That folder already exists."), job.songFolder());
+            result.report = failedBeforeCopy(QCoreApplication::translate("BatchTransfer", "That folder already exists."), job.songFolder());
         } else {
             job.prepare();
             const qint64 start = QDateTime::currentSecsSinceEpoch();
@@ -45,7 +46,7 @@ void backUp(const BatchSetup &setup, BatchSongResult &result, const CopyStep &co
     } catch (const CorvaneError &error) {
         result.report = failedBeforeCopy(error.message(), job.songFolder());
     } catch (const std::bad_alloc &) {
-        result.report = failedBeforeCopy(QStringLiteral("There is not enough memory to copy it."), job.songFolder());
+        result.report = failedBeforeCopy(QCoreApplication::translate("BatchTransfer", "There is not enough memory to copy it."), job.songFolder());
     }
 }
 
@@ -83,23 +84,24 @@ void restore(const BatchSetup &setup, BatchSongResult &result, const CopyStep &c
     } catch (const CorvaneError &error) {
         result.report = failedBeforeCopy(error.message(), job.destination());
     } catch (const std::bad_alloc &) {
-        result.report = failedBeforeCopy(QStringLiteral("There is not enough memory to copy it."), job.destination());
+        result.report = failedBeforeCopy(QCoreApplication::translate("BatchTransfer", "There is not enough memory to copy it."), job.destination());
     }
     result.destination = job.destination();
 }
 
 // One line of the summary for a song that failed: the report without the
-// sentence that every failure starts with.
+// sentence that every failure starts with (a paragraph of its own, made by
+// the same function in whatever language).
 QString failureLine(const BatchSongResult &result, bool restoring)
 {
     QStringList paragraphs = result.report.text.split(QStringLiteral("\r\n\r\n"), Qt::SkipEmptyParts);
-    const QString opening = restoring ? QStringLiteral("The song was not restored.") : QStringLiteral("The song was not backed up.");
-    paragraphs.removeAll(opening);
+    paragraphs.removeAll(SongNotTransferredText(restoring));
     for (QString &paragraph : paragraphs)
         paragraph.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     if (restoring)
         return QStringLiteral("\"%1\": %2").arg(result.song.shownName, paragraphs.join(u' '));
-    return QStringLiteral("%1 into \"%2\": %3").arg(result.song.shownName, result.song.name, paragraphs.join(u' '));
+    //: A song that failed to be backed up: %1 is the card's song folder, %2 the backup's name, %3 what went wrong.
+    return QCoreApplication::translate("BatchTransfer", "%1 into \"%2\": %3").arg(result.song.shownName, result.song.name, paragraphs.join(u' '));
 }
 
 }  // namespace
@@ -107,14 +109,16 @@ QString failureLine(const BatchSongResult &result, bool restoring)
 QString BatchSpaceRefusal(const std::vector<BatchSong> &songs, qint64 freeBytes, const QString &driveName)
 {
     if (freeBytes == -1)
-        return QStringLiteral("Couldn't determine free space for drive \"") + driveName + u'"';
+        //: %1 is the card's folder.
+        return QCoreApplication::translate("BatchTransfer", "Couldn't determine free space for drive \"%1\"").arg(driveName);
     qint64 needed = 0;
     for (const BatchSong &song : songs)
         needed += qMax<qint64>(song.size, 0);
     if (quint64(freeBytes) > quint64(needed))
         return {};
-    return QStringLiteral("Insufficent space on drive ") + driveName + QStringLiteral(".        \r\n\r\nNeeded: ")
-        + FormatSize(needed, 0) + QStringLiteral("\r\nAvailable: ") + FormatSize(freeBytes, 0);
+    //: %1 is the card's folder, %2 and %3 sizes with their unit ("12 MB"). Keep the blanks and line breaks.
+    return QCoreApplication::translate("BatchTransfer", "Insufficent space on drive %1.        \r\n\r\nNeeded: %2\r\nAvailable: %3")
+        .arg(driveName, FormatSize(needed, 0), FormatSize(freeBytes, 0));
 }
 
 BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, const BatchHooks &hooks)

@@ -3,6 +3,7 @@
 
 #include "platform/FileCopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -54,7 +55,7 @@ Failure walkTree(const NativePath &root, const NativePath &relative, TreeTotals 
         const NativePath path = FileCopy::join(relative, entry.name);
         if (entry.kind == EntryKind::Other && plan)
             return Failure{FileCopy::fromNative(FileCopy::join(root, path)),
-                           QStringLiteral("Not a regular file, folder or link")};
+                           QCoreApplication::translate("FolderCopier", "Not a regular file, folder or link")};
         if (plan)
             plan->push_back(PlannedEntry{path, entry.kind, entry.size});
         if (entry.kind == EntryKind::Folder) {
@@ -93,11 +94,11 @@ QString exceptionText(const std::exception_ptr &error)
     try {
         std::rethrow_exception(error);
     } catch (const std::bad_alloc &) {
-        return QStringLiteral("There is not enough memory to copy it");
+        return QCoreApplication::translate("FolderCopier", "There is not enough memory to copy it");
     } catch (const std::exception &caught) {
         return QString::fromLocal8Bit(caught.what());
     } catch (...) {
-        return QStringLiteral("An unexpected error stopped the copy");
+        return QCoreApplication::translate("FolderCopier", "An unexpected error stopped the copy");
     }
 }
 
@@ -268,16 +269,17 @@ QString CopyOutcome::describe() const
 {
     switch (status) {
     case Status::Done:
-        return QStringLiteral("The copy is complete.");
+        return QCoreApplication::translate("FolderCopier", "The copy is complete.");
     case Status::Cancelled:
-        return QStringLiteral("The copy was cancelled.");
+        return QCoreApplication::translate("FolderCopier", "The copy was cancelled.");
     case Status::Failed:
         break;
     }
     QString reason = errorText;
     if (!reason.endsWith(u'.'))
         reason += u'.';
-    return QStringLiteral("Could not copy \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
+    //: %1 is a file's path, %2 the reason (a sentence).
+    return QCoreApplication::translate("FolderCopier", "Could not copy \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 FolderCopier::FolderCopier(QString sourceDir, QString destDir, QObject *parent)
@@ -484,7 +486,8 @@ bool FolderCopier::countCopy(Run &run)
         return failed(run, failure);
     if (copied.files != run.totals.files || copied.bytes != run.totals.bytes) {
         return failed(run, Failure{m_destDir,
-                                   QStringLiteral("The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes")
+                                   //: %1 and %3 are numbers of files, %2 and %4 numbers of bytes.
+                                   QCoreApplication::translate("FolderCopier", "The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes")
                                        .arg(copied.files)
                                        .arg(copied.bytes)
                                        .arg(run.totals.files)

@@ -13,6 +13,7 @@
 #include "platform/Sync.h"
 #include "transfer/SongSlots.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -46,33 +47,54 @@ TransferReport failedReport(const CopyOutcome &outcome, QString text)
 }
 
 // The text of a copy that failed or a name that could not be given, for the
-// song `what` ("backed up", "restored") at `finalPath`.
+// song backed up or restored (`restoring`) at `finalPath`.
 QString failureText(const CopyOutcome &outcome, const FileCopy::Failure &renamed, const StagingFolder &staging,
-                    const QString &finalPath, const QString &what)
+                    const QString &finalPath, bool restoring)
 {
-    const QString notDone = QStringLiteral("The song was not %1.").arg(what);
+    const QString notDone = SongNotTransferredText(restoring);
     if (outcome.status == CopyOutcome::Status::Cancelled)
-        return QStringLiteral("The copy was cancelled. ") + notDone;
+        //: Followed by "The song was not backed up." or "The song was not restored.". Keep the blank at the end.
+        return QCoreApplication::translate("SongTransfers", "The copy was cancelled. ") + notDone;
     if (!outcome.succeeded())
         return notDone + QStringLiteral("\r\n\r\n") + staging.asFinal(outcome.describe(), finalPath);
     // Corvane's own check after the rename (no system error) says all there is to say.
     if (renamed.systemError == 0)
         return notDone + QStringLiteral("\r\n\r\n") + renamed.errorText + u'.';
+    if (renamed.systemError == EEXIST && restoring)
+        //: %1 is the folder's path.
+        return QCoreApplication::translate("SongTransfers", "The song was not restored: the folder %1 appeared while the copy ran. It was left as it was.")
+            .arg(finalPath);
     if (renamed.systemError == EEXIST)
-        return QStringLiteral("The song was not %1: the folder %2 appeared while the copy ran. It was left as it was.")
-            .arg(what, finalPath);
-    return notDone + QStringLiteral("\r\n\r\nCould not name the copy \"%1\": %2.")
+        //: %1 is the folder's path.
+        return QCoreApplication::translate("SongTransfers", "The song was not backed up: the folder %1 appeared while the copy ran. It was left as it was.")
+            .arg(finalPath);
+    //: %1 is the folder's path, %2 the system's reason.
+    return notDone + QStringLiteral("\r\n\r\n") + QCoreApplication::translate("SongTransfers", "Could not name the copy \"%1\": %2.")
                          .arg(QDir::toNativeSeparators(finalPath), renamed.errorText);
 }
 
 }  // namespace
 
+QString SongNotTransferredText(bool restoring)
+{
+    return restoring ? QCoreApplication::translate("SongTransfers", "The song was not restored.") : QCoreApplication::translate("SongTransfers", "The song was not backed up.");
+}
+
 QString UnreadableFolderNameText(const QString &what, const QString &name)
 {
-    return QStringLiteral("The name of the %1 \"%2\" cannot be read on this computer: it is not valid text in the "
+    // The kinds of folder that callers name, in English; shown translated.
+    static const char *const Kinds[] = {
+        //: Inserted into "The name of the %1 ... cannot be read": a song folder on the recorder's card.
+        QT_TRANSLATE_NOOP("SongTransfers", "card folder"),
+        //: Inserted into "The name of the %1 ... cannot be read": a backup's folder in the song library.
+        QT_TRANSLATE_NOOP("SongTransfers", "song backup folder"),
+    };
+    Q_UNUSED(Kinds);
+    //: %1 is the kind of folder ("card folder", "song backup folder"), %2 its name.
+    return QCoreApplication::translate("SongTransfers", "The name of the %1 \"%2\" cannot be read on this computer: it is not valid text in the "
                           "system's character encoding, so the song cannot be copied. Give the folder a plain name "
                           "(for instance in a file manager) and try again.")
-        .arg(what, name);
+        .arg(QCoreApplication::translate("SongTransfers", what.toUtf8().constData()), name);
 }
 
 CopyOutcome CopyInForeground(const QString &source, const QString &destination,
@@ -118,20 +140,21 @@ void BackupJob::setCard(const QString &label, const QString &model)
 QString BackupJob::nameRefusal(const QString &folderName)
 {
     if (IsBlank(folderName))
-        return QStringLiteral("Song Folder Name cannot be blank.");
+        //: "Song Folder Name" is the label of the box the name is typed in.
+        return QCoreApplication::translate("SongTransfers", "Song Folder Name cannot be blank.");
     if (!IsValidFolderName(folderName))
-        return QStringLiteral("Folder name contains illegal characters.\r\n\r\n"
+        return QCoreApplication::translate("SongTransfers", "Folder name contains illegal characters.\r\n\r\n"
                               "Cannot contain any of the following characters:  \\ / < > : \" | ? *");
     // A tab or a line break in a folder name splits every listing of the
     // library (and a terminal acts on an escape character).
     for (const QChar c : folderName) {
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("Folder name contains control characters.\r\n\r\n"
+            return QCoreApplication::translate("SongTransfers", "Folder name contains control characters.\r\n\r\n"
                                   "Cannot contain tabs, line breaks or other control characters.");
     }
     // Such a folder is hidden: the library would never list the backup.
     if (folderName.startsWith(u'.'))
-        return QStringLiteral("A song folder name cannot begin with \".\".\r\n\r\n"
+        return QCoreApplication::translate("SongTransfers", "A song folder name cannot begin with \".\".\r\n\r\n"
                               "Folders whose names begin with a dot are hidden, and Corvane would not list the backup.");
     return {};
 }
@@ -152,15 +175,17 @@ void BackupJob::prepare()
     // the library lists as a backup.
     FileCopy::Failure notCreated;
     if (FolderListing(m_libraryDir, FolderListing::Times::Skip).find(m_folderName))
-        notCreated = FileCopy::Failure{m_songFolder, QStringLiteral("A file of that name is in the way"), EEXIST};
+        notCreated = FileCopy::Failure{m_songFolder, QCoreApplication::translate("SongTransfers", "A file of that name is in the way"), EEXIST};
     else if (m_staging.create(&notCreated))
         notCreated = m_staging.checkName(m_folderName);
     if (notCreated)
-        throw CorvaneError(FileCopy::withReason(QStringLiteral("Cannot create song folder ") + m_songFolder + u'.',
+        //: %1 is the folder's path.
+        throw CorvaneError(FileCopy::withReason(QCoreApplication::translate("SongTransfers", "Cannot create song folder %1.").arg(m_songFolder),
                                                 notCreated));
     const QString brFolder = IncludeTrailingPathDelimiter(m_songFolder) + QLatin1String(BackupSongFolder);
     if (const FileCopy::Failure failure = FileCopy::makeFolder(FileCopy::toNative(copyDestination())))
-        throw CorvaneError(FileCopy::withReason(QStringLiteral("Cannot create folder ") + brFolder + u'.', failure));
+        //: %1 is the folder's path.
+        throw CorvaneError(FileCopy::withReason(QCoreApplication::translate("SongTransfers", "Cannot create folder %1.").arg(brFolder), failure));
     // The backup's date: when its copy began.
     m_beganKnown = !FileCopy::folderTime(FileCopy::toNative(m_staging.path()), m_began);
     // Links are copied as links; the user must know that the backup does not
@@ -230,14 +255,17 @@ TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSecon
         putFolderTimeBack(m_staging.path(), m_began);
     if (outcome.succeeded() && !manifestWritten) {
         const QString manifestPath = IncludeTrailingPathDelimiter(m_songFolder) + QLatin1String(BackupManifestName);
-        TransferReport report = failedReport(outcome, QStringLiteral("The song was not backed up.\r\n\r\nCould not write \"%1\": %2.")
+        //: %1 is a file's path, %2 the reason.
+        TransferReport report = failedReport(outcome, SongNotTransferredText(false) + QStringLiteral("\r\n\r\n")
+                                                          + QCoreApplication::translate("SongTransfers", "Could not write \"%1\": %2.")
                                                           .arg(QDir::toNativeSeparators(manifestPath), manifestError));
         report.failedPath = manifestPath;
         report.reason = manifestError;
         const QString leftover = m_staging.stagingPath();
         report.text += m_staging.remove()
-            ? QStringLiteral("\r\n\r\nNothing was kept in the library.")
-            : QStringLiteral("\r\n\r\nThe incomplete hidden folder %1 could not be removed; Corvane removes it when it "
+            ? QCoreApplication::translate("SongTransfers", "\r\n\r\nNothing was kept in the library.")
+            //: %1 is the folder's path.
+            : QCoreApplication::translate("SongTransfers", "\r\n\r\nThe incomplete hidden folder %1 could not be removed; Corvane removes it when it "
                              "next starts.").arg(leftover);
         return report;
     }
@@ -246,15 +274,16 @@ TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSecon
             putFolderTimeBack(m_songFolder, m_began);
         TransferReport report;
         report.succeeded = true;
-        report.text = QStringLiteral("Files copied.\r\n\r\nElapsed Time: ") + ElapsedTimeText(elapsedSeconds);
+        //: %1 is minutes and seconds ("1:15").
+        report.text = QCoreApplication::translate("SongTransfers", "Files copied.\r\n\r\nElapsed Time: %1").arg(ElapsedTimeText(elapsedSeconds));
         if (!m_links.isEmpty())
-            report.text += QStringLiteral("\r\n\r\nThe song holds links, which were copied as links. The backup does "
+            //: The list of the links follows, one a line.
+            report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nThe song holds links, which were copied as links. The backup does "
                                           "not hold the files they lead to:\r\n")
                 + m_links.join(QStringLiteral("\r\n"));
         return report;
     }
-    TransferReport report = failedReport(outcome, failureText(outcome, renamed, m_staging, m_songFolder,
-                                                              QStringLiteral("backed up")));
+    TransferReport report = failedReport(outcome, failureText(outcome, renamed, m_staging, m_songFolder, false));
     if (renamed) {
         report.failedPath = renamed.path;
         report.reason = renamed.errorText;
@@ -262,8 +291,9 @@ TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSecon
     // An incomplete backup must never look like one.
     const QString leftover = m_staging.stagingPath();
     report.text += m_staging.remove()
-        ? QStringLiteral("\r\n\r\nNothing was kept in the library.")
-        : QStringLiteral("\r\n\r\nThe incomplete hidden folder %1 could not be removed; Corvane removes it when it "
+        ? QCoreApplication::translate("SongTransfers", "\r\n\r\nNothing was kept in the library.")
+        //: %1 is the folder's path.
+        : QCoreApplication::translate("SongTransfers", "\r\n\r\nThe incomplete hidden folder %1 could not be removed; Corvane removes it when it "
                          "next starts.").arg(leftover);
     return report;
 }
@@ -285,7 +315,8 @@ QString RestoreJob::backupRefusal() const
     const QStringList links = LinksInTree(m_source);
     if (links.isEmpty())
         return {};
-    return QStringLiteral("The song backup \"%1\" cannot be restored: it holds links, which a card cannot hold."
+    //: %1 is the backup's folder name, %2 the list of its links, one a line.
+    return QCoreApplication::translate("SongTransfers", "The song backup \"%1\" cannot be restored: it holds links, which a card cannot hold."
                           "\r\n\r\n%2\r\n\r\nNothing was written to the card.")
         .arg(m_backupName, links.join(QStringLiteral("\r\n")));
 }
@@ -296,28 +327,32 @@ QString RestoreJob::textRefusal(bool writeName, const QString &name, const QStri
     if (writeName) {
         const QString characters = CharactersNotStorableInSongName(TrimControl(name));
         if (!characters.isEmpty())
-            problems << QStringLiteral("The song name cannot hold %1: the recorder shows only letters, digits, blanks "
+            //: %1 is a list of characters, each in quotes.
+            problems << QCoreApplication::translate("SongTransfers", "The song name cannot hold %1: the recorder shows only letters, digits, blanks "
                                        "and the signs of plain ASCII.")
                             .arg(quotedCharacters(characters));
     }
     const QString characters = CharactersNotStorableInTitle(title);
     if (!characters.isEmpty())
-        problems << QStringLiteral("The title cannot hold %1: the card keeps the title in the Windows-1252 character set.")
+        //: %1 is a list of characters, each in quotes.
+        problems << QCoreApplication::translate("SongTransfers", "The title cannot hold %1: the card keeps the title in the Windows-1252 character set.")
                         .arg(quotedCharacters(characters));
     if (problems.isEmpty())
         return {};
-    return problems.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\nPlease change the text; nothing was written.");
+    return problems.join(QStringLiteral("\r\n\r\n")) + QCoreApplication::translate("SongTransfers", "\r\n\r\nPlease change the text; nothing was written.");
 }
 
 QString RestoreJob::spaceRefusal(qint64 freeBytes, const QString &driveName) const
 {
     if (freeBytes == -1)
-        return QStringLiteral("Couldn't determine free space for drive \"") + driveName + u'"';
+        //: %1 is the card's folder.
+        return QCoreApplication::translate("SongTransfers", "Couldn't determine free space for drive \"%1\"").arg(driveName);
     const qint64 needed = FolderSize(m_source).bytes;
     if (quint64(freeBytes) > quint64(needed))
         return {};
-    return QStringLiteral("Insufficent space on drive ") + driveName + QStringLiteral(".        \r\n\r\nNeeded: ")
-        + FormatSize(needed, 0) + QStringLiteral("\r\nAvailable: ") + FormatSize(freeBytes, 0);
+    //: %1 is the card's folder, %2 and %3 sizes with their unit ("12 MB"). Keep the blanks and line breaks.
+    return QCoreApplication::translate("SongTransfers", "Insufficent space on drive %1.        \r\n\r\nNeeded: %2\r\nAvailable: %3")
+        .arg(driveName, FormatSize(needed, 0), FormatSize(freeBytes, 0));
 }
 
 QString RestoreJob::chooseSlot()
@@ -326,7 +361,7 @@ QString RestoreJob::chooseSlot()
     m_destination = IncludeTrailingPathDelimiter(m_songsDir) + slot;
     // Letter case aside: "song9999.br0" on a card is the slot SONG9999.BR0.
     if (FolderListing(m_songsDir, FolderListing::Times::Skip).findFolder(slot) || DirectoryExists(m_destination))
-        return QStringLiteral("That folder already exists.");
+        return QCoreApplication::translate("SongTransfers", "That folder already exists.");
     return {};
 }
 
@@ -338,11 +373,12 @@ void RestoreJob::prepare()
     // no half song in a slot.
     FileCopy::Failure notCreated;
     if (FolderListing(m_songsDir, FolderListing::Times::Skip).find(QDir(m_destination).dirName()))
-        notCreated = FileCopy::Failure{m_destination, QStringLiteral("A file of that name is in the way"), EEXIST};
+        notCreated = FileCopy::Failure{m_destination, QCoreApplication::translate("SongTransfers", "A file of that name is in the way"), EEXIST};
     else
         m_staging.create(&notCreated);
     if (notCreated)
-        throw CorvaneError(FileCopy::withReason(QStringLiteral("Cannot create BR song folder ") + m_destination + u'.',
+        //: %1 is the folder's path.
+        throw CorvaneError(FileCopy::withReason(QCoreApplication::translate("SongTransfers", "Cannot create BR song folder %1.").arg(m_destination),
                                                 notCreated));
 }
 
@@ -372,28 +408,35 @@ TransferReport RestoreJob::finish(const CopyOutcome &outcome, bool writeName, co
     QString writeError;
     FileCopy::Failure renamed;
     if (!outcome.succeeded()) {
-        failure = failureText(outcome, {}, m_staging, m_destination, QStringLiteral("restored"));
+        failure = failureText(outcome, {}, m_staging, m_destination, true);
     } else if (writeName && !WriteSongName(name, copy, &writeError)) {
-        failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write the song name into \"%1\": %2.")
+        //: %1 is a file's path, %2 the reason.
+        failure = SongNotTransferredText(true) + QStringLiteral("\r\n\r\n")
+            + QCoreApplication::translate("SongTransfers", "Could not write the song name into \"%1\": %2.")
                       .arg(QDir::toNativeSeparators(m_staging.asFinal(SongInfoFilePath(FolderListing(copy)), m_destination)),
                            writeError);
     } else if (!WriteSongTitle(copy, title, &writeError)) {
-        failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1\": %2.")
+        //: %1 is a file's path, %2 the reason.
+        failure = SongNotTransferredText(true) + QStringLiteral("\r\n\r\n") + QCoreApplication::translate("SongTransfers", "Could not write \"%1\": %2.")
                       .arg(QDir::toNativeSeparators(m_destination + u'/' + QLatin1String(SongTitleLayout::FileName)),
                            writeError);
     } else if (const FileCopy::Failure unflushed = SyncFolderTree(copy)) {
         // The name and the title must reach the card before the song gets its slot.
-        failure = QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1\" to the card: %2.")
+        //: %1 is a file's path, %2 the reason.
+        failure = SongNotTransferredText(true) + QStringLiteral("\r\n\r\n")
+            + QCoreApplication::translate("SongTransfers", "Could not write \"%1\" to the card: %2.")
                       .arg(QDir::toNativeSeparators(m_staging.asFinal(unflushed.path, m_destination)), unflushed.errorText);
     } else if ((renamed = commitToFreeSlot())) {
-        failure = failureText(outcome, renamed, m_staging, m_destination, QStringLiteral("restored"));
+        failure = failureText(outcome, renamed, m_staging, m_destination, true);
     }
     if (failure.isEmpty()) {
         TransferReport report;
         report.succeeded = true;
-        report.text = QStringLiteral("Song restored.\r\n\r\nElapsed Time: ") + ElapsedTimeText(elapsedSeconds);
+        //: %1 is minutes and seconds ("1:15").
+        report.text = QCoreApplication::translate("SongTransfers", "Song restored.\r\n\r\nElapsed Time: %1").arg(ElapsedTimeText(elapsedSeconds));
         if (m_damagedAnyway)
-            report.text += QStringLiteral("\r\n\r\nThe song backup \"%1\" was damaged: the card holds the song as the "
+            //: %1 is the backup's folder name.
+            report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nThe song backup \"%1\" was damaged: the card holds the song as the "
                                           "backup holds it now.").arg(m_backupName);
         return report;
     }
@@ -419,7 +462,8 @@ QString RestoreJob::damageFound(const CopyOutcome &outcome) const
     case ManifestStatus::Missing:
         return {};  // made before manifests, or by hand: nothing to compare with
     case ManifestStatus::Unreadable:
-        found << QStringLiteral("%1: The manifest cannot be read: %2.")
+        //: %1 is the manifest's file name, %2 the reason, a sentence that starts in lower case.
+        found << QCoreApplication::translate("SongTransfers", "%1: The manifest cannot be read: %2.")
                      .arg(QLatin1String(BackupManifestName), manifestError.left(1).toLower() + manifestError.mid(1));
         break;
     case ManifestStatus::Read: {
@@ -431,24 +475,29 @@ QString RestoreJob::damageFound(const CopyOutcome &outcome) const
             const CopiedFileRecord *record = copied.take(file.path.toLower());
             const QString path = songPath(file.path);
             if (!record)
-                found << QStringLiteral("%1 (missing): It is not in the backup.").arg(path);
+                //: %1 is a file's path in the backup; the word in brackets is the kind of damage shown by the check of backups.
+                found << QCoreApplication::translate("SongTransfers", "%1 (missing): It is not in the backup.").arg(path);
             else if (record->isLink != file.isLink)
-                found << QStringLiteral("%1 (content): %2").arg(path, file.isLink ? QStringLiteral("It was a link and is not one now.")
-                                                                                    : QStringLiteral("It is a link now."));
+                //: %1 is a file's path in the backup, %2 one sentence; the word in brackets is the kind of damage shown by the check of backups.
+                found << QCoreApplication::translate("SongTransfers", "%1 (content): %2").arg(path, file.isLink ? QCoreApplication::translate("SongTransfers", "It was a link and is not one now.")
+                                                                                    : QCoreApplication::translate("SongTransfers", "It is a link now."));
             else if (record->size != file.size)
-                found << QStringLiteral("%1 (size): It holds %2 bytes; the backup was made with %3.")
+                //: %1 is a file's path in the backup, %2 and %3 numbers of bytes; the word in brackets is the kind of damage shown by the check of backups.
+                found << QCoreApplication::translate("SongTransfers", "%1 (size): It holds %2 bytes; the backup was made with %3.")
                              .arg(path).arg(record->size).arg(file.size);
             else if (!file.isLink && record->checksum != file.xxh3)
-                found << QStringLiteral("%1 (content): Its bytes differ from those backed up.").arg(path);
+                //: %1 is a file's path in the backup; the word in brackets is the kind of damage shown by the check of backups.
+                found << QCoreApplication::translate("SongTransfers", "%1 (content): Its bytes differ from those backed up.").arg(path);
         }
         QStringList unexpected;
         for (const CopiedFileRecord *record : std::as_const(copied))
-            unexpected << QStringLiteral("%1 (unexpected): It is in the backup but not in its manifest.")
+            //: %1 is a file's path in the backup; the word in brackets is the kind of damage shown by the check of backups.
+            unexpected << QCoreApplication::translate("SongTransfers", "%1 (unexpected): It is in the backup but not in its manifest.")
                               .arg(songPath(record->relativePath));
         unexpected.sort();
         found << unexpected;
         if (manifest.files.empty() && found.isEmpty())
-            found << QStringLiteral("It holds no song: its manifest records no file.");
+            found << QCoreApplication::translate("SongTransfers", "It holds no song: its manifest records no file.");
         break;
     }
     }
@@ -459,9 +508,11 @@ QString RestoreJob::damageFound(const CopyOutcome &outcome) const
     const qsizetype more = found.size() - Shown;
     if (more > 0) {
         found = found.mid(0, Shown);
-        found << QStringLiteral("... and %1 more.").arg(more);
+        //: %1 is a number of further damaged files not listed.
+        found << QCoreApplication::translate("SongTransfers", "... and %1 more.").arg(more);
     }
-    return QStringLiteral("The song backup \"%1\" is damaged: it no longer holds what it held when it was made.")
+    //: %1 is the backup's folder name.
+    return QCoreApplication::translate("SongTransfers", "The song backup \"%1\" is damaged: it no longer holds what it held when it was made.")
                .arg(m_backupName)
         + QStringLiteral("\r\n\r\n") + found.join(QStringLiteral("\r\n"));
 }
@@ -469,8 +520,9 @@ QString RestoreJob::damageFound(const CopyOutcome &outcome) const
 TransferReport RestoreJob::abandonDamaged(const QString &damage)
 {
     TransferReport report;
-    report.text = damage + QStringLiteral("\r\n\r\nThe song was not restored.");
-    report.reason = QStringLiteral("The song backup is damaged");
+    report.text = damage + QStringLiteral("\r\n\r\n") + SongNotTransferredText(true);
+    report.reason = QCoreApplication::translate("SongTransfers", "The song backup is damaged");
+    report.damaged = true;
     report.failedPath = m_source;
     removeCopy(report);
     return report;
@@ -482,13 +534,15 @@ void RestoreJob::removeCopy(TransferReport &report)
     const QString leftover = m_staging.stagingPath();
     const bool removed = m_staging.remove();
     if (!m_staging.strandedPath().isEmpty())
-        report.text += QStringLiteral("\r\n\r\nThe incomplete song %1 could not be removed, and the recorder may take it "
+        //: %1 is the folder's path.
+        report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nThe incomplete song %1 could not be removed, and the recorder may take it "
                                       "for a song. Delete that folder before you use the card.")
                            .arg(QDir::toNativeSeparators(m_staging.strandedPath()));
     else if (removed)
-        report.text += QStringLiteral("\r\n\r\nNothing was left on the card.");
+        report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nNothing was left on the card.");
     else
-        report.text += QStringLiteral("\r\n\r\nThe incomplete folder %1 could not be removed, or the card could not be "
+        //: %1 is the folder's path.
+        report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nThe incomplete folder %1 could not be removed, or the card could not be "
                                       "reached to make sure. The recorder does not take it for a song, and Corvane "
                                       "removes it the next time it finds it.")
                            .arg(QDir::toNativeSeparators(leftover));

@@ -27,7 +27,12 @@ struct TransferReport {
     QString text;        // the final box's text: the success report or what failed and what was left
     QString failedPath;  // the file or folder that failed, when one did
     QString reason;      // the system's or Corvane's reason, when something failed
+    bool damaged = false;  // a restore refused because the backup no longer holds what its manifest records
 };
+
+// "The song was not backed up." / "The song was not restored.": the opening
+// of most failed transfers' texts, a paragraph of its own.
+QString SongNotTransferredText(bool restoring);
 
 // Copies `source` into `destination` and tells how it went; the window runs
 // this with its progress dialog, other callers with CopyInForeground().

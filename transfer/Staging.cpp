@@ -5,6 +5,7 @@
 #include "platform/RunTime.h"
 #include "transfer/FolderCopier.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -92,15 +93,19 @@ QString kindText(FileCopy::EntryKind kind)
 {
     switch (kind) {
     case FileCopy::EntryKind::Folder:
-        return QStringLiteral("a folder");
+        //: Inserted into "%1 is %2 instead of %3".
+        return QCoreApplication::translate("Staging", "a folder");
     case FileCopy::EntryKind::File:
-        return QStringLiteral("a file");
+        //: Inserted into "%1 is %2 instead of %3".
+        return QCoreApplication::translate("Staging", "a file");
     case FileCopy::EntryKind::SymLink:
-        return QStringLiteral("a link");
+        //: Inserted into "%1 is %2 instead of %3".
+        return QCoreApplication::translate("Staging", "a link");
     case FileCopy::EntryKind::Other:
         break;
     }
-    return QStringLiteral("something else");
+    //: Inserted into "%1 is %2 instead of %3".
+    return QCoreApplication::translate("Staging", "something else");
 }
 
 // What `after` lacks or holds otherwise than `before`, one phrase each.
@@ -142,18 +147,22 @@ QStringList treeDifferences(std::vector<TreeEntry> before, const std::vector<Tre
     for (size_t i = 0; i < before.size(); ++i) {
         const TreeEntry &was = before[i];
         if (partner[i] < 0) {
-            differences << QStringLiteral("%1 is missing").arg(shownName(was));
+            //: %1 is a file's path. One of several differences, joined by "; ".
+            differences << QCoreApplication::translate("Staging", "%1 is missing").arg(shownName(was));
             continue;
         }
         const TreeEntry &is = after[partner[i]];
         if (is.kind != was.kind)
-            differences << QStringLiteral("%1 is %2 instead of %3").arg(shownName(was), kindText(is.kind), kindText(was.kind));
+            //: %1 is a file's path; %2 and %3 are "a folder", "a file", "a link" or "something else".
+            differences << QCoreApplication::translate("Staging", "%1 is %2 instead of %3").arg(shownName(was), kindText(is.kind), kindText(was.kind));
         else if (is.size != was.size)
-            differences << QStringLiteral("%1 holds %2 bytes instead of %3").arg(shownName(was)).arg(is.size).arg(was.size);
+            //: %1 is a file's path; %2 and %3 are numbers of bytes.
+            differences << QCoreApplication::translate("Staging", "%1 holds %2 bytes instead of %3").arg(shownName(was)).arg(is.size).arg(was.size);
     }
     for (qsizetype i = 0; i < qsizetype(after.size()); ++i) {
         if (!paired[i])
-            differences << QStringLiteral("%1 was not copied there").arg(shownName(after[i]));
+            //: %1 is a file's path.
+            differences << QCoreApplication::translate("Staging", "%1 was not copied there").arg(shownName(after[i]));
     }
     return differences;
 }
@@ -165,7 +174,8 @@ QString summary(const QStringList &differences)
     constexpr qsizetype Shown = 3;
     QString text = differences.mid(0, Shown).join(QStringLiteral("; "));
     if (differences.size() > Shown)
-        text += QStringLiteral("; and %1 more").arg(differences.size() - Shown);
+        //: %1 is a number of further differences not listed.
+        text += QCoreApplication::translate("Staging", "; and %1 more").arg(differences.size() - Shown);
     return text;
 }
 
@@ -201,7 +211,7 @@ bool StagingFolder::create(Failure *failure)
         if ((failed = FileCopy::makeFolder(nativePath)))
             break;
         if (m_lock.lock(nativePath) != FileCopy::FolderLock::State::Locked) {
-            failed = Failure{path, QStringLiteral("The folder could not be locked")};
+            failed = Failure{path, QCoreApplication::translate("Staging", "The folder could not be locked")};
             RemoveFolderTree(path);
             break;
         }
@@ -216,7 +226,7 @@ bool StagingFolder::create(Failure *failure)
         return true;
     }
     if (!failed)
-        failed = Failure{m_parent, QStringLiteral("No free name for a new folder")};
+        failed = Failure{m_parent, QCoreApplication::translate("Staging", "No free name for a new folder")};
     if (failure)
         *failure = failed;
     return false;
@@ -251,11 +261,13 @@ Failure StagingFolder::commit(const QString &finalPath)
     std::vector<TreeEntry> arrived;
     Failure checked;
     if (const Failure unreadable = listTree(finalNative, {}, arrived)) {
-        checked = Failure{finalPath, QStringLiteral("After the copy was given its name, the folder \"%1\" could not be read (%2: %3)")
+        //: %1 is the folder's path, %2 the path that could not be read, %3 the system's reason.
+        checked = Failure{finalPath, QCoreApplication::translate("Staging", "After the copy was given its name, the folder \"%1\" could not be read (%2: %3)")
                                          .arg(QDir::toNativeSeparators(finalPath), QDir::toNativeSeparators(unreadable.path),
                                               unreadable.errorText)};
     } else if (const QStringList differences = treeDifferences(std::move(staged), arrived); !differences.isEmpty()) {
-        checked = Failure{finalPath, QStringLiteral("After the copy was given its name, the folder \"%1\" did not hold what was copied: %2")
+        //: %1 is the folder's path, %2 the differences found.
+        checked = Failure{finalPath, QCoreApplication::translate("Staging", "After the copy was given its name, the folder \"%1\" did not hold what was copied: %2")
                                          .arg(QDir::toNativeSeparators(finalPath), summary(differences))};
     }
     if (checked) {
