@@ -125,7 +125,9 @@ QString table(const QStringList &headings, const QList<QStringList> &rows, const
 
 CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
 {
-    m_parser.setApplicationDescription(QStringLiteral(
+    //: The top of --help. Keep the commands, options and upper-case operands (SONG0003, NAME, LABEL...) as they
+    //: are, the two-column layout, and the exit statuses.
+    m_parser.setApplicationDescription(QCoreApplication::translate("CommandLine", 
         "Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.\n\n"
         "Commands:\n"
         "  cards                       the mounted BR cards\n"
@@ -144,7 +146,8 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
     m_parser.addOptions({m_json, m_library, m_card, m_as, m_name, m_title, m_new, m_checksum});
     m_parser.addOptions({m_evenIfDamaged, m_cardOf, m_inSongOrder});
     m_parser.addPositionalArgument(QStringLiteral("command"),
-                                   QStringLiteral("cards, songs, backups, backup, restore or verify."));
+                                   //: The command names stay as they are.
+                                   QCoreApplication::translate("CommandLine", "cards, songs, backups, backup, restore or verify."));
 }
 
 int CommandLine::run()
@@ -164,16 +167,18 @@ int CommandLine::run()
 
     const QStringList positional = m_parser.positionalArguments();
     if (positional.isEmpty())
-        throw UsageError{QStringLiteral("No command given; see corvane-cli --help.")};
+        throw UsageError{QCoreApplication::translate("CommandLine", "No command given; see corvane-cli --help.")};
     const QString command = positional.first();
     const auto takesNoOperand = [&] {
         if (positional.size() > 1)
-            throw UsageError{QStringLiteral("%1 takes no operand: \"%2\".").arg(command, positional.at(1))};
+            //: %1 is a command ("songs"), %2 the operand given.
+            throw UsageError{QCoreApplication::translate("CommandLine", "%1 takes no operand: \"%2\".").arg(command, positional.at(1))};
     };
     const auto refuseOptions = [&](const QList<const QCommandLineOption *> &options) {
         for (const QCommandLineOption *option : options) {
             if (m_parser.isSet(*option))
-                throw UsageError{QStringLiteral("--%1 does not go with %2.").arg(option->names().first(), command)};
+                //: %1 is an option's name ("--%1" shows as "--title"), %2 a command ("songs").
+                throw UsageError{QCoreApplication::translate("CommandLine", "--%1 does not go with %2.").arg(option->names().first(), command)};
         }
     };
     if (command != QLatin1String("restore"))
@@ -213,7 +218,7 @@ int CommandLine::run()
         refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum});
         return verify();
     }
-    throw UsageError{QStringLiteral("Unknown command \"%1\"; see corvane-cli --help.").arg(command)};
+    throw UsageError{QCoreApplication::translate("CommandLine", "Unknown command \"%1\"; see corvane-cli --help.").arg(command)};
 }
 
 QString CommandLine::libraryDir(bool mustExist) const
@@ -225,7 +230,8 @@ QString CommandLine::libraryDir(bool mustExist) const
     // The window offers to make the folder; a script that names a missing
     // one has most likely mistyped it, and nothing is made on a guess.
     if (mustExist && !DirectoryExists(library))
-        throw UsageError{QStringLiteral("The song library folder %1 does not exist.").arg(QDir::toNativeSeparators(library))};
+        //: %1 is the folder's path.
+        throw UsageError{QCoreApplication::translate("CommandLine", "The song library folder %1 does not exist.").arg(QDir::toNativeSeparators(library))};
     return library;
 }
 
@@ -243,7 +249,8 @@ Volume CommandLine::cardVolume() const
         QStringList paths;
         for (const int index : indexes)
             paths << QDir::toNativeSeparators(volumes.at(index).rootPath);
-        throw UsageError{QStringLiteral("%1 BR cards have the label \"%2\": %3. Name the one you mean with --card PATH.")
+        //: %1 is a number (2 or more), %2 the volume label, %3 the cards' folders. Keep "--card PATH".
+        throw UsageError{QCoreApplication::translate("CommandLine", "%1 BR cards have the label \"%2\": %3. Name the one you mean with --card PATH.")
                              .arg(indexes.size())
                              .arg(volumes.at(indexes.first()).label, paths.join(QStringLiteral(", ")))};
     };
@@ -253,7 +260,7 @@ Volume CommandLine::cardVolume() const
         if (index < 0)
             index = FindBRDrive(volumes);
         if (index < 0)
-            throw UsageError{QStringLiteral("No BR card was found: attach the recorder's card, or name its folder with --card.")};
+            throw UsageError{QCoreApplication::translate("CommandLine", "No BR card was found: attach the recorder's card, or name its folder with --card.")};
         // The window's pick, unless an equal card (same label, same kind)
         // would have been as good a choice.
         QList<int> equal;
@@ -284,10 +291,11 @@ Volume CommandLine::cardVolume() const
             volume.freeBytes = DiskFree(root);
         }
         if (!isBrCard(volume))
-            throw UsageError{QStringLiteral("%1 is not a BR card: it holds no ROLAND/BR0 folder.").arg(QDir::toNativeSeparators(root))};
+            //: %1 is a folder's path.
+            throw UsageError{QCoreApplication::translate("CommandLine", "%1 is not a BR card: it holds no ROLAND/BR0 folder.").arg(QDir::toNativeSeparators(root))};
         return volume;
     }
-    throw UsageError{QStringLiteral("No BR card has the label or folder \"%1\".").arg(wanted)};
+    throw UsageError{QCoreApplication::translate("CommandLine", "No BR card has the label or folder \"%1\".").arg(wanted)};
 }
 
 QString CommandLine::modelOf(const Volume &volume, const Dravelle_Info &card) const
@@ -302,7 +310,8 @@ QString CommandLine::modelOf(const Volume &volume, const Dravelle_Info &card) co
 
 QString freeText(qint64 freeBytes)
 {
-    return freeBytes < 0 ? QStringLiteral("unknown") : FormatSize(freeBytes, 0);
+    //: The free space of a card that cannot be told, in the narrow Free column.
+    return freeBytes < 0 ? QCoreApplication::translate("CommandLine", "unknown") : FormatSize(freeBytes, 0);
 }
 
 CopyOutcome CommandLine::copy(const QString &shownName, const QString &source, const QString &destination)
@@ -315,6 +324,10 @@ CopyOutcome CommandLine::copy(const QString &shownName, const QString &source, c
 
 void CommandLine::printJson(const QJsonObject &object) const
 {
+    // Some values are texts that the plain output shows translated (states,
+    // reasons, reports); they are English here only because the program
+    // loads no translation when --json is given (main()): nothing here
+    // translates them back.
     // As it is: JSON escapes what it must, and a "\\x" would not be JSON.
     writeBytes(stdout, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
@@ -367,8 +380,9 @@ int RunCommandLine(const QStringList &arguments)
     // even when the work itself went well. A reader that went away (a pager
     // quit early) ends the program through SIGPIPE, silently, as usual.
     if (const int error = outputFailure(); error != 0) {
-        writeTo(stderr, QStringLiteral("corvane-cli: The output could not be written: %1.\n")
-                            .arg(QString::fromLocal8Bit(std::strerror(error))));
+        //: %1 is the system's reason.
+        writeTo(stderr, QStringLiteral("corvane-cli: ") + QCoreApplication::translate("CommandLine", "The output could not be written: %1.")
+                            .arg(QString::fromLocal8Bit(std::strerror(error))) + u'\n');
         if (status != ExitBadUse)
             status = ExitFailed;
     }

@@ -114,34 +114,38 @@ private:
 
     QStringList m_arguments;
     QCommandLineParser m_parser;
-    QCommandLineOption m_json{QStringLiteral("json"), QStringLiteral("Print machine-readable JSON on stdout.")};
+    // The options' descriptions show in --help; the value names (DIR, NAME,
+    // ...) stay as they are, as the manual page names them.
+    QCommandLineOption m_json{QStringLiteral("json"), QCoreApplication::translate("CommandLine", "Print machine-readable JSON on stdout.")};
     QCommandLineOption m_library{QStringLiteral("library"),
-                                 QStringLiteral("The song library folder (default: the window's setting)."),
+                                 QCoreApplication::translate("CommandLine", "The song library folder (default: the window's setting)."),
                                  QStringLiteral("DIR")};
     QCommandLineOption m_card{QStringLiteral("card"),
-                              QStringLiteral("The BR card: its folder or its volume label (default: the card found)."),
+                              QCoreApplication::translate("CommandLine", "The BR card: its folder or its volume label (default: the card found)."),
                               QStringLiteral("PATH|LABEL")};
-    QCommandLineOption m_as{QStringLiteral("as"), QStringLiteral("backup: the backup's folder name."),
+    QCommandLineOption m_as{QStringLiteral("as"), QCoreApplication::translate("CommandLine", "backup: the backup's folder name."),
                             QStringLiteral("NAME")};
     QCommandLineOption m_name{QStringLiteral("name"),
-                              QStringLiteral("restore: the song name to write (8 characters; kept when not given)."),
+                              //: 8 is the most characters a song name holds on the recorder.
+                              QCoreApplication::translate("CommandLine", "restore: the song name to write (8 characters; kept when not given)."),
                               QStringLiteral("SONGNAME")};
-    QCommandLineOption m_title{QStringLiteral("title"), QStringLiteral("restore: the song's title."),
+    QCommandLineOption m_title{QStringLiteral("title"), QCoreApplication::translate("CommandLine", "restore: the song's title."),
                                QStringLiteral("TEXT")};
     QCommandLineOption m_new{QStringLiteral("new"),
-                             QStringLiteral("backup: every song that is not safely backed up (any state but \"backed up\").")};
+                             //: "backed up" is a song's state as the songs command shows it.
+                             QCoreApplication::translate("CommandLine", "backup: every song that is not safely backed up (any state but \"backed up\").")};
     QCommandLineOption m_checksum{QStringLiteral("checksum"),
-                                  QStringLiteral("songs, backup --new: compare the songs' checksums with the backups' "
+                                  QCoreApplication::translate("CommandLine", "songs, backup --new: compare the songs' checksums with the backups' "
                                                  "instead of names, sizes and times (reads every card song).")};
     QCommandLineOption m_evenIfDamaged{QStringLiteral("even-if-damaged"),
-                                       QStringLiteral("restore: restore a backup that no longer holds what its "
+                                       QCoreApplication::translate("CommandLine", "restore: restore a backup that no longer holds what its "
                                                       "manifest records, as it is now.")};
     QCommandLineOption m_cardOf{QStringLiteral("card-of"),
-                                QStringLiteral("restore: every backup made of the card of that volume label, in "
+                                QCoreApplication::translate("CommandLine", "restore: every backup made of the card of that volume label, in "
                                                "song order."),
                                 QStringLiteral("LABEL")};
     QCommandLineOption m_inSongOrder{QStringLiteral("in-song-order"),
-                                     QStringLiteral("restore: the backups in the order of the song folders they were "
+                                     QCoreApplication::translate("CommandLine", "restore: the backups in the order of the song folders they were "
                                                     "made of, then by date, instead of the order given.")};
     bool m_asJson = false;
 };

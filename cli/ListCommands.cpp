@@ -5,6 +5,19 @@
 
 namespace CommandLineInternal {
 
+namespace {
+
+// The plain tables' headings, translated where they are shown.
+QStringList headings(std::initializer_list<const char *> sources)
+{
+    QStringList shown;
+    for (const char *source : sources)
+        shown << QCoreApplication::translate("CommandLine", source);
+    return shown;
+}
+
+}  // namespace
+
 int CommandLine::cards()
 {
     QJsonArray json;
@@ -30,10 +43,11 @@ int CommandLine::cards()
     if (m_asJson) {
         printJson(QJsonObject{{QStringLiteral("cards"), json}});
     } else if (rows.isEmpty()) {
-        writeTo(stdout, QStringLiteral("No BR card is attached.\n"));
+        writeTo(stdout, QCoreApplication::translate("CommandLine", "No BR card is attached.") + u'\n');
     } else {
-        writeTo(stdout, table({QStringLiteral("Path"), QStringLiteral("Label"), QStringLiteral("Model"),
-                               QStringLiteral("Songs"), QStringLiteral("Free")},
+        //: Headings of the table of cards (cards command).
+        writeTo(stdout, table(headings({QT_TRANSLATE_NOOP("CommandLine", "Path"), QT_TRANSLATE_NOOP("CommandLine", "Label"), QT_TRANSLATE_NOOP("CommandLine", "Model"),
+                                       QT_TRANSLATE_NOOP("CommandLine", "Songs"), QT_TRANSLATE_NOOP("CommandLine", "Free")}),
                               rows, {3, 4}));
     }
     return ExitDone;
@@ -55,15 +69,19 @@ std::optional<std::vector<SongStateResult>> CommandLine::songStates(const Dravel
 QString stateText(const SongStateResult &state)
 {
     const QString on = state.backupDate.isValid()
-        ? QStringLiteral(" on ") + BackupDateText(state.backupDate.toLocalTime()) : QString();
+        //: Follows the backup's name in a song's state; %1 is the backup's date and time.
+        ? QCoreApplication::translate("CommandLine", " on %1").arg(BackupDateText(state.backupDate.toLocalTime())) : QString();
     switch (state.state) {
     case SongState::BackedUp:
-        return QStringLiteral("backed up as \"%1\"").arg(state.backupName) + on;
+        //: A song's state; %1 is the backup's name. " on <date>" may follow.
+        return QCoreApplication::translate("CommandLine", "backed up as \"%1\"").arg(state.backupName) + on;
     case SongState::MaybeBackedUp:
-        return QStringLiteral("maybe backed up as \"%1\"%2 (not known to be of this song; --checksum tells)")
+        //: A song's state; %1 is the backup's name, %2 empty or " on <date>". Keep "--checksum".
+        return QCoreApplication::translate("CommandLine", "maybe backed up as \"%1\"%2 (not known to be of this song; --checksum tells)")
             .arg(state.backupName, on);
     case SongState::BackupDamaged:
-        return QStringLiteral("backup damaged: \"%1\"%2").arg(state.backupName, on);
+        //: A song's state; %1 is the backup's name, %2 empty or " on <date>".
+        return QCoreApplication::translate("CommandLine", "backup damaged: \"%1\"%2").arg(state.backupName, on);
     default:
         break;
     }
@@ -100,7 +118,7 @@ int CommandLine::songs()
     if (libraryFound) {
         const auto computed = songStates(card, library);
         if (!computed) {
-            writeTo(stderr, QStringLiteral("corvane-cli: Cancelled: the song states were not all compared.\n"));
+            writeTo(stderr, QStringLiteral("corvane-cli: ") + QCoreApplication::translate("CommandLine", "Cancelled: the song states were not all compared.") + u'\n');
             return ExitFailed;
         }
         states = *computed;
@@ -111,7 +129,8 @@ int CommandLine::songs()
     for (size_t i = 0; i < card.Songs.size(); ++i) {
         const SongListItem &song = card.Songs[i];
         total += song.Size;
-        const QString state = libraryFound ? stateText(states[i]) : QStringLiteral("unknown");
+        //: A song's state when the song library folder does not exist.
+        const QString state = libraryFound ? stateText(states[i]) : QCoreApplication::translate("CommandLine", "unknown");
         rows << QStringList{song.SongFolder, song.SongName, FormatSize(song.Size, 2), song.Title, song.CreatedWith, state};
         QJsonObject item{{QStringLiteral("folder"), song.DirName},
                          {QStringLiteral("songFolder"), song.SongFolder},
@@ -137,14 +156,17 @@ int CommandLine::songs()
                               {QStringLiteral("totalSize"), total}});
         return ExitDone;
     }
-    QString text = table({QStringLiteral("Song Folder"), QStringLiteral("Name"), QStringLiteral("Size"),
-                          QStringLiteral("Title / Description"), QStringLiteral("Created with"), QStringLiteral("State")},
+    //: Headings of the table of a card's songs (songs command), as the window's grid has them.
+    QString text = table(headings({QT_TRANSLATE_NOOP("CommandLine", "Song Folder"), QT_TRANSLATE_NOOP("CommandLine", "Name"), QT_TRANSLATE_NOOP("CommandLine", "Size"),
+                                   QT_TRANSLATE_NOOP("CommandLine", "Title / Description"), QT_TRANSLATE_NOOP("CommandLine", "Created with"), QT_TRANSLATE_NOOP("CommandLine", "State")}),
                          rows, {2});
     QString status = SongsStatusText(int(card.Songs.size()), total);
     if (freeBytes != -1)
-        status += QStringLiteral("     ") + FormatSize(freeBytes, 0) + QStringLiteral(" free.");
+        //: Goes on the line " 3 Songs     Total Size: 12 MB"; %1 is the card's free space with its unit. Keep the blanks.
+        status += QCoreApplication::translate("CommandLine", "     %1 free.").arg(FormatSize(freeBytes, 0));
     if (!libraryFound)
-        status += QStringLiteral("\nThe song library folder %1 does not exist: the songs' states are unknown.")
+        //: %1 is the folder's path.
+        status += QCoreApplication::translate("CommandLine", "\nThe song library folder %1 does not exist: the songs' states are unknown.")
                       .arg(VisibleText(QDir::toNativeSeparators(library)));
     writeTo(stdout, text + status + u'\n');
     return ExitDone;
@@ -186,8 +208,9 @@ int CommandLine::backups()
                               {QStringLiteral("totalSize"), total}});
         return ExitDone;
     }
-    writeTo(stdout, table({QStringLiteral("Song Folder Name"), QStringLiteral("Date"), QStringLiteral("Created with"),
-                           QStringLiteral("Size")},
+    //: Headings of the table of backups (backups command), as the window's grid has them.
+    writeTo(stdout, table(headings({QT_TRANSLATE_NOOP("CommandLine", "Song Folder Name"), QT_TRANSLATE_NOOP("CommandLine", "Date"), QT_TRANSLATE_NOOP("CommandLine", "Created with"),
+                                    QT_TRANSLATE_NOOP("CommandLine", "Size")}),
                           rows, {3})
                         + SongsStatusText(library.Count, total) + u'\n');
     return ExitDone;
@@ -202,7 +225,8 @@ int CommandLine::verify()
     for (const QString &name : names) {
         const FolderEntry *entry = listing.findFolder(name);
         if (!entry || entry->isHidden || name.startsWith(u'.'))
-            throw UsageError{QStringLiteral("There is no song backup \"%1\" in %2.").arg(name, QDir::toNativeSeparators(library))};
+            //: %1 is a backup's name, %2 the library's folder.
+            throw UsageError{QCoreApplication::translate("CommandLine", "There is no song backup \"%1\" in %2.").arg(name, QDir::toNativeSeparators(library))};
     }
     names.removeDuplicates();
     RemoveTransferLeftovers(library, QString());
@@ -248,8 +272,9 @@ int CommandLine::verify()
                               {QStringLiteral("text"), summary.text()}});
     } else {
         if (!rows.isEmpty())
-            writeTo(stdout, table({QStringLiteral("Song Folder Name"), QStringLiteral("Files"), QStringLiteral("Size"),
-                                   QStringLiteral("Result")},
+            //: Headings of the table of checked backups (verify command).
+            writeTo(stdout, table(headings({QT_TRANSLATE_NOOP("CommandLine", "Song Folder Name"), QT_TRANSLATE_NOOP("CommandLine", "Files"), QT_TRANSLATE_NOOP("CommandLine", "Size"),
+                                            QT_TRANSLATE_NOOP("CommandLine", "Result")}),
                                   rows, {1, 2}));
         writeTo(succeeded ? stdout : stderr, summary.text() + u'\n');
     }

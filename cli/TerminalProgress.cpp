@@ -4,6 +4,7 @@
 #include "cli/VisibleText.h"
 #include "common/TextHelpers.h"
 
+#include <QCoreApplication>
 #include <atomic>
 #include <csignal>
 
@@ -115,14 +116,20 @@ void TerminalProgress::update(const CopyProgress &progress)
     const qint64 done = doneOfBoth(progress);
     const double seconds = double(now) / 1000.0;
     const double speed = seconds > 0.5 ? double(done) / seconds : 0.0;
-    QString line = QStringLiteral("%1: %2 %3 of %4")
-                       .arg(m_song,
-                            progress.phase == CopyProgress::Phase::Copying ? QStringLiteral("copying")
-                                                                            : QStringLiteral("verifying"),
-                            megabytes(progress.bytesDone), megabytes(progress.bytesTotal));
+    QString line;
+    if (progress.phase == CopyProgress::Phase::Copying)
+        //: A copy's progress line: %1 is the song, %2 and %3 amounts with their unit ("12.5 MB").
+        line = QCoreApplication::translate("CommandLine", "%1: copying %2 of %3");
+    else
+        //: A copy's progress line while the copy is read back: %1 is the song, %2 and %3 amounts with their unit
+        //: ("12.5 MB").
+        line = QCoreApplication::translate("CommandLine", "%1: verifying %2 of %3");
+    line = line.arg(m_song, megabytes(progress.bytesDone), megabytes(progress.bytesTotal));
     if (speed > 0) {
-        line += QStringLiteral(", %1/s").arg(megabytes(qint64(speed)));
-        line += QStringLiteral(", %1 left").arg(ElapsedTimeText(qint64(double(total - done) / speed + 0.5)));
+        //: Goes on a progress line: the speed; %1 is an amount with its unit ("12.5 MB").
+        line += QCoreApplication::translate("CommandLine", ", %1/s").arg(megabytes(qint64(speed)));
+        //: Goes on a progress line: the time still needed; %1 is minutes and seconds ("1:15").
+        line += QCoreApplication::translate("CommandLine", ", %1 left").arg(ElapsedTimeText(qint64(double(total - done) / speed + 0.5)));
     }
     draw(line);
 }
@@ -133,14 +140,16 @@ void TerminalProgress::update(const VerificationProgress &progress)
         return;
     const double seconds = double(m_clock.elapsed()) / 1000.0;
     const double speed = seconds > 0.5 ? double(progress.bytesDone) / seconds : 0.0;
-    QString line = QStringLiteral("%1 (%2 of %3): checking %4 of %5")
+    //: The check's progress line: %1 is the backup, %2 its number, %3 how many there are, %4 and %5 amounts with
+    //: their unit ("12.5 MB").
+    QString line = QCoreApplication::translate("CommandLine", "%1 (%2 of %3): checking %4 of %5")
                        .arg(VisibleText(progress.backupName))
                        .arg(qMin(progress.backupsDone + 1, progress.backupsTotal))
                        .arg(progress.backupsTotal)
                        .arg(megabytes(progress.bytesDone), megabytes(progress.bytesTotal));
     if (speed > 0) {
-        line += QStringLiteral(", %1/s").arg(megabytes(qint64(speed)));
-        line += QStringLiteral(", %1 left")
+        line += QCoreApplication::translate("CommandLine", ", %1/s").arg(megabytes(qint64(speed)));
+        line += QCoreApplication::translate("CommandLine", ", %1 left")
                     .arg(ElapsedTimeText(qint64(double(progress.bytesTotal - progress.bytesDone) / speed + 0.5)));
     }
     draw(line);

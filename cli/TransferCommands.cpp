@@ -19,14 +19,21 @@ QString fileSystemRefusal(const QString &library, const QString &name)
     failure = probe.checkName(name);
     if (!failure)
         return {};
-    return oneLine(FileCopy::withReason(QStringLiteral("Cannot create song folder ")
-                                            + QDir::toNativeSeparators(IncludeTrailingPathDelimiter(library) + name) + u'.',
+    //: %1 is the folder's path.
+    return oneLine(FileCopy::withReason(QCoreApplication::translate("CommandLine", "Cannot create song folder %1.")
+                                            .arg(QDir::toNativeSeparators(IncludeTrailingPathDelimiter(library) + name)),
                                         failure));
 }
 
 // The most characters of a title that Corvane keeps: what the window's
 // title box takes, and no more than a scan reads back.
 constexpr int MaxTitleCharacters = SongTitleLayout::MaxTitleLength - 1;
+
+QString evenIfDamagedHint()
+{
+    //: Follows the report of a backup found damaged and not restored. Keep "--even-if-damaged".
+    return QCoreApplication::translate("CommandLine", "To restore it as it is, add --even-if-damaged.");
+}
 
 }  // namespace
 
@@ -47,9 +54,11 @@ const SongListItem &CommandLine::findSong(const Dravelle_Info &card, const QStri
         }
     }
     if (matches > 1)
-        throw UsageError{QStringLiteral("Several song folders show as \"%1\"; name the folder exactly, with \".BR0\".").arg(wanted)};
+        //: %1 is the song folder as typed (SONG0001).
+        throw UsageError{QCoreApplication::translate("CommandLine", "Several song folders show as \"%1\"; name the folder exactly, with \".BR0\".").arg(wanted)};
     if (!found)
-        throw UsageError{QStringLiteral("There is no song \"%1\" on the card %2.").arg(wanted, QDir::toNativeSeparators(card.RootDir))};
+        //: %1 is the song folder as typed (SONG0001), %2 the card's folder.
+        throw UsageError{QCoreApplication::translate("CommandLine", "There is no song \"%1\" on the card %2.").arg(wanted, QDir::toNativeSeparators(card.RootDir))};
     return *found;
 }
 
@@ -57,7 +66,8 @@ int CommandLine::backup()
 {
     const QStringList positional = m_parser.positionalArguments();
     if (positional.size() != 2)
-        throw UsageError{QStringLiteral("backup takes one song folder, for instance: corvane-cli backup SONG0003")};
+        //: Keep the command line in it as it is.
+        throw UsageError{QCoreApplication::translate("CommandLine", "backup takes one song folder, for instance: corvane-cli backup SONG0003")};
     const QString library = libraryDir();
     const Volume volume = cardVolume();
     Dravelle_Info card;
@@ -73,7 +83,7 @@ int CommandLine::backup()
         if (const QString refusal = BackupJob::nameRefusal(name); !refusal.isEmpty())
             throw UsageError{oneLine(refusal)};
         if (BackupJob(library, source, name).nameTaken())
-            throw UsageError{QStringLiteral("That folder already exists.")};
+            throw UsageError{QCoreApplication::translate("CommandLine", "That folder already exists.")};
         if (const QString refusal = fileSystemRefusal(library, name); !refusal.isEmpty())
             throw UsageError{refusal};
     } else {
@@ -118,7 +128,8 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
                      const std::function<void(const CopyProgress &)> &progress) {
         const BatchSong &song = songs[size_t(transfers.size())];
         line = std::make_unique<TerminalProgress>(
-            QStringLiteral("%1 (%2 of %3)").arg(song.shownName).arg(transfers.size() + 1).arg(songs.size()));
+            //: The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.
+            QCoreApplication::translate("CommandLine", "%1 (%2 of %3)").arg(song.shownName).arg(transfers.size() + 1).arg(songs.size()));
         const CopyOutcome outcome = CopyInForeground(
             source, destination,
             [&](const CopyProgress &shown) {
@@ -140,8 +151,8 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
         if (m_asJson)
             return;
         QString text = done.report.text;
-        if (restoring && !done.report.succeeded && done.report.reason == QLatin1String("The song backup is damaged"))
-            text += QStringLiteral("\r\n\r\nTo restore it as it is, add --even-if-damaged.");
+        if (restoring && !done.report.succeeded && done.report.damaged)
+            text += QStringLiteral("\r\n\r\n") + evenIfDamagedHint();
         const QString heading = done.destination.isEmpty()
             ? done.song.shownName
             : QStringLiteral("%1 -> %2").arg(done.song.shownName, QDir::toNativeSeparators(done.destination));
@@ -177,7 +188,8 @@ int CommandLine::backupNew()
     const std::vector<BatchCandidate> plan = PlanBatchBackup(
         card.SongsDir, card.Songs, library, [] { return Interrupt::requested(); }, m_parser.isSet(m_checksum));
     if (plan.size() != card.Songs.size() || Interrupt::requested()) {
-        writeTo(stderr, QStringLiteral("corvane-cli: Cancelled: the song states were not all compared; nothing was backed up.\n"));
+        writeTo(stderr, QStringLiteral("corvane-cli: ")
+                            + QCoreApplication::translate("CommandLine", "Cancelled: the song states were not all compared; nothing was backed up.") + u'\n');
         return ExitFailed;
     }
     std::vector<BatchSong> songs;
@@ -224,14 +236,17 @@ CommandLine::RestoreTexts CommandLine::restoreTexts(const QString &storedName, c
     // characters (nothing is cut without a word), a blank name (leaving
     // --name out keeps the stored one), a title longer than Corvane keeps.
     if (writeName && IsBlank(name))
-        throw UsageError{QStringLiteral("The song name cannot be blank; leave --name out to keep the stored name \"%1\".")
+        //: %1 is the song name stored in the backup. Keep "--name".
+        throw UsageError{QCoreApplication::translate("CommandLine", "The song name cannot be blank; leave --name out to keep the stored name \"%1\".")
                              .arg(TrimControl(storedName))};
     if (writeName && name.size() > SongInfoLayout::SongNameLength)
-        throw UsageError{QStringLiteral("The song name \"%1\" is longer than %2 characters.")
+        //: %1 is the song name given, %2 the most characters it may have (8).
+        throw UsageError{QCoreApplication::translate("CommandLine", "The song name \"%1\" is longer than %2 characters.")
                              .arg(name)
                              .arg(SongInfoLayout::SongNameLength)};
     if (m_parser.isSet(m_title) && title.size() > MaxTitleCharacters)
-        throw UsageError{QStringLiteral("The title is longer than %1 characters, more than Corvane keeps of a title.")
+        //: %1 is the most characters of a title Corvane keeps.
+        throw UsageError{QCoreApplication::translate("CommandLine", "The title is longer than %1 characters, more than Corvane keeps of a title.")
                              .arg(QLocale().toString(MaxTitleCharacters))};
     if (const QString refusal = RestoreJob::textRefusal(writeName, name, title); !refusal.isEmpty())
         throw UsageError{oneLine(refusal)};
@@ -242,19 +257,22 @@ int CommandLine::restore()
 {
     const QStringList positional = m_parser.positionalArguments();
     if (positional.size() != 2)
-        throw UsageError{QStringLiteral("restore takes one backup name, for instance: corvane-cli restore \"Night take\"")};
+        //: Keep the command line in it; the backup name in it is an example and may be translated.
+        throw UsageError{QCoreApplication::translate("CommandLine", "restore takes one backup name, for instance: corvane-cli restore \"Night take\"")};
     const QString library = libraryDir();
     const FolderListing listing(library, FolderListing::Times::Skip);
     const FolderEntry *entry = listing.findFolder(positional.at(1));
     if (!entry || entry->isHidden)
-        throw UsageError{QStringLiteral("There is no song backup \"%1\" in %2.").arg(positional.at(1), QDir::toNativeSeparators(library))};
+        //: %1 is a backup's name, %2 the library's folder.
+        throw UsageError{QCoreApplication::translate("CommandLine", "There is no song backup \"%1\" in %2.").arg(positional.at(1), QDir::toNativeSeparators(library))};
     const QString backupName = entry->name;
     // Refused in the window's words: a path built from the shown name names no folder.
     if (!entry->nameRoundTrips)
         throw UsageError{oneLine(UnreadableFolderNameText(QStringLiteral("song backup folder"), backupName))};
     const QString source = ResolveName(IncludeTrailingPathDelimiter(library) + backupName, QLatin1String(BackupSongFolder));
     if (!DirectoryExists(source))
-        throw UsageError{QStringLiteral("The song backup \"%1\" holds no BR folder.").arg(backupName)};
+        //: %1 is the backup's name.
+        throw UsageError{QCoreApplication::translate("CommandLine", "The song backup \"%1\" holds no BR folder.").arg(backupName)};
     const Volume volume = cardVolume();
     Dravelle_Info card;
     card.ReadCard(volume);
@@ -298,7 +316,7 @@ int CommandLine::restore()
             job.restoreDamagedAnyway();
         } else if (!damage.isEmpty()) {
             TransferReport report = job.abandonDamaged(damage);
-            report.text += QStringLiteral("\r\n\r\nTo restore it as it is, add --even-if-damaged.");
+            report.text += QStringLiteral("\r\n\r\n") + evenIfDamagedHint();
             return reportTransfer(result, report, outcome,
                                   QStringLiteral("%1 -> %2").arg(backupName, QDir::toNativeSeparators(card.SongsDir)));
         }
@@ -316,11 +334,12 @@ int CommandLine::restoreSeveral()
 {
     const QStringList names = m_parser.positionalArguments().mid(1);
     if (m_parser.isSet(m_name) || m_parser.isSet(m_title))
-        throw UsageError{QStringLiteral("--name and --title go with the restore of one backup only.")};
+        throw UsageError{QCoreApplication::translate("CommandLine", "--name and --title go with the restore of one backup only.")};
     if (m_parser.isSet(m_cardOf) && !names.isEmpty())
-        throw UsageError{QStringLiteral("Give either backup names or --card-of, not both.")};
+        throw UsageError{QCoreApplication::translate("CommandLine", "Give either backup names or --card-of, not both.")};
     if (!m_parser.isSet(m_cardOf) && names.isEmpty())
-        throw UsageError{QStringLiteral("restore takes one backup name or more, for instance: corvane-cli restore "
+        //: Keep the command line in it; the backup names in it are examples and may be translated.
+        throw UsageError{QCoreApplication::translate("CommandLine", "restore takes one backup name or more, for instance: corvane-cli restore "
                                         "\"Night take\" \"Morning take\"")};
     const QString library = libraryDir();
 
@@ -334,11 +353,13 @@ int CommandLine::restoreSeveral()
                 candidates.push_back(std::move(candidate));
         }
         if (Interrupt::requested()) {
-            writeTo(stderr, QStringLiteral("corvane-cli: Cancelled: the library was not read; nothing was restored.\n"));
+            writeTo(stderr, QStringLiteral("corvane-cli: ")
+                                + QCoreApplication::translate("CommandLine", "Cancelled: the library was not read; nothing was restored.") + u'\n');
             return ExitFailed;
         }
         if (candidates.empty())
-            throw UsageError{QStringLiteral("No song backup in %1 was made of the card \"%2\".")
+            //: %1 is the library's folder, %2 a card's volume label.
+            throw UsageError{QCoreApplication::translate("CommandLine", "No song backup in %1 was made of the card \"%2\".")
                                  .arg(QDir::toNativeSeparators(library), label)};
         SortInSongOrder(candidates);
     } else {
@@ -347,10 +368,12 @@ int CommandLine::restoreSeveral()
         for (const QString &wanted : names) {
             const FolderEntry *entry = listing.findFolder(wanted);
             if (!entry || entry->isHidden)
-                throw UsageError{QStringLiteral("There is no song backup \"%1\" in %2.")
+                //: %1 is a backup's name, %2 the library's folder.
+                throw UsageError{QCoreApplication::translate("CommandLine", "There is no song backup \"%1\" in %2.")
                                      .arg(wanted, QDir::toNativeSeparators(library))};
             if (seen.contains(entry->name))
-                throw UsageError{QStringLiteral("The song backup \"%1\" is named twice.").arg(entry->name)};
+                //: %1 is a backup's name.
+                throw UsageError{QCoreApplication::translate("CommandLine", "The song backup \"%1\" is named twice.").arg(entry->name)};
             seen << entry->name;
             if (!entry->nameRoundTrips)
                 throw UsageError{oneLine(UnreadableFolderNameText(QStringLiteral("song backup folder"), entry->name))};
