@@ -12,9 +12,11 @@
 #include "transfer/BatchRestore.h"
 #include "transfer/BatchTransfer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace CardFixture;
 
@@ -90,6 +92,23 @@ struct World {
     }
 };
 
+// Puts "[xx] " before every text it is asked for, after its leading line
+// breaks and blanks as a translator keeps them: shows which texts are
+// translated, and that nothing decides by the English words.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        QString text = QString::fromUtf8(sourceText);
+        qsizetype start = 0;
+        while (start < text.size() && text.at(start).isSpace())
+            ++start;
+        return text.insert(start, QStringLiteral("[xx] "));
+    }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Case)
@@ -104,6 +123,7 @@ private slots:
     void runs();
     void songOrder_data();
     void songOrder();
+    void damagedUnderATranslation();
 };
 
 void tst_batchTransfer::runs_data()
@@ -267,6 +287,39 @@ void tst_batchTransfer::songOrder()
     for (const RestoreCandidate &candidate : candidates)
         order << candidate.backupName;
     QCOMPARE(order, expected);
+}
+
+// A translation changes every text; a damaged backup is still told apart
+// (the flag, not the words), and the summary still leaves out the opening
+// that every failure starts with.
+void tst_batchTransfer::damagedUnderATranslation()
+{
+    World world;
+    BatchSetup backupSetup;
+    backupSetup.direction = BatchDirection::Backup;
+    backupSetup.libraryDir = world.library;
+    QCOMPARE(RunBatch(backupSetup, world.cardSongs(world.backups)).tally.backedUp, 3);
+    QVERIFY(TestSupport::writeFile(world.library + QStringLiteral("/Backup 2/BR/TAKE0001.BR0"), QByteArray(41'000, 'x')));
+
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    BatchSetup setup;
+    setup.direction = BatchDirection::Restore;
+    setup.songsDir = world.emptySongs;
+    setup.freeBytes = [] { return qint64(1) << 40; };
+    const BatchRun run = RunBatch(setup, world.backupSongs());
+    const QString summary = BatchReportText(run);
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(run.tally.backedUp, 2);
+    QCOMPARE(run.tally.failed, 1);
+    const TransferReport &refused = run.results[1].report;
+    QVERIFY(refused.damaged);
+    QVERIFY(!run.results[0].report.damaged);
+    QVERIFY2(refused.text.contains(QStringLiteral("\r\n\r\n[xx] The song was not restored.")), qPrintable(refused.text));
+    QVERIFY2(summary.startsWith(QStringLiteral("[xx] 2 of [xx] 3 songs restored")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("\"Backup 2\": [xx] The song backup \"Backup 2\" is damaged")), qPrintable(summary));
+    QVERIFY2(!summary.contains(QStringLiteral("The song was not restored")), qPrintable(summary));
 }
 
 QTEST_GUILESS_MAIN(tst_batchTransfer)
