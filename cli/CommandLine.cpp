@@ -218,6 +218,7 @@ int CommandLine::run()
         refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum});
         return verify();
     }
+    //: %1 is the command as typed.
     throw UsageError{QCoreApplication::translate("CommandLine", "Unknown command \"%1\"; see corvane-cli --help.").arg(command)};
 }
 
@@ -295,6 +296,7 @@ Volume CommandLine::cardVolume() const
             throw UsageError{QCoreApplication::translate("CommandLine", "%1 is not a BR card: it holds no ROLAND/BR0 folder.").arg(QDir::toNativeSeparators(root))};
         return volume;
     }
+    //: %1 is what was given with --card: a volume label or a folder.
     throw UsageError{QCoreApplication::translate("CommandLine", "No BR card has the label or folder \"%1\".").arg(wanted)};
 }
 

@@ -262,11 +262,12 @@ TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSecon
         report.failedPath = manifestPath;
         report.reason = manifestError;
         const QString leftover = m_staging.stagingPath();
-        report.text += m_staging.remove()
-            ? QCoreApplication::translate("SongTransfers", "\r\n\r\nNothing was kept in the library.")
+        if (m_staging.remove())
+            report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nNothing was kept in the library.");
+        else
             //: %1 is the folder's path.
-            : QCoreApplication::translate("SongTransfers", "\r\n\r\nThe incomplete hidden folder %1 could not be removed; Corvane removes it when it "
-                             "next starts.").arg(leftover);
+            report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nThe incomplete hidden folder %1 could not be removed; "
+                                                               "Corvane removes it when it next starts.").arg(leftover);
         return report;
     }
     if (outcome.succeeded() && !(renamed = m_staging.commit(m_songFolder))) {
@@ -290,11 +291,12 @@ TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSecon
     }
     // An incomplete backup must never look like one.
     const QString leftover = m_staging.stagingPath();
-    report.text += m_staging.remove()
-        ? QCoreApplication::translate("SongTransfers", "\r\n\r\nNothing was kept in the library.")
+    if (m_staging.remove())
+        report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nNothing was kept in the library.");
+    else
         //: %1 is the folder's path.
-        : QCoreApplication::translate("SongTransfers", "\r\n\r\nThe incomplete hidden folder %1 could not be removed; Corvane removes it when it "
-                         "next starts.").arg(leftover);
+        report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nThe incomplete hidden folder %1 could not be removed; "
+                                                           "Corvane removes it when it next starts.").arg(leftover);
     return report;
 }
 
