@@ -50,9 +50,10 @@ void TForm1::setCopyButtonMode(bool toLibrary)
     BitBtnCopy->repaint();
     m_copyToLibrary = toLibrary;
     //: The copy button's caption when it backs the selected card song up. Also named in the user guide.
-    BitBtnCopy->setText(toLibrary ? tr("Copy to PC")
-                                  //: The copy button's caption when it restores the selected backup onto the card.
-                                  : tr("Copy to BR"));
+    const QString toPC = tr("Copy to PC");
+    //: The copy button's caption when it restores the selected backup onto the card. Also named in the user guide.
+    const QString toBR = tr("Copy to BR");
+    BitBtnCopy->setText(toLibrary ? toPC : toBR);
     BitBtnCopy->setGlyph(ImageListCopy.value(toLibrary ? ArrowToLibrary : ArrowToCard));
     // Usable once both listings have landed.
     m_copyButtonArmed = true;

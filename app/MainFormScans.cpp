@@ -131,9 +131,10 @@ void TForm1::requestCardScan(const Volume &drive, bool removeLeftovers, bool kee
         m_cardScan.stop.reset();
         guarded([&] {
             cardScanLanded(result.card);
+            //: %1 tells what went wrong (a sentence).
+            const QString failed = tr("The card could not be read. %1");
             if (!result.failure.isEmpty())
-                //: %1 tells what went wrong (a sentence).
-                throw CorvaneError(tr("The card could not be read. %1").arg(result.failure));
+                throw CorvaneError(failed.arg(result.failure));
         });
     });
     watcher->setFuture(runScan<CardScanResult>([drive, removeLeftovers, stop, seam = m_scanSeam] {
@@ -273,9 +274,10 @@ void TForm1::requestLibraryScan(bool removeLeftovers)
         m_libraryScan.stop.reset();
         guarded([&] {
             libraryScanLanded(result.backups);
+            //: %1 tells what went wrong (a sentence).
+            const QString failed = tr("The library could not be read. %1");
             if (!result.failure.isEmpty())
-                //: %1 tells what went wrong (a sentence).
-                throw CorvaneError(tr("The library could not be read. %1").arg(result.failure));
+                throw CorvaneError(failed.arg(result.failure));
         });
     });
     watcher->setFuture(runScan<LibraryScanResult>([folder, nameAscending, removeLeftovers, stop, seam = m_scanSeam] {

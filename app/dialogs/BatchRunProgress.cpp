@@ -44,11 +44,13 @@ QString progressText(const BatchProgress &at, qint64 elapsedMs, bool restoring, 
     //: %1 and %2: the song's number and the songs' count; %3 which song and where to ("SONG0003 into "Demo"");
     //: %4 the file being copied; %5 and %6: the file's number and the files' count; %7 and %8: the bytes
     //: done and in all ("12 MB"); %9 ", 5 MB per second" or nothing; %10 a line "About 1:15 left" or nothing.
-    const QString text = verifying
-        ? QCoreApplication::translate("BatchRunProgress", "Song %1 of %2: %3\nVerifying %4 (file %5 of %6)\n\n%7 of %8%9%10")
-        //: The same while the file is copied (see the text with "Verifying").
-        : QCoreApplication::translate("BatchRunProgress", "Song %1 of %2: %3\nCopying %4 (file %5 of %6)\n\n%7 of %8%9%10");
-    return text.arg(at.index + 1)
+    const QString verifyingText =
+        QCoreApplication::translate("BatchRunProgress", "Song %1 of %2: %3\nVerifying %4 (file %5 of %6)\n\n%7 of %8%9%10");
+    //: The same while the file is copied (see the text with "Verifying").
+    const QString copyingText =
+        QCoreApplication::translate("BatchRunProgress", "Song %1 of %2: %3\nCopying %4 (file %5 of %6)\n\n%7 of %8%9%10");
+    return (verifying ? verifyingText : copyingText)
+        .arg(at.index + 1)
         .arg(at.count)
         .arg(what, progress.currentFile)
         .arg(qMin(progress.filesDone + 1, qMax(progress.filesTotal, 1u)))

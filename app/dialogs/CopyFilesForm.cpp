@@ -25,9 +25,10 @@ QString progressText(const CopyProgress &progress, qint64 elapsedMs)
     const bool verifying = progress.phase == CopyProgress::Phase::Verifying;
     //: %1 is the file being checked; %2 and %3: the file's number and the files' count; %4 and %5: the bytes
     //: done and in all ("12 MB"); %6 a line "5 MB per second" or nothing.
-    return (verifying ? TFormCopyFiles::tr("Verifying %1\n\nFile %2 of %3, %4 of %5%6")
-                      //: The same while the file is copied (see the text with "Verifying").
-                      : TFormCopyFiles::tr("Copying %1\n\nFile %2 of %3, %4 of %5%6"))
+    const QString verifyingText = TFormCopyFiles::tr("Verifying %1\n\nFile %2 of %3, %4 of %5%6");
+    //: The same while the file is copied (see the text with "Verifying").
+    const QString copyingText = TFormCopyFiles::tr("Copying %1\n\nFile %2 of %3, %4 of %5%6");
+    return (verifying ? verifyingText : copyingText)
         .arg(progress.currentFile)
         .arg(qMin(progress.filesDone + 1, qMax(progress.filesTotal, 1u)))
         .arg(progress.filesTotal)

@@ -302,12 +302,11 @@ void TFormRestoreSongs::checkRows()
     } else {
         //: The card's free space when it cannot be told; fills %3 of "%1 songs to restore, %2 needed, %3 free on the card."
         const QString free = m_freeBytes < 0 ? tr("unknown") : FormatSize(m_freeBytes, 0);
-        text = checkedCount == 1
-            //: %1 is 1, %2 the size needed ("12 MB"), %3 the card's free space ("950 MB" or "unknown").
-            ? tr("%1 song to restore, %2 needed, %3 free on the card.")
-            //: %1 is the number of backups checked (2 or more), %2 the size needed ("12 MB"), %3 the card's free space ("950 MB" or "unknown").
-            : tr("%1 songs to restore, %2 needed, %3 free on the card.");
-        text = text.arg(checkedCount).arg(FormatSize(needed, 0), free);
+        //: %1 is 1, %2 the size needed ("12 MB"), %3 the card's free space ("950 MB" or "unknown").
+        const QString one = tr("%1 song to restore, %2 needed, %3 free on the card.");
+        //: %1 is the number of backups checked (2 or more), %2 the size needed ("12 MB"), %3 the card's free space ("950 MB" or "unknown").
+        const QString several = tr("%1 songs to restore, %2 needed, %3 free on the card.");
+        text = (checkedCount == 1 ? one : several).arg(checkedCount).arg(FormatSize(needed, 0), free);
         if (damagedChecked == 1) {
             //: Added after the count of songs to restore. %1 is 1.
             text += tr(" %1 damaged: restored as it holds it now.").arg(damagedChecked);

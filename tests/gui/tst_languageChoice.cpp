@@ -5,7 +5,11 @@
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
+#include "app/dialogs/AboutForm.h"
+#include "app/dialogs/FolderName.h"
 #include "app/dialogs/Preferences.h"
+#include "app/dialogs/RestoreSongName.h"
+#include "support/CardFixture.h"
 #include "common/SettingsStore.h"
 #include "common/Translations.h"
 
@@ -21,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QMenuBar>
 
 namespace {
 
@@ -51,6 +56,44 @@ void uninstallTranslations()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
+// Wraps every text in ‹ › as a translation would change it: a text shown
+// without going through the translation system stays bare.
+class PseudoTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return u'‹' + QString::fromUtf8(source) + u'›';
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The texts of a window's labels and buttons, its caption first, except the
+// objects named (which show data or the product's name).
+QStringList shownTexts(QWidget *window, const QStringList &except = {})
+{
+    QStringList texts{window->windowTitle()};
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty() && !except.contains(label->objectName()))
+            texts << label->text();
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->text().isEmpty())
+            texts << button->text();
+    }
+    return texts;
+}
+
+QStringList untranslated(const QStringList &texts)
+{
+    QStringList bare;
+    for (const QString &text : texts) {
+        if (!text.startsWith(u'‹'))
+            bare << text;
+    }
+    return bare;
+}
+
 }  // namespace
 
 class TestLanguageChoice : public QObject
@@ -66,6 +109,7 @@ private slots:
     }
 
     void installedLanguagesByTheirOwnNames();
+    void windowTextsGoThroughTranslation();
     void preferencesStoreTheLanguage();
     void chosenLanguageLoadsAtTheStart_data();
     void chosenLanguageLoadsAtTheStart();
@@ -81,6 +125,46 @@ void TestLanguageChoice::installedLanguagesByTheirOwnNames()
     QCOMPARE(shown, QStringList({QStringLiteral("en=English"), QStringLiteral("de=Deutsch"),
                                  QStringLiteral("es=Español"), QStringLiteral("fr=Français"),
                                  QStringLiteral("ja=日本語")}));
+}
+
+void TestLanguageChoice::windowTextsGoThroughTranslation()
+{
+    PseudoTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    WindowFixture world;
+    const QString songs = CardFixture::makeCard(world.cardRoot());
+    CardFixture::makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("TAKE"));
+    TForm1 &form = world.createWindow();
+
+    QStringList texts = shownTexts(&form, {QStringLiteral("StatusBarSongListPanel"),
+                                           QStringLiteral("StatusBarBackupListPanel")});
+    for (QMenu *menu : {form.File1, form.Help1, form.PopupMenuBR, form.PopupMenuPC}) {
+        texts << menu->title();
+        for (const QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                texts << action->text();
+        }
+    }
+    texts.removeAll(QString());  // the popup menus' titles
+    for (const SongGrid *grid : {form.sgSongList, form.sgBackupList}) {
+        for (int column = 0; column < grid->columnCount(); ++column)
+            texts << grid->Cells(column, 0);
+    }
+    texts << form.BitBtnCopy->toolTip();
+    texts << shownTexts(form.FormPreferences) << shownTexts(form.FormBackupSongFolderName)
+          << shownTexts(form.FormRestoreSongName, {QStringLiteral("LabelSongFolder")})
+          << shownTexts(form.FormAbout, {QStringLiteral("Label1")});  // "Corvane"
+    QVERIFY2(untranslated(texts).isEmpty(), qPrintable(untranslated(texts).join(QStringLiteral(" | "))));
+
+    // The copy button does what it shows, whatever its caption says.
+    clickRow(form.sgSongList, 1);
+    QCOMPARE(form.BitBtnCopy->text(), QStringLiteral("‹Copy to PC›"));
+    world.answerer.expect(QStringLiteral("FormBackupSongFolderName"), [](QWidget *dialog) {
+        QTest::mouseClick(static_cast<TFormBackupSongFolderName *>(dialog)->ButtonCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    QVERIFY(world.answerer.pending().isEmpty());
+    QVERIFY(world.messages.messages.isEmpty());
 }
 
 void TestLanguageChoice::preferencesStoreTheLanguage()
