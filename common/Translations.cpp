@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -16,11 +17,19 @@ const QString OwnTranslationsDir = QStringLiteral(":/i18n");
 const QString OwnPrefix = QStringLiteral("corvane_");
 const QString English = QStringLiteral("en");
 
-QString capitalised(const QString &name, const QLocale &locale)
+// A language's name in itself, as a list of languages shows it. Qt's own
+// name may name the country too ("español de España") or start in lower case.
+QString ownName(const QString &code)
 {
-    if (name.isEmpty())
-        return name;
-    return locale.toUpper(name.left(1)) + name.mid(1);
+    static const QHash<QString, QString> names{{QStringLiteral("de"), QStringLiteral("Deutsch")},
+                                               {QStringLiteral("es"), QStringLiteral("Español")},
+                                               {QStringLiteral("fr"), QStringLiteral("Français")},
+                                               {QStringLiteral("ja"), QStringLiteral("日本語")}};
+    if (const auto known = names.constFind(code); known != names.cend())
+        return *known;
+    const QLocale locale(code);
+    const QString name = locale.nativeLanguageName();
+    return name.isEmpty() ? code : locale.toUpper(name.left(1)) + name.mid(1);
 }
 
 // The codes to try for a locale, most wanted first: its interface languages
@@ -69,8 +78,7 @@ QList<Language> InstalledLanguages()
         QDir(OwnTranslationsDir).entryList({OwnPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
     for (const QString &file : files) {
         const QString code = file.mid(OwnPrefix.size()).chopped(3);
-        const QLocale locale(code);
-        languages.append({code, capitalised(locale.nativeLanguageName(), locale)});
+        languages.append({code, ownName(code)});
     }
     return languages;
 }

@@ -68,19 +68,22 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-// The texts of a window's labels and buttons, its caption first, except the
-// objects named (which show data or the product's name).
+// The texts of a window's own labels and buttons (not those of its dialogs),
+// its caption first, except the objects named (which show data or the
+// product's name).
 QStringList shownTexts(QWidget *window, const QStringList &except = {})
 {
     QStringList texts{window->windowTitle()};
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->text().isEmpty() && !except.contains(label->objectName()))
+        if (label->window() == window && !label->text().isEmpty() && !except.contains(label->objectName()))
             texts << label->text();
     }
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (!button->text().isEmpty())
+        if (button->window() == window && !button->text().isEmpty())
             texts << button->text();
     }
+    for (QString &text : texts)
+        text.prepend(window->objectName() + u':');
     return texts;
 }
 
@@ -88,7 +91,7 @@ QStringList untranslated(const QStringList &texts)
 {
     QStringList bare;
     for (const QString &text : texts) {
-        if (!text.startsWith(u'‹'))
+        if (!text.section(u':', 1).startsWith(u'‹'))
             bare << text;
     }
     return bare;
@@ -139,18 +142,18 @@ void TestLanguageChoice::windowTextsGoThroughTranslation()
     QStringList texts = shownTexts(&form, {QStringLiteral("StatusBarSongListPanel"),
                                            QStringLiteral("StatusBarBackupListPanel")});
     for (QMenu *menu : {form.File1, form.Help1, form.PopupMenuBR, form.PopupMenuPC}) {
-        texts << menu->title();
+        if (!menu->title().isEmpty())  // the popup menus have none
+            texts << menu->objectName() + u':' + menu->title();
         for (const QAction *action : menu->actions()) {
             if (!action->isSeparator())
-                texts << action->text();
+                texts << action->objectName() + u':' + action->text();
         }
     }
-    texts.removeAll(QString());  // the popup menus' titles
     for (const SongGrid *grid : {form.sgSongList, form.sgBackupList}) {
         for (int column = 0; column < grid->columnCount(); ++column)
-            texts << grid->Cells(column, 0);
+            texts << grid->objectName() + u':' + grid->Cells(column, 0);
     }
-    texts << form.BitBtnCopy->toolTip();
+    texts << QStringLiteral("BitBtnCopy tooltip:") + form.BitBtnCopy->toolTip();
     texts << shownTexts(form.FormPreferences) << shownTexts(form.FormBackupSongFolderName)
           << shownTexts(form.FormRestoreSongName, {QStringLiteral("LabelSongFolder")})
           << shownTexts(form.FormAbout, {QStringLiteral("Label1")});  // "Corvane"
