@@ -45,8 +45,9 @@ constexpr int VolumesRetryMs = 300;
 
 QString TForm1::BuildCaption(const char *buildDate, const char *buildTime)
 {
-    return QStringLiteral("Corvane  -  version ") + QLatin1String(CorvaneVersion) + QStringLiteral(" BETA  -  ")
-        + BuildTimeText(buildDate, buildTime);
+    //: The main window's caption. %1 is the version number ("0.92"), %2 when it was built.
+    return tr("Corvane  -  version %1 BETA  -  %2")
+        .arg(QLatin1String(CorvaneVersion), BuildTimeText(buildDate, buildTime));
 }
 
 static void initResources()
@@ -240,7 +241,8 @@ void TForm1::DriveComboBox1Change()
 {
     const Volume drive = DriveComboBox1->SelectedVolume();
     if (!DriveReady(drive.rootPath)) {
-        m_messages.error(QStringLiteral("Drive '") + drive.rootPath + QStringLiteral("' not ready.\r\n\r\nNo disk?"));
+        //: %1 is the drive's folder (mount point).
+        m_messages.error(tr("Drive '%1' not ready.\r\n\r\nNo disk?").arg(drive.rootPath));
         DriveComboBox1->SetDrive(DropDownDrive);
         return;
     }
@@ -309,7 +311,8 @@ void TForm1::volumesChanged()
         m_cardInfo.ReadCard(shown);
         FillSongGrid();
         showModelPicture(0);
-        setCardStatusText(QStringLiteral("Drive '") + shown.rootPath + QStringLiteral("' not ready.  No disk?"));
+        //: A status line. %1 is the drive's folder (mount point).
+        setCardStatusText(tr("Drive '%1' not ready.  No disk?").arg(shown.rootPath));
     }
 }
 

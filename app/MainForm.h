@@ -229,7 +229,7 @@ private:
     const QPixmap &modelPicture(int model);
     void showModelPicture(int model);
     void setCardStatusText(const QString &text);
-    void setCopyButtonMode(const QString &caption, int arrow);
+    void setCopyButtonMode(bool toLibrary);
     void watchProgramWindows();
     // Works the card songs' states out again (off the main thread) and
     // shows them as the card grid's row tooltips.
@@ -307,6 +307,9 @@ private:
     // A grid has had the focus since the drive list last had it, so the copy
     // button is usable once both listings have landed.
     bool m_copyButtonArmed = false;
+    // What the copy button does: Copy to PC (true) or Copy to BR; kept
+    // apart from its caption, which is translated.
+    bool m_copyToLibrary = true;
     // The last known tooltip of each card song, by its folder's path: shown
     // at once when the grid is filled again, until the new states are in.
     QHash<QString, QString> m_songStateTips;

@@ -67,12 +67,13 @@ void TForm1::BackUpNewSongs1Click()
     });
 
     if (!m_cardInfo.HasSongs || m_cardInfo.Songs.empty()) {
-        m_messages.information(QStringLiteral("There are no songs on the card to back up."));
+        m_messages.information(tr("There are no songs on the card to back up."));
         return;
     }
     const QString library = m_songBackups.LibraryDir;
     if (!DirectoryExists(library)) {
-        m_messages.error(QStringLiteral("The library folder \"%1\" cannot be found, so no song can be backed up.")
+        //: %1 is the library folder's path.
+        m_messages.error(tr("The library folder \"%1\" cannot be found, so no song can be backed up.")
                              .arg(QDir::toNativeSeparators(library)));
         return;
     }
@@ -88,7 +89,8 @@ void TForm1::BackUpNewSongs1Click()
     QString failure;
     std::vector<BatchCandidate> candidates = planOffTheMainThread(songsDir, songs, library, &failure);
     if (!failure.isEmpty() || candidates.size() != songs.size()) {
-        m_messages.error(QStringLiteral("The card's songs could not be compared with the library. ") + failure);
+        //: %1 tells what went wrong (a sentence).
+        m_messages.error(tr("The card's songs could not be compared with the library. %1").arg(failure));
         return;
     }
 
@@ -125,7 +127,8 @@ void TForm1::BackUpNewSongs1Click()
         batch.push_back(std::move(item));
     }
     BatchWindowOptions options;
-    options.title = QStringLiteral("Backing up...");
+    //: The caption of the progress window.
+    options.title = tr("Backing up...");
     options.progressDelayMs = FormCopyFiles->progressDelayMs;
     options.prepareCopier = FormCopyFiles->prepareCopier;
     const BatchRun run = RunBatchWithProgress(this, setup, batch, options);

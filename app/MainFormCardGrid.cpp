@@ -17,11 +17,16 @@ enum SongColumn { ColSongFolder, ColName, ColSize, ColTitle, ColCreatedWith };
 void TForm1::SetupSongGrid()
 {
     SongGrid &grid = *sgSongList;
-    grid.SetCells(ColSongFolder, 0, QStringLiteral("Song Folder"));
-    grid.SetCells(ColName, 0, QStringLiteral("Name"));
-    grid.SetCells(ColSize, 0, QStringLiteral("Size"));
-    grid.SetCells(ColTitle, 0, QStringLiteral("Title / Description"));
-    grid.SetCells(ColCreatedWith, 0, QStringLiteral("Created with"));
+    //: A column heading of the card grid, 80 pixels wide.
+    grid.SetCells(ColSongFolder, 0, tr("Song Folder"));
+    //: A column heading of the card grid (the song's 8-character name), 80 pixels wide.
+    grid.SetCells(ColName, 0, tr("Name"));
+    //: A column heading of the card grid, narrow.
+    grid.SetCells(ColSize, 0, tr("Size"));
+    //: A column heading of the card grid.
+    grid.SetCells(ColTitle, 0, tr("Title / Description"));
+    //: A column heading of both grids (the recorder model that made the song), 80 pixels wide.
+    grid.SetCells(ColCreatedWith, 0, tr("Created with"));
     grid.SetColWidth(ColSongFolder, 80);
     grid.SetColWidth(ColName, 80);
     grid.SetColWidth(ColSize, SizeColumnWidth(grid));
@@ -65,7 +70,8 @@ void TForm1::UpdateCardStatus(qint64 total)
     QString text = SongsStatusText(n, total);
     const qint64 free = m_diskFree(DriveComboBox1->Drive());
     if (free != -1)
-        text += QStringLiteral("     ") + FormatSize(free, 0) + QStringLiteral(" free.");
+        //: The card's status line: %1 is the songs' count and size ("3 Songs     Total Size: 12 MB"), %2 the card's free space ("950 MB").
+        text = tr("%1     %2 free.").arg(text, FormatSize(free, 0));
     setCardStatusText(text);
 }
 

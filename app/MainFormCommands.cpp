@@ -16,8 +16,6 @@
 #include <QScopedValueRollback>
 
 namespace {
-const QString CopyToPCCaption = QStringLiteral("Copy to PC");
-const QString CopyToBRCaption = QStringLiteral("Copy to BR");
 constexpr int ArrowToCard = 0;
 constexpr int ArrowToLibrary = 1;
 }  // namespace
@@ -45,13 +43,18 @@ QUrl CorvaneWebsiteUrl()
     return guide.isEmpty() ? QUrl() : QUrl::fromLocalFile(guide);
 }
 
-void TForm1::setCopyButtonMode(const QString &caption, int arrow)
+void TForm1::setCopyButtonMode(bool toLibrary)
 {
     BitBtnCopy->setEnabled(false);
     BitBtnCopy->setGlyph(QPixmap());
     BitBtnCopy->repaint();
-    BitBtnCopy->setText(caption);
-    BitBtnCopy->setGlyph(ImageListCopy.value(arrow));
+    m_copyToLibrary = toLibrary;
+    //: The copy button's caption when it backs the selected card song up. Also named in the user guide.
+    const QString toPC = tr("Copy to PC");
+    //: The copy button's caption when it restores the selected backup onto the card. Also named in the user guide.
+    const QString toBR = tr("Copy to BR");
+    BitBtnCopy->setText(toLibrary ? toPC : toBR);
+    BitBtnCopy->setGlyph(ImageListCopy.value(toLibrary ? ArrowToLibrary : ArrowToCard));
     // Usable once both listings have landed.
     m_copyButtonArmed = true;
     updateCopyButton();
@@ -60,12 +63,12 @@ void TForm1::setCopyButtonMode(const QString &caption, int arrow)
 
 void TForm1::sgSongListEnter()
 {
-    setCopyButtonMode(CopyToPCCaption, ArrowToLibrary);
+    setCopyButtonMode(true);
 }
 
 void TForm1::sgBackupListEnter()
 {
-    setCopyButtonMode(CopyToBRCaption, ArrowToCard);
+    setCopyButtonMode(false);
 }
 
 void TForm1::BitBtnCopyClick()
@@ -77,15 +80,15 @@ void TForm1::BitBtnCopyClick()
         return;
     const QScopedValueRollback running(m_transferRunning, true);
     const WindowInputBlocker blocker(this);
-    if (BitBtnCopy->text() == CopyToPCCaption && sgSongList->Row() >= SongGrid::FixedRows) {
+    if (m_copyToLibrary && sgSongList->Row() >= SongGrid::FixedRows) {
         CopyToPC();
         return;
     }
-    if (BitBtnCopy->text() == CopyToBRCaption && sgBackupList->Row() >= SongGrid::FixedRows) {
+    if (!m_copyToLibrary && sgBackupList->Row() >= SongGrid::FixedRows) {
         CopyToBR();
         return;
     }
-    m_messages.error(QStringLiteral("Unknown button state."));
+    m_messages.error(tr("Unknown button state."));
 }
 
 void TForm1::OpenPCFolderinWindowsExplorerClick()
@@ -133,9 +136,9 @@ void TForm1::Corvanewebsite1Click()
 {
     const QUrl url = CorvaneWebsiteUrl();
     if (url.isEmpty()) {
-        m_messages.error(QStringLiteral("The user guide was not found. It belongs at ")
-                         + QDir::toNativeSeparators(UserGuideLocation(QCoreApplication::applicationDirPath()))
-                         + QStringLiteral("; installing Corvane again puts it there."));
+        //: %1 is the path where the user guide file should be.
+        m_messages.error(tr("The user guide was not found. It belongs at %1; installing Corvane again puts it there.")
+                             .arg(QDir::toNativeSeparators(UserGuideLocation(QCoreApplication::applicationDirPath()))));
         return;
     }
     m_shell.openUrl(url);

@@ -97,7 +97,8 @@ void TForm1::buildCardSide()
     auto *topLayout = new QHBoxLayout(PanelTopLeft);
     topLayout->setContentsMargins(12, 0, 0, 0);
     topLayout->setSpacing(0);
-    Label6 = new QLabel(QStringLiteral("BR"), PanelTopLeft);
+    //: Heading of the card side: the BR recorder. Narrow (38 pixels).
+    Label6 = new QLabel(tr("BR"), PanelTopLeft);
     Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setFont(headingFont());
     Label6->setFixedWidth(38);
@@ -109,7 +110,7 @@ void TForm1::buildCardSide()
     QSizePolicy imagePolicy = ImageBR->sizePolicy();
     imagePolicy.setRetainSizeWhenHidden(true);
     ImageBR->setSizePolicy(imagePolicy);
-    Label1 = new QLabel(QStringLiteral("Select BR drive:"), PanelTopLeft);
+    Label1 = new QLabel(tr("Select BR drive:"), PanelTopLeft);
     Label1->setObjectName(QStringLiteral("Label1"));
     // From x = 123 to the drive list at 208, wider only when its text needs it.
     Label1->setMinimumWidth(qMax(DriveListLeft - 123 - 6, Label1->sizeHint().width()));
@@ -161,8 +162,8 @@ void TForm1::buildLibrarySide()
     QFont buttonFont(QStringLiteral("Liberation Sans"));
     buttonFont.setPixelSize(9);
     BitBtnCopy->setFont(buttonFont);
-    BitBtnCopy->setText(QStringLiteral("Copy to PC"));
-    BitBtnCopy->setToolTip(QStringLiteral("Copy Song"));
+    BitBtnCopy->setText(tr("Copy to PC"));
+    BitBtnCopy->setToolTip(tr("Copy Song"));
     rightLayout->addWidget(PanelMiddle);
 
     PanelBackupList = new QWidget(PanelRight);
@@ -176,7 +177,8 @@ void TForm1::buildLibrarySide()
     auto *headingLayout = new QHBoxLayout(PanelHeadingRight);
     headingLayout->setContentsMargins(12, 0, 0, 0);
     headingLayout->setSpacing(0);
-    Label5 = new QLabel(QStringLiteral("PC"), PanelHeadingRight);
+    //: Heading of the library side: this computer. Narrow (38 pixels).
+    Label5 = new QLabel(tr("PC"), PanelHeadingRight);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setFont(headingFont());
     Label5->setFixedWidth(38);
@@ -239,35 +241,35 @@ void TForm1::connectEvents()
 
 void TForm1::buildMenus()
 {
-    File1 = menuBar()->addMenu(QStringLiteral("&File"));
+    File1 = menuBar()->addMenu(tr("&File"));
     File1->setObjectName(QStringLiteral("File1"));
-    BackUpNewSongs1 = File1->addAction(QStringLiteral("Back up New Songs\u2026"));
+    BackUpNewSongs1 = File1->addAction(tr("Back up New Songs…"));
     BackUpNewSongs1->setObjectName(QStringLiteral("BackUpNewSongs1"));
     BackUpNewSongs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
-    RestoreSongs1 = File1->addAction(QStringLiteral("Restore Songs\u2026"));
+    RestoreSongs1 = File1->addAction(tr("Restore Songs…"));
     RestoreSongs1->setObjectName(QStringLiteral("RestoreSongs1"));
     RestoreSongs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-    VerifyLibrary1 = File1->addAction(QStringLiteral("Verify Library\u2026"));
+    VerifyLibrary1 = File1->addAction(tr("Verify Library…"));
     VerifyLibrary1->setObjectName(QStringLiteral("VerifyLibrary1"));
     File1->addSeparator();
-    Preferences1 = File1->addAction(QStringLiteral("Preferences"));
+    Preferences1 = File1->addAction(tr("Preferences"));
     Preferences1->setObjectName(QStringLiteral("Preferences1"));
     Preferences1->setMenuRole(QAction::PreferencesRole);
-    Exit1 = File1->addAction(QStringLiteral("E&xit"));
+    Exit1 = File1->addAction(tr("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Exit1->setMenuRole(QAction::QuitRole);
-    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    Help1 = menuBar()->addMenu(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
-    Corvanewebsite1 = Help1->addAction(QStringLiteral("Corvane website"));
+    Corvanewebsite1 = Help1->addAction(tr("Corvane website"));
     Corvanewebsite1->setObjectName(QStringLiteral("Corvanewebsite1"));
-    About1 = Help1->addAction(QStringLiteral("&About..."));
+    About1 = Help1->addAction(tr("&About..."));
     About1->setObjectName(QStringLiteral("About1"));
     About1->setMenuRole(QAction::AboutRole);
 
 #ifdef Q_OS_WIN
-    const QString exploreCaption = QStringLiteral("Open in Windows Explorer");
+    const QString exploreCaption = tr("Open in Windows Explorer");
 #else
-    const QString exploreCaption = QStringLiteral("Open in File Manager");
+    const QString exploreCaption = tr("Open in File Manager");
 #endif
     PopupMenuBR = new QMenu(this);
     PopupMenuBR->setObjectName(QStringLiteral("PopupMenuBR"));

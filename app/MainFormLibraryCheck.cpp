@@ -20,7 +20,8 @@ void TForm1::VerifyLibrary1Click()
 
     const QString library = m_songBackups.LibraryDir;
     if (!DirectoryExists(library)) {
-        m_messages.error(QStringLiteral("The library folder \"%1\" cannot be found, so no backup can be checked.")
+        //: %1 is the library folder's path.
+        m_messages.error(tr("The library folder \"%1\" cannot be found, so no backup can be checked.")
                              .arg(library));
         return;
     }
@@ -28,11 +29,12 @@ void TForm1::VerifyLibrary1Click()
     const VerificationSummary summary =
         RunLibraryVerification(this, library, verifyProgressDelayMs, verificationSeam, &failure);
     if (!failure.isEmpty()) {
-        m_messages.error(QStringLiteral("The library could not be checked. ") + failure);
+        //: %1 tells what went wrong (a sentence).
+        m_messages.error(tr("The library could not be checked. %1").arg(failure));
         return;
     }
     if (summary.backups.empty() && !summary.cancelled) {
-        m_messages.information(QStringLiteral("The library holds no backups to check."));
+        m_messages.information(tr("The library holds no backups to check."));
         return;
     }
     TFormVerifyLibrary dialog(this);

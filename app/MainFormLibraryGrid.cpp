@@ -14,10 +14,13 @@ enum BackupColumn { ColFolderName, ColDate, ColCreatedWith, ColSize };
 void TForm1::SetupBackupGrid()
 {
     SongGrid &grid = *sgBackupList;
-    grid.SetCells(ColFolderName, 0, QStringLiteral("Song Folder Name"));
-    grid.SetCells(ColDate, 0, QStringLiteral("Date"));
-    grid.SetCells(ColCreatedWith, 0, QStringLiteral("Created with"));
-    grid.SetCells(ColSize, 0, QStringLiteral("Size"));
+    //: A column heading of the library grid.
+    grid.SetCells(ColFolderName, 0, tr("Song Folder Name"));
+    //: A column heading of the library grid, 140 pixels wide.
+    grid.SetCells(ColDate, 0, tr("Date"));
+    grid.SetCells(ColCreatedWith, 0, tr("Created with"));
+    //: A column heading of the library grid, narrow.
+    grid.SetCells(ColSize, 0, tr("Size"));
     grid.SetColWidth(ColSize, SizeColumnWidth(grid));
     grid.SetColWidth(ColCreatedWith, 80);
     grid.SetColWidth(ColDate, 140);

@@ -63,7 +63,7 @@ std::vector<RestoreRow> rowsOf(std::vector<RestoreCandidate> candidates, const V
                     + QStringLiteral(": ") + damage.detail;
         } else {
             row.state = BackupVerdict::Status::NotChecked;
-            row.stateDetail = QStringLiteral("The check was cancelled before it reached this backup.");
+            row.stateDetail = TForm1::tr("The check was cancelled before it reached this backup.");
             row.checkCancelled = true;
         }
         rows.push_back(std::move(row));
@@ -85,12 +85,13 @@ void TForm1::RestoreSongs1Click()
     const Volume drive = DriveComboBox1->SelectedVolume();
     const QString songsDir = m_cardInfo.SongsDir;
     if (songsDir.isEmpty() || !DirectoryExists(songsDir)) {
-        m_messages.error(QStringLiteral("There is no BR card to restore songs onto."));
+        m_messages.error(tr("There is no BR card to restore songs onto."));
         return;
     }
     const QString library = m_songBackups.LibraryDir;
     if (!DirectoryExists(library)) {
-        m_messages.error(QStringLiteral("The library folder \"%1\" cannot be found, so no song can be restored.")
+        //: %1 is the library folder's path.
+        m_messages.error(tr("The library folder \"%1\" cannot be found, so no song can be restored.")
                              .arg(QDir::toNativeSeparators(library)));
         return;
     }
@@ -100,11 +101,12 @@ void TForm1::RestoreSongs1Click()
     QString failure;
     std::vector<RestoreCandidate> candidates = readCandidatesOffTheMainThread(library, &failure);
     if (!failure.isEmpty()) {
-        m_messages.error(QStringLiteral("The library's backups could not be read. ") + failure);
+        //: %1 tells what went wrong (a sentence).
+        m_messages.error(tr("The library's backups could not be read. %1").arg(failure));
         return;
     }
     if (candidates.empty()) {
-        m_messages.information(QStringLiteral("There are no song backups in the library to restore."));
+        m_messages.information(tr("There are no song backups in the library to restore."));
         return;
     }
     // Each backup read back against its manifest, under the progress window
@@ -112,7 +114,7 @@ void TForm1::RestoreSongs1Click()
     const VerificationSummary summary =
         RunLibraryVerification(this, library, verifyProgressDelayMs, verificationSeam, &failure);
     if (!failure.isEmpty()) {
-        m_messages.error(QStringLiteral("The library could not be checked. ") + failure);
+        m_messages.error(tr("The library could not be checked. %1").arg(failure));
         return;
     }
     std::vector<RestoreRow> rows = rowsOf(std::move(candidates), summary);
@@ -130,7 +132,8 @@ void TForm1::RestoreSongs1Click()
     setup.freeBytes = [&] { return m_diskFree(drive.rootPath); };
     setup.driveName = drive.rootPath;
     BatchWindowOptions options;
-    options.title = QStringLiteral("Restoring...");
+    //: The caption of the progress window.
+    options.title = tr("Restoring...");
     options.progressDelayMs = FormCopyFiles->progressDelayMs;
     options.prepareCopier = FormCopyFiles->prepareCopier;
     const BatchRun run = RunBatchWithProgress(this, setup, chosen, options);

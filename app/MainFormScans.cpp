@@ -26,9 +26,6 @@
 
 namespace {
 
-const QString ReadingCardText = QStringLiteral("Reading card\u2026");
-const QString ReadingLibraryText = QStringLiteral("Reading library\u2026");
-
 // Scans wait on disks that may be slow or gone. A pool of their own keeps a
 // scan stuck on a dead card from holding up the next one. It belongs to the
 // application, whose end waits for the scans still running; they stop at
@@ -61,7 +58,7 @@ void runGuarded(Result &result, Work &&work)
     try {
         work();
     } catch (const std::bad_alloc &) {
-        result.failure = QStringLiteral("There is not enough memory to read it.");
+        result.failure = TForm1::tr("There is not enough memory to read it.");
     } catch (const std::exception &error) {
         result.failure = QString::fromLocal8Bit(error.what());
     }
@@ -120,7 +117,8 @@ void TForm1::requestCardScan(const Volume &drive, bool removeLeftovers, bool kee
         showModelPicture(0);
         request.pick.clear();
     }
-    setCardStatusText(ReadingCardText);
+    //: The card's status line while the card is read.
+    setCardStatusText(tr("Reading card…"));
     updateCopyButton();
 
     auto *watcher = new QFutureWatcher<CardScanResult>(this);
@@ -133,8 +131,10 @@ void TForm1::requestCardScan(const Volume &drive, bool removeLeftovers, bool kee
         m_cardScan.stop.reset();
         guarded([&] {
             cardScanLanded(result.card);
+            //: %1 tells what went wrong (a sentence).
+            const QString failed = tr("The card could not be read. %1");
             if (!result.failure.isEmpty())
-                throw CorvaneError(QStringLiteral("The card could not be read. ") + result.failure);
+                throw CorvaneError(failed.arg(result.failure));
         });
     });
     watcher->setFuture(runScan<CardScanResult>([drive, removeLeftovers, stop, seam = m_scanSeam] {
@@ -260,7 +260,8 @@ void TForm1::requestLibraryScan(bool removeLeftovers)
         ClearGrid(*sgBackupList);
         request.pick.clear();
     }
-    StatusBarBackupListPanel->setText(ReadingLibraryText);
+    //: The library's status line while the library is read.
+    StatusBarBackupListPanel->setText(tr("Reading library…"));
     updateCopyButton();
 
     auto *watcher = new QFutureWatcher<LibraryScanResult>(this);
@@ -273,8 +274,10 @@ void TForm1::requestLibraryScan(bool removeLeftovers)
         m_libraryScan.stop.reset();
         guarded([&] {
             libraryScanLanded(result.backups);
+            //: %1 tells what went wrong (a sentence).
+            const QString failed = tr("The library could not be read. %1");
             if (!result.failure.isEmpty())
-                throw CorvaneError(QStringLiteral("The library could not be read. ") + result.failure);
+                throw CorvaneError(failed.arg(result.failure));
         });
     });
     watcher->setFuture(runScan<LibraryScanResult>([folder, nameAscending, removeLeftovers, stop, seam = m_scanSeam] {

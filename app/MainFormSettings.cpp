@@ -5,6 +5,7 @@
 #include "app/dialogs/Preferences.h"
 #include "common/SettingsStore.h"
 #include "common/TextHelpers.h"
+#include "common/Translations.h"
 #include "library/SongBackups.h"
 #include "platform/RunTime.h"
 
@@ -100,8 +101,12 @@ void TForm1::Preferences1Click()
     QLineEdit *edit = FormPreferences->EditSongLibraryPath;
     if (IsBlank(edit->text()))
         edit->setText(DefaultLibraryDir());
+    FormPreferences->showLanguage(Translations::ChosenLanguage());
     if (FormPreferences->exec() != QDialog::Accepted)
         return;
+    // Stored first: the language does not depend on the library folder
+    // being usable. It takes effect at the next start.
+    Translations::SetChosenLanguage(FormPreferences->chosenLanguage());
     SongLibraryDir = edit->text();
     SaveLibraryDir();
     m_songBackups.LibraryDir = SongLibraryDir;

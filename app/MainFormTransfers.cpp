@@ -28,10 +28,12 @@ namespace {
 // "Restore it anyway?" over `owner`, No by default (Enter and Escape say No).
 bool askRestoreDamaged(QWidget *owner, const QString &damage)
 {
-    QString text = damage + QStringLiteral("\r\n\r\nRestore it anyway? The card would get the song as the backup "
-                                           "holds it now.");
+    //: %1 tells how the backup is damaged (one or more sentences).
+    QString text = TForm1::tr("%1\r\n\r\nRestore it anyway? The card would get the song as the backup holds it now.")
+                       .arg(damage);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Damaged Backup"), text, QMessageBox::Yes | QMessageBox::No,
+    //: The caption of the question whether to restore a damaged backup.
+    QMessageBox box(QMessageBox::Warning, TForm1::tr("Damaged Backup"), text, QMessageBox::Yes | QMessageBox::No,
                     owner);
     box.setObjectName(QStringLiteral("RestoreDamagedQuestion"));
     box.setDefaultButton(QMessageBox::No);
@@ -59,12 +61,14 @@ void TForm1::CopyToPC()
 
     const QString source = selectedCardSongFolder();
     if (const SongListItem *song = selectedCardSong(); song && !song->NamesRoundTrip && !DirectoryExists(source)) {
-        m_messages.error(UnreadableFolderNameText(QStringLiteral("card folder"), song->DirName));
+        //: Fills %1 of "The name of the %1 "%2" cannot be read on this computer: ..."
+        m_messages.error(UnreadableFolderNameText(tr("card folder"), song->DirName));
         return;
     }
     const FolderTotals totals = FolderSize(source);
     TFormBackupSongFolderName &dialog = *FormBackupSongFolderName;
-    dialog.LabelBackupInfo->setText(QStringLiteral("Copying %1 files totalling %2 from folder %3.")
+    //: %1 is the number of files, %2 their size ("12 MB"), %3 the card's song folder.
+    dialog.LabelBackupInfo->setText(tr("Copying %1 files totalling %2 from folder %3.")
                                         .arg(totals.files)
                                         .arg(FormatSize(totals.bytes, 0), source));
     const QString title = ReadSongTitle(source);
@@ -84,7 +88,7 @@ void TForm1::CopyToPC()
     BackupJob job(m_songBackups.LibraryDir, source, typed);
     job.setCard(DriveComboBox1->SelectedVolume().label, CreatedWithText(m_cardInfo.Model));
     if (job.nameTaken()) {
-        m_messages.error(QStringLiteral("That folder already exists."));
+        m_messages.error(tr("That folder already exists."));
         return;
     }
     job.prepare();
@@ -110,7 +114,8 @@ void TForm1::CopyToBR()
     const QString backupFolder = IncludeTrailingPathDelimiter(m_songBackups.LibraryDir) + backupName;
     const QString source = ResolveName(backupFolder, QLatin1String(BackupSongFolder));
     if (const SongBackupsListItem *backup = selectedBackup(); backup && !backup->NamesRoundTrip && !DirectoryExists(source)) {
-        m_messages.error(UnreadableFolderNameText(QStringLiteral("song backup folder"), backupName));
+        //: Fills %1 of "The name of the %1 "%2" cannot be read on this computer: ..."
+        m_messages.error(UnreadableFolderNameText(tr("song backup folder"), backupName));
         return;
     }
     RestoreJob job(m_cardInfo.SongsDir, source, backupName);

@@ -11,10 +11,12 @@ void QtMessagePresenter::show(Kind kind, const QString &text)
     QMessageBox::Icon icon = QMessageBox::Critical;
     switch (kind) {
     case Kind::Error:
-        caption = QStringLiteral("Error");
+        //: The caption of an error message box.
+        caption = tr("Error");
         break;
     case Kind::Information:
-        caption = QStringLiteral("Information");
+        //: The caption of an information message box.
+        caption = tr("Information");
         icon = QMessageBox::Information;
         break;
     case Kind::Application:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SongStatesWorker.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 SongStatesWorker::SongStatesWorker(QObject *parent)
@@ -60,28 +61,34 @@ void SongStatesWorker::finished()
 QString SongStateToolTip(const SongStateResult &state)
 {
     const QLocale locale;
+    //: Added to a song's state in its tooltip after the backup's name. %1 is the backup's date and time.
     const QString on = state.backupDate.isValid()
-        ? QStringLiteral(" on ") + locale.toString(state.backupDate.toLocalTime(), QLocale::ShortFormat)
+        ? QCoreApplication::translate("SongStateToolTip", " on %1").arg(locale.toString(state.backupDate.toLocalTime(), QLocale::ShortFormat))
         : QString();
     QString text;
     switch (state.state) {
     case SongState::BackedUp:
-        text = QStringLiteral("Backed up as \"%1\"%2").arg(state.backupName, on);
+        //: A card song's tooltip. %1 is the backup's folder name, %2 " on <date>" or nothing.
+        text = QCoreApplication::translate("SongStateToolTip", "Backed up as \"%1\"%2").arg(state.backupName, on);
         break;
     case SongState::ChangedSinceBackup:
-        text = QStringLiteral("Changed since it was backed up as \"%1\"%2").arg(state.backupName, on);
+        //: A card song's tooltip. %1 is the backup's folder name, %2 " on <date>" or nothing.
+        text = QCoreApplication::translate("SongStateToolTip", "Changed since it was backed up as \"%1\"%2").arg(state.backupName, on);
         break;
     case SongState::NotBackedUp:
-        text = QStringLiteral("Not backed up");
+        //: A card song's tooltip.
+        text = QCoreApplication::translate("SongStateToolTip", "Not backed up");
         break;
     case SongState::MaybeBackedUp:
-        text = QStringLiteral("Maybe backed up as \"%1\"%2: that backup holds files of the same names, sizes and "
-                              "times, but nothing shows that it was made of this song, so only its bytes could tell. "
-                              "Back this song up to be sure.").arg(state.backupName, on);
+        //: A card song's tooltip. %1 is the backup's folder name, %2 " on <date>" or nothing.
+        text = QCoreApplication::translate("SongStateToolTip", "Maybe backed up as \"%1\"%2: that backup holds files of the same names, sizes and "
+                  "times, but nothing shows that it was made of this song, so only its bytes could tell. "
+                  "Back this song up to be sure.").arg(state.backupName, on);
         break;
     case SongState::BackupDamaged:
-        text = QStringLiteral("Its backup \"%1\"%2 is damaged: files are missing or have another size than when it "
-                              "was made. Back this song up again.").arg(state.backupName, on);
+        //: A card song's tooltip. %1 is the backup's folder name, %2 " on <date>" or nothing.
+        text = QCoreApplication::translate("SongStateToolTip", "Its backup \"%1\"%2 is damaged: files are missing or have another size than when it "
+                  "was made. Back this song up again.").arg(state.backupName, on);
         break;
     }
     if (!state.problem.isEmpty())

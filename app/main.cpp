@@ -5,12 +5,14 @@
 #include "app/QtMessagePresenter.h"
 #include "app/ShellOpener.h"
 #include "card/CardInfo.h"
+#include "common/Translations.h"
 #include "common/Version.h"
 #include "library/SongBackups.h"
 #include "platform/RunTime.h"
 #include "platform/Volumes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QTimer>
@@ -23,9 +25,10 @@ namespace {
 void describeOptions(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Corvane keeps the songs of BOSS BR-series multitrack recorders safe: it lists the songs "
-                       "on the recorder's memory card beside the song backups on this computer and copies a "
-                       "song either way."));
+        QCoreApplication::translate("Program",
+                                    "Corvane keeps the songs of BOSS BR-series multitrack recorders safe: it lists "
+                                    "the songs on the recorder's memory card beside the song backups on this "
+                                    "computer and copies a song either way."));
     parser.addHelpOption();
     parser.addVersionOption();
 }
@@ -64,15 +67,21 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[])
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // The help in the chosen language: described again now that it is loaded.
+    Translations::Install(Translations::ChosenLanguage());
+    QCommandLineParser translated;
+    describeOptions(translated);
     const QString programDir = QCoreApplication::applicationDirPath();
     const QString guide = FindUserGuide(programDir);
-    QString guideLine = QStringLiteral("The user guide: ") + QDir::toNativeSeparators(guide);
+    //: %1 is the path of the user guide file.
+    QString guideLine = QCoreApplication::translate("Program", "The user guide: %1").arg(QDir::toNativeSeparators(guide));
     if (guide.isEmpty()) {
-        guideLine = QStringLiteral("The user guide was not found. It belongs at ")
-            + QDir::toNativeSeparators(UserGuideLocation(programDir)) + QLatin1Char('.');
+        //: %1 is the path where the user guide file should be.
+        guideLine = QCoreApplication::translate("Program", "The user guide was not found. It belongs at %1.")
+                        .arg(QDir::toNativeSeparators(UserGuideLocation(programDir)));
     }
-    parser.setApplicationDescription(parser.applicationDescription() + QStringLiteral("\n\n") + guideLine);
-    parser.process(asked);  // prints and ends the program
+    translated.setApplicationDescription(translated.applicationDescription() + QStringLiteral("\n\n") + guideLine);
+    translated.process(asked);  // prints and ends the program
     return 0;
 }
 }  // namespace
@@ -90,14 +99,19 @@ int main(int argc, char *argv[])
 
     QtMessagePresenter messages;
     CorvaneApplication app(argc, argv, messages);
+    // The language chosen in Preferences, else the system's; read once, so
+    // that a new choice takes effect at the next start.
+    Translations::Install(Translations::ChosenLanguage());
     {
         QCommandLineParser parser;
         describeOptions(parser);
         parser.process(app);  // an unknown option ends the program with a message
         if (!parser.positionalArguments().isEmpty()) {
             std::fprintf(stderr, "%s\n",
-                         qPrintable(QStringLiteral("Corvane takes no file or folder arguments: ")
-                                    + parser.positionalArguments().join(QLatin1Char(' '))));
+                         //: %1 lists the arguments given on the command line.
+                         qPrintable(QCoreApplication::translate("Program",
+                                                                "Corvane takes no file or folder arguments: %1")
+                                        .arg(parser.positionalArguments().join(QLatin1Char(' ')))));
             return 1;
         }
     }

@@ -25,11 +25,12 @@ QLabel *centredLabel(QWidget *parent, const QString &objectName, const QString &
 QString TFormAbout::CompiledText()
 {
     // This unit's own build time, which may differ from the main window's.
-    return QStringLiteral("Compiled ") + BuildTimeText(__DATE__, __TIME__);
+    //: %1 is when the program was built ("Oct  6 2011 at 9:49 PM").
+    return tr("Compiled %1").arg(BuildTimeText(__DATE__, __TIME__));
 }
 
 TFormAbout::TFormAbout(QWidget *mainWindow)
-    : FormDialog(mainWindow, QStringLiteral("FormAbout"), QStringLiteral("About Corvane"), QSize(433, 244))
+    : FormDialog(mainWindow, QStringLiteral("FormAbout"), tr("About Corvane"), QSize(433, 244))
 {
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -41,7 +42,7 @@ TFormAbout::TFormAbout(QWidget *mainWindow)
     Image1->setGeometry(40, 40, 100, 100);
     Image1->setAlignment(Qt::AlignCenter);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(179, 210, 75, 25);
     OKBtn->setDefault(true);
@@ -53,15 +54,17 @@ TFormAbout::TFormAbout(QWidget *mainWindow)
 
     Label1 = centredLabel(Panel1, QStringLiteral("Label1"), QStringLiteral("Corvane"), QRect(-16, 16, 292, 31),
                           PixelFont(24, QStringLiteral("Ubuntu"), true));
-    Label2 = centredLabel(Panel1, QStringLiteral("Label2"), QStringLiteral("by Pellwick"), QRect(47, 49, 167, 23),
+    //: Under the program's name: who made it (Pellwick is a name).
+    Label2 = centredLabel(Panel1, QStringLiteral("Label2"), tr("by Pellwick"), QRect(47, 49, 167, 23),
                           PixelFont(16));
     const QString version = QLatin1String(CorvaneVersion) + QStringLiteral(" BETA");
-    LabelAboutVersion = centredLabel(Panel1, QStringLiteral("LabelAboutVersion"), QStringLiteral("Version ") + version,
+    //: %1 is the version ("0.92 BETA").
+    LabelAboutVersion = centredLabel(Panel1, QStringLiteral("LabelAboutVersion"), tr("Version %1").arg(version),
                                      QRect(-21, 82, 301, 25), PixelFont(19));
     LabelAboutCompiled = centredLabel(Panel1, QStringLiteral("LabelAboutCompiled"), CompiledText(),
                                       QRect(-21, 115, 301, 25), PixelFont(13));
     LabelCopyright = centredLabel(Panel1, QStringLiteral("LabelCopyright"),
-                                  QStringLiteral("Copyright \u00A9 Pellwick. All rights reserved."),
+                                  tr("Copyright © Pellwick. All rights reserved."),
                                   QRect(-20, 160, 301, 17), PixelFont(9));
     QPalette grey = LabelCopyright->palette();
     grey.setColor(QPalette::WindowText, QColor(0x30, 0x30, 0x30));

@@ -41,22 +41,26 @@ QString SongStateCaption(const SongStateResult &state)
     case SongState::BackedUp:
         return SongStateToolTip(state).section(u'\n', 0, 0);
     case SongState::ChangedSinceBackup:
-        return QStringLiteral("Changed since backup");
+        //: A song's state in the State column.
+        return TFormBackupNewSongs::tr("Changed since backup");
     case SongState::MaybeBackedUp:
-        return QStringLiteral("Maybe backed up (as \"%1\")").arg(state.backupName);
+        //: A song's state in the State column. %1 is the backup's folder name.
+        return TFormBackupNewSongs::tr("Maybe backed up (as \"%1\")").arg(state.backupName);
     case SongState::BackupDamaged:
-        return QStringLiteral("Backup damaged (\"%1\")").arg(state.backupName);
+        //: A song's state in the State column. %1 is the backup's folder name.
+        return TFormBackupNewSongs::tr("Backup damaged (\"%1\")").arg(state.backupName);
     case SongState::NotBackedUp:
         break;
     }
-    return QStringLiteral("Not backed up");
+    //: A song's state in the State column.
+    return TFormBackupNewSongs::tr("Not backed up");
 }
 
 TFormBackupNewSongs::TFormBackupNewSongs(QWidget *mainWindow)
     : QDialog(mainWindow)
 {
     setObjectName(QStringLiteral("FormBackupNewSongs"));
-    setWindowTitle(QStringLiteral("Back up New Songs"));
+    setWindowTitle(tr("Back up New Songs"));
     setModal(true);
     resize(860, 420);
 
@@ -66,9 +70,9 @@ TFormBackupNewSongs::TFormBackupNewSongs(QWidget *mainWindow)
 
     SongList = new QTableWidget(0, ColumnCount, this);
     SongList->setObjectName(QStringLiteral("SongList"));
-    SongList->setHorizontalHeaderLabels({QStringLiteral("Song Folder"), QStringLiteral("Name"),
-                                         QStringLiteral("Title / Description"), QStringLiteral("State"),
-                                         QStringLiteral("Backup Folder Name")});
+    //: Column headings of the list of songs to back up.
+    SongList->setHorizontalHeaderLabels({tr("Song Folder"), tr("Name"), tr("Title / Description"), tr("State"),
+                                         tr("Backup Folder Name")});
     SongList->verticalHeader()->hide();
     SongList->setSelectionBehavior(QAbstractItemView::SelectRows);
     SongList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -91,10 +95,10 @@ TFormBackupNewSongs::TFormBackupNewSongs(QWidget *mainWindow)
     LabelProblem->setWordWrap(true);
     LabelProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    ButtonStart = new QPushButton(QStringLiteral("Back Up"), this);
+    ButtonStart = new QPushButton(tr("Back Up"), this);
     ButtonStart->setObjectName(QStringLiteral("ButtonStart"));
     ButtonStart->setDefault(true);
-    ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ButtonCancel = new QPushButton(tr("Cancel"), this);
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     // Enter after typing a name must not throw the list away.
     ButtonCancel->setAutoDefault(false);
@@ -121,8 +125,9 @@ void TFormBackupNewSongs::setRows(const QString &libraryDir, std::vector<NewSong
     m_libraryDir = libraryDir;
     m_rows = std::move(rows);
     m_taken.clear();
-    LabelIntro->setText(QStringLiteral("Check the songs to back up into %1. Each backup goes into a folder of the "
-                                       "name in the last column; double-click a name to change it.")
+    //: %1 is the library folder's path.
+    LabelIntro->setText(tr("Check the songs to back up into %1. Each backup goes into a folder of the "
+                           "name in the last column; double-click a name to change it.")
                             .arg(QDir::toNativeSeparators(libraryDir)));
     const QSignalBlocker blocker(SongList);
     SongList->clearContents();
@@ -192,9 +197,9 @@ void TFormBackupNewSongs::checkNames()
         const QString name = backupName(row);
         QString problem = BackupJob::nameRefusal(name);
         if (problem.isEmpty() && takenInLibrary(name))
-            problem = QStringLiteral("That folder already exists.");
+            problem = tr("That folder already exists.");
         if (problem.isEmpty() && asked.value(name.toCaseFolded()) > 1)
-            problem = QStringLiteral("Another checked song is to be backed up under that name.");
+            problem = tr("Another checked song is to be backed up under that name.");
         m_problems[size_t(row)] = plainText(problem);
         if (!problem.isEmpty() && firstProblem < 0)
             firstProblem = row;
@@ -211,15 +216,18 @@ void TFormBackupNewSongs::checkNames()
         item->setData(Qt::ForegroundRole, problem.isEmpty() ? QVariant() : QVariant(ProblemText));
     }
     if (firstProblem >= 0) {
-        LabelProblem->setText(QStringLiteral("%1: %2")
+        //: %1 is a card song folder ("SONG0003"), %2 what is wrong with its backup's name.
+        LabelProblem->setText(tr("%1: %2")
                                   .arg(m_rows[size_t(firstProblem)].songFolder,
                                        m_problems[size_t(firstProblem)].section(u'\n', 0, 0)));
     } else if (checkedCount == 0) {
-        LabelProblem->setText(QStringLiteral("No song is checked."));
+        LabelProblem->setText(tr("No song is checked."));
+    } else if (checkedCount == 1) {
+        //: %1 is 1.
+        LabelProblem->setText(tr("%1 song to back up.").arg(checkedCount));
     } else {
-        LabelProblem->setText(QStringLiteral("%1 %2 to back up.")
-                                  .arg(checkedCount)
-                                  .arg(checkedCount == 1 ? QStringLiteral("song") : QStringLiteral("songs")));
+        //: %1 is the number of songs checked (2 or more).
+        LabelProblem->setText(tr("%1 songs to back up.").arg(checkedCount));
     }
     QPalette palette = LabelProblem->palette();
     palette.setColor(QPalette::WindowText, firstProblem >= 0 ? ProblemText : QWidget::palette().color(QPalette::WindowText));

@@ -5,6 +5,7 @@
 #include "common/TextHelpers.h"
 #include "platform/RunTime.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
 
@@ -28,16 +29,30 @@ QString progressText(const BatchProgress &at, qint64 elapsedMs, bool restoring, 
 
     QString rate;
     if (elapsedMs > 500)
-        rate = QStringLiteral(", %1 per second").arg(FormatSize(copied * 1000 / elapsedMs, 0));
+        //: Added after the bytes done. %1 is a size ("5 MB").
+        rate = QCoreApplication::translate("BatchRunProgress", ", %1 per second")
+                   .arg(FormatSize(copied * 1000 / elapsedMs, 0));
     QString left;
     if (elapsedMs > 1000 && done > 0.01)
-        left = QStringLiteral("\nAbout %1 left").arg(ElapsedTimeText(qint64(elapsedMs * (1 - done) / done / 1000)));
-    const QString what = restoring ? QStringLiteral("\"%1\" onto the card").arg(song.shownName)
-                                   : QStringLiteral("%1 into \"%2\"").arg(song.shownName, song.name);
-    return QStringLiteral("Song %1 of %2: %3\n%4 %5 (file %6 of %7)\n\n%8 of %9%10%11")
+        //: A line of its own. %1 is a time in minutes and seconds ("1:15").
+        left = QCoreApplication::translate("BatchRunProgress", "\nAbout %1 left")
+                   .arg(ElapsedTimeText(qint64(elapsedMs * (1 - done) / done / 1000)));
+    //: The song being restored: %1 is its backup's folder name.
+    const QString what = restoring ? QCoreApplication::translate("BatchRunProgress", "\"%1\" onto the card").arg(song.shownName)
+                                   //: The song being backed up: %1 is its card folder ("SONG0003"), %2 its backup's folder name.
+                                   : QCoreApplication::translate("BatchRunProgress", "%1 into \"%2\"").arg(song.shownName, song.name);
+    //: %1 and %2: the song's number and the songs' count; %3 which song and where to ("SONG0003 into "Demo"");
+    //: %4 the file being copied; %5 and %6: the file's number and the files' count; %7 and %8: the bytes
+    //: done and in all ("12 MB"); %9 ", 5 MB per second" or nothing; %10 a line "About 1:15 left" or nothing.
+    const QString verifyingText =
+        QCoreApplication::translate("BatchRunProgress", "Song %1 of %2: %3\nVerifying %4 (file %5 of %6)\n\n%7 of %8%9%10");
+    //: The same while the file is copied (see the text with "Verifying").
+    const QString copyingText =
+        QCoreApplication::translate("BatchRunProgress", "Song %1 of %2: %3\nCopying %4 (file %5 of %6)\n\n%7 of %8%9%10");
+    return (verifying ? verifyingText : copyingText)
         .arg(at.index + 1)
         .arg(at.count)
-        .arg(what, verifying ? QStringLiteral("Verifying") : QStringLiteral("Copying"), progress.currentFile)
+        .arg(what, progress.currentFile)
         .arg(qMin(progress.filesDone + 1, qMax(progress.filesTotal, 1u)))
         .arg(progress.filesTotal)
         .arg(FormatSize(copied, 0), FormatSize(at.totalBytes, 0), rate, left);

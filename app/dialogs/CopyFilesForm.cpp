@@ -19,11 +19,16 @@ QString progressText(const CopyProgress &progress, qint64 elapsedMs)
     QString speed;
     if (elapsedMs > 500) {
         const qint64 bytesPerSecond = progress.bytesDone * 1000 / elapsedMs;
-        speed = QStringLiteral("\n%1 per second").arg(FormatSize(bytesPerSecond, 0));
+        //: A line of its own under the progress. %1 is a size ("5 MB").
+        speed = TFormCopyFiles::tr("\n%1 per second").arg(FormatSize(bytesPerSecond, 0));
     }
     const bool verifying = progress.phase == CopyProgress::Phase::Verifying;
-    return (verifying ? QStringLiteral("Verifying %1\n\nFile %2 of %3, %4 of %5%6")
-                      : QStringLiteral("Copying %1\n\nFile %2 of %3, %4 of %5%6"))
+    //: %1 is the file being checked; %2 and %3: the file's number and the files' count; %4 and %5: the bytes
+    //: done and in all ("12 MB"); %6 a line "5 MB per second" or nothing.
+    const QString verifyingText = TFormCopyFiles::tr("Verifying %1\n\nFile %2 of %3, %4 of %5%6");
+    //: The same while the file is copied (see the text with "Verifying").
+    const QString copyingText = TFormCopyFiles::tr("Copying %1\n\nFile %2 of %3, %4 of %5%6");
+    return (verifying ? verifyingText : copyingText)
         .arg(progress.currentFile)
         .arg(qMin(progress.filesDone + 1, qMax(progress.filesTotal, 1u)))
         .arg(progress.filesTotal)
@@ -35,7 +40,7 @@ TFormCopyFiles::TFormCopyFiles(QWidget *mainWindow)
     : QDialog(mainWindow)
 {
     setObjectName(QStringLiteral("FormCopyFiles"));
-    setWindowTitle(QStringLiteral("Copying..."));
+    setWindowTitle(tr("Copying..."));
     resize(232, 106);
 }
 
@@ -60,7 +65,7 @@ int CopyProgressPermille(const CopyProgress &progress)
 
 void SetUpCopyProgressDialog(QProgressDialog &dialog, const QString &title, int progressDelayMs)
 {
-    SetUpProgressDialog(dialog, QStringLiteral("CopyProgressDialog"), title, QStringLiteral("Preparing to copy..."),
+    SetUpProgressDialog(dialog, QStringLiteral("CopyProgressDialog"), title, TFormCopyFiles::tr("Preparing to copy..."),
                         progressDelayMs);
 }
 
@@ -74,7 +79,7 @@ CopyOutcome RunCopyWithProgress(FolderCopier &copier, QProgressDialog &dialog,
         });
     const QMetaObject::Connection cancelled = QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
         copier.cancel();
-        dialog.setLabelText(QStringLiteral("Cancelling..."));
+        dialog.setLabelText(TFormCopyFiles::tr("Cancelling..."));
     });
     const auto disconnect = qScopeGuard([&] {
         QObject::disconnect(progressShown);
@@ -98,7 +103,8 @@ CopyOutcome ShellCopyFolder(QWidget *owner, const QString &source, const QString
         prepare(copier);
 
     QProgressDialog dialog(owner);
-    SetUpCopyProgressDialog(dialog, QStringLiteral("Copying..."), progressDelayMs);
+    //: The caption of the progress window.
+    SetUpCopyProgressDialog(dialog, TFormCopyFiles::tr("Copying..."), progressDelayMs);
 
     QElapsedTimer clock;
     clock.start();

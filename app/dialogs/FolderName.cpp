@@ -6,7 +6,8 @@
 #include <QPushButton>
 
 TFormBackupSongFolderName::TFormBackupSongFolderName(QWidget *mainWindow)
-    : FormDialog(mainWindow, QStringLiteral("FormBackupSongFolderName"), QStringLiteral("Copy to PC"),
+    //: The dialog's caption: the copy button's caption "Copy to PC".
+    : FormDialog(mainWindow, QStringLiteral("FormBackupSongFolderName"), tr("Copy to PC"),
                  QSize(483, 183), true)
 {
     LabelBackupInfo = new QLabel(this);
@@ -16,7 +17,7 @@ TFormBackupSongFolderName::TFormBackupSongFolderName(QWidget *mainWindow)
     LabelBackupInfo->setWordWrap(true);  // long card paths stay readable
     FitLabel(LabelBackupInfo, QSize(469, 13));
 
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Song Folder Name:"), QRect(16, 61, 107, 14),
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), tr("Song Folder Name:"), QRect(16, 61, 107, 14),
                        PixelFont(12));
 
     EditBackupSongFolderName = new QLineEdit(this);
@@ -25,15 +26,15 @@ TFormBackupSongFolderName::TFormBackupSongFolderName(QWidget *mainWindow)
     Label1->setBuddy(EditBackupSongFolderName);
 
     LabelFolderName = MakeLabel(this, QStringLiteral("LabelFolderName"),
-                                QStringLiteral("Enter a unique descriptive name for the song folder."),
+                                tr("Enter a unique descriptive name for the song folder."),
                                 QRect(16, 105, 450, 25), PixelFont(11));
     LabelFolderName->setAlignment(Qt::AlignCenter);
 
-    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
+    ButtonOK = new QPushButton(tr("OK"), this);
     ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
     ButtonOK->setGeometry(164, 145, 75, 25);
     ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ButtonCancel = new QPushButton(tr("Cancel"), this);
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     ButtonCancel->setGeometry(244, 145, 75, 25);
     connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/Preferences.h"
+#include "common/Translations.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 TFormPreferences::TFormPreferences(QWidget *mainWindow)
-    : FormDialog(mainWindow, QStringLiteral("FormPreferences"), QStringLiteral("Preferences"), QSize(572, 214))
+    : FormDialog(mainWindow, QStringLiteral("FormPreferences"), tr("Preferences"), QSize(572, 284))
 {
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::StyledPanel);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 556, 161);
+    Bevel1->setGeometry(8, 8, 556, 231);
 
-    Label1 = new QLabel(QStringLiteral("Song Library Folder:"), this);
+    Label1 = new QLabel(tr("Song Library Folder:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(26, 47);
     Label1->adjustSize();
@@ -25,14 +27,45 @@ TFormPreferences::TFormPreferences(QWidget *mainWindow)
     EditSongLibraryPath->setGeometry(26, 62, 520, qMax(21, EditSongLibraryPath->sizeHint().height()));
     Label1->setBuddy(EditSongLibraryPath);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    LabelLanguage = new QLabel(tr("Language:"), this);
+    LabelLanguage->setObjectName(QStringLiteral("LabelLanguage"));
+    LabelLanguage->move(26, 107);
+    LabelLanguage->adjustSize();
+
+    ComboLanguage = new QComboBox(this);
+    ComboLanguage->setObjectName(QStringLiteral("ComboLanguage"));
+    //: The first choice of the language list: the language the system is set to.
+    ComboLanguage->addItem(tr("System language"), QString());
+    // Each language by its own name, so that a user who reads only that one finds it.
+    for (const Translations::Language &language : Translations::InstalledLanguages())
+        ComboLanguage->addItem(language.nativeName, language.code);
+    ComboLanguage->setGeometry(26, 122, 260, qMax(21, ComboLanguage->sizeHint().height()));
+    LabelLanguage->setBuddy(ComboLanguage);
+
+    LabelLanguageNote = new QLabel(tr("A new language takes effect the next time Corvane starts."), this);
+    LabelLanguageNote->setObjectName(QStringLiteral("LabelLanguageNote"));
+    LabelLanguageNote->setWordWrap(true);
+    LabelLanguageNote->move(26, 156);
+    FitLabel(LabelLanguageNote, QSize(520, 30));
+
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(208, 180, 75, 25);
+    OKBtn->setGeometry(208, 250, 75, 25);
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn = new QPushButton(tr("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(288, 180, 75, 25);
+    CancelBtn->setGeometry(288, 250, 75, 25);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void TFormPreferences::showLanguage(const QString &code)
+{
+    const int index = ComboLanguage->findData(code);
+    ComboLanguage->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+QString TFormPreferences::chosenLanguage() const
+{
+    return ComboLanguage->currentData().toString();
+}

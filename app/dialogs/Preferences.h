@@ -3,21 +3,30 @@
 
 #include "app/widgets/FormDialog.h"
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The song library folder, typed by the user.
+// The song library folder, typed by the user, and the language of the
+// program's texts ("" for the system's), chosen from the installed ones.
 class TFormPreferences : public FormDialog
 {
     Q_OBJECT
 public:
     explicit TFormPreferences(QWidget *mainWindow);
 
+    // Selects a language by its code; an unknown one shows the system's.
+    void showLanguage(const QString &code);
+    QString chosenLanguage() const;
+
     QFrame *Bevel1 = nullptr;
     QLabel *Label1 = nullptr;
     QLineEdit *EditSongLibraryPath = nullptr;
+    QLabel *LabelLanguage = nullptr;
+    QComboBox *ComboLanguage = nullptr;
+    QLabel *LabelLanguageNote = nullptr;
     QPushButton *OKBtn = nullptr;
     QPushButton *CancelBtn = nullptr;
 };

@@ -9,7 +9,8 @@
 #include <QPushButton>
 
 TFormRestoreSongName::TFormRestoreSongName(QWidget *mainWindow)
-    : FormDialog(mainWindow, QStringLiteral("FormRestoreSongName"), QStringLiteral("Copy to BR"), QSize(558, 320),
+    //: The dialog's caption: the copy button's caption "Copy to BR".
+    : FormDialog(mainWindow, QStringLiteral("FormRestoreSongName"), tr("Copy to BR"), QSize(558, 320),
                  true)
 {
     Bevel1 = new QFrame(this);
@@ -18,9 +19,10 @@ TFormRestoreSongName::TFormRestoreSongName(QWidget *mainWindow)
     Bevel1->setGeometry(14, 8, 531, 261);
 
     LabelSongFolderHeading = MakeLabel(this, QStringLiteral("LabelSongFolderHeading"),
-                                       QStringLiteral("Copying Song Folder:"), QRect(23, 16, 118, 14), PixelFont(12));
+                                       tr("Copying Song Folder:"), QRect(23, 16, 118, 14), PixelFont(12));
     LabelSongFolder = MakeLabel(this, QStringLiteral("LabelSongFolder"), QString(), QRect(34, 33, 490, 25), PixelFont(21));
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Song Name:"), QRect(34, 77, 69, 14), PixelFont(12));
+    //: The song's name on the recorder: at most 8 characters.
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), tr("Song Name:"), QRect(34, 77, 69, 14), PixelFont(12));
 
     EditRestoreSongName = new QLineEdit(this);
     EditRestoreSongName->setObjectName(QStringLiteral("EditRestoreSongName"));
@@ -30,14 +32,15 @@ TFormRestoreSongName::TFormRestoreSongName(QWidget *mainWindow)
 
     LabelRestoreSongName = MakeLabel(
         this, QStringLiteral("LabelRestoreSongName"),
-        QStringLiteral("Be sure to give your song a descriptive 8-character name so that you can easily identify it "
-                       "on the BR. It's much easier to enter the name now with your computer keyboard than it will be "
-                       "later through the BR's Utility menu."),
+        //: "Utility" is the name of the recorder's own menu, as its display shows it.
+        tr("Be sure to give your song a descriptive 8-character name so that you can easily identify it "
+           "on the BR. It's much easier to enter the name now with your computer keyboard than it will be "
+           "later through the BR's Utility menu."),
         QRect(34, 121, 490, 24), PixelFont(9));
     LabelRestoreSongName->setWordWrap(true);
     FitLabel(LabelRestoreSongName, QSize(490, 24));
 
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Title / Description:"), QRect(34, 173, 98, 14),
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), tr("Title / Description:"), QRect(34, 173, 98, 14),
                        PixelFont(12));
     EditSongTitle = new QLineEdit(this);
     EditSongTitle->setObjectName(QStringLiteral("EditSongTitle"));
@@ -46,14 +49,15 @@ TFormRestoreSongName::TFormRestoreSongName(QWidget *mainWindow)
 
     LabelTitleHelp = MakeLabel(
         this, QStringLiteral("LabelTitleHelp"),
-        QStringLiteral("This title will not be viewable in the BR but it will be viewable in Corvane and in Dravelle."),
+        //: Dravelle is the name of another program.
+        tr("This title will not be viewable in the BR but it will be viewable in Corvane and in Dravelle."),
         QRect(34, 218, 490, 24), PixelFont(9));
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(191, 280, 75, 25);
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn = new QPushButton(tr("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->setGeometry(271, 280, 75, 25);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);

@@ -26,7 +26,6 @@ namespace {
 
 const QColor ProblemBackground(255, 214, 214);
 const QColor ProblemText(150, 0, 0);
-const QString AllBackups = QStringLiteral("All backups");
 
 QString plainText(QString text)
 {
@@ -61,11 +60,11 @@ QString RestoreStateCaption(BackupVerdict::Status state)
 TFormRestoreSongs::TFormRestoreSongs(QWidget *mainWindow) : QDialog(mainWindow)
 {
     setObjectName(QStringLiteral("FormRestoreSongs"));
-    setWindowTitle(QStringLiteral("Restore Songs"));
+    setWindowTitle(tr("Restore Songs"));
     setModal(true);
     resize(1100, 440);
 
-    auto *cardLabel = new QLabel(QStringLiteral("Backups of the card:"), this);
+    auto *cardLabel = new QLabel(tr("Backups of the card:"), this);
     CardChoice = new QComboBox(this);
     CardChoice->setObjectName(QStringLiteral("CardChoice"));
     cardLabel->setBuddy(CardChoice);
@@ -77,10 +76,10 @@ TFormRestoreSongs::TFormRestoreSongs(QWidget *mainWindow) : QDialog(mainWindow)
 
     BackupList = new QTableWidget(0, ColumnCount, this);
     BackupList->setObjectName(QStringLiteral("BackupList"));
-    BackupList->setHorizontalHeaderLabels({QStringLiteral("Backup Folder Name"), QStringLiteral("Date"),
-                                           QStringLiteral("Model"), QStringLiteral("Size"), QStringLiteral("Song Folder"),
-                                           QStringLiteral("Song Name"), QStringLiteral("State"), QStringLiteral("Name on Card"),
-                                           QStringLiteral("Title"), QStringLiteral("Slot")});
+    //: Column headings of the list of backups to restore. "Slot" is the card song folder a backup goes into (SONG0004).
+    BackupList->setHorizontalHeaderLabels({tr("Backup Folder Name"), tr("Date"), tr("Model"), tr("Size"),
+                                           tr("Song Folder"), tr("Song Name"), tr("State"), tr("Name on Card"),
+                                           tr("Title"), tr("Slot")});
     BackupList->verticalHeader()->hide();
     BackupList->setSelectionBehavior(QAbstractItemView::SelectRows);
     BackupList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -107,10 +106,10 @@ TFormRestoreSongs::TFormRestoreSongs(QWidget *mainWindow) : QDialog(mainWindow)
     LabelProblem->setWordWrap(true);
     LabelProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    ButtonStart = new QPushButton(QStringLiteral("Restore"), this);
+    ButtonStart = new QPushButton(tr("Restore"), this);
     ButtonStart->setObjectName(QStringLiteral("ButtonStart"));
     ButtonStart->setDefault(true);
-    ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ButtonCancel = new QPushButton(tr("Cancel"), this);
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     ButtonCancel->setAutoDefault(false);
     connect(ButtonStart, &QPushButton::clicked, this, [this] {
@@ -149,7 +148,8 @@ void TFormRestoreSongs::setRows(std::vector<RestoreRow> rows, const QString &son
     CardChoice->clear();
     for (const QString &label : cards)
         CardChoice->addItem(label, label);
-    CardChoice->addItem(AllBackups, QString());
+    //: The last choice of the card list: the backups of every card.
+    CardChoice->addItem(tr("All backups"), QString());
     // The card in the drive first: its own backups are most likely wanted
     // back (a card replaced by one of the same label); else the first card.
     const int own = CardChoice->findData(cardLabel, Qt::UserRole, Qt::MatchFixedString);
@@ -168,9 +168,10 @@ void TFormRestoreSongs::fillList()
     std::stable_sort(m_shown.begin(), m_shown.end(),
                      [this](size_t a, size_t b) { return SongOrderBefore(m_all[a].candidate, m_all[b].candidate); });
 
-    LabelIntro->setText(QStringLiteral("Check the backups to restore onto the card %1. They are restored in this "
-                                       "order, the order of the song folders they were made of, each into the next "
-                                       "free slot. Double-click a name or title to change it.")
+    //: %1 is the card's label in quotes ("BOSS_BR-800") or, without a label, its songs folder.
+    LabelIntro->setText(tr("Check the backups to restore onto the card %1. They are restored in this "
+                           "order, the order of the song folders they were made of, each into the next "
+                           "free slot. Double-click a name or title to change it.")
                             .arg(m_cardLabel.isEmpty() ? QDir::toNativeSeparators(m_songsDir)
                                                        : u'"' + m_cardLabel + u'"'));
     const QSignalBlocker blocker(BackupList);
@@ -254,18 +255,21 @@ void TFormRestoreSongs::checkRows()
         while (slot < 10000 && DirectoryExists(QDir(m_songsDir).filePath(QStringLiteral("SONG%1.BR0").arg(slot, 4, 10, QLatin1Char('0')))))
             ++slot;
         slotNames[size_t(row)] = slot < 10000 ? QStringLiteral("SONG%1").arg(slot++, 4, 10, QLatin1Char('0'))
-                                          : QStringLiteral("(none free)");
+                                          //: In the Slot column: the card has no free song slot left.
+                                          : tr("(none free)");
 
         const QString name = cell(row, ColName);
         const QString title = cell(row, ColTitle);
         const bool writeName = name != data.candidate.storedName;
         QString problem = data.candidate.refusal;
         if (problem.isEmpty() && writeName && IsBlank(name))
-            problem = QStringLiteral("The song name cannot be blank.");
+            problem = tr("The song name cannot be blank.");
         if (problem.isEmpty() && writeName && name.size() > SongInfoLayout::SongNameLength)
-            problem = QStringLiteral("The song name is longer than %1 characters.").arg(SongInfoLayout::SongNameLength);
+            //: %1 is 8.
+            problem = tr("The song name is longer than %1 characters.").arg(SongInfoLayout::SongNameLength);
         if (problem.isEmpty() && title.size() > MaxTitleCharacters)
-            problem = QStringLiteral("The title is longer than %1 characters, more than Corvane keeps of a title.")
+            //: %1 is the most characters of a title (a number).
+            problem = tr("The title is longer than %1 characters, more than Corvane keeps of a title.")
                           .arg(QLocale().toString(MaxTitleCharacters));
         if (problem.isEmpty())
             problem = RestoreJob::textRefusal(writeName, name, title);
@@ -290,19 +294,26 @@ void TFormRestoreSongs::checkRows()
     }
     QString text;
     if (firstProblem >= 0) {
-        text = QStringLiteral("%1: %2").arg(rowData(firstProblem).candidate.backupName,
+        //: %1 is a backup's folder name, %2 what is wrong with it.
+        text = tr("%1: %2").arg(rowData(firstProblem).candidate.backupName,
                                            m_problems[size_t(firstProblem)].section(u'\n', 0, 0));
     } else if (checkedCount == 0) {
-        text = QStringLiteral("No backup is checked.");
+        text = tr("No backup is checked.");
     } else {
-        text = QStringLiteral("%1 %2 to restore, %3 needed, %4 free on the card.")
-                   .arg(checkedCount)
-                   .arg(checkedCount == 1 ? QStringLiteral("song") : QStringLiteral("songs"), FormatSize(needed, 0),
-                        m_freeBytes < 0 ? QStringLiteral("unknown") : FormatSize(m_freeBytes, 0));
-        if (damagedChecked > 0)
-            text += QStringLiteral(" %1 damaged: restored as %2 now.")
-                        .arg(damagedChecked)
-                        .arg(damagedChecked == 1 ? QStringLiteral("it holds it") : QStringLiteral("they hold them"));
+        //: The card's free space when it cannot be told; fills %3 of "%1 songs to restore, %2 needed, %3 free on the card."
+        const QString free = m_freeBytes < 0 ? tr("unknown") : FormatSize(m_freeBytes, 0);
+        //: %1 is 1, %2 the size needed ("12 MB"), %3 the card's free space ("950 MB" or "unknown").
+        const QString one = tr("%1 song to restore, %2 needed, %3 free on the card.");
+        //: %1 is the number of backups checked (2 or more), %2 the size needed ("12 MB"), %3 the card's free space ("950 MB" or "unknown").
+        const QString several = tr("%1 songs to restore, %2 needed, %3 free on the card.");
+        text = (checkedCount == 1 ? one : several).arg(checkedCount).arg(FormatSize(needed, 0), free);
+        if (damagedChecked == 1) {
+            //: Added after the count of songs to restore. %1 is 1.
+            text += tr(" %1 damaged: restored as it holds it now.").arg(damagedChecked);
+        } else if (damagedChecked > 1) {
+            //: Added after the count of songs to restore. %1 is the number of damaged backups checked (2 or more).
+            text += tr(" %1 damaged: restored as they hold them now.").arg(damagedChecked);
+        }
     }
     LabelProblem->setText(text);
     QPalette palette = LabelProblem->palette();

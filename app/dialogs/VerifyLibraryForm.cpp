@@ -21,7 +21,9 @@ namespace {
 
 QString progressText(const VerificationProgress &progress)
 {
-    return QStringLiteral("Checking \"%1\"\n%2\n\nBackup %3 of %4, %5 of %6")
+    //: %1 is the backup's folder name, %2 the file being read; %3 and %4: the backup's number and the backups'
+    //: count; %5 and %6: the bytes read and in all ("12 MB").
+    return TFormVerifyLibrary::tr("Checking \"%1\"\n%2\n\nBackup %3 of %4, %5 of %6")
         .arg(progress.backupName, progress.currentFile)
         .arg(qMin(progress.backupsDone + 1, qMax(progress.backupsTotal, 1)))
         .arg(progress.backupsTotal)
@@ -32,10 +34,10 @@ QString summaryHeading(const VerificationSummary &summary)
 {
     QString text = summary.heading();
     if (summary.cancelled)
-        text += QStringLiteral("\nThe check was cancelled before every backup was checked.");
+        text += TFormVerifyLibrary::tr("\nThe check was cancelled before every backup was checked.");
     else if (summary.damaged > 0)
-        text += QStringLiteral("\nA damaged backup no longer holds the bytes it was made from; back the song up again "
-                               "if it is still on the card. Nothing was changed.");
+        text += TFormVerifyLibrary::tr("\nA damaged backup no longer holds the bytes it was made from; back the song "
+                                       "up again if it is still on the card. Nothing was changed.");
     return text;
 }
 
@@ -45,17 +47,23 @@ QString VerdictCaption(BackupVerdict::Status status)
 {
     switch (status) {
     case BackupVerdict::Status::Intact:
-        return QStringLiteral("Intact");
+        //: A backup's result in the Result column.
+        return TFormVerifyLibrary::tr("Intact");
     case BackupVerdict::Status::Damaged:
-        return QStringLiteral("Damaged");
+        //: A backup's result in the Result column.
+        return TFormVerifyLibrary::tr("Damaged");
     case BackupVerdict::Status::WithoutManifest:
-        return QStringLiteral("Without manifest (cannot be checked)");
+        //: A backup's result in the Result column: the backup has no list of its files and checksums.
+        return TFormVerifyLibrary::tr("Without manifest (cannot be checked)");
     case BackupVerdict::Status::NotFound:
-        return QStringLiteral("Not found");
+        //: A backup's result in the Result column.
+        return TFormVerifyLibrary::tr("Not found");
     case BackupVerdict::Status::Empty:
-        return QStringLiteral("Empty (holds no song)");
+        //: A backup's result in the Result column.
+        return TFormVerifyLibrary::tr("Empty (holds no song)");
     case BackupVerdict::Status::NotChecked:
-        return QStringLiteral("Could not be checked");
+        //: A backup's result in the Result column.
+        return TFormVerifyLibrary::tr("Could not be checked");
     }
     return {};
 }
@@ -65,13 +73,14 @@ VerificationSummary RunLibraryVerification(QWidget *owner, const QString &librar
                                            QString *error)
 {
     QProgressDialog dialog(owner);
-    SetUpProgressDialog(dialog, QStringLiteral("VerifyProgressDialog"), QStringLiteral("Verifying..."),
-                        QStringLiteral("Reading the backups' manifests..."), progressDelayMs);
+    //: The caption of the progress window.
+    SetUpProgressDialog(dialog, QStringLiteral("VerifyProgressDialog"), TFormVerifyLibrary::tr("Verifying..."),
+                        TFormVerifyLibrary::tr("Reading the backups' manifests..."), progressDelayMs);
 
     std::atomic_bool cancel{false};
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
         cancel = true;
-        dialog.setLabelText(QStringLiteral("Cancelling..."));
+        dialog.setLabelText(TFormVerifyLibrary::tr("Cancelling..."));
     });
 
     VerificationSummary summary;
@@ -112,7 +121,7 @@ VerificationSummary RunLibraryVerification(QWidget *owner, const QString &librar
             try {
                 summary = VerifyBackups(libraryDir, {}, report, &cancel);
             } catch (const std::bad_alloc &) {
-                failure = QStringLiteral("There is not enough memory to check it.");
+                failure = TFormVerifyLibrary::tr("There is not enough memory to check it.");
             } catch (const std::exception &e) {
                 failure = QString::fromLocal8Bit(e.what());
             }
@@ -128,7 +137,7 @@ TFormVerifyLibrary::TFormVerifyLibrary(QWidget *mainWindow)
     : QDialog(mainWindow)
 {
     setObjectName(QStringLiteral("FormVerifyLibrary"));
-    setWindowTitle(QStringLiteral("Verify Library"));
+    setWindowTitle(tr("Verify Library"));
     setModal(true);
     resize(620, 380);
 
@@ -140,13 +149,14 @@ TFormVerifyLibrary::TFormVerifyLibrary(QWidget *mainWindow)
     ResultList = new QTreeWidget(this);
     ResultList->setObjectName(QStringLiteral("ResultList"));
     ResultList->setColumnCount(2);
-    ResultList->setHeaderLabels({QStringLiteral("Backup / File"), QStringLiteral("Result")});
+    //: Column headings of the library check's results.
+    ResultList->setHeaderLabels({tr("Backup / File"), tr("Result")});
     ResultList->setRootIsDecorated(true);
     ResultList->setUniformRowHeights(true);
     ResultList->header()->setStretchLastSection(true);
     ResultList->setColumnWidth(0, 260);
 
-    ButtonClose = new QPushButton(QStringLiteral("Close"), this);
+    ButtonClose = new QPushButton(tr("Close"), this);
     ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
     ButtonClose->setDefault(true);
     connect(ButtonClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -183,7 +193,8 @@ void TFormVerifyLibrary::showSummary(const VerificationSummary &summary)
             files << new QTreeWidgetItem({damage.path, how});
         }
         if (verdict.damage.size() > ShownDamage)
-            files << new QTreeWidgetItem({QStringLiteral("..."), QStringLiteral("and %1 more damaged files")
+            //: The last line of a backup's damaged files when not all are listed. %1 is a number.
+            files << new QTreeWidgetItem({QStringLiteral("..."), tr("and %1 more damaged files")
                                                                       .arg(verdict.damage.size() - ShownDamage)});
         item->addChildren(files);
         item->setExpanded(true);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/GridPainting.h"
 #include "app/widgets/SongGrid.h"
+#include "common/TextHelpers.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -30,7 +31,8 @@ int GridMargin(const SongGrid &grid)
 
 int SizeColumnWidth(const SongGrid &grid)
 {
-    return grid.fontMetrics().horizontalAdvance(QStringLiteral("5,555 MB")) + 2 * GridMargin(grid);
+    // "5,555 MB" in the locale's digits and separators.
+    return grid.fontMetrics().horizontalAdvance(FormatSize(Q_INT64_C(5555000000), 2)) + 2 * GridMargin(grid);
 }
 
 void DrawGridCell(const SongGrid &grid, QPainter &painter, int column, int row, const QRect &rect,

@@ -32,6 +32,14 @@ void initTestEnvironment()
     // written to. Set here too (ctest sets it already), so that a test run
     // by hand and every program a test starts see the same.
     qputenv(OnlySimulatedVolumesVariable, "1");
+    // English for every program a test starts, as ctest sets it (no LC_*
+    // variable, which would win over LANG), whatever the developer's locale.
+    qputenv("LANG", "en_US.UTF-8");
+    qputenv("LANGUAGE", "en_US:en");
+    for (const char *variable : {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
+                                 "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
+                                 "LC_MEASUREMENT", "LC_IDENTIFICATION"})
+        qunsetenv(variable);
 }
 
 void failTest(const QString &what)
