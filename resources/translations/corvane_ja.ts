@@ -2,6 +2,329 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>BackupManifest</name>
+    <message>
+        <location filename="../../library/BackupManifest.cpp" line="+103"/>
+        <source>It is not valid JSON (%1)</source>
+        <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>It is not a backup manifest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Its format %1 is not one this version of Corvane reads</source>
+        <extracomment>%1 is the manifest&apos;s format number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It lists no files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>It lists a file it does not describe properly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It lists the file &quot;%1&quot; with the size %2, which is not a whole number of bytes that a file can have</source>
+        <extracomment>%1 is a file&apos;s path inside the backup, %2 the size (a number) the manifest gives it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>It lists a file without a checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>It is not a regular file that can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>It is far too large to be a backup manifest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Is a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>There is not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupVerification</name>
+    <message>
+        <location filename="../../library/BackupVerification.cpp" line="+63"/>
+        <source>It holds %1 bytes; the backup was made with %2.</source>
+        <extracomment>%1 and %2 are numbers of bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>intact</source>
+        <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>damaged</source>
+        <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>without manifest</source>
+        <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>empty</source>
+        <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>could not be checked</source>
+        <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>not found</source>
+        <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>missing</source>
+        <extracomment>What is wrong with a file of a backup, shown in brackets after its path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>size</source>
+        <extracomment>What is wrong with a file of a backup, shown in brackets after its path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>content</source>
+        <extracomment>What is wrong with a file of a backup, shown in brackets after its path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unreadable</source>
+        <extracomment>What is wrong with a file of a backup, shown in brackets after its path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unexpected</source>
+        <extracomment>What is wrong with a file of a backup, shown in brackets after its path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>manifest</source>
+        <extracomment>What is wrong with a file of a backup, shown in brackets after its path: its manifest cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 backup checked: %2 intact, %3 damaged</source>
+        <extracomment>%1 is 1; %2 and %3 are numbers of backups. The sentence goes on with the counts that follow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 backups checked: %2 intact, %3 damaged</source>
+        <extracomment>%1 is a number of backups other than 1; %2 and %3 are numbers of backups. The sentence goes on with the counts that follow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, %1 empty</source>
+        <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, %1 without manifest</source>
+        <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, %1 could not be checked</source>
+        <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>
+There is no backup &quot;%1&quot;.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
+%1: It holds no song: its manifest records no file.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
+%1: It could not be checked: %2</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 the reason (one sentence).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
+%1/%2 (%3): %4</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 a file&apos;s path in it, %3 what is wrong (a word such as &quot;missing&quot;), %4 one sentence saying it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>
+The check was cancelled before every backup was checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>Its folder cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The manifest cannot be read: %1.</source>
+        <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>It is in the backup but not in its manifest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>It is not in the backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It was a link and is not one now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It is a link now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Its bytes differ from those backed up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchBackup</name>
+    <message>
+        <location filename="../../transfer/BatchBackup.cpp" line="+38"/>
+        <source>%1 song</source>
+        <extracomment>%1 is 1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 songs</source>
+        <extracomment>%1 is a number of songs other than 1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No backup was chosen; nothing to do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every song on the card is backed up; nothing to do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 of %2 restored</source>
+        <extracomment>%1 is a number, %2 &quot;%1 song&quot; or &quot;%1 songs&quot; (how many were to be restored).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of %2 backed up</source>
+        <extracomment>%1 is a number, %2 &quot;%1 song&quot; or &quot;%1 songs&quot; (how many were to be backed up).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, %1 failed</source>
+        <extracomment>Goes on &quot;%1 of %2 backed up&quot; or &quot;... restored&quot;; %1 is a number of songs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Cancelled</source>
+        <extracomment>Follows the summary&apos;s first sentence; one of the two texts below may follow it before the full stop.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>: the song being copied was not kept</source>
+        <extracomment>Follows &quot; Cancelled&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2 not started</source>
+        <extracomment>Follows &quot; Cancelled&quot; or &quot; Cancelled: the song being copied was not kept&quot;. %1 is &quot;:&quot; after the first and &quot;,&quot; after the second; %2 is &quot;%1 song&quot; or &quot;%1 songs&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchRestore</name>
+    <message>
+        <location filename="../../transfer/BatchRestore.cpp" line="+65"/>
+        <source>The song backup &quot;%1&quot; holds no BR folder.</source>
+        <extracomment>%1 is the backup&apos;s folder name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BatchRunProgress</name>
     <message>
         <location filename="../../app/dialogs/BatchRunProgress.cpp" line="+33"/>
@@ -48,6 +371,603 @@ Copying %4 (file %5 of %6)
     </message>
 </context>
 <context>
+    <name>BatchTransfer</name>
+    <message>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+39"/>
+        <source>That folder already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+38"/>
+        <source>There is not enough memory to copy it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 into &quot;%2&quot;: %3</source>
+        <extracomment>A song that failed to be backed up: %1 is the card&apos;s song folder, %2 the backup&apos;s name, %3 what went wrong.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
+        <extracomment>%1 is the card&apos;s folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Insufficent space on drive %1.        <byte value="xd"/>
+<byte value="xd"/>
+Needed: %2<byte value="xd"/>
+Available: %3</source>
+        <extracomment>%1 is the card&apos;s folder, %2 and %3 sizes with their unit (&quot;12 MB&quot;). Keep the blanks and line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../../cli/CommandLine.cpp" line="+130"/>
+        <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
+
+Commands:
+  cards                       the mounted BR cards
+  songs [--checksum]          the card&apos;s songs and whether each is backed up
+  backups                     the library&apos;s song backups
+  backup SONG0003 [--as NAME] back a card song up into the library
+  backup --new [--checksum]   back up every song that is not safely backed up
+  verify [NAME...]            re-read backups and compare them with their manifests
+  restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]
+                              restore a backup into the card&apos;s next free slot
+  restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
+                              restore several backups, each into the next free slot
+
+Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</source>
+        <extracomment>The top of --help. Keep the commands, options and upper-case operands (SONG0003, NAME, LABEL...) as they are, the two-column layout, and the exit statuses.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>cards, songs, backups, backup, restore or verify.</source>
+        <extracomment>The command names stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>No command given; see corvane-cli --help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 takes no operand: &quot;%2&quot;.</source>
+        <extracomment>%1 is a command (&quot;songs&quot;), %2 the operand given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--%1 does not go with %2.</source>
+        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command (&quot;songs&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
+        <extracomment>%1 is the command as typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The song library folder %1 does not exist.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 BR cards have the label &quot;%2&quot;: %3. Name the one you mean with --card PATH.</source>
+        <extracomment>%1 is a number (2 or more), %2 the volume label, %3 the cards&apos; folders. Keep &quot;--card PATH&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No BR card was found: attach the recorder&apos;s card, or name its folder with --card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 is not a BR card: it holds no ROLAND/BR0 folder.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No BR card has the label or folder &quot;%1&quot;.</source>
+        <extracomment>%1 is what was given with --card: a volume label or a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../../cli/ListCommands.cpp" line="+133"/>
+        <source>unknown</source>
+        <extracomment>The free space of a card that cannot be told, in the narrow Free column.
+----------
+A song&apos;s state when the song library folder does not exist.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>The output could not be written: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/CommandLineInternal.h" line="+119"/>
+        <source>Print machine-readable JSON on stdout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The song library folder (default: the window&apos;s setting).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The BR card: its folder or its volume label (default: the card found).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>backup: the backup&apos;s folder name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>restore: the song name to write (8 characters; kept when not given).</source>
+        <extracomment>8 is the most characters a song name holds on the recorder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>restore: the song&apos;s title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>backup: every song that is not safely backed up (any state but &quot;backed up&quot;).</source>
+        <extracomment>&quot;backed up&quot; is a song&apos;s state as the songs command shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>songs, backup --new: compare the songs&apos; checksums with the backups&apos; instead of names, sizes and times (reads every card song).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>restore: restore a backup that no longer holds what its manifest records, as it is now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>restore: every backup made of the card of that volume label, in song order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>restore: the backups in the order of the song folders they were made of, then by date, instead of the order given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/ListCommands.cpp" line="-87"/>
+        <source>No BR card is attached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Path</source>
+        <extracomment>Headings of the table of cards (cards command).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Songs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source> on %1</source>
+        <extracomment>Follows the backup&apos;s name in a song&apos;s state; %1 is the backup&apos;s date and time.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>backed up as &quot;%1&quot;</source>
+        <extracomment>A song&apos;s state; %1 is the backup&apos;s name. &quot; on &lt;date&gt;&quot; may follow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>maybe backed up as &quot;%1&quot;%2 (not known to be of this song; --checksum tells)</source>
+        <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;. Keep &quot;--checksum&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>backup damaged: &quot;%1&quot;%2</source>
+        <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Cancelled: the song states were not all compared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Song Folder</source>
+        <extracomment>Headings of the table of a card&apos;s songs (songs command), as the window&apos;s grid has them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+53"/>
+        <location line="+63"/>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-115"/>
+        <source>Title / Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+51"/>
+        <source>Created with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>     %1 free.</source>
+        <extracomment>Goes on the line &quot; 3 Songs Total Size: 12 MB&quot;; %1 is the card&apos;s free space with its unit. Keep the blanks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
+The song library folder %1 does not exist: the songs&apos; states are unknown.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+64"/>
+        <source>Song Folder Name</source>
+        <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
+----------
+Headings of the table of checked backups (verify command).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+267"/>
+        <location line="+105"/>
+        <source>There is no song backup &quot;%1&quot; in %2.</source>
+        <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/TerminalProgress.cpp" line="+122"/>
+        <source>%1: copying %2 of %3</source>
+        <extracomment>A copy&apos;s progress line: %1 is the song, %2 and %3 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: verifying %2 of %3</source>
+        <extracomment>A copy&apos;s progress line while the copy is read back: %1 is the song, %2 and %3 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+21"/>
+        <source>, %1/s</source>
+        <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+20"/>
+        <source>, %1 left</source>
+        <extracomment>Goes on a progress line: the time still needed; %1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>%1 (%2 of %3): checking %4 of %5</source>
+        <extracomment>The check&apos;s progress line: %1 is the backup, %2 its number, %3 how many there are, %4 and %5 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/TransferCommands.cpp" line="-349"/>
+        <source>Cannot create song folder %1.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>To restore it as it is, add --even-if-damaged.</source>
+        <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Several song folders show as &quot;%1&quot;; name the folder exactly, with &quot;.BR0&quot;.</source>
+        <extracomment>%1 is the song folder as typed (SONG0001).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no song &quot;%1&quot; on the card %2.</source>
+        <extracomment>%1 is the song folder as typed (SONG0001), %2 the card&apos;s folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>backup takes one song folder, for instance: corvane-cli backup SONG0003</source>
+        <extracomment>Keep the command line in it as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>That folder already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>%1 (%2 of %3)</source>
+        <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The song name cannot be blank; leave --name out to keep the stored name &quot;%1&quot;.</source>
+        <extracomment>%1 is the song name stored in the backup. Keep &quot;--name&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The song name &quot;%1&quot; is longer than %2 characters.</source>
+        <extracomment>%1 is the song name given, %2 the most characters it may have (8).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
+        <extracomment>%1 is the most characters of a title Corvane keeps.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
+        <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The song backup &quot;%1&quot; holds no BR folder.</source>
+        <extracomment>%1 is the backup&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>--name and --title go with the restore of one backup only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give either backup names or --card-of, not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>restore takes one backup name or more, for instance: corvane-cli restore &quot;Night take&quot; &quot;Morning take&quot;</source>
+        <extracomment>Keep the command line in it; the backup names in it are examples and may be translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cancelled: the library was not read; nothing was restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No song backup in %1 was made of the card &quot;%2&quot;.</source>
+        <extracomment>%1 is the library&apos;s folder, %2 a card&apos;s volume label.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The song backup &quot;%1&quot; is named twice.</source>
+        <extracomment>%1 is a backup&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <location filename="../../platform/FileCopier.cpp" line="+25"/>
+        <source>The copy read back from the medium differs from the original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
+        <source>The file could not be written to its medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/FileCopy.cpp" line="+31"/>
+        <source>The file became shorter while it was being copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file grew while it was being copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The copy on the medium holds %1 bytes, the original %2</source>
+        <extracomment>%1 and %2 are numbers of bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file changed while it was being copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/FileCopy_qt.cpp" line="+45"/>
+        <location line="+80"/>
+        <source>No such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-78"/>
+        <location line="+91"/>
+        <source>Not a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-81"/>
+        <source>The folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>File exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The folder could not be renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The link could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The folder could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderCopier</name>
+    <message>
+        <location filename="../../transfer/FolderCopier.cpp" line="+58"/>
+        <source>Not a regular file, folder or link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>There is not enough memory to copy it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>An unexpected error stopped the copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+171"/>
+        <source>The copy is complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The copy was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Could not copy &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason (a sentence).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+208"/>
+        <source>The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes</source>
+        <extracomment>%1 and %3 are numbers of files, %2 and %4 numbers of bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderListing</name>
+    <message>
+        <location filename="../../platform/FolderListing.cpp" line="+30"/>
+        <source>Not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Is a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <location filename="../../app/main.cpp" line="+28"/>
@@ -89,6 +1009,24 @@ Copying %4 (file %5 of %6)
     </message>
 </context>
 <context>
+    <name>SongBackups</name>
+    <message>
+        <location filename="../../library/SongBackups.cpp" line="+164"/>
+        <source>Cannot create song library directory %1.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SongFolderFiles</name>
+    <message>
+        <location filename="../../card/SongFolderFiles.cpp" line="+210"/>
+        <source>Couldn&apos;t open songinfo file in %1</source>
+        <extracomment>%1 is the song&apos;s folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SongStateToolTip</name>
     <message>
         <location filename="../../app/SongStatesWorker.cpp" line="+66"/>
@@ -124,6 +1062,445 @@ Copying %4 (file %5 of %6)
         <location line="+6"/>
         <source>Its backup &quot;%1&quot;%2 is damaged: files are missing or have another size than when it was made. Back this song up again.</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SongStates</name>
+    <message>
+        <location filename="../../library/SongStates.cpp" line="+250"/>
+        <source>Could not read &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; changed while it was read.</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>backed up</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>changed since backup</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>maybe backed up</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>backup damaged</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>not backed up</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SongTransfers</name>
+    <message>
+        <location filename="../../transfer/SongTransfers.cpp" line="+57"/>
+        <source>The copy was cancelled. </source>
+        <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The song was not restored: the folder %1 appeared while the copy ran. It was left as it was.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The song was not backed up: the folder %1 appeared while the copy ran. It was left as it was.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not name the copy &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The song was not restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The song was not backed up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>card folder</source>
+        <extracomment>Inserted into &quot;The name of the %1 ... cannot be read&quot;: a song folder on the recorder&apos;s card.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>song backup folder</source>
+        <extracomment>Inserted into &quot;The name of the %1 ... cannot be read&quot;: a backup&apos;s folder in the song library.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The name of the %1 &quot;%2&quot; cannot be read on this computer: it is not valid text in the system&apos;s character encoding, so the song cannot be copied. Give the folder a plain name (for instance in a file manager) and try again.</source>
+        <extracomment>%1 is the kind of folder (&quot;card folder&quot;, &quot;song backup folder&quot;), %2 its name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Song Folder Name cannot be blank.</source>
+        <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder name contains illegal characters.<byte value="xd"/>
+<byte value="xd"/>
+Cannot contain any of the following characters:  \ / &lt; &gt; : &quot; | ? *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Folder name contains control characters.<byte value="xd"/>
+<byte value="xd"/>
+Cannot contain tabs, line breaks or other control characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A song folder name cannot begin with &quot;.&quot;.<byte value="xd"/>
+<byte value="xd"/>
+Folders whose names begin with a dot are hidden, and Corvane would not list the backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+200"/>
+        <source>A file of that name is in the way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-195"/>
+        <source>Cannot create song folder %1.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot create folder %1.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <location line="+162"/>
+        <source>Could not write &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-156"/>
+        <location line="+29"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was kept in the library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+29"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The incomplete hidden folder %1 could not be removed; Corvane removes it when it next starts.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Files copied.<byte value="xd"/>
+<byte value="xd"/>
+Elapsed Time: %1</source>
+        <extracomment>%1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The song holds links, which were copied as links. The backup does not hold the files they lead to:<byte value="xd"/>
+</source>
+        <extracomment>The list of the links follows, one a line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The song backup &quot;%1&quot; cannot be restored: it holds links, which a card cannot hold.<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Nothing was written to the card.</source>
+        <extracomment>%1 is the backup&apos;s folder name, %2 the list of its links, one a line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The song name cannot hold %1: the recorder shows only letters, digits, blanks and the signs of plain ASCII.</source>
+        <extracomment>%1 is a list of characters, each in quotes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The title cannot hold %1: the card keeps the title in the Windows-1252 character set.</source>
+        <extracomment>%1 is a list of characters, each in quotes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Please change the text; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
+        <extracomment>%1 is the card&apos;s folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Insufficent space on drive %1.        <byte value="xd"/>
+<byte value="xd"/>
+Needed: %2<byte value="xd"/>
+Available: %3</source>
+        <extracomment>%1 is the card&apos;s folder, %2 and %3 sizes with their unit (&quot;12 MB&quot;). Keep the blanks and line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>That folder already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cannot create BR song folder %1.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Could not write the song name into &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Could not write &quot;%1&quot; to the card: %2.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Song restored.<byte value="xd"/>
+<byte value="xd"/>
+Elapsed Time: %1</source>
+        <extracomment>%1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The song backup &quot;%1&quot; was damaged: the card holds the song as the backup holds it now.</source>
+        <extracomment>%1 is the backup&apos;s folder name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1: The manifest cannot be read: %2.</source>
+        <extracomment>%1 is the manifest&apos;s file name, %2 the reason, a sentence that starts in lower case.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 (missing): It is not in the backup.</source>
+        <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (content): %2</source>
+        <extracomment>%1 is a file&apos;s path in the backup, %2 one sentence; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>It was a link and is not one now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It is a link now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (size): It holds %2 bytes; the backup was made with %3.</source>
+        <extracomment>%1 is a file&apos;s path in the backup, %2 and %3 numbers of bytes; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (content): Its bytes differ from those backed up.</source>
+        <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (unexpected): It is in the backup but not in its manifest.</source>
+        <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It holds no song: its manifest records no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>... and %1 more.</source>
+        <extracomment>%1 is a number of further damaged files not listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The song backup &quot;%1&quot; is damaged: it no longer holds what it held when it was made.</source>
+        <extracomment>%1 is the backup&apos;s folder name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The song backup is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The incomplete song %1 could not be removed, and the recorder may take it for a song. Delete that folder before you use the card.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was left on the card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The incomplete folder %1 could not be removed, or the card could not be reached to make sure. The recorder does not take it for a song, and Corvane removes it the next time it finds it.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Staging</name>
+    <message>
+        <location filename="../../transfer/Staging.cpp" line="+97"/>
+        <source>a folder</source>
+        <extracomment>Inserted into &quot;%1 is %2 instead of %3&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a file</source>
+        <extracomment>Inserted into &quot;%1 is %2 instead of %3&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a link</source>
+        <extracomment>Inserted into &quot;%1 is %2 instead of %3&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>something else</source>
+        <extracomment>Inserted into &quot;%1 is %2 instead of %3&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1 is missing</source>
+        <extracomment>%1 is a file&apos;s path. One of several differences, joined by &quot;; &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is %2 instead of %3</source>
+        <extracomment>%1 is a file&apos;s path; %2 and %3 are &quot;a folder&quot;, &quot;a file&quot;, &quot;a link&quot; or &quot;something else&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 holds %2 bytes instead of %3</source>
+        <extracomment>%1 is a file&apos;s path; %2 and %3 are numbers of bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 was not copied there</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>; and %1 more</source>
+        <extracomment>%1 is a number of further differences not listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The folder could not be locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No free name for a new folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>After the copy was given its name, the folder &quot;%1&quot; could not be read (%2: %3)</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the path that could not be read, %3 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>After the copy was given its name, the folder &quot;%1&quot; did not hold what was copied: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the differences found.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -999,6 +2376,27 @@ A damaged backup no longer holds the bytes it was made from; back the song up ag
         <location line="+38"/>
         <source>and %1 more damaged files</source>
         <extracomment>The last line of a backup&apos;s damaged files when not all are listed. %1 is a number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextHelpers</name>
+    <message>
+        <location filename="../../common/TextHelpers.cpp" line="+137"/>
+        <source> %1 Song     Total Size: %2</source>
+        <extracomment>The status line under a list of songs; %1 is 1, %2 a size with its unit (&quot;12 MB&quot;). Keep the blanks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> %1 Songs     Total Size: %2</source>
+        <extracomment>The status line under a list of songs; %1 is a number of songs other than 1, %2 a size with its unit (&quot;12 MB&quot;). Keep the blanks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 at %2</source>
+        <extracomment>When the program was built: %1 is the date (&quot;Oct 6 2011&quot;), %2 the time (&quot;9:49 PM&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
