@@ -109,7 +109,7 @@ QStringList Install(const QString &code)
 {
     const QLocale locale = LocaleFor(code);
     QLocale::setDefault(locale);
-    const QStringList codes = code.isEmpty() ? wantedCodes(locale) : wantedCodes(QLocale(code));
+    const QStringList codes = wantedCodes(locale);
     QStringList loaded;
     QString found;
     QTranslator *own = loadFirst(codes, OwnPrefix, OwnTranslationsDir, &found);

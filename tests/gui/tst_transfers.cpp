@@ -449,9 +449,12 @@ void TestTransfers::copyButtonModes()
     QVERIFY(!form.BitBtnCopy->isEnabled());
     QCOMPARE(form.BitBtnCopy->text(), QStringLiteral("Copy to BR"));
 
+    // The button acts on its mode, never on its caption (which is
+    // translated). With no row to act on, no click reaches the handler (the
+    // button is disabled now): called directly, it must still refuse with a box.
     form.BitBtnCopy->setText(QStringLiteral("Something else"));
-    // No click reaches the handler with this caption (the button is disabled
-    // now): called directly, it must still refuse with a box.
+    form.sgBackupList->setCurrentCell(-1, -1);
+    QCOMPARE(form.sgBackupList->Row(), 0);
     form.BitBtnCopyClick();
     world.waitForScans();
     const RecordingPresenter::Message box = world.messages.takeOne();
