@@ -19,11 +19,11 @@ corvane_install_packages() {
 # display with a window manager (tests/x11). Ninja builds the three passes of
 # scripts/test with less overhead than make. dpkg-dev, desktop-file-utils and
 # appstream: the Debian package and the checks of the desktop entry and the
-# AppStream metadata.
+# AppStream metadata; lintian checks the package.
 CORVANE_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev
     exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3
     xvfb xauth openbox x11-utils xdotool
-    dpkg-dev desktop-file-utils appstream)
+    dpkg-dev desktop-file-utils appstream lintian)
 # scripts/bench only: GNU time for the peak memory, rsync as a reference copy.
 CORVANE_BENCH_PACKAGES=(time rsync)
 CORVANE_SOURCE_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
