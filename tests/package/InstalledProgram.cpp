@@ -79,6 +79,8 @@ QStringList expectedFiles()
         // The licence and the changelog a Debian package carries.
         QStringLiteral("share/doc/corvane/copyright"),
         QStringLiteral("share/doc/corvane/changelog.gz"),
+        // Where bash-completion loads it from by the command's name.
+        QStringLiteral("share/bash-completion/completions/corvane-cli"),
         QStringLiteral("share/metainfo/") + appId + QStringLiteral(".metainfo.xml"),
     };
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
