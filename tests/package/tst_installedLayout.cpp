@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What `cmake --install` puts in place, installed into a temporary prefix:
 // the program and nothing else of the build, a valid desktop entry and
-// AppStream description, icons drawn from the program's SVG, the manual page
-// and the user guide; and the installed program starts and finds its guide.
+// AppStream description whose releases follow the changelog, icons drawn
+// from the program's SVG, the manual pages and the changelog compressed as
+// Debian wants them, the licence and the user guide; and the installed
+// program starts and finds its guide.
 #include "InstalledProgram.h"
 #include "common/Version.h"
 #include "support/TestSupport.h"
