@@ -179,7 +179,8 @@ int CommandLine::run()
     if (command != QLatin1String("restore"))
         refuseOptions({&m_evenIfDamaged, &m_cardOf, &m_inSongOrder});
     if (m_parser.isSet(m_names)) {
-        if (command != QLatin1String("cards") && command != QLatin1String("songs") && command != QLatin1String("backups"))
+        if (command != QLatin1String("cards") && command != QLatin1String("songs")
+            && command != QLatin1String("backups"))
             refuseOptions({&m_names});
         takesNoOperand();
         refuseOptions({&m_json, &m_as, &m_name, &m_title, &m_new, &m_checksum});

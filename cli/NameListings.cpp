@@ -36,12 +36,13 @@ int CommandLine::names(const QString &command)
         card.ReadCard(cardVolume());
         // The name `backup` takes: the shown song folder, or the folder's own
         // name where several show alike ("SONG0001 .BR0" and "SONG0001.BR0").
-        for (const SongListItem &song : card.Songs) {
-            const bool shared = std::count_if(card.Songs.begin(), card.Songs.end(), [&](const SongListItem &other) {
-                                    return other.SongFolder.compare(song.SongFolder, Qt::CaseInsensitive) == 0;
-                                }) > 1;
-            names << (shared ? song.DirName : song.SongFolder);
-        }
+        const auto showingAs = [&](const QString &songFolder) {
+            return std::count_if(card.Songs.begin(), card.Songs.end(), [&](const SongListItem &song) {
+                return song.SongFolder.compare(songFolder, Qt::CaseInsensitive) == 0;
+            });
+        };
+        for (const SongListItem &song : card.Songs)
+            names << (showingAs(song.SongFolder) > 1 ? song.DirName : song.SongFolder);
     } else {
         cSongBackups library;
         library.LibraryDir = libraryDir();

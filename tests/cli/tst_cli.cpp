@@ -1275,7 +1275,8 @@ void TestCli::namesForCompletion()
     // library, not even a leftover that the listings would remove.
     World world;
     makeSong(world.songs, QStringLiteral("SONG0003 .BR0"), QStringLiteral("BR-800"), QStringLiteral("TWIN"));
-    for (const QString &name : {QStringLiteral("It's \"late\""), QStringLiteral("two\nlines"), QStringLiteral("Take: one")})
+    for (const QString &name :
+         {QStringLiteral("It's \"late\""), QStringLiteral("two\nlines"), QStringLiteral("Take: one")})
         makeBackup(world.library, name, QStringLiteral("BR-800"), QStringLiteral("ODD"));
     const QString leftover = world.library + QStringLiteral("/.corvane-staging-0123456789abcdef");
     QVERIFY(TestSupport::writeFile(leftover + u'/' + QLatin1String(StagingMarkerName), QByteArray()));
@@ -1291,14 +1292,17 @@ void TestCli::namesForCompletion()
     QStringList songs = QString::fromUtf8(result.out).split(QChar(0));
     QCOMPARE(songs.takeLast(), QString());
     songs.sort();
-    QCOMPARE(songs, (QStringList{QStringLiteral("SONG0001"), QStringLiteral("SONG0003 .BR0"), QStringLiteral("SONG0003.BR0")}));
+    QCOMPARE(
+        songs,
+        (QStringList{QStringLiteral("SONG0001"), QStringLiteral("SONG0003 .BR0"), QStringLiteral("SONG0003.BR0")}));
     result = world.run(world.withLibrary({QStringLiteral("backups"), QStringLiteral("--names")}));
     QCOMPARE(result.exitCode, 0);
     QStringList backups = QString::fromUtf8(result.out).split(QChar(0));
     QCOMPARE(backups.takeLast(), QString());
     backups.sort();
-    QCOMPARE(backups, (QStringList{QStringLiteral("It's \"late\""), QStringLiteral("Old song"), QStringLiteral("Take: one"),
-                                   QStringLiteral("two\nlines")}));
+    QCOMPARE(backups,
+             (QStringList{QStringLiteral("It's \"late\""), QStringLiteral("Old song"), QStringLiteral("Take: one"),
+                          QStringLiteral("two\nlines")}));
     QVERIFY2(result.err.isEmpty(), result.err.constData());
     QCOMPARE(snapshot(world.dir.path()), before);
 
@@ -1320,7 +1324,8 @@ void TestCli::namesRefused_data()
                                  << QStringLiteral("--json does not go with backups.");
     QTest::newRow("an operand") << QStringList{QStringLiteral("songs"), names, QStringLiteral("SONG0003")}
                                 << QStringLiteral("songs takes no operand: \"SONG0003\".");
-    QTest::newRow("songs, --library") << QStringList{QStringLiteral("songs"), names, QStringLiteral("--library"), QStringLiteral("/")}
+    QTest::newRow("songs, --library") << QStringList{QStringLiteral("songs"), names, QStringLiteral("--library"),
+                                                     QStringLiteral("/")}
                                       << QStringLiteral("--library does not go with songs.");
 }
 

@@ -171,7 +171,8 @@ void tst_debianPackage::lintianFindsNoError()
     const Run lintian = InstalledProgram::run(QStringLiteral("lintian"),
                                               {QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_package},
                                               QProcessEnvironment::systemEnvironment(), 600000);
-    QVERIFY2(lintian.finished, qPrintable(QStringLiteral("lintian (Debian: lintian) did not run: ") + lintian.describe()));
+    QVERIFY2(lintian.finished,
+             qPrintable(QStringLiteral("lintian (Debian: lintian) did not run: ") + lintian.describe()));
     QStringList errors;
     for (const QString &line : QString::fromUtf8(lintian.out + lintian.err).split(QLatin1Char('\n'))) {
         if (line.startsWith(QStringLiteral("E: ")))

@@ -195,7 +195,8 @@ void tst_installedLayout::metainfoIsValid()
 {
     const QString file = installed(QStringLiteral("share/metainfo/") + AppId + QStringLiteral(".metainfo.xml"));
     const Run validate = InstalledProgram::run(
-        QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"), file});
+        QStringLiteral("appstreamcli"),
+        {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"), file});
     QVERIFY2(validate.finished,
              qPrintable(QStringLiteral("appstreamcli (Debian: appstream) did not run: ") + validate.describe()));
     QVERIFY2(validate.exitCode == 0, qPrintable(validate.describe()));
@@ -214,7 +215,8 @@ void tst_installedLayout::metainfoIsValid()
 
 void tst_installedLayout::manualPage()
 {
-    const QString page = QString::fromUtf8(InstalledProgram::gunzip(installed(QStringLiteral("share/man/man1/corvane.1.gz"))));
+    const QString page =
+        QString::fromUtf8(InstalledProgram::gunzip(installed(QStringLiteral("share/man/man1/corvane.1.gz"))));
     QVERIFY(page.contains(QStringLiteral(".TH CORVANE 1 ")));
     QVERIFY(page.contains(QStringLiteral("\"Corvane ") + QString::fromLatin1(CorvaneVersion) + QLatin1Char('"')));
     // It names the guide where this install put it.

@@ -50,9 +50,9 @@ void tst_shellCompletion::initTestCase()
     TestSupport::initTestEnvironment();
     QVERIFY(m_dir.isValid());
     m_prefix = m_dir.filePath(QStringLiteral("prefix"));
-    const Run install = InstalledProgram::run(QStringLiteral(CORVANE_CMAKE_COMMAND),
-                                              {QStringLiteral("--install"), QStringLiteral(CORVANE_BUILD_DIR),
-                                               QStringLiteral("--prefix"), m_prefix});
+    const Run install = InstalledProgram::run(
+        QStringLiteral(CORVANE_CMAKE_COMMAND),
+        {QStringLiteral("--install"), QStringLiteral(CORVANE_BUILD_DIR), QStringLiteral("--prefix"), m_prefix});
     QVERIFY2(install.finished && install.exitCode == 0, qPrintable(install.describe()));
     const QString bashCompletion = QStringLiteral("/usr/share/bash-completion/bash_completion");
     QVERIFY2(QFileInfo::exists(bashCompletion), "bash-completion (Debian: bash-completion) is not installed");
@@ -62,8 +62,8 @@ void tst_shellCompletion::initTestCase()
     const QString home = m_dir.filePath(QStringLiteral("home"));
     const QString library = home + QStringLiteral("/Boss DA River");
     for (const QString &name : {QStringLiteral("Night take"), QStringLiteral("Night owl"), QStringLiteral("It's late"),
-                                QStringLiteral("Say \"when\""), QStringLiteral("Take: one"), QStringLiteral("$HOME money"),
-                                QStringLiteral("two\nlines"), QStringLiteral("Morning")})
+                                QStringLiteral("Say \"when\""), QStringLiteral("Take: one"),
+                                QStringLiteral("$HOME money"), QStringLiteral("two\nlines"), QStringLiteral("Morning")})
         QVERIFY(!CardFixture::makeBackup(library, name, QStringLiteral("BR-800"), QStringLiteral("SONG")).isEmpty());
     QVERIFY(!CardFixture::makeBackup(m_dir.filePath(QStringLiteral("other library")), QStringLiteral("Elsewhere"),
                                      QStringLiteral("BR-800"), QStringLiteral("SONG"))
@@ -71,7 +71,8 @@ void tst_shellCompletion::initTestCase()
     // Two cards: the one found by itself, and one named with --card.
     const QString card = m_dir.filePath(QStringLiteral("card"));
     const QString songs = CardFixture::makeCard(card);
-    for (const QString &folder : {QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0002.BR0"), QStringLiteral("SONG0014.BR0")})
+    for (const QString &folder :
+         {QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0002.BR0"), QStringLiteral("SONG0014.BR0")})
         CardFixture::makeSong(songs, folder, QStringLiteral("BR-800"), QStringLiteral("TAKE"));
     const QString otherCard = m_dir.filePath(QStringLiteral("other card"));
     CardFixture::makeSong(CardFixture::makeCard(otherCard), QStringLiteral("SONG0005.BR0"), QStringLiteral("BR-80"),
@@ -81,9 +82,10 @@ void tst_shellCompletion::initTestCase()
     // and finds completions only under the prefix.
     const QString rc = m_dir.filePath(QStringLiteral("bashrc"));
     QVERIFY(TestSupport::writeFile(
-        rc, "PS1='@@READY@@ '\n"
-            "source /usr/share/bash-completion/bash_completion\n"
-            "bind -x '\"\\C-x\": printf \"@@LINE[%s]@@\\n\" \"$READLINE_LINE\"; READLINE_LINE=; READLINE_POINT=0'\n"));
+        rc,
+        "PS1='@@READY@@ '\n"
+        "source /usr/share/bash-completion/bash_completion\n"
+        "bind -x '\"\\C-x\": printf \"@@LINE[%s]@@\\n\" \"$READLINE_LINE\"; READLINE_LINE=; READLINE_POINT=0'\n"));
     const QString inputrc = m_dir.filePath(QStringLiteral("inputrc"));
     QVERIFY(TestSupport::writeFile(inputrc, "set bell-style none\n"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -104,8 +106,8 @@ void tst_shellCompletion::initTestCase()
     m_bash.start(QStringLiteral("script"),
                  {QStringLiteral("--quiet"), QStringLiteral("--flush"), QStringLiteral("--command"),
                   QStringLiteral("bash --noprofile --rcfile '%1' -i").arg(rc), QStringLiteral("/dev/null")});
-    QVERIFY2(m_bash.waitForStarted(), qPrintable(QStringLiteral("script (Debian: bsdutils) did not start: ")
-                                                 + m_bash.errorString()));
+    QVERIFY2(m_bash.waitForStarted(),
+             qPrintable(QStringLiteral("script (Debian: bsdutils) did not start: ") + m_bash.errorString()));
     // Keys typed before readline reads them would meet the terminal's own
     // line editing: wait for the prompt.
     QVERIFY(waitFor(QRegularExpression(QStringLiteral("@@READY@@ "))).hasMatch());
@@ -151,7 +153,8 @@ void tst_shellCompletion::completes_data()
     QTest::newRow("command") << "corvane-cli re" << Tab << "corvane-cli restore ";
     QTest::newRow("commands") << "corvane-cli b" << InsertAll << "corvane-cli backup backups ";
     QTest::newRow("option of restore") << "corvane-cli restore --card-o" << Tab << "corvane-cli restore --card-of ";
-    QTest::newRow("options of verify") << "corvane-cli verify --" << InsertAll << "corvane-cli verify --json --library ";
+    QTest::newRow("options of verify") << "corvane-cli verify --" << InsertAll
+                                       << "corvane-cli verify --json --library ";
     // The card's song folders, from the card found or the card named.
     QTest::newRow("songs") << "corvane-cli backup SONG000" << InsertAll << "corvane-cli backup SONG0001 SONG0002 ";
     QTest::newRow("song") << "corvane-cli backup SONG001" << Tab << "corvane-cli backup SONG0014 ";
@@ -162,33 +165,36 @@ void tst_shellCompletion::completes_data()
     // Card labels, quoted.
     QTest::newRow("label") << "corvane-cli --card BR" << Tab << "corvane-cli --card BR-80\\ eBand ";
     QTest::newRow("label after =") << "corvane-cli --card=BR" << Tab << "corvane-cli --card=BR-80\\ eBand ";
-    QTest::newRow("folder of --card") << "corvane-cli --card ../other\\ c" << Tab << "corvane-cli --card ../other\\ card/";
-    QTest::newRow("folder of --library") << "corvane-cli --library Bo" << Tab << "corvane-cli --library Boss\\ DA\\ River/";
+    QTest::newRow("folder of --card") << "corvane-cli --card ../other\\ c" << Tab
+                                      << "corvane-cli --card ../other\\ card/";
+    QTest::newRow("folder of --library") << "corvane-cli --library Bo" << Tab
+                                         << "corvane-cli --library Boss\\ DA\\ River/";
     QTest::newRow("label of --card-of") << "corvane-cli restore --card-of BO" << Tab
                                         << "corvane-cli restore --card-of BOSS_BR-800 ";
     // Backup names, quoted for where the cursor is.
     QTest::newRow("bare, common part") << "corvane-cli restore Ni" << Tab << "corvane-cli restore Night\\ ";
     QTest::newRow("bare, every match") << "corvane-cli restore Night" << InsertAll
                                        << "corvane-cli restore Night\\ owl Night\\ take ";
-    QTest::newRow("bare, escaped space") << "corvane-cli restore Night\\ t" << Tab << "corvane-cli restore Night\\ take ";
+    QTest::newRow("bare, escaped space") << "corvane-cli restore Night\\ t" << Tab
+                                         << "corvane-cli restore Night\\ take ";
     QTest::newRow("double quotes") << "corvane-cli restore \"Night t" << Tab << "corvane-cli restore \"Night take\" ";
     QTest::newRow("single quotes") << "corvane-cli verify 'Night o" << Tab << "corvane-cli verify 'Night owl' ";
     QTest::newRow("apostrophe, bare") << "corvane-cli verify It" << Tab << "corvane-cli verify It\\'s\\ late ";
-    QTest::newRow("apostrophe, in single quotes") << "corvane-cli verify 'It" << Tab
-                                                  << "corvane-cli verify 'It'\\''s late' ";
-    QTest::newRow("double quote, in double quotes") << "corvane-cli verify \"Sa" << Tab
-                                                    << "corvane-cli verify \"Say \\\"when\\\"\" ";
+    QTest::newRow("apostrophe, in single quotes")
+        << "corvane-cli verify 'It" << Tab << "corvane-cli verify 'It'\\''s late' ";
+    QTest::newRow("double quote, in double quotes")
+        << "corvane-cli verify \"Sa" << Tab << "corvane-cli verify \"Say \\\"when\\\"\" ";
     QTest::newRow("dollar, bare") << "corvane-cli verify \\$" << Tab << "corvane-cli verify \\$HOME\\ money ";
-    QTest::newRow("dollar, in double quotes") << "corvane-cli verify \"\\$H" << Tab
-                                              << "corvane-cli verify \"\\$HOME money\" ";
+    QTest::newRow("dollar, in double quotes")
+        << "corvane-cli verify \"\\$H" << Tab << "corvane-cli verify \"\\$HOME money\" ";
     QTest::newRow("colon") << "corvane-cli verify Take:" << Tab << "corvane-cli verify Take:\\ one ";
     QTest::newRow("line break") << "corvane-cli verify tw" << Tab << "corvane-cli verify $'two\\nlines' ";
     QTest::newRow("each once") << "corvane-cli restore 'Night take' Nig" << Tab
                                << "corvane-cli restore 'Night take' Night\\ owl ";
     QTest::newRow("library of --library") << "corvane-cli --library ../other\\ library verify " << InsertAll
                                           << "corvane-cli --library ../other\\ library verify Elsewhere ";
-    QTest::newRow("nothing with --card-of") << "corvane-cli restore --card-of BOSS_BR-800 Ni" << Tab
-                                            << "corvane-cli restore --card-of BOSS_BR-800 Ni";
+    QTest::newRow("nothing with --card-of")
+        << "corvane-cli restore --card-of BOSS_BR-800 Ni" << Tab << "corvane-cli restore --card-of BOSS_BR-800 Ni";
 }
 
 void tst_shellCompletion::completes()
@@ -199,8 +205,8 @@ void tst_shellCompletion::completes()
     QVERIFY2(m_bash.state() == QProcess::Running, "bash has ended");
     // Ctrl-X prints the line readline holds and empties it for the next row.
     m_bash.write((typed + keys + QStringLiteral("\x18")).toUtf8());
-    const QRegularExpressionMatch match =
-        waitFor(QRegularExpression(QStringLiteral("@@LINE\\[(.*?)\\]@@"), QRegularExpression::DotMatchesEverythingOption));
+    const QRegularExpressionMatch match = waitFor(
+        QRegularExpression(QStringLiteral("@@LINE\\[(.*?)\\]@@"), QRegularExpression::DotMatchesEverythingOption));
     QVERIFY2(match.hasMatch(), "bash printed no line");
     QCOMPARE(match.captured(1), line);
 }
