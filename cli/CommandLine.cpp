@@ -144,7 +144,7 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addOptions({m_json, m_library, m_card, m_as, m_name, m_title, m_new, m_checksum});
-    m_parser.addOptions({m_evenIfDamaged, m_cardOf, m_inSongOrder});
+    m_parser.addOptions({m_evenIfDamaged, m_cardOf, m_inSongOrder, m_names});
     m_parser.addPositionalArgument(QStringLiteral("command"),
                                    //: The command names stay as they are.
                                    QCoreApplication::translate("CommandLine", "cards, songs, backups, backup, restore or verify."));
@@ -183,6 +183,20 @@ int CommandLine::run()
     };
     if (command != QLatin1String("restore"))
         refuseOptions({&m_evenIfDamaged, &m_cardOf, &m_inSongOrder});
+    if (m_parser.isSet(m_names)) {
+        if (command != QLatin1String("cards") && command != QLatin1String("songs")
+            && command != QLatin1String("backups"))
+            refuseOptions({&m_names});
+        takesNoOperand();
+        refuseOptions({&m_json, &m_as, &m_name, &m_title, &m_new, &m_checksum});
+        if (command == QLatin1String("cards"))
+            refuseOptions({&m_library, &m_card});
+        if (command == QLatin1String("songs"))
+            refuseOptions({&m_library});
+        if (command == QLatin1String("backups"))
+            refuseOptions({&m_card});
+        return names(command);
+    }
     if (command == QLatin1String("cards")) {
         takesNoOperand();
         refuseOptions({&m_library, &m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum});

@@ -96,6 +96,9 @@ private:
     // Runs a batch, printing each song as it ends and the summary.
     int runBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs);
     int verify();
+    // cards, songs and backups with --names: only the names, each ended by
+    // a NUL byte, read without changing anything (shell completion).
+    int names(const QString &command);
 
     // The states of the card's songs against the library; empty when the
     // work was cancelled before every song was compared.
@@ -147,6 +150,9 @@ private:
     QCommandLineOption m_inSongOrder{QStringLiteral("in-song-order"),
                                      QCoreApplication::translate("CommandLine", "restore: the backups in the order of the song folders they were "
                                                     "made of, then by date, instead of the order given.")};
+    QCommandLineOption m_names{QStringLiteral("names"),
+                               QStringLiteral("cards, songs, backups: only the labels, song folders or backup names, "
+                                              "each ended by a NUL byte; changes nothing (for shell completion).")};
     bool m_asJson = false;
 };
 

@@ -19,15 +19,16 @@ corvane_install_packages() {
 # display with a window manager (tests/x11). Ninja builds the three passes of
 # scripts/test with less overhead than make. dpkg-dev, desktop-file-utils and
 # appstream: the Debian package and the checks of the desktop entry and the
-# AppStream metadata. qt6-tools-dev and qt6-l10n-tools: Qt Linguist's CMake
-# functions, lupdate and lrelease for the translations; qt6-translations-l10n:
-# Qt's own texts in each language; fonts-noto-cjk: the Japanese texts in the
-# tests and the screenshots.
+# AppStream metadata; lintian checks the package, bash-completion runs the
+# completion of corvane-cli in its test. qt6-tools-dev and qt6-l10n-tools: Qt
+# Linguist's CMake functions, lupdate and lrelease for the translations;
+# qt6-translations-l10n: Qt's own texts in each language; fonts-noto-cjk: the
+# Japanese texts in the tests and the screenshots.
 CORVANE_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
     exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3
     xvfb xauth openbox x11-utils xdotool
-    dpkg-dev desktop-file-utils appstream)
+    dpkg-dev desktop-file-utils appstream lintian bash-completion)
 # scripts/bench only: GNU time for the peak memory, rsync as a reference copy.
 CORVANE_BENCH_PACKAGES=(time rsync)
 CORVANE_SOURCE_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -184,6 +184,9 @@ private slots:
     void restoreSeveralBadInput();
     void backupsJsonNameTheirSong();
     void cardFolderNameNotValidText();
+    void namesForCompletion();
+    void namesRefused_data();
+    void namesRefused();
 };
 
 void TestCli::listings_data()
@@ -1263,6 +1266,78 @@ void TestCli::cardFolderNameNotValidText()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(said), run.err.constData());
     QVERIFY2(run.err.contains("2 of 3 songs backed up, 1 failed."), run.err.constData());
+}
+
+void TestCli::namesForCompletion()
+{
+    // What the shell completion reads: the bare names, each ended by a NUL
+    // byte, whatever they hold; and nothing changed on the card or in the
+    // library, not even a leftover that the listings would remove.
+    World world;
+    makeSong(world.songs, QStringLiteral("SONG0003 .BR0"), QStringLiteral("BR-800"), QStringLiteral("TWIN"));
+    for (const QString &name :
+         {QStringLiteral("It's \"late\""), QStringLiteral("two\nlines"), QStringLiteral("Take: one")})
+        makeBackup(world.library, name, QStringLiteral("BR-800"), QStringLiteral("ODD"));
+    const QString leftover = world.library + QStringLiteral("/.corvane-staging-0123456789abcdef");
+    QVERIFY(TestSupport::writeFile(leftover + u'/' + QLatin1String(StagingMarkerName), QByteArray()));
+    QVERIFY(TestSupport::writeFile(leftover + QStringLiteral("/copy/BR/TAKE0001.BR0"), QByteArray(10, 'c')));
+    const QByteArray before = snapshot(world.dir.path());
+
+    Result result = world.run({QStringLiteral("cards"), QStringLiteral("--names")});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QByteArray("BOSS_BR-800", 12));
+    // The shown song folder, or the folder's own name where two show alike.
+    result = world.run({QStringLiteral("songs"), QStringLiteral("--names"), QStringLiteral("--card"), world.cardRoot});
+    QCOMPARE(result.exitCode, 0);
+    QStringList songs = QString::fromUtf8(result.out).split(QChar(0));
+    QCOMPARE(songs.takeLast(), QString());
+    songs.sort();
+    QCOMPARE(
+        songs,
+        (QStringList{QStringLiteral("SONG0001"), QStringLiteral("SONG0003 .BR0"), QStringLiteral("SONG0003.BR0")}));
+    result = world.run(world.withLibrary({QStringLiteral("backups"), QStringLiteral("--names")}));
+    QCOMPARE(result.exitCode, 0);
+    QStringList backups = QString::fromUtf8(result.out).split(QChar(0));
+    QCOMPARE(backups.takeLast(), QString());
+    backups.sort();
+    QCOMPARE(backups,
+             (QStringList{QStringLiteral("It's \"late\""), QStringLiteral("Old song"), QStringLiteral("Take: one"),
+                          QStringLiteral("two\nlines")}));
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    QCOMPARE(snapshot(world.dir.path()), before);
+
+    // The plain listing does remove it: it was a leftover to remove.
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backups")})).exitCode, 0);
+    QVERIFY(!QFileInfo::exists(leftover));
+}
+
+void TestCli::namesRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString names = QStringLiteral("--names");
+    QTest::newRow("with backup") << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), names}
+                                 << QStringLiteral("--names does not go with backup.");
+    QTest::newRow("with verify") << QStringList{QStringLiteral("verify"), names}
+                                 << QStringLiteral("--names does not go with verify.");
+    QTest::newRow("with --json") << QStringList{QStringLiteral("backups"), names, QStringLiteral("--json")}
+                                 << QStringLiteral("--json does not go with backups.");
+    QTest::newRow("an operand") << QStringList{QStringLiteral("songs"), names, QStringLiteral("SONG0003")}
+                                << QStringLiteral("songs takes no operand: \"SONG0003\".");
+    QTest::newRow("songs, --library") << QStringList{QStringLiteral("songs"), names, QStringLiteral("--library"),
+                                                     QStringLiteral("/")}
+                                      << QStringLiteral("--library does not go with songs.");
+}
+
+void TestCli::namesRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    World world;
+    const Result result = world.run(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(QString::fromUtf8(result.err), QStringLiteral("corvane-cli: ") + message + u'\n');
 }
 
 QTEST_GUILESS_MAIN(TestCli)

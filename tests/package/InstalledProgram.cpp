@@ -73,14 +73,45 @@ QStringList expectedFiles()
         QStringLiteral("share/doc/corvane/verify-library.png"),
         QStringLiteral("share/doc/corvane/restore-songs.png"),
         QStringLiteral("share/icons/hicolor/scalable/apps/corvane.svg"),
-        QStringLiteral("share/man/man1/corvane.1"),
-        QStringLiteral("share/man/man1/corvane-cli.1"),
+        // Compressed, as Debian wants them.
+        QStringLiteral("share/man/man1/corvane.1.gz"),
+        QStringLiteral("share/man/man1/corvane-cli.1.gz"),
+        // The licence and the changelog a Debian package carries.
+        QStringLiteral("share/doc/corvane/copyright"),
+        QStringLiteral("share/doc/corvane/changelog.gz"),
+        // Where bash-completion loads it from by the command's name.
+        QStringLiteral("share/bash-completion/completions/corvane-cli"),
         QStringLiteral("share/metainfo/") + appId + QStringLiteral(".metainfo.xml"),
     };
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         files.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/corvane.png").arg(size));
     files.sort();
     return files;
+}
+
+QByteArray gunzip(const QString &path)
+{
+    const Run run = InstalledProgram::run(QStringLiteral("gzip"), {QStringLiteral("-dc"), path});
+    return run.finished && run.exitCode == 0 ? run.out : QByteArray();
+}
+
+QString gzipHeaderFault(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+    const QByteArray header = file.read(10);
+    if (header.size() < 10 || quint8(header[0]) != 0x1f || quint8(header[1]) != 0x8b)
+        return path + QStringLiteral(" is not gzip");
+    // FLG bit 3: an original file name follows; MTIME: bytes 4 to 7.
+    if (quint8(header[3]) & 0x08)
+        return path + QStringLiteral(" names its original file");
+    if (header.mid(4, 4) != QByteArray(4, '\0'))
+        return path + QStringLiteral(" records a time");
+    // XFL 2: compressed with the best (slowest) method, gzip -9.
+    if (quint8(header[8]) != 2)
+        return path + QStringLiteral(" was not compressed with -9");
+    return QString();
 }
 
 QStringList filesBelow(const QString &root)

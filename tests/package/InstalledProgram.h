@@ -32,6 +32,14 @@ QProcessEnvironment userEnvironment(const QString &home);
 // The files an install puts in place, relative to the prefix, sorted.
 QStringList expectedFiles();
 
+// The bytes of a gzip file unpacked; empty when gzip cannot unpack it.
+QByteArray gunzip(const QString &path);
+
+// Why a gzip file would not come out the same from the same text (a name or
+// a time in its header), or was not compressed with -9; empty when it is
+// as Debian wants it (gzip -9n).
+QString gzipHeaderFault(const QString &path);
+
 // Every file below `root`, relative to it, sorted.
 QStringList filesBelow(const QString &root);
 

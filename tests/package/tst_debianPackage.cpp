@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package, built with CPack from this build: its control fields
-// (the libraries' packages found by dpkg-shlibdeps), its contents, and the
-// program unpacked into a scratch root, which starts and finds its guide.
+// (the libraries' packages found by dpkg-shlibdeps), its contents, its
+// licence and changelog, what lintian finds in it, and the program unpacked
+// into a scratch root, which starts and finds its guide.
 #include "InstalledProgram.h"
 #include "common/Version.h"
 #include "support/TestSupport.h"
@@ -25,6 +26,8 @@ private slots:
     void contents();
     void unpackedProgramStartsAndFindsItsGuide();
     void manualPageNamesTheInstalledGuide();
+    void licenceAndChangelog();
+    void lintianFindsNoError();
 
 private:
     QString field(const QString &name);
@@ -139,8 +142,47 @@ void tst_debianPackage::unpackedProgramStartsAndFindsItsGuide()
 void tst_debianPackage::manualPageNamesTheInstalledGuide()
 {
     const QString page =
-        QString::fromUtf8(TestSupport::readFile(m_root.path() + QStringLiteral("/usr/share/man/man1/corvane.1")));
+        QString::fromUtf8(InstalledProgram::gunzip(m_root.path() + QStringLiteral("/usr/share/man/man1/corvane.1.gz")));
     QVERIFY2(page.contains(QStringLiteral(".I /usr/share/doc/corvane/user\\-guide.html\n")), qPrintable(page));
+}
+
+void tst_debianPackage::licenceAndChangelog()
+{
+    const QString doc = m_root.path() + QStringLiteral("/usr/share/doc/corvane/");
+    QCOMPARE(TestSupport::readFile(doc + QStringLiteral("copyright")),
+             TestSupport::readFile(QStringLiteral(CORVANE_SOURCE_DIR "/dist/copyright")));
+    // The changelog as dpkg reads it, without a complaint: its newest entry
+    // is this package. (A locale that is always there, so that perl has
+    // nothing to say about a missing one.)
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    const Run parsed = InstalledProgram::run(QStringLiteral("dpkg-parsechangelog"),
+                                             {QStringLiteral("-l"), doc + QStringLiteral("changelog.gz"),
+                                              QStringLiteral("--show-field"), QStringLiteral("Version")},
+                                             environment);
+    QVERIFY2(parsed.finished && parsed.exitCode == 0 && parsed.err.isEmpty(), qPrintable(parsed.describe()));
+    QCOMPARE(QString::fromUtf8(parsed.out).trimmed(), field(QStringLiteral("Version")));
+}
+
+void tst_debianPackage::lintianFindsNoError()
+{
+    // Warnings that stay are listed in the README with their reasons; an
+    // error fails. Every occurrence of a tag is shown.
+    const Run lintian = InstalledProgram::run(QStringLiteral("lintian"),
+                                              {QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_package},
+                                              QProcessEnvironment::systemEnvironment(), 600000);
+    QVERIFY2(lintian.finished,
+             qPrintable(QStringLiteral("lintian (Debian: lintian) did not run: ") + lintian.describe()));
+    QStringList errors;
+    for (const QString &line : QString::fromUtf8(lintian.out + lintian.err).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("E: ")))
+            errors.append(line);
+    }
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    // 1 would be an error not shown as a line, 2 lintian failing itself.
+    QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.describe()));
+    if (!lintian.out.trimmed().isEmpty())
+        qInfo().noquote() << QString::fromUtf8(lintian.out).trimmed();
 }
 
 QTEST_GUILESS_MAIN(tst_debianPackage)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What `cmake --install` puts in place, installed into a temporary prefix:
 // the program and nothing else of the build, a valid desktop entry and
-// AppStream description, icons drawn from the program's SVG, the manual page
-// and the user guide; and the installed program starts and finds its guide.
+// AppStream description whose releases follow the changelog, icons drawn
+// from the program's SVG, the manual pages and the changelog compressed as
+// Debian wants them, the licence and the user guide; and the installed
+// program starts and finds its guide.
 #include "InstalledProgram.h"
 #include "common/Version.h"
 #include "support/TestSupport.h"
@@ -69,6 +71,10 @@ private slots:
     void metainfo();
     void metainfoIsValid();
     void manualPage();
+    void compressedAsDebianWantsThem_data();
+    void compressedAsDebianWantsThem();
+    void licenceAndChangelog();
+    void releasesFollowTheChangelog();
     void installedProgramStarts();
     void installedProgramFindsItsGuide();
     void installedProgramVersion();
@@ -188,23 +194,100 @@ void tst_installedLayout::metainfo()
 void tst_installedLayout::metainfoIsValid()
 {
     const QString file = installed(QStringLiteral("share/metainfo/") + AppId + QStringLiteral(".metainfo.xml"));
-    const Run validate = InstalledProgram::run(QStringLiteral("appstreamcli"),
-                                               {QStringLiteral("validate"), QStringLiteral("--no-net"), file});
+    const Run validate = InstalledProgram::run(
+        QStringLiteral("appstreamcli"),
+        {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"), file});
     QVERIFY2(validate.finished,
              qPrintable(QStringLiteral("appstreamcli (Debian: appstream) did not run: ") + validate.describe()));
     QVERIFY2(validate.exitCode == 0, qPrintable(validate.describe()));
     QVERIFY2(faultsIn(validate).isEmpty(), qPrintable(faultsIn(validate).join(QLatin1Char('\n'))));
+    // Every remark, down to the pedantic ones, save one that only the
+    // project's own web domain can answer (README, "Licence"): "example" is no
+    // known top-level domain, so the identifier may not be reverse DNS.
+    QStringList remarks;
+    for (const QString &line : QString::fromLocal8Bit(validate.out + validate.err).split(QLatin1Char('\n'))) {
+        static const QRegularExpression remark(QStringLiteral("^[IPWE]: "));
+        if (remark.match(line).hasMatch() && !line.endsWith(QStringLiteral(" cid-maybe-not-rdns ") + AppId))
+            remarks.append(line);
+    }
+    QVERIFY2(remarks.isEmpty(), qPrintable(remarks.join(QLatin1Char('\n'))));
 }
 
 void tst_installedLayout::manualPage()
 {
-    const QString page = QString::fromUtf8(TestSupport::readFile(installed(QStringLiteral("share/man/man1/corvane.1"))));
+    const QString page =
+        QString::fromUtf8(InstalledProgram::gunzip(installed(QStringLiteral("share/man/man1/corvane.1.gz"))));
     QVERIFY(page.contains(QStringLiteral(".TH CORVANE 1 ")));
     QVERIFY(page.contains(QStringLiteral("\"Corvane ") + QString::fromLatin1(CorvaneVersion) + QLatin1Char('"')));
     // It names the guide where this install put it.
     QString guide = installed(QStringLiteral("share/doc/corvane/user-guide.html"));
     QVERIFY2(page.contains(guide.replace(QLatin1Char('-'), QStringLiteral("\\-"))), qPrintable(page));
     QVERIFY2(!page.contains(QLatin1Char('@')), "a placeholder was left unfilled");
+}
+
+void tst_installedLayout::compressedAsDebianWantsThem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("begins");
+    QTest::newRow("corvane.1") << QStringLiteral("share/man/man1/corvane.1.gz") << QStringLiteral(".\\\" SPDX");
+    QTest::newRow("corvane-cli.1") << QStringLiteral("share/man/man1/corvane-cli.1.gz") << QStringLiteral(".\\\" SPDX");
+    QTest::newRow("changelog") << QStringLiteral("share/doc/corvane/changelog.gz") << QStringLiteral("corvane (");
+}
+
+void tst_installedLayout::compressedAsDebianWantsThem()
+{
+    // gzip -9n: no name and no time in the header, so that the same text
+    // always packs into the same bytes.
+    QFETCH(QString, file);
+    QFETCH(QString, begins);
+    const QString fault = InstalledProgram::gzipHeaderFault(installed(file));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(QString::fromUtf8(InstalledProgram::gunzip(installed(file))).startsWith(begins));
+}
+
+void tst_installedLayout::licenceAndChangelog()
+{
+    // The source tree carries the full licence, the install Debian's copyright file.
+    QCOMPARE(TestSupport::readFile(QStringLiteral(CORVANE_SOURCE_DIR "/COPYING")),
+             TestSupport::readFile(QStringLiteral("/usr/share/common-licenses/GPL-3")));
+    QCOMPARE(TestSupport::readFile(installed(QStringLiteral("share/doc/corvane/copyright"))),
+             TestSupport::readFile(QStringLiteral(CORVANE_SOURCE_DIR "/dist/copyright")));
+    QCOMPARE(InstalledProgram::gunzip(installed(QStringLiteral("share/doc/corvane/changelog.gz"))),
+             TestSupport::readFile(QStringLiteral(CORVANE_SOURCE_DIR "/dist/changelog")));
+}
+
+void tst_installedLayout::releasesFollowTheChangelog()
+{
+    // Each release of the changelog, newest first, is a release of the
+    // AppStream metadata with the same version and day.
+    QStringList changelog;
+    const QString text = QString::fromUtf8(TestSupport::readFile(QStringLiteral(CORVANE_SOURCE_DIR "/dist/changelog")));
+    static const QRegularExpression heading(QStringLiteral("^corvane \\(([^)]+)\\) "));
+    static const QRegularExpression trailer(QStringLiteral("^ -- .+>  (.+)$"));
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch match = heading.match(line); match.hasMatch())
+            changelog.append(match.captured(1));
+        if (const QRegularExpressionMatch match = trailer.match(line); match.hasMatch()) {
+            const QDateTime date = QDateTime::fromString(match.captured(1), Qt::RFC2822Date);
+            QVERIFY2(date.isValid(), qPrintable(line));
+            changelog.last() += QLatin1Char(' ') + date.toUTC().date().toString(Qt::ISODate);
+        }
+    }
+    QVERIFY(!changelog.isEmpty());
+    QVERIFY2(changelog.constFirst().startsWith(QString::fromLatin1(CorvaneVersion) + QLatin1Char(' ')),
+             qPrintable(changelog.constFirst()));
+
+    QFile file(installed(QStringLiteral("share/metainfo/") + AppId + QStringLiteral(".metainfo.xml")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QStringList releases;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("release"))
+            releases.append(xml.attributes().value(QStringLiteral("version")).toString() + QLatin1Char(' ')
+                            + xml.attributes().value(QStringLiteral("date")).toString());
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(releases, changelog);
 }
 
 void tst_installedLayout::installedProgramStarts()
