@@ -1183,13 +1183,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Kartenordner</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>song backup folder</source>
         <extracomment>Inserted into &quot;The name of the %1 ... cannot be read&quot;: a backup&apos;s folder in the song library.</extracomment>
         <translation>Sicherungsordner</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>The name of the %1 &quot;%2&quot; cannot be read on this computer: it is not valid text in the system&apos;s character encoding, so the song cannot be copied. Give the folder a plain name (for instance in a file manager) and try again.</source>
         <extracomment>%1 is the kind of folder (&quot;card folder&quot;, &quot;song backup folder&quot;), %2 its name.</extracomment>
         <translation>%1 „%2“: Der Name kann auf diesem Computer nicht gelesen werden, da er in der Zeichenkodierung des Systems kein gültiger Text ist; daher kann der Song nicht kopiert werden. Geben Sie dem Ordner einen einfachen Namen (zum Beispiel in einem Dateimanager) und versuchen Sie es erneut.</translation>
@@ -1865,13 +1865,7 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Beschädigte Sicherung</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>card folder</source>
-        <extracomment>Fills %1 of &quot;The name of the %1 &quot;%2&quot; cannot be read on this computer: ...&quot;</extracomment>
-        <translation>Kartenordner</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+34"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>%1 Dateien mit insgesamt %2 werden aus Ordner %3 kopiert.</translation>
@@ -1880,12 +1874,6 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <location line="+20"/>
         <source>That folder already exists.</source>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>song backup folder</source>
-        <extracomment>Fills %1 of &quot;The name of the %1 &quot;%2&quot; cannot be read on this computer: ...&quot;</extracomment>
-        <translation>Sicherungsordner</translation>
     </message>
 </context>
 <context>
@@ -2472,7 +2460,7 @@ Eine beschädigte Sicherung enthält nicht mehr die Bytes, aus denen sie erstell
         <translation> %1 Songs     Gesamtgröße: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>%1 at %2</source>
         <extracomment>When the program was built: %1 is the date (&quot;Oct 6 2011&quot;), %2 the time (&quot;9:49 PM&quot;).</extracomment>
         <translation>%1 um %2</translation>

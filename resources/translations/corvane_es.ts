@@ -1183,13 +1183,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>carpeta de la tarjeta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>song backup folder</source>
         <extracomment>Inserted into &quot;The name of the %1 ... cannot be read&quot;: a backup&apos;s folder in the song library.</extracomment>
         <translation>carpeta de respaldo</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>The name of the %1 &quot;%2&quot; cannot be read on this computer: it is not valid text in the system&apos;s character encoding, so the song cannot be copied. Give the folder a plain name (for instance in a file manager) and try again.</source>
         <extracomment>%1 is the kind of folder (&quot;card folder&quot;, &quot;song backup folder&quot;), %2 its name.</extracomment>
         <translation>El nombre de la %1 &quot;%2&quot; no se puede leer en este equipo: no es texto válido en la codificación de caracteres del sistema, así que la canción no se puede copiar. Dé a la carpeta un nombre sencillo (por ejemplo, en un gestor de archivos) e inténtelo de nuevo.</translation>
@@ -1865,13 +1865,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>Respaldo dañado</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>card folder</source>
-        <extracomment>Fills %1 of &quot;The name of the %1 &quot;%2&quot; cannot be read on this computer: ...&quot;</extracomment>
-        <translation>carpeta de la tarjeta</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+34"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>Copiando %1 archivos (%2 en total) de la carpeta %3.</translation>
@@ -1880,12 +1874,6 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <location line="+20"/>
         <source>That folder already exists.</source>
         <translation>Esa carpeta ya existe.</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>song backup folder</source>
-        <extracomment>Fills %1 of &quot;The name of the %1 &quot;%2&quot; cannot be read on this computer: ...&quot;</extracomment>
-        <translation>carpeta de respaldo</translation>
     </message>
 </context>
 <context>
@@ -2472,7 +2460,7 @@ Un respaldo dañado ya no contiene los bytes de los que se hizo; vuelva a respal
         <translation> %1 canciones     Tamaño total: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>%1 at %2</source>
         <extracomment>When the program was built: %1 is the date (&quot;Oct 6 2011&quot;), %2 the time (&quot;9:49 PM&quot;).</extracomment>
         <translation>%1 a las %2</translation>

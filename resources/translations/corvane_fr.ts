@@ -1183,13 +1183,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>dossier de la carte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>song backup folder</source>
         <extracomment>Inserted into &quot;The name of the %1 ... cannot be read&quot;: a backup&apos;s folder in the song library.</extracomment>
         <translation>dossier de sauvegarde</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>The name of the %1 &quot;%2&quot; cannot be read on this computer: it is not valid text in the system&apos;s character encoding, so the song cannot be copied. Give the folder a plain name (for instance in a file manager) and try again.</source>
         <extracomment>%1 is the kind of folder (&quot;card folder&quot;, &quot;song backup folder&quot;), %2 its name.</extracomment>
         <translation>Le nom du %1 «&#xa0;%2&#xa0;» est illisible sur cet ordinateur&#xa0;: ce n&apos;est pas un texte valide dans l&apos;encodage de caractères du système, le morceau ne peut donc pas être copié. Donnez au dossier un nom simple (par exemple dans un gestionnaire de fichiers) et réessayez.</translation>
@@ -1865,13 +1865,7 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>Sauvegarde endommagée</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>card folder</source>
-        <extracomment>Fills %1 of &quot;The name of the %1 &quot;%2&quot; cannot be read on this computer: ...&quot;</extracomment>
-        <translation>dossier de la carte</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+34"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>Copie de %1 fichiers (%2 au total) depuis le dossier %3.</translation>
@@ -1880,12 +1874,6 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <location line="+20"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>song backup folder</source>
-        <extracomment>Fills %1 of &quot;The name of the %1 &quot;%2&quot; cannot be read on this computer: ...&quot;</extracomment>
-        <translation>dossier de sauvegarde</translation>
     </message>
 </context>
 <context>
@@ -2472,7 +2460,7 @@ Une sauvegarde endommagée ne contient plus les octets à partir desquels elle a
         <translation> %1 morceaux     Taille totale&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>%1 at %2</source>
         <extracomment>When the program was built: %1 is the date (&quot;Oct 6 2011&quot;), %2 the time (&quot;9:49 PM&quot;).</extracomment>
         <translation>%1 à %2</translation>

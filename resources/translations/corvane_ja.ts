@@ -1183,13 +1183,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>カードのフォルダー</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>song backup folder</source>
         <extracomment>Inserted into &quot;The name of the %1 ... cannot be read&quot;: a backup&apos;s folder in the song library.</extracomment>
         <translation>ソングのバックアップのフォルダー</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>The name of the %1 &quot;%2&quot; cannot be read on this computer: it is not valid text in the system&apos;s character encoding, so the song cannot be copied. Give the folder a plain name (for instance in a file manager) and try again.</source>
         <extracomment>%1 is the kind of folder (&quot;card folder&quot;, &quot;song backup folder&quot;), %2 its name.</extracomment>
         <translation>%1「%2」の名前は、このコンピューターでは読み取れません。システムの文字コードで有効な文字列ではないため、ソングをコピーできません。(ファイルマネージャーなどで)フォルダーに簡単な名前を付けてから、もう一度お試しください。</translation>
@@ -1865,13 +1865,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>破損したバックアップ</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>card folder</source>
-        <extracomment>Fills %1 of &quot;The name of the %1 &quot;%2&quot; cannot be read on this computer: ...&quot;</extracomment>
-        <translation>カードのフォルダー</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+34"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>フォルダー %3 から%1個のファイル (合計 %2) をコピーしています。</translation>
@@ -1880,12 +1874,6 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <location line="+20"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>song backup folder</source>
-        <extracomment>Fills %1 of &quot;The name of the %1 &quot;%2&quot; cannot be read on this computer: ...&quot;</extracomment>
-        <translation>ソングのバックアップのフォルダー</translation>
     </message>
 </context>
 <context>
@@ -2472,7 +2460,7 @@ A damaged backup no longer holds the bytes it was made from; back the song up ag
         <translation> %1曲     合計サイズ: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>%1 at %2</source>
         <extracomment>When the program was built: %1 is the date (&quot;Oct 6 2011&quot;), %2 the time (&quot;9:49 PM&quot;).</extracomment>
         <translation>%1 %2</translation>
