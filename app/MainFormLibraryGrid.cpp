@@ -21,9 +21,9 @@ void TForm1::SetupBackupGrid()
     grid.SetCells(ColCreatedWith, 0, tr("Created with"));
     //: A column heading of the library grid, narrow.
     grid.SetCells(ColSize, 0, tr("Size"));
-    grid.SetColWidth(ColSize, SizeColumnWidth(grid));
-    grid.SetColWidth(ColCreatedWith, 80);
-    grid.SetColWidth(ColDate, 140);
+    grid.SetColWidth(ColSize, HeadingColumnWidth(grid, ColSize, SizeColumnWidth(grid)));
+    grid.SetColWidth(ColCreatedWith, HeadingColumnWidth(grid, ColCreatedWith, 80));
+    grid.SetColWidth(ColDate, HeadingColumnWidth(grid, ColDate, 140));
     grid.SetColWidth(ColFolderName,
                      grid.ClientWidth() - (grid.ColWidth(ColDate) + grid.ColWidth(ColCreatedWith) + grid.ColWidth(ColSize)) - 4);
 }

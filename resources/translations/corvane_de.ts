@@ -1657,13 +1657,15 @@ A column heading of the library grid, narrow.</extracomment>
     </message>
     <message>
         <location filename="../../app/MainFormCommands.cpp" line="+53"/>
-        <location filename="../../app/MainFormLayout.cpp" line="+165"/>
+        <location filename="../../app/MainFormLayout.cpp" line="+167"/>
+        <location line="+4"/>
         <source>Copy to PC</source>
         <extracomment>The copy button&apos;s caption when it backs the selected card song up. Also named in the user guide.</extracomment>
         <translation>Auf PC kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-3"/>
         <source>Copy to BR</source>
         <extracomment>The copy button&apos;s caption when it restores the selected backup onto the card. Also named in the user guide.</extracomment>
         <translation>Auf BR kopieren</translation>
@@ -1680,7 +1682,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Das Benutzerhandbuch wurde nicht gefunden. Es gehört nach %1; eine Neuinstallation von Corvane legt es dort ab.</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLayout.cpp" line="-64"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-66"/>
         <source>BR</source>
         <extracomment>Heading of the card side: the BR recorder. Narrow (38 pixels).</extracomment>
         <translation>BR</translation>
@@ -1691,7 +1693,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>BR-Laufwerk wählen:</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>Copy Song</source>
         <translation>Song kopieren</translation>
     </message>
@@ -1970,7 +1972,7 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Sicherungsordner</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Back Up</source>
         <translation>Sichern</translation>
     </message>
@@ -2246,7 +2248,7 @@ Datei %2 von %3, %4 von %5%6</translation>
         <translation>Platz</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
