@@ -15,6 +15,7 @@
 #include "app/dialogs/RestoreSongsForm.h"
 #include "app/dialogs/VerifyLibraryForm.h"
 #include "app/widgets/GlyphButton.h"
+#include "app/widgets/GridPainting.h"
 #include "app/widgets/SongGrid.h"
 #include "common/SettingsStore.h"
 #include "common/Translations.h"
@@ -143,6 +144,15 @@ void look(QWidget *window, Seen &seen)
 
 void lookAtMenus(TForm1 &form, Seen &seen)
 {
+    // The backups' dates, written by the locale's rules, show whole.
+    const SongGrid *grid = form.sgBackupList;
+    for (int row = 1; row < grid->RowCount(); ++row) {
+        const QString date = grid->Cells(1, row);
+        const int needed = grid->fontMetrics().horizontalAdvance(date) + GridMargin(*grid);
+        if (!date.isEmpty() && needed > grid->ColWidth(1))
+            seen.cut << QStringLiteral("Form1/sgBackupList date \"%1\" (needs %2 wide, has %3)").arg(date).arg(needed)
+                            .arg(grid->ColWidth(1));
+    }
     for (QMenu *menu : {form.File1, form.Help1, form.PopupMenuBR, form.PopupMenuPC}) {
         if (!menu->title().isEmpty())  // the popup menus have none
             seen.texts.insert(QStringLiteral("menu/") + menu->objectName(), menu->title());
