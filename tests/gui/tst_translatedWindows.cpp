@@ -225,8 +225,8 @@ Seen lookAtEverything()
         auto *progress = static_cast<QProgressDialog *>(dialog);
         QTRY_VERIFY_WITH_TIMEOUT(progress->labelText().count(u'\n') >= 2, 60'000);
         look(dialog, seen);
-        // The file counts and sizes change; the words before them do not.
-        seen.texts.insert(QStringLiteral("CopyProgressDialog/QLabel"), progress->labelText().section(u' ', 0, 0));
+        // Held at its third file, the copy shows the same counts and sizes in every run.
+        seen.texts.insert(QStringLiteral("CopyProgressDialog/QLabel"), progress->labelText());
         QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
     });
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
