@@ -643,7 +643,7 @@ void TestCli::systemReasonsInJsonStayEnglish()
     QProcessEnvironment german = world.shimmed(QStringLiteral("eio:write:copy/BR/SUB/TAKE0002.BR0"));
     german.insert(QStringLiteral("LOCPATH"), locales);
     german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
-    german.remove(QStringLiteral("LANGUAGE"));
+    german.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
     const QStringList arguments = world.withLibrary(
         {QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("Lost")});
 
