@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows in German and Japanese, loaded from the real translation files
-// as the program loads them: every menu, button, heading and dialog shows the
-// translated text, none of them is cut at the window's default size, and in
+// The windows in German and Japanese (and French and Spanish), loaded from
+// the real translation files as the program loads them: every menu, button,
+// heading and dialog shows the translated text, none of them is cut at the window's default size, and in
 // English (en_US) and under C every text is exactly the English one.
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
@@ -317,7 +317,8 @@ void TestTranslatedWindows::translatedTexts_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("sameAsEnglish");
     // Words a language writes as English does: the sides' headings (the
-    // recorder's series and the computer), "OK", and German "Name".
+    // recorder's series and the computer), "OK", German "Name" and French
+    // "Date". French and Spanish are looked at too: their texts are as long.
     const QStringList same{QStringLiteral("Form1/Label6"), QStringLiteral("Form1/Label5"),
                            QStringLiteral("FormAbout/OKBtn"), QStringLiteral("FormPreferences/OKBtn"),
                            QStringLiteral("FormRestoreSongName/OKBtn"), QStringLiteral("FormBackupSongFolderName/ButtonOK")};
@@ -325,6 +326,10 @@ void TestTranslatedWindows::translatedTexts_data()
                             << same + QStringList{QStringLiteral("Form1/sgSongList heading 1"),
                                                   QStringLiteral("FormBackupNewSongs/SongList heading 1")};
     QTest::newRow("Japanese") << QStringLiteral("ja") << same;
+    QTest::newRow("French") << QStringLiteral("fr")
+                            << same + QStringList{QStringLiteral("Form1/sgBackupList heading 1"),
+                                                  QStringLiteral("FormRestoreSongs/BackupList heading 1")};
+    QTest::newRow("Spanish") << QStringLiteral("es") << same;
 }
 
 void TestTranslatedWindows::translatedTexts()
