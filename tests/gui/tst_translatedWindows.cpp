@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows in German and Japanese (and French and Spanish), loaded from
 // the real translation files as the program loads them: every menu, button,
-// heading and dialog shows the translated text, none of them is cut at the window's default size, and in
-// English (en_US) and under C every text is exactly the English one.
+// heading and dialog shows the translated text, none of them is cut at the
+// window's default size, and in English (en_US) and under C every text is
+// exactly the English one.
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
