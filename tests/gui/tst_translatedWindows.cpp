@@ -51,11 +51,12 @@ struct Seen {
     QStringList cut;
 };
 
-// Labels that show data, a file name or the product's name, not a text of
-// the program: they are the same in every language.
+// Labels that show data or the product's name, the same in every language,
+// and notices a language may keep as they are (the version, the copyright:
+// the Japanese translation keeps it English).
 const QStringList DataLabels{
     QStringLiteral("FormAbout/Label1"),                // "Corvane"
-    QStringLiteral("FormAbout/LabelAboutVersion"),
+    QStringLiteral("FormAbout/LabelAboutVersion"),     // "Version 0.92 BETA", German too
     QStringLiteral("FormAbout/LabelCopyright"),
     QStringLiteral("FormRestoreSongName/LabelSongFolder"),
 };
