@@ -27,10 +27,10 @@ void TForm1::SetupSongGrid()
     grid.SetCells(ColTitle, 0, tr("Title / Description"));
     //: A column heading of both grids (the recorder model that made the song), 80 pixels wide.
     grid.SetCells(ColCreatedWith, 0, tr("Created with"));
-    grid.SetColWidth(ColSongFolder, 80);
-    grid.SetColWidth(ColName, 80);
-    grid.SetColWidth(ColSize, SizeColumnWidth(grid));
-    grid.SetColWidth(ColCreatedWith, 80);
+    grid.SetColWidth(ColSongFolder, HeadingColumnWidth(grid, ColSongFolder, 80));
+    grid.SetColWidth(ColName, HeadingColumnWidth(grid, ColName, 80));
+    grid.SetColWidth(ColSize, HeadingColumnWidth(grid, ColSize, SizeColumnWidth(grid)));
+    grid.SetColWidth(ColCreatedWith, HeadingColumnWidth(grid, ColCreatedWith, 80));
     grid.SetColWidth(ColTitle, grid.ClientWidth()
                                    - (grid.ColWidth(ColSongFolder) + grid.ColWidth(ColName) + grid.ColWidth(ColSize)
                                       + grid.ColWidth(ColCreatedWith))

@@ -23,6 +23,7 @@ constexpr int InitialWidth = 1000;
 constexpr int InitialHeight = 460;
 constexpr int InitialSplit = 460;
 constexpr int SplitterWidth = 6;
+constexpr int CopyButtonWidth = 63;
 constexpr int HeadingPanelHeight = 40;
 constexpr int DriveListLeft = 208;
 constexpr int DriveListWidth = 145;
@@ -155,13 +156,18 @@ void TForm1::buildLibrarySide()
 
     PanelMiddle = new QWidget(PanelRight);
     PanelMiddle->setObjectName(QStringLiteral("PanelMiddle"));
-    PanelMiddle->setFixedWidth(75);
     BitBtnCopy = new GlyphButton(PanelMiddle);
     BitBtnCopy->setObjectName(QStringLiteral("BitBtnCopy"));
-    BitBtnCopy->setGeometry(6, 70, 63, 38);
     QFont buttonFont(QStringLiteral("Liberation Sans"));
     buttonFont.setPixelSize(9);
     BitBtnCopy->setFont(buttonFont);
+    // 63 wide, or as wide as the longer of its two captions needs (a
+    // translation may be longer), with the panel around it.
+    const QFontMetrics captions(buttonFont);
+    const int buttonWidth = qMax(CopyButtonWidth, qMax(captions.horizontalAdvance(tr("Copy to PC")),
+                                                       captions.horizontalAdvance(tr("Copy to BR"))) + 4);
+    BitBtnCopy->setGeometry(6, 70, buttonWidth, 38);
+    PanelMiddle->setFixedWidth(buttonWidth + 12);
     BitBtnCopy->setText(tr("Copy to PC"));
     BitBtnCopy->setToolTip(tr("Copy Song"));
     rightLayout->addWidget(PanelMiddle);

@@ -21,9 +21,13 @@ void TForm1::SetupBackupGrid()
     grid.SetCells(ColCreatedWith, 0, tr("Created with"));
     //: A column heading of the library grid, narrow.
     grid.SetCells(ColSize, 0, tr("Size"));
-    grid.SetColWidth(ColSize, SizeColumnWidth(grid));
-    grid.SetColWidth(ColCreatedWith, 80);
-    grid.SetColWidth(ColDate, 140);
+    grid.SetColWidth(ColSize, HeadingColumnWidth(grid, ColSize, SizeColumnWidth(grid)));
+    grid.SetColWidth(ColCreatedWith, HeadingColumnWidth(grid, ColCreatedWith, 80));
+    // Wider where the locale writes a date and time longer (Japanese adds
+    // 時, 分 and 秒), so that the dates show whole.
+    const QString longDate = BackupDateText(QDateTime(QDate(2028, 12, 28), QTime(23, 58, 58)));
+    grid.SetColWidth(ColDate, qMax(HeadingColumnWidth(grid, ColDate, 140),
+                                   grid.fontMetrics().horizontalAdvance(longDate) + 2 * GridMargin(grid)));
     grid.SetColWidth(ColFolderName,
                      grid.ClientWidth() - (grid.ColWidth(ColDate) + grid.ColWidth(ColCreatedWith) + grid.ColWidth(ColSize)) - 4);
 }

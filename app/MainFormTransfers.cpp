@@ -61,8 +61,7 @@ void TForm1::CopyToPC()
 
     const QString source = selectedCardSongFolder();
     if (const SongListItem *song = selectedCardSong(); song && !song->NamesRoundTrip && !DirectoryExists(source)) {
-        //: Fills %1 of "The name of the %1 "%2" cannot be read on this computer: ..."
-        m_messages.error(UnreadableFolderNameText(tr("card folder"), song->DirName));
+        m_messages.error(UnreadableFolderNameText(SongFolderKind::Card, song->DirName));
         return;
     }
     const FolderTotals totals = FolderSize(source);
@@ -114,8 +113,7 @@ void TForm1::CopyToBR()
     const QString backupFolder = IncludeTrailingPathDelimiter(m_songBackups.LibraryDir) + backupName;
     const QString source = ResolveName(backupFolder, QLatin1String(BackupSongFolder));
     if (const SongBackupsListItem *backup = selectedBackup(); backup && !backup->NamesRoundTrip && !DirectoryExists(source)) {
-        //: Fills %1 of "The name of the %1 "%2" cannot be read on this computer: ..."
-        m_messages.error(UnreadableFolderNameText(tr("song backup folder"), backupName));
+        m_messages.error(UnreadableFolderNameText(SongFolderKind::SongBackup, backupName));
         return;
     }
     RestoreJob job(m_cardInfo.SongsDir, source, backupName);

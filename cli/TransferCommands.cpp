@@ -75,7 +75,7 @@ int CommandLine::backup()
     const SongListItem &song = findSong(card, positional.at(1));
     const QString source = card.SongsDir + song.DirName;
     if (!song.NamesRoundTrip && !DirectoryExists(source))
-        throw UsageError{oneLine(UnreadableFolderNameText(QStringLiteral("card folder"), song.DirName))};
+        throw UsageError{oneLine(UnreadableFolderNameText(SongFolderKind::Card, song.DirName))};
 
     QString name;
     if (m_parser.isSet(m_as)) {
@@ -268,7 +268,7 @@ int CommandLine::restore()
     const QString backupName = entry->name;
     // Refused in the window's words: a path built from the shown name names no folder.
     if (!entry->nameRoundTrips)
-        throw UsageError{oneLine(UnreadableFolderNameText(QStringLiteral("song backup folder"), backupName))};
+        throw UsageError{oneLine(UnreadableFolderNameText(SongFolderKind::SongBackup, backupName))};
     const QString source = ResolveName(IncludeTrailingPathDelimiter(library) + backupName, QLatin1String(BackupSongFolder));
     if (!DirectoryExists(source))
         //: %1 is the backup's name.
@@ -376,7 +376,7 @@ int CommandLine::restoreSeveral()
                 throw UsageError{QCoreApplication::translate("CommandLine", "The song backup \"%1\" is named twice.").arg(entry->name)};
             seen << entry->name;
             if (!entry->nameRoundTrips)
-                throw UsageError{oneLine(UnreadableFolderNameText(QStringLiteral("song backup folder"), entry->name))};
+                throw UsageError{oneLine(UnreadableFolderNameText(SongFolderKind::SongBackup, entry->name))};
             candidates.push_back(ReadRestoreCandidate(library, entry->name, entry->nameRoundTrips));
         }
         if (m_parser.isSet(m_inSongOrder))

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <clocale>
+
 namespace {
 // Whether the run prints JSON: read by other programs, so it is never
 // translated, and no translator is loaded for such a run at all. Anything
@@ -30,5 +32,10 @@ int main(int argc, char *argv[])
     // shared), else the system's.
     if (!asksForJson(QCoreApplication::arguments()))
         Translations::Install(Translations::ChosenLanguage());
+    else
+        // The system's reasons for a failure (strerror, errorString) in
+        // English too. After the application object, which set the locale
+        // from the environment.
+        std::setlocale(LC_MESSAGES, "C");
     return RunCommandLine(QCoreApplication::arguments());
 }

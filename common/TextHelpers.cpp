@@ -142,10 +142,21 @@ QString SongsStatusText(int songs, qint64 totalBytes)
 
 QString BuildTimeText(const char *buildDate, const char *buildTime)
 {
+    const QString compilerDate = QString::fromLatin1(buildDate);
     const QTime time = QTime::fromString(QString::fromLatin1(buildTime), QStringLiteral("HH:mm:ss"));
+    const QLocale locale;
+    QString dateText = compilerDate;
+    QString timeText = QLocale(QLocale::English).toString(time, QStringLiteral("h:mm AP"));
+    // English keeps the compiler's date and the 12-hour time it always showed;
+    // another language writes both by its own rules.
+    if (locale.language() != QLocale::English && locale.language() != QLocale::C) {
+        const QDate date = QLocale::c().toDate(compilerDate.simplified(), QStringLiteral("MMM d yyyy"));
+        if (date.isValid())
+            dateText = locale.toString(date, QLocale::ShortFormat);
+        timeText = locale.toString(time, QLocale::ShortFormat);
+    }
     //: When the program was built: %1 is the date ("Oct  6 2011"), %2 the time ("9:49 PM").
-    return QCoreApplication::translate("TextHelpers", "%1 at %2")
-        .arg(QString::fromLatin1(buildDate), QLocale(QLocale::English).toString(time, QStringLiteral("h:mm AP")));
+    return QCoreApplication::translate("TextHelpers", "%1 at %2").arg(dateText, timeText);
 }
 
 QString BackupDateText(const QDateTime &date)

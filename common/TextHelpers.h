@@ -36,7 +36,8 @@ bool IsValidFolderName(const QString &text);
 QString SongsStatusText(int songs, qint64 totalBytes);
 
 // A build date and time as the compiler gives them ("Oct  6 2011",
-// "21:49:21"), shown as "Oct  6 2011 at 9:49 PM".
+// "21:49:21"), shown as "Oct  6 2011 at 9:49 PM" in English and by the
+// rules of the default locale's language otherwise ("06.10.11 um 21:49").
 QString BuildTimeText(const char *buildDate, const char *buildTime);
 
 // Leading and trailing blanks and control characters (codes up to 32) removed.

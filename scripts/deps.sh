@@ -23,9 +23,10 @@ corvane_install_packages() {
 # completion of corvane-cli in its test. qt6-tools-dev and qt6-l10n-tools: Qt
 # Linguist's CMake functions, lupdate and lrelease for the translations;
 # qt6-translations-l10n: Qt's own texts in each language; fonts-noto-cjk: the
-# Japanese texts in the tests and the screenshots.
+# Japanese texts in the tests and the screenshots; locales and libc-l10n: a
+# German locale made in a test, with the system's own German texts.
 CORVANE_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk locales libc-l10n
     exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3
     xvfb xauth openbox x11-utils xdotool
     dpkg-dev desktop-file-utils appstream lintian bash-completion)

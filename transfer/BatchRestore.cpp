@@ -57,7 +57,7 @@ RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &
             candidate.date = manifest.created.toLocalTime();
     }
     if (!namesRoundTrip && !DirectoryExists(candidate.source)) {
-        candidate.refusal = UnreadableFolderNameText(QStringLiteral("song backup folder"), name);
+        candidate.refusal = UnreadableFolderNameText(SongFolderKind::SongBackup, name);
         return candidate;
     }
     if (!DirectoryExists(candidate.source)) {

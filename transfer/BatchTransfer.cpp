@@ -166,8 +166,7 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
             result.report = failedBeforeCopy(song.refusal, song.source);
         } else if (!song.namesRoundTrip && !DirectoryExists(song.source)) {
             result.report = failedBeforeCopy(
-                UnreadableFolderNameText(restoring ? QStringLiteral("song backup folder") : QStringLiteral("card folder"),
-                                         song.dirName),
+                UnreadableFolderNameText(restoring ? SongFolderKind::SongBackup : SongFolderKind::Card, song.dirName),
                 song.source);
         } else if (restoring) {
             restore(setup, result, copy);

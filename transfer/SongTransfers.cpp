@@ -80,21 +80,20 @@ QString SongNotTransferredText(bool restoring)
     return restoring ? QCoreApplication::translate("SongTransfers", "The song was not restored.") : QCoreApplication::translate("SongTransfers", "The song was not backed up.");
 }
 
-QString UnreadableFolderNameText(const QString &what, const QString &name)
+QString UnreadableFolderNameText(SongFolderKind kind, const QString &name)
 {
-    // The kinds of folder that callers name, in English; shown translated.
-    static const char *const Kinds[] = {
+    QString what;
+    if (kind == SongFolderKind::Card)
         //: Inserted into "The name of the %1 ... cannot be read": a song folder on the recorder's card.
-        QT_TRANSLATE_NOOP("SongTransfers", "card folder"),
+        what = QCoreApplication::translate("SongTransfers", "card folder");
+    else
         //: Inserted into "The name of the %1 ... cannot be read": a backup's folder in the song library.
-        QT_TRANSLATE_NOOP("SongTransfers", "song backup folder"),
-    };
-    Q_UNUSED(Kinds);
+        what = QCoreApplication::translate("SongTransfers", "song backup folder");
     //: %1 is the kind of folder ("card folder", "song backup folder"), %2 its name.
     return QCoreApplication::translate("SongTransfers", "The name of the %1 \"%2\" cannot be read on this computer: it is not valid text in the "
                           "system's character encoding, so the song cannot be copied. Give the folder a plain name "
                           "(for instance in a file manager) and try again.")
-        .arg(QCoreApplication::translate("SongTransfers", what.toUtf8().constData()), name);
+        .arg(what, name);
 }
 
 CopyOutcome CopyInForeground(const QString &source, const QString &destination,

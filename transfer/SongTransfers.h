@@ -45,10 +45,13 @@ CopyOutcome CopyInForeground(const QString &source, const QString &destination,
                              const std::function<void(const CopyProgress &)> &progress,
                              const std::function<bool()> &cancelled);
 
-// Why a song or backup folder (`what`: "card folder", "song backup folder")
-// whose name is not valid text in the system's encoding cannot be copied: a
-// name built back from the shown text would name no folder.
-QString UnreadableFolderNameText(const QString &what, const QString &name);
+// The kinds of folder whose name may not be valid text.
+enum class SongFolderKind { Card, SongBackup };
+
+// Why a song or backup folder whose name is not valid text in the system's
+// encoding cannot be copied: a name built back from the shown text would name
+// no folder. In the language loaded, as every caller shows it.
+QString UnreadableFolderNameText(SongFolderKind kind, const QString &name);
 
 // Backing a song folder of the card up into the library as <library>/<name>/BR,
 // with the backup's manifest (corvane-backup.json) beside BR.

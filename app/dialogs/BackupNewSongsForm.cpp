@@ -85,6 +85,7 @@ TFormBackupNewSongs::TFormBackupNewSongs(QWidget *mainWindow)
     SongList->setColumnWidth(ColName, 80);
     SongList->setColumnWidth(ColTitle, 180);
     SongList->setColumnWidth(ColState, 270);
+    WidenSectionsToHeadings(SongList->horizontalHeader());
     connect(SongList, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() == ColSong || item->column() == ColBackupName)
             checkNames();

@@ -96,6 +96,7 @@ TFormRestoreSongs::TFormRestoreSongs(QWidget *mainWindow) : QDialog(mainWindow)
     BackupList->setColumnWidth(ColState, 110);
     BackupList->setColumnWidth(ColName, 95);
     BackupList->setColumnWidth(ColTitle, 185);
+    WidenSectionsToHeadings(BackupList->horizontalHeader());
     connect(BackupList, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() == ColBackup || item->column() == ColName || item->column() == ColTitle)
             checkRows();

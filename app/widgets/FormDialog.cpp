@@ -2,6 +2,8 @@
 #include "app/widgets/FormDialog.h"
 
 #include <QEvent>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QVariant>
 
@@ -84,5 +86,16 @@ void FitLabels(QWidget *parent)
         const QVariant layoutSize = label->property(LayoutSizeProperty);
         if (layoutSize.isValid())
             FitLabel(label, layoutSize.toSize());
+    }
+}
+
+void WidenSectionsToHeadings(QHeaderView *header)
+{
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+        const QString heading = header->model()->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+        const int needed = header->fontMetrics().horizontalAdvance(heading) + margins;
+        if (header->sectionSize(section) < needed)
+            header->resizeSection(section, needed);
     }
 }

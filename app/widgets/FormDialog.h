@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFont>
 
+class QHeaderView;
 class QLabel;
 
 // A fixed-size dialog over the main window, as all of Corvane's dialogs are:
@@ -40,3 +41,7 @@ void FitLabel(QLabel *label, const QSize &layoutSize);
 // Fits again every label of `parent` given a layout size, after their texts
 // changed.
 void FitLabels(QWidget *parent);
+
+// Widens each section of a horizontal header that is narrower than its
+// heading needs (a long translation), leaving the others as they are.
+void WidenSectionsToHeadings(QHeaderView *header);

@@ -35,6 +35,15 @@ int SizeColumnWidth(const SongGrid &grid)
     return grid.fontMetrics().horizontalAdvance(FormatSize(Q_INT64_C(5555000000), 2)) + 2 * GridMargin(grid);
 }
 
+int HeadingColumnWidth(const SongGrid &grid, int column, int least)
+{
+    const QString heading = grid.Cells(column, 0);
+    const int text = qMax(grid.fontMetrics().horizontalAdvance(heading),
+                          grid.horizontalHeader()->fontMetrics().horizontalAdvance(heading));
+    // A heading is drawn a margin in from the cell's left edge.
+    return qMax(least, text + GridMargin(grid));
+}
+
 void DrawGridCell(const SongGrid &grid, QPainter &painter, int column, int row, const QRect &rect,
                   bool focused, int centredColumn, int rightAlignedColumn)
 {

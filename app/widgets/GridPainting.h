@@ -24,3 +24,6 @@ void DrawGridCell(const SongGrid &grid, QPainter &painter, int column, int row, 
 int GridMargin(const SongGrid &grid);
 // The width of a size column: the text "5,555 MB" plus two margins.
 int SizeColumnWidth(const SongGrid &grid);
+// The width of a column that holds its heading whole: `least`, or the
+// heading after its margin where that is more (a longer translation).
+int HeadingColumnWidth(const SongGrid &grid, int column, int least);

@@ -7,70 +7,70 @@
         <location filename="../../library/BackupManifest.cpp" line="+103"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No es JSON válido (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+4"/>
         <source>It is not a backup manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un manifiesto de respaldo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Its format %1 is not one this version of Corvane reads</source>
         <extracomment>%1 is the manifest&apos;s format number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión de Corvane no lee su formato %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>It lists no files</source>
-        <translation type="unfinished"></translation>
+        <translation>No enumera ningún archivo</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>It lists a file it does not describe properly</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumera un archivo sin describirlo correctamente</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>It lists the file &quot;%1&quot; with the size %2, which is not a whole number of bytes that a file can have</source>
         <extracomment>%1 is a file&apos;s path inside the backup, %2 the size (a number) the manifest gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enumera el archivo &quot;%1&quot; con el tamaño %2, que no es un número entero de bytes que pueda tener un archivo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>It lists a file without a checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumera un archivo sin suma de verificación</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>It is not a regular file that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal que se pueda leer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>It is far too large to be a backup manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>Es demasiado grande para ser un manifiesto de respaldo</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un enlace simbólico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el archivo o la carpeta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente</translation>
     </message>
 </context>
 <context>
@@ -79,179 +79,184 @@
         <location filename="../../library/BackupVerification.cpp" line="+63"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contiene %1 bytes; el respaldo se hizo con %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>intact</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>intacto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>damaged</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dañado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>without manifest</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin manifiesto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>empty</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>could not be checked</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo comprobar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>not found</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no encontrado</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>missing</source>
         <extracomment>What is wrong with a file of a backup, shown in brackets after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ausente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>size</source>
         <extracomment>What is wrong with a file of a backup, shown in brackets after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tamaño</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>content</source>
         <extracomment>What is wrong with a file of a backup, shown in brackets after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>contenido</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>unreadable</source>
         <extracomment>What is wrong with a file of a backup, shown in brackets after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ilegible</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>unexpected</source>
         <extracomment>What is wrong with a file of a backup, shown in brackets after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sobrante</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>manifest</source>
         <extracomment>What is wrong with a file of a backup, shown in brackets after its path: its manifest cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>manifiesto</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 backup checked: %2 intact, %3 damaged</source>
         <extracomment>%1 is 1; %2 and %3 are numbers of backups. The sentence goes on with the counts that follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 respaldo comprobado; intactos: %2, dañados: %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 backups checked: %2 intact, %3 damaged</source>
         <extracomment>%1 is a number of backups other than 1; %2 and %3 are numbers of backups. The sentence goes on with the counts that follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 respaldos comprobados; intactos: %2, dañados: %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, %1 empty</source>
         <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, vacíos: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 without manifest</source>
         <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, sin manifiesto: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, %1 could not be checked</source>
         <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, no se pudieron comprobar: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>
 There is no backup &quot;%1&quot;.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+No existe el respaldo &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 %1: It holds no song: its manifest records no file.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+%1: No contiene ninguna canción: su manifiesto no registra ningún archivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 %1: It could not be checked: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 the reason (one sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+%1: No se pudo comprobar: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 %1/%2 (%3): %4</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 a file&apos;s path in it, %3 what is wrong (a word such as &quot;missing&quot;), %4 one sentence saying it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+%1/%2 (%3): %4</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 The check was cancelled before every backup was checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+La comprobación se canceló antes de comprobar todos los respaldos.</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>Its folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer su carpeta.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el manifiesto: %1.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>It is in the backup but not in its manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está en el respaldo pero no en su manifiesto.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>It is not in the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>No está en el respaldo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It was a link and is not one now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Era un enlace y ya no lo es.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It is a link now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora es un enlace.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Its bytes differ from those backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus bytes difieren de los respaldados.</translation>
     </message>
 </context>
 <context>
@@ -260,59 +265,59 @@ The check was cancelled before every backup was checked.</source>
         <location filename="../../transfer/BatchBackup.cpp" line="+38"/>
         <source>%1 song</source>
         <extracomment>%1 is 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 canción</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 songs</source>
         <extracomment>%1 is a number of songs other than 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 canciones</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No backup was chosen; nothing to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se eligió ningún respaldo; no hay nada que hacer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every song on the card is backed up; nothing to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las canciones de la tarjeta están respaldadas; no hay nada que hacer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 of %2 restored</source>
         <extracomment>%1 is a number, %2 &quot;%1 song&quot; or &quot;%1 songs&quot; (how many were to be restored).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Restauradas: %1 de %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 of %2 backed up</source>
         <extracomment>%1 is a number, %2 &quot;%1 song&quot; or &quot;%1 songs&quot; (how many were to be backed up).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Respaldadas: %1 de %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, %1 failed</source>
         <extracomment>Goes on &quot;%1 of %2 backed up&quot; or &quot;... restored&quot;; %1 is a number of songs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, fallos: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Cancelled</source>
         <extracomment>Follows the summary&apos;s first sentence; one of the two texts below may follow it before the full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Cancelado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>: the song being copied was not kept</source>
         <extracomment>Follows &quot; Cancelled&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: no se conservó la canción que se estaba copiando</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 %2 not started</source>
         <extracomment>Follows &quot; Cancelled&quot; or &quot; Cancelled: the song being copied was not kept&quot;. %1 is &quot;:&quot; after the first and &quot;,&quot; after the second; %2 is &quot;%1 song&quot; or &quot;%1 songs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 sin empezar</translation>
     </message>
 </context>
 <context>
@@ -321,7 +326,7 @@ The check was cancelled before every backup was checked.</source>
         <location filename="../../transfer/BatchRestore.cpp" line="+65"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El respaldo &quot;%1&quot; no contiene ninguna carpeta BR.</translation>
     </message>
 </context>
 <context>
@@ -330,26 +335,27 @@ The check was cancelled before every backup was checked.</source>
         <location filename="../../app/dialogs/BatchRunProgress.cpp" line="+33"/>
         <source>, %1 per second</source>
         <extracomment>Added after the bytes done. %1 is a size (&quot;5 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, %1 por segundo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>
 About %1 left</source>
         <extracomment>A line of its own. %1 is a time in minutes and seconds (&quot;1:15&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Quedan aprox. %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; onto the card</source>
         <extracomment>The song being restored: %1 is its backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; a la tarjeta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 into &quot;%2&quot;</source>
         <extracomment>The song being backed up: %1 is its card folder (&quot;SONG0003&quot;), %2 its backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en &quot;%2&quot;</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -358,7 +364,10 @@ Verifying %4 (file %5 of %6)
 
 %7 of %8%9%10</source>
         <extracomment>%1 and %2: the song&apos;s number and the songs&apos; count; %3 which song and where to (&quot;SONG0003 into &quot;Demo&quot;&quot;); %4 the file being copied; %5 and %6: the file&apos;s number and the files&apos; count; %7 and %8: the bytes done and in all (&quot;12 MB&quot;); %9 &quot;, 5 MB per second&quot; or nothing; %10 a line &quot;About 1:15 left&quot; or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Canción %1 de %2: %3
+Verificando %4 (archivo %5 de %6)
+
+%7 de %8%9%10</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -367,7 +376,10 @@ Copying %4 (file %5 of %6)
 
 %7 of %8%9%10</source>
         <extracomment>The same while the file is copied (see the text with &quot;Verifying&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Canción %1 de %2: %3
+Copiando %4 (archivo %5 de %6)
+
+%7 de %8%9%10</translation>
     </message>
 </context>
 <context>
@@ -375,25 +387,25 @@ Copying %4 (file %5 of %6)
     <message>
         <location filename="../../transfer/BatchTransfer.cpp" line="+39"/>
         <source>That folder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa carpeta ya existe.</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+38"/>
         <source>There is not enough memory to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para la copia.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 into &quot;%2&quot;: %3</source>
         <extracomment>A song that failed to be backed up: %1 is the card&apos;s song folder, %2 the backup&apos;s name, %3 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo determinar el espacio libre de la unidad &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -402,7 +414,10 @@ Copying %4 (file %5 of %6)
 Needed: %2<byte value="xd"/>
 Available: %3</source>
         <extracomment>%1 is the card&apos;s folder, %2 and %3 sizes with their unit (&quot;12 MB&quot;). Keep the blanks and line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espacio insuficiente en la unidad %1.        <byte value="xd"/>
+<byte value="xd"/>
+Necesario: %2<byte value="xd"/>
+Disponible: %3</translation>
     </message>
 </context>
 <context>
@@ -425,65 +440,79 @@ Commands:
 
 Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</source>
         <extracomment>The top of --help. Keep the commands, options and upper-case operands (SONG0003, NAME, LABEL...) as they are, the two-column layout, and the exit statuses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las canciones de una tarjeta BOSS de la serie BR y los respaldos de la biblioteca, y copia canciones en ambos sentidos.
+
+Comandos:
+  cards                       las tarjetas BR montadas
+  songs [--checksum]          las canciones de la tarjeta y si cada una está respaldada
+  backups                     los respaldos de la biblioteca
+  backup SONG0003 [--as NAME] respaldar una canción de la tarjeta en la biblioteca
+  backup --new [--checksum]   respaldar todas las canciones sin un respaldo seguro
+  verify [NAME...]            releer respaldos y compararlos con sus manifiestos
+  restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]
+                              restaurar un respaldo en la siguiente posición libre de la tarjeta
+  restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
+                              restaurar varios respaldos, cada uno en la siguiente posición libre
+
+Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no válidos.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>cards, songs, backups, backup, restore or verify.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cards, songs, backups, backup, restore o verify.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>No command given; see corvane-cli --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ningún comando; consulte corvane-cli --help.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 takes no operand: &quot;%2&quot;.</source>
         <extracomment>%1 is a command (&quot;songs&quot;), %2 the operand given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite operandos: &quot;%2&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command (&quot;songs&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 no se usa con %2.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comando desconocido &quot;%1&quot;; consulte corvane-cli --help.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The song library folder %1 does not exist.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de la biblioteca de canciones %1 no existe.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 BR cards have the label &quot;%2&quot;: %3. Name the one you mean with --card PATH.</source>
         <extracomment>%1 is a number (2 or more), %2 the volume label, %3 the cards&apos; folders. Keep &quot;--card PATH&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarjetas BR tienen la etiqueta &quot;%2&quot;: %3. Indique la que quiere con --card PATH.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No BR card was found: attach the recorder&apos;s card, or name its folder with --card.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna tarjeta BR: conecte la tarjeta de la grabadora o indique su carpeta con --card.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 is not a BR card: it holds no ROLAND/BR0 folder.</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una tarjeta BR: no contiene ninguna carpeta ROLAND/BR0.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No BR card has the label or folder &quot;%1&quot;.</source>
         <extracomment>%1 is what was given with --card: a volume label or a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna tarjeta BR tiene la etiqueta o carpeta &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -492,177 +521,178 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
 A song&apos;s state when the song library folder does not exist.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la salida: %1.</translation>
     </message>
     <message>
         <location filename="../../cli/CommandLineInternal.h" line="+119"/>
         <source>Print machine-readable JSON on stdout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe JSON legible por máquina en stdout.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The song library folder (default: the window&apos;s setting).</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de la biblioteca de canciones (por defecto: la configurada en la ventana).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The BR card: its folder or its volume label (default: the card found).</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarjeta BR: su carpeta o su etiqueta de volumen (por defecto: la tarjeta encontrada).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>backup: the backup&apos;s folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>backup: el nombre de la carpeta del respaldo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>restore: the song name to write (8 characters; kept when not given).</source>
         <extracomment>8 is the most characters a song name holds on the recorder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>restore: el nombre de la canción que se escribe (8 caracteres; se conserva si no se indica).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>restore: the song&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore: el título de la canción.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>backup: every song that is not safely backed up (any state but &quot;backed up&quot;).</source>
         <extracomment>&quot;backed up&quot; is a song&apos;s state as the songs command shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>backup: todas las canciones sin un respaldo seguro (cualquier estado salvo &quot;respaldada&quot;).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>songs, backup --new: compare the songs&apos; checksums with the backups&apos; instead of names, sizes and times (reads every card song).</source>
-        <translation type="unfinished"></translation>
+        <translation>songs, backup --new: compara las sumas de verificación de las canciones con las de los respaldos en lugar de nombres, tamaños y fechas (lee todas las canciones de la tarjeta).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>restore: restore a backup that no longer holds what its manifest records, as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore: restaura, tal como está ahora, un respaldo que ya no contiene lo que registra su manifiesto.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>restore: every backup made of the card of that volume label, in song order.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore: todos los respaldos hechos de la tarjeta con esa etiqueta de volumen, en orden de canciones.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>restore: the backups in the order of the song folders they were made of, then by date, instead of the order given.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore: los respaldos en el orden de las carpetas de canción de las que se hicieron y luego por fecha, en lugar del orden indicado.</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-87"/>
         <source>No BR card is attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna tarjeta BR conectada.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Path</source>
         <extracomment>Headings of the table of cards (cards command).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Songs</source>
-        <translation type="unfinished"></translation>
+        <translation>Canciones</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <location line="+23"/>
         <source> on %1</source>
         <extracomment>Follows the backup&apos;s name in a song&apos;s state; %1 is the backup&apos;s date and time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> el %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>backed up as &quot;%1&quot;</source>
         <extracomment>A song&apos;s state; %1 is the backup&apos;s name. &quot; on &lt;date&gt;&quot; may follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>respaldada como &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>maybe backed up as &quot;%1&quot;%2 (not known to be of this song; --checksum tells)</source>
         <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;. Keep &quot;--checksum&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quizá respaldada como &quot;%1&quot;%2 (no consta que sea de esta canción; --checksum lo aclara)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>backup damaged: &quot;%1&quot;%2</source>
         <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>respaldo dañado: &quot;%1&quot;%2</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Cancelled: the song states were not all compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado: no se compararon todos los estados de las canciones.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Song Folder</source>
         <extracomment>Headings of the table of a card&apos;s songs (songs command), as the window&apos;s grid has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+53"/>
         <location line="+63"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location line="-115"/>
         <source>Title / Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Título / Descripción</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+51"/>
         <source>Created with</source>
-        <translation type="unfinished"></translation>
+        <translation>Creada con</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>     %1 free.</source>
         <extracomment>Goes on the line &quot; 3 Songs Total Size: 12 MB&quot;; %1 is the card&apos;s free space with its unit. Keep the blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>     Libre: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 The song library folder %1 does not exist: the songs&apos; states are unknown.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+La carpeta de la biblioteca de canciones %1 no existe: los estados de las canciones son desconocidos.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -671,12 +701,12 @@ The song library folder %1 does not exist: the songs&apos; states are unknown.</
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
 Headings of the table of checked backups (verify command).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de carpeta</translation>
     </message>
     <message>
         <location line="-64"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -684,158 +714,158 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location line="+105"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún respaldo &quot;%1&quot; en %2.</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <location filename="../../cli/TerminalProgress.cpp" line="+122"/>
         <source>%1: copying %2 of %3</source>
         <extracomment>A copy&apos;s progress line: %1 is the song, %2 and %3 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: copiando %2 de %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: verifying %2 of %3</source>
         <extracomment>A copy&apos;s progress line while the copy is read back: %1 is the song, %2 and %3 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: verificando %2 de %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+21"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, %1/s</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+20"/>
         <source>, %1 left</source>
         <extracomment>Goes on a progress line: the time still needed; %1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, quedan %1</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>%1 (%2 of %3): checking %4 of %5</source>
         <extracomment>The check&apos;s progress line: %1 is the backup, %2 its number, %3 how many there are, %4 and %5 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 de %3): comprobando %4 de %5</translation>
     </message>
     <message>
         <location filename="../../cli/TransferCommands.cpp" line="-349"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de canción %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Para restaurarlo tal como está, añada --even-if-damaged.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Several song folders show as &quot;%1&quot;; name the folder exactly, with &quot;.BR0&quot;.</source>
         <extracomment>%1 is the song folder as typed (SONG0001).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Varias carpetas de canción aparecen como &quot;%1&quot;; indique la carpeta exacta, con &quot;.BR0&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no song &quot;%1&quot; on the card %2.</source>
         <extracomment>%1 is the song folder as typed (SONG0001), %2 the card&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna canción &quot;%1&quot; en la tarjeta %2.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>backup takes one song folder, for instance: corvane-cli backup SONG0003</source>
         <extracomment>Keep the command line in it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>backup admite una sola carpeta de canción, por ejemplo: corvane-cli backup SONG0003</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>That folder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa carpeta ya existe.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 de %3)</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado: no se compararon todos los estados de las canciones; no se respaldó nada.</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>The song name cannot be blank; leave --name out to keep the stored name &quot;%1&quot;.</source>
         <extracomment>%1 is the song name stored in the backup. Keep &quot;--name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la canción no puede quedar vacío; omita --name para conservar el nombre guardado &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The song name &quot;%1&quot; is longer than %2 characters.</source>
         <extracomment>%1 is the song name given, %2 the most characters it may have (8).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de canción &quot;%1&quot; tiene más de %2 caracteres.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
         <extracomment>%1 is the most characters of a title Corvane keeps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título tiene más de %1 caracteres, más de lo que Corvane guarda de un título.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>restore admite un solo nombre de respaldo, por ejemplo: corvane-cli restore &quot;Toma nocturna&quot;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El respaldo &quot;%1&quot; no contiene ninguna carpeta BR.</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>--name and --title go with the restore of one backup only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--name y --title solo sirven al restaurar un único respaldo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Give either backup names or --card-of, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique nombres de respaldos o --card-of, no ambos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>restore takes one backup name or more, for instance: corvane-cli restore &quot;Night take&quot; &quot;Morning take&quot;</source>
         <extracomment>Keep the command line in it; the backup names in it are examples and may be translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>restore admite uno o más nombres de respaldo, por ejemplo: corvane-cli restore &quot;Toma nocturna&quot; &quot;Toma matinal&quot;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado: no se leyó la biblioteca; no se restauró nada.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No song backup in %1 was made of the card &quot;%2&quot;.</source>
         <extracomment>%1 is the library&apos;s folder, %2 a card&apos;s volume label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ningún respaldo de %1 se hizo de la tarjeta &quot;%2&quot;.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The song backup &quot;%1&quot; is named twice.</source>
         <extracomment>%1 is a backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El respaldo &quot;%1&quot; se indicó dos veces.</translation>
     </message>
 </context>
 <context>
@@ -843,75 +873,75 @@ Headings of the table of checked backups (verify command).</extracomment>
     <message>
         <location filename="../../platform/FileCopier.cpp" line="+25"/>
         <source>The copy read back from the medium differs from the original</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia leída del soporte difiere del original</translation>
     </message>
     <message>
         <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
         <source>The file could not be written to its medium</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo en su soporte</translation>
     </message>
     <message>
         <location filename="../../platform/FileCopy.cpp" line="+31"/>
         <source>The file became shorter while it was being copied</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se acortó mientras se copiaba</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file grew while it was being copied</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo creció mientras se copiaba</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The copy on the medium holds %1 bytes, the original %2</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La copia en el soporte tiene %1 bytes; el original, %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file changed while it was being copied</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo cambió mientras se copiaba</translation>
     </message>
     <message>
         <location filename="../../platform/FileCopy_qt.cpp" line="+45"/>
         <location line="+80"/>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el archivo o la carpeta</translation>
     </message>
     <message>
         <location line="-78"/>
         <location line="+91"/>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una carpeta</translation>
     </message>
     <message>
         <location line="-81"/>
         <source>The folder cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la carpeta</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The folder could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo renombrar la carpeta</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The link could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el enlace</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta</translation>
     </message>
 </context>
 <context>
@@ -919,39 +949,39 @@ Headings of the table of checked backups (verify command).</extracomment>
     <message>
         <location filename="../../transfer/FolderCopier.cpp" line="+58"/>
         <source>Not a regular file, folder or link</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal, una carpeta ni un enlace</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>There is not enough memory to copy it</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para copiarlo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An unexpected error stopped the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Un error inesperado detuvo la copia</translation>
     </message>
     <message>
         <location line="+171"/>
         <source>The copy is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia se completó.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The copy was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia se canceló.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Could not copy &quot;%1&quot;: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location line="+208"/>
         <source>The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes</source>
         <extracomment>%1 and %3 are numbers of files, %2 and %4 numbers of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La copia tiene %1 archivos con %2 bytes; el original, %3 archivos con %4 bytes</translation>
     </message>
 </context>
 <context>
@@ -959,12 +989,12 @@ Headings of the table of checked backups (verify command).</extracomment>
     <message>
         <location filename="../../platform/FolderListing.cpp" line="+30"/>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un enlace simbólico</translation>
     </message>
 </context>
 <context>
@@ -972,25 +1002,25 @@ Headings of the table of checked backups (verify command).</extracomment>
     <message>
         <location filename="../../app/main.cpp" line="+28"/>
         <source>Corvane keeps the songs of BOSS BR-series multitrack recorders safe: it lists the songs on the recorder&apos;s memory card beside the song backups on this computer and copies a song either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane mantiene a salvo las canciones de las grabadoras multipista BOSS de la serie BR: muestra las canciones de la tarjeta de memoria de la grabadora junto a los respaldos de canciones de este equipo y copia una canción en cualquiera de los dos sentidos.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>The user guide: %1</source>
         <extracomment>%1 is the path of the user guide file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guía del usuario: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The user guide was not found. It belongs at %1.</source>
         <extracomment>%1 is the path where the user guide file should be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la guía del usuario. Debería estar en %1.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Corvane takes no file or folder arguments: %1</source>
         <extracomment>%1 lists the arguments given on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corvane no admite archivos ni carpetas como argumentos: %1</translation>
     </message>
 </context>
 <context>
@@ -999,13 +1029,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location filename="../../app/QtMessagePresenter.cpp" line="+15"/>
         <source>Error</source>
         <extracomment>The caption of an error message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Information</source>
         <extracomment>The caption of an information message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
@@ -1014,7 +1044,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location filename="../../library/SongBackups.cpp" line="+164"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de la biblioteca de canciones %1.</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1053,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location filename="../../card/SongFolderFiles.cpp" line="+210"/>
         <source>Couldn&apos;t open songinfo file in %1</source>
         <extracomment>%1 is the song&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo songinfo en %1</translation>
     </message>
 </context>
 <context>
@@ -1032,37 +1062,37 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location filename="../../app/SongStatesWorker.cpp" line="+66"/>
         <source> on %1</source>
         <extracomment>Added to a song&apos;s state in its tooltip after the backup&apos;s name. %1 is the backup&apos;s date and time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> el %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Backed up as &quot;%1&quot;%2</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Respaldada como &quot;%1&quot;%2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Changed since it was backed up as &quot;%1&quot;%2</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiada desde que se respaldó como &quot;%1&quot;%2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Not backed up</source>
         <extracomment>A card song&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin respaldar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Maybe backed up as &quot;%1&quot;%2: that backup holds files of the same names, sizes and times, but nothing shows that it was made of this song, so only its bytes could tell. Back this song up to be sure.</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quizá respaldada como &quot;%1&quot;%2: ese respaldo contiene archivos con los mismos nombres, tamaños y fechas, pero nada indica que se hiciera de esta canción; solo sus bytes lo dirían. Respalde esta canción para tener la certeza.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Its backup &quot;%1&quot;%2 is damaged: files are missing or have another size than when it was made. Back this song up again.</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su respaldo &quot;%1&quot;%2 está dañado: faltan archivos o tienen otro tamaño que cuando se hizo. Vuelva a respaldar esta canción.</translation>
     </message>
 </context>
 <context>
@@ -1071,43 +1101,43 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location filename="../../library/SongStates.cpp" line="+250"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; changed while it was read.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; cambió mientras se leía.</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>respaldada</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>changed since backup</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cambiada tras el respaldo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>maybe backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quizá respaldada</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>backup damaged</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>respaldo dañado</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>not backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin respaldar</translation>
     </message>
 </context>
 <context>
@@ -1116,105 +1146,111 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location filename="../../transfer/SongTransfers.cpp" line="+57"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La copia se canceló. </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The song was not restored: the folder %1 appeared while the copy ran. It was left as it was.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La canción no se restauró: la carpeta %1 apareció mientras se copiaba. Se dejó como estaba.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The song was not backed up: the folder %1 appeared while the copy ran. It was left as it was.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La canción no se respaldó: la carpeta %1 apareció mientras se copiaba. Se dejó como estaba.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not name the copy &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dar a la copia el nombre &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The song was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La canción no se restauró.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The song was not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La canción no se respaldó.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>card folder</source>
         <extracomment>Inserted into &quot;The name of the %1 ... cannot be read&quot;: a song folder on the recorder&apos;s card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>carpeta de la tarjeta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>song backup folder</source>
+        <extracomment>Inserted into &quot;The name of the %1 ... cannot be read&quot;: a backup&apos;s folder in the song library.</extracomment>
+        <translation>carpeta de respaldo</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>song backup folder</source>
-        <extracomment>Inserted into &quot;The name of the %1 ... cannot be read&quot;: a backup&apos;s folder in the song library.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>The name of the %1 &quot;%2&quot; cannot be read on this computer: it is not valid text in the system&apos;s character encoding, so the song cannot be copied. Give the folder a plain name (for instance in a file manager) and try again.</source>
         <extracomment>%1 is the kind of folder (&quot;card folder&quot;, &quot;song backup folder&quot;), %2 its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la %1 &quot;%2&quot; no se puede leer en este equipo: no es texto válido en la codificación de caracteres del sistema, así que la canción no se puede copiar. Dé a la carpeta un nombre sencillo (por ejemplo, en un gestor de archivos) e inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El campo Nombre de carpeta no puede quedar vacío.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Folder name contains illegal characters.<byte value="xd"/>
 <byte value="xd"/>
 Cannot contain any of the following characters:  \ / &lt; &gt; : &quot; | ? *</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la carpeta contiene caracteres no permitidos.<byte value="xd"/>
+<byte value="xd"/>
+No puede contener ninguno de estos caracteres:  \ / &lt; &gt; : &quot; | ? *</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Folder name contains control characters.<byte value="xd"/>
 <byte value="xd"/>
 Cannot contain tabs, line breaks or other control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la carpeta contiene caracteres de control.<byte value="xd"/>
+<byte value="xd"/>
+No puede contener tabulaciones, saltos de línea ni otros caracteres de control.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A song folder name cannot begin with &quot;.&quot;.<byte value="xd"/>
 <byte value="xd"/>
 Folders whose names begin with a dot are hidden, and Corvane would not list the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de una carpeta de canción no puede empezar por &quot;.&quot;.<byte value="xd"/>
+<byte value="xd"/>
+Las carpetas cuyo nombre empieza por un punto están ocultas, y Corvane no mostraría el respaldo.</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+200"/>
         <source>A file of that name is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un archivo con ese nombre</translation>
     </message>
     <message>
         <location line="-195"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de canción %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot create folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <location line="+72"/>
         <location line="+162"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location line="-156"/>
@@ -1222,7 +1258,9 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+No se guardó nada en la biblioteca.</translation>
     </message>
     <message>
         <location line="-26"/>
@@ -1231,7 +1269,9 @@ Nothing was kept in the library.</source>
 <byte value="xd"/>
 The incomplete hidden folder %1 could not be removed; Corvane removes it when it next starts.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+No se pudo eliminar la carpeta oculta incompleta %1; Corvane la eliminará la próxima vez que se inicie.</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -1239,7 +1279,9 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 <byte value="xd"/>
 Elapsed Time: %1</source>
         <extracomment>%1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos copiados.<byte value="xd"/>
+<byte value="xd"/>
+Tiempo transcurrido: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1248,7 +1290,10 @@ Elapsed Time: %1</source>
 The song holds links, which were copied as links. The backup does not hold the files they lead to:<byte value="xd"/>
 </source>
         <extracomment>The list of the links follows, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+La canción contiene enlaces, que se copiaron como enlaces. El respaldo no contiene los archivos a los que apuntan:<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -1258,32 +1303,38 @@ The song holds links, which were copied as links. The backup does not hold the f
 <byte value="xd"/>
 Nothing was written to the card.</source>
         <extracomment>%1 is the backup&apos;s folder name, %2 the list of its links, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El respaldo &quot;%1&quot; no se puede restaurar: contiene enlaces, y una tarjeta no puede contenerlos.<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+No se escribió nada en la tarjeta.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The song name cannot hold %1: the recorder shows only letters, digits, blanks and the signs of plain ASCII.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la canción no puede contener %1: la grabadora solo muestra letras, dígitos, espacios y los signos del ASCII básico.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The title cannot hold %1: the card keeps the title in the Windows-1252 character set.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título no puede contener %1: la tarjeta guarda el título con el juego de caracteres Windows-1252.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Please change the text; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Cambie el texto; no se escribió nada.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo determinar el espacio libre de la unidad &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1292,30 +1343,33 @@ Please change the text; nothing was written.</source>
 Needed: %2<byte value="xd"/>
 Available: %3</source>
         <extracomment>%1 is the card&apos;s folder, %2 and %3 sizes with their unit (&quot;12 MB&quot;). Keep the blanks and line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espacio insuficiente en la unidad %1.        <byte value="xd"/>
+<byte value="xd"/>
+Necesario: %2<byte value="xd"/>
+Disponible: %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>That folder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa carpeta ya existe.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cannot create BR song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de canción BR %1.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el nombre de la canción en &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not write &quot;%1&quot; to the card: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir &quot;%1&quot; en la tarjeta: %2.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1323,7 +1377,9 @@ Available: %3</source>
 <byte value="xd"/>
 Elapsed Time: %1</source>
         <extracomment>%1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Canción restaurada.<byte value="xd"/>
+<byte value="xd"/>
+Tiempo transcurrido: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1331,75 +1387,77 @@ Elapsed Time: %1</source>
 <byte value="xd"/>
 The song backup &quot;%1&quot; was damaged: the card holds the song as the backup holds it now.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+El respaldo &quot;%1&quot; estaba dañado: la tarjeta tiene la canción tal como la contiene ahora el respaldo.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1: The manifest cannot be read: %2.</source>
         <extracomment>%1 is the manifest&apos;s file name, %2 the reason, a sentence that starts in lower case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: No se puede leer el manifiesto: %2.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 (missing): It is not in the backup.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ausente): No está en el respaldo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 (content): %2</source>
         <extracomment>%1 is a file&apos;s path in the backup, %2 one sentence; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (contenido): %2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>It was a link and is not one now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Era un enlace y ya no lo es.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It is a link now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora es un enlace.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 (size): It holds %2 bytes; the backup was made with %3.</source>
         <extracomment>%1 is a file&apos;s path in the backup, %2 and %3 numbers of bytes; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tamaño): Contiene %2 bytes; el respaldo se hizo con %3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 (content): Its bytes differ from those backed up.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (contenido): Sus bytes difieren de los respaldados.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 (unexpected): It is in the backup but not in its manifest.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sobrante): Está en el respaldo pero no en su manifiesto.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It holds no song: its manifest records no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No contiene ninguna canción: su manifiesto no registra ningún archivo.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>... and %1 more.</source>
         <extracomment>%1 is a number of further damaged files not listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>... y %1 más.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The song backup &quot;%1&quot; is damaged: it no longer holds what it held when it was made.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El respaldo &quot;%1&quot; está dañado: ya no contiene lo que contenía cuando se hizo.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The song backup is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>El respaldo está dañado</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1407,14 +1465,18 @@ The song backup &quot;%1&quot; was damaged: the card holds the song as the backu
 <byte value="xd"/>
 The incomplete song %1 could not be removed, and the recorder may take it for a song. Delete that folder before you use the card.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+No se pudo eliminar la canción incompleta %1, y la grabadora podría tomarla por una canción. Elimine esa carpeta antes de usar la tarjeta.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was left on the card.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+No quedó nada en la tarjeta.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1422,7 +1484,9 @@ Nothing was left on the card.</source>
 <byte value="xd"/>
 The incomplete folder %1 could not be removed, or the card could not be reached to make sure. The recorder does not take it for a song, and Corvane removes it the next time it finds it.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+No se pudo eliminar la carpeta incompleta %1, o no se pudo acceder a la tarjeta para comprobarlo. La grabadora no la toma por una canción, y Corvane la eliminará la próxima vez que la encuentre.</translation>
     </message>
 </context>
 <context>
@@ -1431,77 +1495,77 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
         <location filename="../../transfer/Staging.cpp" line="+97"/>
         <source>a folder</source>
         <extracomment>Inserted into &quot;%1 is %2 instead of %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a file</source>
         <extracomment>Inserted into &quot;%1 is %2 instead of %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un archivo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a link</source>
         <extracomment>Inserted into &quot;%1 is %2 instead of %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un enlace</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>something else</source>
         <extracomment>Inserted into &quot;%1 is %2 instead of %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>otra cosa</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>%1 is missing</source>
         <extracomment>%1 is a file&apos;s path. One of several differences, joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falta %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is %2 instead of %3</source>
         <extracomment>%1 is a file&apos;s path; %2 and %3 are &quot;a folder&quot;, &quot;a file&quot;, &quot;a link&quot; or &quot;something else&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2 en lugar de %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 holds %2 bytes instead of %3</source>
         <extracomment>%1 is a file&apos;s path; %2 and %3 are numbers of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene %2 bytes en lugar de %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 was not copied there</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se copió allí</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>; and %1 more</source>
         <extracomment>%1 is a number of further differences not listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; y %1 más</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The folder could not be locked</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo bloquear la carpeta</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No free name for a new folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún nombre libre para una carpeta nueva</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>After the copy was given its name, the folder &quot;%1&quot; could not be read (%2: %3)</source>
         <extracomment>%1 is the folder&apos;s path, %2 the path that could not be read, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Después de dar nombre a la copia, no se pudo leer la carpeta &quot;%1&quot; (%2: %3)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>After the copy was given its name, the folder &quot;%1&quot; did not hold what was copied: %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 the differences found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Después de dar nombre a la copia, la carpeta &quot;%1&quot; no contenía lo copiado: %2</translation>
     </message>
 </context>
 <context>
@@ -1510,7 +1574,7 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
         <location filename="../../app/MainForm.cpp" line="+49"/>
         <source>Corvane  -  version %1 BETA  -  %2</source>
         <extracomment>The main window&apos;s caption. %1 is the version number (&quot;0.92&quot;), %2 when it was built.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corvane  -  versión %1 BETA  -  %2</translation>
     </message>
     <message>
         <location line="+196"/>
@@ -1518,48 +1582,50 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
 <byte value="xd"/>
 No disk?</source>
         <extracomment>%1 is the drive&apos;s folder (mount point).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La unidad &apos;%1&apos; no está lista.<byte value="xd"/>
+<byte value="xd"/>
+¿No hay disco?</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Drive &apos;%1&apos; not ready.  No disk?</source>
         <extracomment>A status line. %1 is the drive&apos;s folder (mount point).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La unidad &apos;%1&apos; no está lista.  ¿No hay disco?</translation>
     </message>
     <message>
         <location filename="../../app/MainFormBatch.cpp" line="+70"/>
         <source>There are no songs on the card to back up.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay canciones en la tarjeta para respaldar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no song can be backed up.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la carpeta de la biblioteca &quot;%1&quot;, así que no se puede respaldar ninguna canción.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The card&apos;s songs could not be compared with the library. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron comparar las canciones de la tarjeta con la biblioteca. %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Respaldando...</translation>
     </message>
     <message>
         <location filename="../../app/MainFormCardGrid.cpp" line="+21"/>
         <source>Song Folder</source>
         <extracomment>A column heading of the card grid, 80 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
         <extracomment>A column heading of the card grid (the song&apos;s 8-character name), 80 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1568,219 +1634,221 @@ No disk?</source>
         <extracomment>A column heading of the card grid, narrow.
 ----------
 A column heading of the library grid, narrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Title / Description</source>
         <extracomment>A column heading of the card grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Título / Descripción</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../app/MainFormLibraryGrid.cpp" line="-2"/>
         <source>Created with</source>
         <extracomment>A column heading of both grids (the recorder model that made the song), 80 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Creada con</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>%1     %2 free.</source>
         <extracomment>The card&apos;s status line: %1 is the songs&apos; count and size (&quot;3 Songs Total Size: 12 MB&quot;), %2 the card&apos;s free space (&quot;950 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1     Libre: %2.</translation>
     </message>
     <message>
         <location filename="../../app/MainFormCommands.cpp" line="+53"/>
-        <location filename="../../app/MainFormLayout.cpp" line="+165"/>
+        <location filename="../../app/MainFormLayout.cpp" line="+167"/>
+        <location line="+4"/>
         <source>Copy to PC</source>
         <extracomment>The copy button&apos;s caption when it backs the selected card song up. Also named in the user guide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al PC</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-3"/>
         <source>Copy to BR</source>
         <extracomment>The copy button&apos;s caption when it restores the selected backup onto the card. Also named in the user guide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al BR</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Unknown button state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del botón desconocido.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>The user guide was not found. It belongs at %1; installing Corvane again puts it there.</source>
         <extracomment>%1 is the path where the user guide file should be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la guía del usuario. Debería estar en %1; si vuelve a instalar Corvane, se colocará allí.</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLayout.cpp" line="-64"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-66"/>
         <source>BR</source>
         <extracomment>Heading of the card side: the BR recorder. Narrow (38 pixels).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BR</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Select BR drive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la unidad BR:</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>Copy Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar canción</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>PC</source>
         <extracomment>Heading of the library side: this computer. Narrow (38 pixels).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back up New Songs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Respaldar canciones nuevas…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restore Songs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar canciones…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Verify Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar biblioteca…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Corvane website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web de Corvane</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open in Windows Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el Explorador de Windows</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el gestor de archivos</translation>
     </message>
     <message>
         <location filename="../../app/MainFormLibraryCheck.cpp" line="+24"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no backup can be checked.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la carpeta de la biblioteca &quot;%1&quot;, así que no se puede comprobar ningún respaldo.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../../app/MainFormRestoreSongs.cpp" line="+117"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comprobar la biblioteca. %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The library holds no backups to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca no contiene respaldos que comprobar.</translation>
     </message>
     <message>
         <location filename="../../app/MainFormLibraryGrid.cpp" line="-3"/>
         <source>Song Folder Name</source>
         <extracomment>A column heading of the library grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de carpeta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
         <extracomment>A column heading of the library grid, 140 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location filename="../../app/MainFormRestoreSongs.cpp" line="-51"/>
         <source>The check was cancelled before it reached this backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación se canceló antes de llegar a este respaldo.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>There is no BR card to restore songs onto.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna tarjeta BR en la que restaurar canciones.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no song can be restored.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la carpeta de la biblioteca &quot;%1&quot;, así que no se puede restaurar ninguna canción.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The library&apos;s backups could not be read. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los respaldos de la biblioteca. %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>There are no song backups in the library to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay respaldos en la biblioteca para restaurar.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Restoring...</source>
         <extracomment>The caption of the progress window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando...</translation>
     </message>
     <message>
         <location filename="../../app/MainFormScans.cpp" line="+61"/>
         <source>There is not enough memory to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para leer los datos.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Reading card…</source>
         <extracomment>The card&apos;s status line while the card is read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la tarjeta…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The card could not be read. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la tarjeta. %1</translation>
     </message>
     <message>
         <location line="+129"/>
         <source>Reading library…</source>
         <extracomment>The library&apos;s status line while the library is read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la biblioteca…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The library could not be read. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la biblioteca. %1</translation>
     </message>
     <message>
         <location filename="../../app/MainFormTransfers.cpp" line="+32"/>
@@ -1788,36 +1856,26 @@ A column heading of the library grid, narrow.</extracomment>
 <byte value="xd"/>
 Restore it anyway? The card would get the song as the backup holds it now.</source>
         <extracomment>%1 tells how the backup is damaged (one or more sentences).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+¿Restaurarlo de todos modos? La tarjeta recibiría la canción tal como la contiene ahora el respaldo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Damaged Backup</source>
         <extracomment>The caption of the question whether to restore a damaged backup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Respaldo dañado</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>card folder</source>
-        <extracomment>Fills %1 of &quot;The name of the %1 &quot;%2&quot; cannot be read on this computer: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+34"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiando %1 archivos (%2 en total) de la carpeta %3.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>That folder already exists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>song backup folder</source>
-        <extracomment>Fills %1 of &quot;The name of the %1 &quot;%2&quot; cannot be read on this computer: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esa carpeta ya existe.</translation>
     </message>
 </context>
 <context>
@@ -1826,34 +1884,34 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <location filename="../../app/dialogs/AboutForm.cpp" line="+29"/>
         <source>Compiled %1</source>
         <extracomment>%1 is when the program was built (&quot;Oct 6 2011 at 9:49 PM&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compilado el %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>About Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Corvane</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>by Pellwick</source>
         <extracomment>Under the program&apos;s name: who made it (Pellwick is a name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>por Pellwick</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Version %1</source>
         <extracomment>%1 is the version (&quot;0.92 BETA&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copyright © Pellwick. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Pellwick. Todos los derechos reservados.</translation>
     </message>
 </context>
 <context>
@@ -1862,105 +1920,105 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+45"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiada tras el respaldo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Maybe backed up (as &quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column. %1 is the backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quizá respaldada (como &quot;%1&quot;)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Backup damaged (&quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column. %1 is the backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Respaldo dañado (&quot;%1&quot;)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Not backed up</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin respaldar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Back up New Songs</source>
-        <translation type="unfinished"></translation>
+        <translation>Respaldar canciones nuevas</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Song Folder</source>
         <extracomment>Column headings of the list of songs to back up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Title / Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Título / Descripción</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del respaldo</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Back Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Respaldar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Check the songs to back up into %1. Each backup goes into a folder of the name in the last column; double-click a name to change it.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marque las canciones que desea respaldar en %1. Cada respaldo se guarda en una carpeta con el nombre de la última columna; haga doble clic en un nombre para cambiarlo.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>That folder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa carpeta ya existe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Another checked song is to be backed up under that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra canción marcada se va a respaldar con ese nombre.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: %2</source>
         <extracomment>%1 is a card song folder (&quot;SONG0003&quot;), %2 what is wrong with its backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No song is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna canción marcada.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 song to back up.</source>
         <extracomment>%1 is 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 canción para respaldar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 songs to back up.</source>
         <extracomment>%1 is the number of songs checked (2 or more).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 canciones para respaldar.</translation>
     </message>
 </context>
 <context>
@@ -1969,27 +2027,27 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <location filename="../../app/dialogs/FolderName.cpp" line="+10"/>
         <source>Copy to PC</source>
         <extracomment>The dialog&apos;s caption: the copy button&apos;s caption &quot;Copy to PC&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al PC</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Song Folder Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de carpeta:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enter a unique descriptive name for the song folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre descriptivo y único para la carpeta de la canción.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1999,7 +2057,8 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <source>
 %1 per second</source>
         <extracomment>A line of its own under the progress. %1 is a size (&quot;5 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 por segundo</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2007,7 +2066,9 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 
 File %2 of %3, %4 of %5%6</source>
         <extracomment>%1 is the file being checked; %2 and %3: the file&apos;s number and the files&apos; count; %4 and %5: the bytes done and in all (&quot;12 MB&quot;); %6 a line &quot;5 MB per second&quot; or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verificando %1
+
+Archivo %2 de %3, %4 de %5%6</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2015,24 +2076,26 @@ File %2 of %3, %4 of %5%6</source>
 
 File %2 of %3, %4 of %5%6</source>
         <extracomment>The same while the file is copied (see the text with &quot;Verifying&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiando %1
+
+Archivo %2 de %3, %4 de %5%6</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+64"/>
         <source>Copying...</source>
         <extracomment>The caption of the progress window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiando...</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Preparing to copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la copia...</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando...</translation>
     </message>
 </context>
 <context>
@@ -2040,38 +2103,38 @@ File %2 of %3, %4 of %5%6</source>
     <message>
         <location filename="../../app/dialogs/Preferences.cpp" line="+12"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Song Library Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de la biblioteca de canciones:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>System language</source>
         <extracomment>The first choice of the language list: the language the system is set to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del sistema</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A new language takes effect the next time Corvane starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo idioma se aplicará la próxima vez que se inicie Corvane.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2080,45 +2143,45 @@ File %2 of %3, %4 of %5%6</source>
         <location filename="../../app/dialogs/RestoreSongName.cpp" line="+13"/>
         <source>Copy to BR</source>
         <extracomment>The dialog&apos;s caption: the copy button&apos;s caption &quot;Copy to BR&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al BR</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copying Song Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta que se copia:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Song Name:</source>
         <extracomment>The song&apos;s name on the recorder: at most 8 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la canción:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Be sure to give your song a descriptive 8-character name so that you can easily identify it on the BR. It&apos;s much easier to enter the name now with your computer keyboard than it will be later through the BR&apos;s Utility menu.</source>
         <extracomment>&quot;Utility&quot; is the name of the recorder&apos;s own menu, as its display shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dé a su canción un nombre descriptivo de 8 caracteres para reconocerla fácilmente en el BR. Es mucho más fácil escribir el nombre ahora con el teclado del equipo que más tarde desde el menú Utility del BR.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Title / Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título / Descripción:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This title will not be viewable in the BR but it will be viewable in Corvane and in Dravelle.</source>
         <extracomment>Dravelle is the name of another program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este título no se verá en el BR, pero sí en Corvane y en Dravelle.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2126,149 +2189,149 @@ File %2 of %3, %4 of %5%6</source>
     <message>
         <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+63"/>
         <source>Restore Songs</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar canciones</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backups of the card:</source>
-        <translation type="unfinished"></translation>
+        <translation>Respaldos de la tarjeta:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Backup Folder Name</source>
         <extracomment>Column headings of the list of backups to restore. &quot;Slot&quot; is the card song folder a backup goes into (SONG0004).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del respaldo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Song Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Song Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de canción</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name on Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre en la tarjeta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>All backups</source>
         <extracomment>The last choice of the card list: the backups of every card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todos los respaldos</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Check the backups to restore onto the card %1. They are restored in this order, the order of the song folders they were made of, each into the next free slot. Double-click a name or title to change it.</source>
         <extracomment>%1 is the card&apos;s label in quotes (&quot;BOSS_BR-800&quot;) or, without a label, its songs folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marque los respaldos que desea restaurar en la tarjeta %1. Se restauran en este orden, el de las carpetas de canción de las que se hicieron, cada uno en la siguiente posición libre. Haga doble clic en un nombre o un título para cambiarlo.</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(ninguna libre)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The song name cannot be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la canción no puede quedar vacío.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The song name is longer than %1 characters.</source>
         <extracomment>%1 is 8.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la canción tiene más de %1 caracteres.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
         <extracomment>%1 is the most characters of a title (a number).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título tiene más de %1 caracteres, más de lo que Corvane guarda de un título.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No backup is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún respaldo marcado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>unknown</source>
         <extracomment>The card&apos;s free space when it cannot be told; fills %3 of &quot;%1 songs to restore, %2 needed, %3 free on the card.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 song to restore, %2 needed, %3 free on the card.</source>
         <extracomment>%1 is 1, %2 the size needed (&quot;12 MB&quot;), %3 the card&apos;s free space (&quot;950 MB&quot; or &quot;unknown&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 canción para restaurar; necesario: %2; libre en la tarjeta: %3.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 songs to restore, %2 needed, %3 free on the card.</source>
         <extracomment>%1 is the number of backups checked (2 or more), %2 the size needed (&quot;12 MB&quot;), %3 the card&apos;s free space (&quot;950 MB&quot; or &quot;unknown&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 canciones para restaurar; necesario: %2; libre en la tarjeta: %3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> %1 damaged: restored as it holds it now.</source>
         <extracomment>Added after the count of songs to restore. %1 is 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> %1 dañado: se restaura tal como está ahora.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> %1 damaged: restored as they hold them now.</source>
         <extracomment>Added after the count of songs to restore. %1 is the number of damaged backups checked (2 or more).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> %1 dañados: se restauran tal como están ahora.</translation>
     </message>
 </context>
 <context>
@@ -2280,103 +2343,108 @@ File %2 of %3, %4 of %5%6</source>
 
 Backup %3 of %4, %5 of %6</source>
         <extracomment>%1 is the backup&apos;s folder name, %2 the file being read; %3 and %4: the backup&apos;s number and the backups&apos; count; %5 and %6: the bytes read and in all (&quot;12 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando &quot;%1&quot;
+%2
+
+Respaldo %3 de %4, %5 de %6</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>
 The check was cancelled before every backup was checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+La comprobación se canceló antes de comprobar todos los respaldos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>
 A damaged backup no longer holds the bytes it was made from; back the song up again if it is still on the card. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Un respaldo dañado ya no contiene los bytes de los que se hizo; vuelva a respaldar la canción si sigue en la tarjeta. No se cambió nada.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Intact</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Intacto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Damaged</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dañado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Without manifest (cannot be checked)</source>
         <extracomment>A backup&apos;s result in the Result column: the backup has no list of its files and checksums.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin manifiesto (no comprobable)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Not found</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Empty (holds no song)</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vacío (sin canción)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not be checked</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comprobar</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Verifying...</source>
         <extracomment>The caption of the progress window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verificando...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading the backups&apos; manifests...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo los manifiestos de los respaldos...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando...</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>There is not enough memory to check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para comprobarlo.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Verify Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar biblioteca</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Backup / File</source>
         <extracomment>Column headings of the library check&apos;s results.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Respaldo / Archivo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>and %1 more damaged files</source>
         <extracomment>The last line of a backup&apos;s damaged files when not all are listed. %1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y %1 archivos dañados más</translation>
     </message>
 </context>
 <context>
@@ -2385,19 +2453,19 @@ A damaged backup no longer holds the bytes it was made from; back the song up ag
         <location filename="../../common/TextHelpers.cpp" line="+137"/>
         <source> %1 Song     Total Size: %2</source>
         <extracomment>The status line under a list of songs; %1 is 1, %2 a size with its unit (&quot;12 MB&quot;). Keep the blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> %1 canción     Tamaño total: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> %1 Songs     Total Size: %2</source>
         <extracomment>The status line under a list of songs; %1 is a number of songs other than 1, %2 a size with its unit (&quot;12 MB&quot;). Keep the blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> %1 canciones     Tamaño total: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>%1 at %2</source>
         <extracomment>When the program was built: %1 is the date (&quot;Oct 6 2011&quot;), %2 the time (&quot;9:49 PM&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a las %2</translation>
     </message>
 </context>
 </TS>

@@ -7,70 +7,70 @@
         <location filename="../../library/BackupManifest.cpp" line="+103"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>有効なJSONではありません (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+4"/>
         <source>It is not a backup manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップのマニフェストではありません</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Its format %1 is not one this version of Corvane reads</source>
         <extracomment>%1 is the manifest&apos;s format number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>形式 %1 は、このバージョンのCorvaneでは読み込めません</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>It lists no files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが1つも記載されていません</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>It lists a file it does not describe properly</source>
-        <translation type="unfinished"></translation>
+        <translation>正しく記述されていないファイルが記載されています</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>It lists the file &quot;%1&quot; with the size %2, which is not a whole number of bytes that a file can have</source>
         <extracomment>%1 is a file&apos;s path inside the backup, %2 the size (a number) the manifest gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」のサイズが %2 と記載されていますが、ファイルのバイト数として有効な整数ではありません</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>It lists a file without a checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックサムのないファイルが記載されています</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>It is not a regular file that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込める通常のファイルではありません</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>It is far too large to be a backup manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップのマニフェストとしては大きすぎます</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>シンボリックリンクです</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>そのようなファイルやディレクトリはありません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが不足しています</translation>
     </message>
 </context>
 <context>
@@ -79,179 +79,184 @@
         <location filename="../../library/BackupVerification.cpp" line="+63"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>現在は%1バイトですが、バックアップ時は%2バイトでした。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>intact</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>damaged</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>破損</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>without manifest</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>マニフェストなし</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>empty</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>could not be checked</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>検証不可</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>not found</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>見つかりません</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>missing</source>
         <extracomment>What is wrong with a file of a backup, shown in brackets after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>欠落</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>size</source>
         <extracomment>What is wrong with a file of a backup, shown in brackets after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>content</source>
         <extracomment>What is wrong with a file of a backup, shown in brackets after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>内容</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>unreadable</source>
         <extracomment>What is wrong with a file of a backup, shown in brackets after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>読込不可</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>unexpected</source>
         <extracomment>What is wrong with a file of a backup, shown in brackets after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>余分</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>manifest</source>
         <extracomment>What is wrong with a file of a backup, shown in brackets after its path: its manifest cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>マニフェスト</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 backup checked: %2 intact, %3 damaged</source>
         <extracomment>%1 is 1; %2 and %3 are numbers of backups. The sentence goes on with the counts that follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ%1件を検証: 正常 %2、破損 %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 backups checked: %2 intact, %3 damaged</source>
         <extracomment>%1 is a number of backups other than 1; %2 and %3 are numbers of backups. The sentence goes on with the counts that follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ%1件を検証: 正常 %2、破損 %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, %1 empty</source>
         <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、空 %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 without manifest</source>
         <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、マニフェストなし %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, %1 could not be checked</source>
         <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、検証不可 %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>
 There is no backup &quot;%1&quot;.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+バックアップ「%1」はありません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 %1: It holds no song: its manifest records no file.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+%1: ソングが入っていません。マニフェストにファイルが1つも記録されていません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 %1: It could not be checked: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 the reason (one sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+%1: 検証できませんでした: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 %1/%2 (%3): %4</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 a file&apos;s path in it, %3 what is wrong (a word such as &quot;missing&quot;), %4 one sentence saying it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+%1/%2 (%3): %4</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 The check was cancelled before every backup was checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+すべてのバックアップを検証する前に、検証が中止されました。</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>Its folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを読み込めません。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>マニフェストを読み込めません: %1。</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>It is in the backup but not in its manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップにありますが、マニフェストにはありません。</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>It is not in the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップにありません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It was a link and is not one now.</source>
-        <translation type="unfinished"></translation>
+        <translation>以前はリンクでしたが、現在はリンクではありません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It is a link now.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在はリンクになっています。</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Its bytes differ from those backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ時とバイト内容が異なります。</translation>
     </message>
 </context>
 <context>
@@ -260,59 +265,59 @@ The check was cancelled before every backup was checked.</source>
         <location filename="../../transfer/BatchBackup.cpp" line="+38"/>
         <source>%1 song</source>
         <extracomment>%1 is 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1曲</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 songs</source>
         <extracomment>%1 is a number of songs other than 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1曲</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No backup was chosen; nothing to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップが選択されていません。処理は行いません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every song on the card is backed up; nothing to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>カードのソングはすべてバックアップ済みです。処理は行いません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 of %2 restored</source>
         <extracomment>%1 is a number, %2 &quot;%1 song&quot; or &quot;%1 songs&quot; (how many were to be restored).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2のうち%1曲を復元</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 of %2 backed up</source>
         <extracomment>%1 is a number, %2 &quot;%1 song&quot; or &quot;%1 songs&quot; (how many were to be backed up).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2のうち%1曲をバックアップ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, %1 failed</source>
         <extracomment>Goes on &quot;%1 of %2 backed up&quot; or &quot;... restored&quot;; %1 is a number of songs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、%1曲は失敗</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Cancelled</source>
         <extracomment>Follows the summary&apos;s first sentence; one of the two texts below may follow it before the full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 中止しました</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>: the song being copied was not kept</source>
         <extracomment>Follows &quot; Cancelled&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: コピー中のソングは保存されていません</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 %2 not started</source>
         <extracomment>Follows &quot; Cancelled&quot; or &quot; Cancelled: the song being copied was not kept&quot;. %1 is &quot;:&quot; after the first and &quot;,&quot; after the second; %2 is &quot;%1 song&quot; or &quot;%1 songs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2は開始されていません</translation>
     </message>
 </context>
 <context>
@@ -321,7 +326,7 @@ The check was cancelled before every backup was checked.</source>
         <location filename="../../transfer/BatchRestore.cpp" line="+65"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングのバックアップ「%1」にBRフォルダーがありません。</translation>
     </message>
 </context>
 <context>
@@ -330,26 +335,27 @@ The check was cancelled before every backup was checked.</source>
         <location filename="../../app/dialogs/BatchRunProgress.cpp" line="+33"/>
         <source>, %1 per second</source>
         <extracomment>Added after the bytes done. %1 is a size (&quot;5 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、毎秒%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>
 About %1 left</source>
         <extracomment>A line of its own. %1 is a time in minutes and seconds (&quot;1:15&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+残り約%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; onto the card</source>
         <extracomment>The song being restored: %1 is its backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」をカードへ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 into &quot;%2&quot;</source>
         <extracomment>The song being backed up: %1 is its card folder (&quot;SONG0003&quot;), %2 its backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1を「%2」へ</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -358,7 +364,10 @@ Verifying %4 (file %5 of %6)
 
 %7 of %8%9%10</source>
         <extracomment>%1 and %2: the song&apos;s number and the songs&apos; count; %3 which song and where to (&quot;SONG0003 into &quot;Demo&quot;&quot;); %4 the file being copied; %5 and %6: the file&apos;s number and the files&apos; count; %7 and %8: the bytes done and in all (&quot;12 MB&quot;); %9 &quot;, 5 MB per second&quot; or nothing; %10 a line &quot;About 1:15 left&quot; or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソング %1/%2: %3
+%4を検証中 (ファイル %5/%6)
+
+%7/%8%9%10</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -367,7 +376,10 @@ Copying %4 (file %5 of %6)
 
 %7 of %8%9%10</source>
         <extracomment>The same while the file is copied (see the text with &quot;Verifying&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソング %1/%2: %3
+%4をコピー中 (ファイル %5/%6)
+
+%7/%8%9%10</translation>
     </message>
 </context>
 <context>
@@ -375,25 +387,25 @@ Copying %4 (file %5 of %6)
     <message>
         <location filename="../../transfer/BatchTransfer.cpp" line="+39"/>
         <source>That folder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>そのフォルダーはすでに存在します。</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+38"/>
         <source>There is not enough memory to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーするためのメモリが不足しています。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 into &quot;%2&quot;: %3</source>
         <extracomment>A song that failed to be backed up: %1 is the card&apos;s song folder, %2 the backup&apos;s name, %3 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1を「%2」へ: %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ「%1」の空き容量を確認できませんでした</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -402,7 +414,10 @@ Copying %4 (file %5 of %6)
 Needed: %2<byte value="xd"/>
 Available: %3</source>
         <extracomment>%1 is the card&apos;s folder, %2 and %3 sizes with their unit (&quot;12 MB&quot;). Keep the blanks and line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ %1 の空き容量が不足しています。        <byte value="xd"/>
+<byte value="xd"/>
+必要: %2<byte value="xd"/>
+空き: %3</translation>
     </message>
 </context>
 <context>
@@ -425,65 +440,79 @@ Commands:
 
 Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</source>
         <extracomment>The top of --help. Keep the commands, options and upper-case operands (SONG0003, NAME, LABEL...) as they are, the two-column layout, and the exit statuses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BOSS BRシリーズのカードにあるソングと、ライブラリにあるソングのバックアップを一覧表示し、ソングをどちらの方向にもコピーします。
+
+コマンド:
+  cards                       接続されているBRカード
+  songs [--checksum]          カードのソングと、それぞれのバックアップ状態
+  backups                     ライブラリにあるソングのバックアップ
+  backup SONG0003 [--as NAME] カードのソングをライブラリにバックアップ
+  backup --new [--checksum]   確実にバックアップされていないソングをすべてバックアップ
+  verify [NAME...]            バックアップを読み直し、マニフェストと照合
+  restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]
+                              バックアップをカードの次の空きスロットに復元
+  restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
+                              複数のバックアップを、それぞれ次の空きスロットに復元
+
+終了ステータス: 0 すべて成功、1 失敗あり、2 使い方または入力の誤り。</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>cards, songs, backups, backup, restore or verify.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cards, songs, backups, backup, restore, verify のいずれか。</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>No command given; see corvane-cli --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドが指定されていません。corvane-cli --help を参照してください。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 takes no operand: &quot;%2&quot;.</source>
         <extracomment>%1 is a command (&quot;songs&quot;), %2 the operand given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 にはオペランドを指定できません:「%2」。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command (&quot;songs&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 は %2 と一緒に使えません。</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明なコマンド「%1」です。corvane-cli --help を参照してください。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The song library folder %1 does not exist.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングライブラリのフォルダー %1 が存在しません。</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 BR cards have the label &quot;%2&quot;: %3. Name the one you mean with --card PATH.</source>
         <extracomment>%1 is a number (2 or more), %2 the volume label, %3 the cards&apos; folders. Keep &quot;--card PATH&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ラベルが「%2」のBRカードが%1枚あります: %3。使うカードを --card PATH で指定してください。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No BR card was found: attach the recorder&apos;s card, or name its folder with --card.</source>
-        <translation type="unfinished"></translation>
+        <translation>BRカードが見つかりません。レコーダーのカードを接続するか、--card でカードのフォルダーを指定してください。</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 is not a BR card: it holds no ROLAND/BR0 folder.</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 はBRカードではありません。ROLAND/BR0 フォルダーがありません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No BR card has the label or folder &quot;%1&quot;.</source>
         <extracomment>%1 is what was given with --card: a volume label or a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ラベルまたはフォルダーが「%1」のBRカードはありません。</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -492,177 +521,178 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
 A song&apos;s state when the song library folder does not exist.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>出力を書き込めませんでした: %1。</translation>
     </message>
     <message>
         <location filename="../../cli/CommandLineInternal.h" line="+119"/>
         <source>Print machine-readable JSON on stdout.</source>
-        <translation type="unfinished"></translation>
+        <translation>機械で読み取れるJSONを標準出力に出力します。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The song library folder (default: the window&apos;s setting).</source>
-        <translation type="unfinished"></translation>
+        <translation>ソングライブラリのフォルダー (既定: ウィンドウ版の設定)。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The BR card: its folder or its volume label (default: the card found).</source>
-        <translation type="unfinished"></translation>
+        <translation>BRカードのフォルダーまたはボリュームラベル (既定: 見つかったカード)。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>backup: the backup&apos;s folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>backup: バックアップのフォルダー名。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>restore: the song name to write (8 characters; kept when not given).</source>
         <extracomment>8 is the most characters a song name holds on the recorder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>restore: 書き込むソング名 (8文字。省略すると保存されている名前のまま)。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>restore: the song&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore: ソングのタイトル。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>backup: every song that is not safely backed up (any state but &quot;backed up&quot;).</source>
         <extracomment>&quot;backed up&quot; is a song&apos;s state as the songs command shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>backup: 確実にバックアップされていないすべてのソング (状態が「バックアップ済み」以外のもの)。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>songs, backup --new: compare the songs&apos; checksums with the backups&apos; instead of names, sizes and times (reads every card song).</source>
-        <translation type="unfinished"></translation>
+        <translation>songs, backup --new: 名前・サイズ・日時ではなく、ソングとバックアップのチェックサムを比較します (カードのソングをすべて読み込みます)。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>restore: restore a backup that no longer holds what its manifest records, as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore: マニフェストの記録と内容が一致しなくなったバックアップを、現在の内容のまま復元します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>restore: every backup made of the card of that volume label, in song order.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore: そのボリュームラベルのカードから作成したすべてのバックアップを、ソング順に復元します。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>restore: the backups in the order of the song folders they were made of, then by date, instead of the order given.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore: 指定した順ではなく、作成元のソングフォルダーの順、次に日時の順にバックアップを復元します。</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-87"/>
         <source>No BR card is attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>BRカードが接続されていません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Path</source>
         <extracomment>Headings of the table of cards (cards command).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>パス</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベル</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>機種</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Songs</source>
-        <translation type="unfinished"></translation>
+        <translation>ソング数</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>空き</translation>
     </message>
     <message>
         <location line="+23"/>
         <source> on %1</source>
         <extracomment>Follows the backup&apos;s name in a song&apos;s state; %1 is the backup&apos;s date and time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>backed up as &quot;%1&quot;</source>
         <extracomment>A song&apos;s state; %1 is the backup&apos;s name. &quot; on &lt;date&gt;&quot; may follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ済み:「%1」</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>maybe backed up as &quot;%1&quot;%2 (not known to be of this song; --checksum tells)</source>
         <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;. Keep &quot;--checksum&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ済み(未確認):「%1」%2 (このソングのものかは不明。--checksum で確認できます)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>backup damaged: &quot;%1&quot;%2</source>
         <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ破損:「%1」%2</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Cancelled: the song states were not all compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>中止しました: ソングの状態をすべては比較できていません。</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Song Folder</source>
         <extracomment>Headings of the table of a card&apos;s songs (songs command), as the window&apos;s grid has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングフォルダー</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+53"/>
         <location line="+63"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location line="-115"/>
         <source>Title / Description</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル/説明</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+51"/>
         <source>Created with</source>
-        <translation type="unfinished"></translation>
+        <translation>作成機種</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>     %1 free.</source>
         <extracomment>Goes on the line &quot; 3 Songs Total Size: 12 MB&quot;; %1 is the card&apos;s free space with its unit. Keep the blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>     空き %1。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 The song library folder %1 does not exist: the songs&apos; states are unknown.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+ソングライブラリのフォルダー %1 が存在しないため、ソングの状態は不明です。</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -671,12 +701,12 @@ The song library folder %1 does not exist: the songs&apos; states are unknown.</
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
 Headings of the table of checked backups (verify command).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングフォルダー名</translation>
     </message>
     <message>
         <location line="-64"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -684,158 +714,158 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location line="+105"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 にソングのバックアップ「%1」はありません。</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <location filename="../../cli/TerminalProgress.cpp" line="+122"/>
         <source>%1: copying %2 of %3</source>
         <extracomment>A copy&apos;s progress line: %1 is the song, %2 and %3 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: コピー中 %2/%3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: verifying %2 of %3</source>
         <extracomment>A copy&apos;s progress line while the copy is read back: %1 is the song, %2 and %3 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 検証中 %2/%3</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+21"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、%1/秒</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+20"/>
         <source>, %1 left</source>
         <extracomment>Goes on a progress line: the time still needed; %1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、残り%1</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>%1 (%2 of %3): checking %4 of %5</source>
         <extracomment>The check&apos;s progress line: %1 is the backup, %2 its number, %3 how many there are, %4 and %5 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2/%3): 検証中 %4/%5</translation>
     </message>
     <message>
         <location filename="../../cli/TransferCommands.cpp" line="-349"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングフォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>現在の内容のまま復元するには、--even-if-damaged を付けてください。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Several song folders show as &quot;%1&quot;; name the folder exactly, with &quot;.BR0&quot;.</source>
         <extracomment>%1 is the song folder as typed (SONG0001).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」と表示されるソングフォルダーが複数あります。「.BR0」を付けて、フォルダー名を正確に指定してください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no song &quot;%1&quot; on the card %2.</source>
         <extracomment>%1 is the song folder as typed (SONG0001), %2 the card&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>カード %2 にソング「%1」はありません。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>backup takes one song folder, for instance: corvane-cli backup SONG0003</source>
         <extracomment>Keep the command line in it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>backup にはソングフォルダーを1つ指定します。例: corvane-cli backup SONG0003</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>That folder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>そのフォルダーはすでに存在します。</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>中止しました: ソングの状態をすべては比較できていないため、何もバックアップしていません。</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>The song name cannot be blank; leave --name out to keep the stored name &quot;%1&quot;.</source>
         <extracomment>%1 is the song name stored in the backup. Keep &quot;--name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソング名は空にできません。保存されている名前「%1」のままにするには、--name を省略してください。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The song name &quot;%1&quot; is longer than %2 characters.</source>
         <extracomment>%1 is the song name given, %2 the most characters it may have (8).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソング名「%1」が%2文字を超えています。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
         <extracomment>%1 is the most characters of a title Corvane keeps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>タイトルが%1文字を超えています。Corvaneが保持できるタイトルの長さを超えています。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>restore にはバックアップ名を1つ指定します。例: corvane-cli restore &quot;夜のテイク&quot;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングのバックアップ「%1」にBRフォルダーがありません。</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>--name and --title go with the restore of one backup only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--name と --title は、バックアップを1つだけ復元するときに使えます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Give either backup names or --card-of, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ名と --card-of のどちらか一方を指定してください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>restore takes one backup name or more, for instance: corvane-cli restore &quot;Night take&quot; &quot;Morning take&quot;</source>
         <extracomment>Keep the command line in it; the backup names in it are examples and may be translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>restore にはバックアップ名を1つ以上指定します。例: corvane-cli restore &quot;夜のテイク&quot; &quot;朝のテイク&quot;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>中止しました: ライブラリを読み込めていないため、何も復元していません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No song backup in %1 was made of the card &quot;%2&quot;.</source>
         <extracomment>%1 is the library&apos;s folder, %2 a card&apos;s volume label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 には、カード「%2」から作成したソングのバックアップがありません。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The song backup &quot;%1&quot; is named twice.</source>
         <extracomment>%1 is a backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングのバックアップ「%1」が2回指定されています。</translation>
     </message>
 </context>
 <context>
@@ -843,75 +873,75 @@ Headings of the table of checked backups (verify command).</extracomment>
     <message>
         <location filename="../../platform/FileCopier.cpp" line="+25"/>
         <source>The copy read back from the medium differs from the original</source>
-        <translation type="unfinished"></translation>
+        <translation>メディアから読み戻したコピーが元のファイルと異なります</translation>
     </message>
     <message>
         <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
         <source>The file could not be written to its medium</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをメディアに書き込めませんでした</translation>
     </message>
     <message>
         <location filename="../../platform/FileCopy.cpp" line="+31"/>
         <source>The file became shorter while it was being copied</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー中にファイルが短くなりました</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file grew while it was being copied</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー中にファイルが大きくなりました</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The copy on the medium holds %1 bytes, the original %2</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メディア上のコピーは%1バイト、元のファイルは%2バイトです</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file changed while it was being copied</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー中にファイルが変更されました</translation>
     </message>
     <message>
         <location filename="../../platform/FileCopy_qt.cpp" line="+45"/>
         <location line="+80"/>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>そのようなファイルやディレクトリはありません</translation>
     </message>
     <message>
         <location line="-78"/>
         <location line="+91"/>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリではありません</translation>
     </message>
     <message>
         <location line="-81"/>
         <source>The folder cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを読み込めません</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在します</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The folder could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーの名前を変更できませんでした</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The link could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクを作成できませんでした</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを作成できませんでした</translation>
     </message>
 </context>
 <context>
@@ -919,39 +949,39 @@ Headings of the table of checked backups (verify command).</extracomment>
     <message>
         <location filename="../../transfer/FolderCopier.cpp" line="+58"/>
         <source>Not a regular file, folder or link</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイル、フォルダー、リンクのいずれでもありません</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>There is not enough memory to copy it</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーするためのメモリが不足しています</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An unexpected error stopped the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しないエラーによりコピーが中断されました</translation>
     </message>
     <message>
         <location line="+171"/>
         <source>The copy is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーが完了しました。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The copy was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーは中止されました。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Could not copy &quot;%1&quot;: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」をコピーできませんでした: %2</translation>
     </message>
     <message>
         <location line="+208"/>
         <source>The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes</source>
         <extracomment>%1 and %3 are numbers of files, %2 and %4 numbers of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コピーは%1ファイル・%2バイト、元は%3ファイル・%4バイトです</translation>
     </message>
 </context>
 <context>
@@ -959,12 +989,12 @@ Headings of the table of checked backups (verify command).</extracomment>
     <message>
         <location filename="../../platform/FolderListing.cpp" line="+30"/>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>シンボリックリンクです</translation>
     </message>
 </context>
 <context>
@@ -972,25 +1002,25 @@ Headings of the table of checked backups (verify command).</extracomment>
     <message>
         <location filename="../../app/main.cpp" line="+28"/>
         <source>Corvane keeps the songs of BOSS BR-series multitrack recorders safe: it lists the songs on the recorder&apos;s memory card beside the song backups on this computer and copies a song either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneはBOSS BRシリーズのマルチトラック・レコーダーのソングを安全に保管します。レコーダーのメモリーカードにあるソングを、このコンピューターにあるソングのバックアップと並べて表示し、ソングをどちらの方向にもコピーします。</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>The user guide: %1</source>
         <extracomment>%1 is the path of the user guide file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーガイド: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The user guide was not found. It belongs at %1.</source>
         <extracomment>%1 is the path where the user guide file should be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーガイドが見つかりません。%1 にあるはずです。</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Corvane takes no file or folder arguments: %1</source>
         <extracomment>%1 lists the arguments given on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corvaneはファイルやフォルダーを引数に取りません: %1</translation>
     </message>
 </context>
 <context>
@@ -999,13 +1029,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location filename="../../app/QtMessagePresenter.cpp" line="+15"/>
         <source>Error</source>
         <extracomment>The caption of an error message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Information</source>
         <extracomment>The caption of an information message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
 </context>
 <context>
@@ -1014,7 +1044,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location filename="../../library/SongBackups.cpp" line="+164"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングライブラリのフォルダー %1 を作成できません。</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1053,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location filename="../../card/SongFolderFiles.cpp" line="+210"/>
         <source>Couldn&apos;t open songinfo file in %1</source>
         <extracomment>%1 is the song&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 のsonginfoファイルを開けませんでした</translation>
     </message>
 </context>
 <context>
@@ -1032,37 +1062,37 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location filename="../../app/SongStatesWorker.cpp" line="+66"/>
         <source> on %1</source>
         <extracomment>Added to a song&apos;s state in its tooltip after the backup&apos;s name. %1 is the backup&apos;s date and time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Backed up as &quot;%1&quot;%2</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ済み:「%1」%2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Changed since it was backed up as &quot;%1&quot;%2</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ後に変更あり:「%1」%2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Not backed up</source>
         <extracomment>A card song&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未バックアップ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Maybe backed up as &quot;%1&quot;%2: that backup holds files of the same names, sizes and times, but nothing shows that it was made of this song, so only its bytes could tell. Back this song up to be sure.</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ済み(未確認):「%1」%2。このバックアップには名前・サイズ・日時が同じファイルがありますが、このソングから作成したことを示すものがないため、バイト内容を比べないと確認できません。確実にするには、このソングをバックアップしてください。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Its backup &quot;%1&quot;%2 is damaged: files are missing or have another size than when it was made. Back this song up again.</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ「%1」%2は破損しています。ファイルが欠落しているか、作成時とサイズが異なります。このソングをもう一度バックアップしてください。</translation>
     </message>
 </context>
 <context>
@@ -1071,43 +1101,43 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location filename="../../library/SongStates.cpp" line="+250"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を読み込めませんでした: %2。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; changed while it was read.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中に「%1」が変更されました。</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ済み</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>changed since backup</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ後に変更</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>maybe backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ済み(未確認)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>backup damaged</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ破損</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>not backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未バックアップ</translation>
     </message>
 </context>
 <context>
@@ -1116,105 +1146,111 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location filename="../../transfer/SongTransfers.cpp" line="+57"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コピーは中止されました。 </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The song was not restored: the folder %1 appeared while the copy ran. It was left as it was.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングは復元されませんでした。コピー中にフォルダー %1 が作成されました。このフォルダーはそのままにしてあります。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The song was not backed up: the folder %1 appeared while the copy ran. It was left as it was.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングはバックアップされませんでした。コピー中にフォルダー %1 が作成されました。このフォルダーはそのままにしてあります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not name the copy &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コピーに「%1」という名前を付けられませんでした: %2。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The song was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>ソングは復元されませんでした。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The song was not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>ソングはバックアップされませんでした。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>card folder</source>
         <extracomment>Inserted into &quot;The name of the %1 ... cannot be read&quot;: a song folder on the recorder&apos;s card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>カードのフォルダー</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>song backup folder</source>
+        <extracomment>Inserted into &quot;The name of the %1 ... cannot be read&quot;: a backup&apos;s folder in the song library.</extracomment>
+        <translation>ソングのバックアップのフォルダー</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>song backup folder</source>
-        <extracomment>Inserted into &quot;The name of the %1 ... cannot be read&quot;: a backup&apos;s folder in the song library.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>The name of the %1 &quot;%2&quot; cannot be read on this computer: it is not valid text in the system&apos;s character encoding, so the song cannot be copied. Give the folder a plain name (for instance in a file manager) and try again.</source>
         <extracomment>%1 is the kind of folder (&quot;card folder&quot;, &quot;song backup folder&quot;), %2 its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1「%2」の名前は、このコンピューターでは読み取れません。システムの文字コードで有効な文字列ではないため、ソングをコピーできません。(ファイルマネージャーなどで)フォルダーに簡単な名前を付けてから、もう一度お試しください。</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングフォルダー名は空にできません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Folder name contains illegal characters.<byte value="xd"/>
 <byte value="xd"/>
 Cannot contain any of the following characters:  \ / &lt; &gt; : &quot; | ? *</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー名に使用できない文字が含まれています。<byte value="xd"/>
+<byte value="xd"/>
+次の文字は使用できません:  \ / &lt; &gt; : &quot; | ? *</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Folder name contains control characters.<byte value="xd"/>
 <byte value="xd"/>
 Cannot contain tabs, line breaks or other control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー名に制御文字が含まれています。<byte value="xd"/>
+<byte value="xd"/>
+タブ、改行などの制御文字は使用できません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A song folder name cannot begin with &quot;.&quot;.<byte value="xd"/>
 <byte value="xd"/>
 Folders whose names begin with a dot are hidden, and Corvane would not list the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>ソングフォルダー名を「.」で始めることはできません。<byte value="xd"/>
+<byte value="xd"/>
+ドットで始まる名前のフォルダーは隠しフォルダーになり、Corvaneはそのバックアップを一覧に表示しません。</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+200"/>
         <source>A file of that name is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前のファイルがあります</translation>
     </message>
     <message>
         <location line="-195"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングフォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot create folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <location line="+72"/>
         <location line="+162"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」に書き込めませんでした: %2。</translation>
     </message>
     <message>
         <location line="-156"/>
@@ -1222,7 +1258,9 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+ライブラリには何も保存されていません。</translation>
     </message>
     <message>
         <location line="-26"/>
@@ -1231,7 +1269,9 @@ Nothing was kept in the library.</source>
 <byte value="xd"/>
 The incomplete hidden folder %1 could not be removed; Corvane removes it when it next starts.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+不完全な隠しフォルダー %1 を削除できませんでした。Corvaneの次回起動時に削除されます。</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -1239,7 +1279,9 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 <byte value="xd"/>
 Elapsed Time: %1</source>
         <extracomment>%1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーしました。<byte value="xd"/>
+<byte value="xd"/>
+経過時間: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1248,7 +1290,10 @@ Elapsed Time: %1</source>
 The song holds links, which were copied as links. The backup does not hold the files they lead to:<byte value="xd"/>
 </source>
         <extracomment>The list of the links follows, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+このソングにはリンクが含まれており、リンクのままコピーされました。リンク先のファイルはバックアップに含まれていません:<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -1258,32 +1303,38 @@ The song holds links, which were copied as links. The backup does not hold the f
 <byte value="xd"/>
 Nothing was written to the card.</source>
         <extracomment>%1 is the backup&apos;s folder name, %2 the list of its links, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングのバックアップ「%1」は復元できません。カードに置けないリンクが含まれています。<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+カードには何も書き込まれていません。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The song name cannot hold %1: the recorder shows only letters, digits, blanks and the signs of plain ASCII.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソング名に%1は使えません。レコーダーが表示できるのは、英字、数字、空白、ASCIIの記号だけです。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The title cannot hold %1: the card keeps the title in the Windows-1252 character set.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>タイトルに%1は使えません。カードはタイトルをWindows-1252文字セットで保存します。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Please change the text; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+テキストを変更してください。何も書き込まれていません。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ「%1」の空き容量を確認できませんでした</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1292,30 +1343,33 @@ Please change the text; nothing was written.</source>
 Needed: %2<byte value="xd"/>
 Available: %3</source>
         <extracomment>%1 is the card&apos;s folder, %2 and %3 sizes with their unit (&quot;12 MB&quot;). Keep the blanks and line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ %1 の空き容量が不足しています。        <byte value="xd"/>
+<byte value="xd"/>
+必要: %2<byte value="xd"/>
+空き: %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>That folder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>そのフォルダーはすでに存在します。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cannot create BR song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BRソングフォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」にソング名を書き込めませんでした: %2。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not write &quot;%1&quot; to the card: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」をカードに書き込めませんでした: %2。</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1323,7 +1377,9 @@ Available: %3</source>
 <byte value="xd"/>
 Elapsed Time: %1</source>
         <extracomment>%1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングを復元しました。<byte value="xd"/>
+<byte value="xd"/>
+経過時間: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1331,75 +1387,77 @@ Elapsed Time: %1</source>
 <byte value="xd"/>
 The song backup &quot;%1&quot; was damaged: the card holds the song as the backup holds it now.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+ソングのバックアップ「%1」は破損していました。カードには、このバックアップの現在の内容のままソングが書き込まれています。</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1: The manifest cannot be read: %2.</source>
         <extracomment>%1 is the manifest&apos;s file name, %2 the reason, a sentence that starts in lower case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: マニフェストを読み込めません: %2。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 (missing): It is not in the backup.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (欠落): バックアップにありません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 (content): %2</source>
         <extracomment>%1 is a file&apos;s path in the backup, %2 one sentence; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (内容): %2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>It was a link and is not one now.</source>
-        <translation type="unfinished"></translation>
+        <translation>以前はリンクでしたが、現在はリンクではありません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It is a link now.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在はリンクになっています。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 (size): It holds %2 bytes; the backup was made with %3.</source>
         <extracomment>%1 is a file&apos;s path in the backup, %2 and %3 numbers of bytes; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (サイズ): 現在は%2バイトですが、バックアップ時は%3バイトでした。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 (content): Its bytes differ from those backed up.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (内容): バックアップ時とバイト内容が異なります。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 (unexpected): It is in the backup but not in its manifest.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (余分): バックアップにありますが、マニフェストにはありません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It holds no song: its manifest records no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ソングが入っていません。マニフェストにファイルが1つも記録されていません。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>... and %1 more.</source>
         <extracomment>%1 is a number of further damaged files not listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>...ほか%1件。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The song backup &quot;%1&quot; is damaged: it no longer holds what it held when it was made.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングのバックアップ「%1」は破損しています。作成時の内容が失われています。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The song backup is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>ソングのバックアップが破損しています</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1407,14 +1465,18 @@ The song backup &quot;%1&quot; was damaged: the card holds the song as the backu
 <byte value="xd"/>
 The incomplete song %1 could not be removed, and the recorder may take it for a song. Delete that folder before you use the card.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+不完全なソング %1 を削除できませんでした。レコーダーがこれをソングとして扱うおそれがあります。カードを使う前にこのフォルダーを削除してください。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was left on the card.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+カードには何も残されていません。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1422,7 +1484,9 @@ Nothing was left on the card.</source>
 <byte value="xd"/>
 The incomplete folder %1 could not be removed, or the card could not be reached to make sure. The recorder does not take it for a song, and Corvane removes it the next time it finds it.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+不完全なフォルダー %1 を削除できなかったか、確認のためにカードにアクセスできませんでした。レコーダーはこれをソングとして扱いません。Corvaneは次にこのフォルダーを見つけたときに削除します。</translation>
     </message>
 </context>
 <context>
@@ -1431,77 +1495,77 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
         <location filename="../../transfer/Staging.cpp" line="+97"/>
         <source>a folder</source>
         <extracomment>Inserted into &quot;%1 is %2 instead of %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a file</source>
         <extracomment>Inserted into &quot;%1 is %2 instead of %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a link</source>
         <extracomment>Inserted into &quot;%1 is %2 instead of %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リンク</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>something else</source>
         <extracomment>Inserted into &quot;%1 is %2 instead of %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>その他のもの</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>%1 is missing</source>
         <extracomment>%1 is a file&apos;s path. One of several differences, joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 がありません</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is %2 instead of %3</source>
         <extracomment>%1 is a file&apos;s path; %2 and %3 are &quot;a folder&quot;, &quot;a file&quot;, &quot;a link&quot; or &quot;something else&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 が%3ではなく%2になっています</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 holds %2 bytes instead of %3</source>
         <extracomment>%1 is a file&apos;s path; %2 and %3 are numbers of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は%3バイトではなく%2バイトです</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 was not copied there</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 はコピーされていません</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>; and %1 more</source>
         <extracomment>%1 is a number of further differences not listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; ほか%1件</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The folder could not be locked</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーをロックできませんでした</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No free name for a new folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダーに使える名前がありません</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>After the copy was given its name, the folder &quot;%1&quot; could not be read (%2: %3)</source>
         <extracomment>%1 is the folder&apos;s path, %2 the path that could not be read, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コピーに名前を付けた後、フォルダー「%1」を読み込めませんでした (%2: %3)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>After the copy was given its name, the folder &quot;%1&quot; did not hold what was copied: %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 the differences found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コピーに名前を付けた後、フォルダー「%1」の内容がコピーしたものと一致しませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -1510,7 +1574,7 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
         <location filename="../../app/MainForm.cpp" line="+49"/>
         <source>Corvane  -  version %1 BETA  -  %2</source>
         <extracomment>The main window&apos;s caption. %1 is the version number (&quot;0.92&quot;), %2 when it was built.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corvane  -  バージョン %1 BETA  -  %2</translation>
     </message>
     <message>
         <location line="+196"/>
@@ -1518,48 +1582,50 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
 <byte value="xd"/>
 No disk?</source>
         <extracomment>%1 is the drive&apos;s folder (mount point).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ「%1」の準備ができていません。<byte value="xd"/>
+<byte value="xd"/>
+ディスクが入っていませんか？</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Drive &apos;%1&apos; not ready.  No disk?</source>
         <extracomment>A status line. %1 is the drive&apos;s folder (mount point).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ「%1」の準備ができていません。ディスクが入っていませんか？</translation>
     </message>
     <message>
         <location filename="../../app/MainFormBatch.cpp" line="+70"/>
         <source>There are no songs on the card to back up.</source>
-        <translation type="unfinished"></translation>
+        <translation>カードにバックアップするソングがありません。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no song can be backed up.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリのフォルダー「%1」が見つからないため、ソングをバックアップできません。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The card&apos;s songs could not be compared with the library. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>カードのソングをライブラリと比較できませんでした。%1</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ中...</translation>
     </message>
     <message>
         <location filename="../../app/MainFormCardGrid.cpp" line="+21"/>
         <source>Song Folder</source>
         <extracomment>A column heading of the card grid, 80 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングフォルダー</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
         <extracomment>A column heading of the card grid (the song&apos;s 8-character name), 80 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1568,219 +1634,221 @@ No disk?</source>
         <extracomment>A column heading of the card grid, narrow.
 ----------
 A column heading of the library grid, narrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Title / Description</source>
         <extracomment>A column heading of the card grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>タイトル/説明</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../app/MainFormLibraryGrid.cpp" line="-2"/>
         <source>Created with</source>
         <extracomment>A column heading of both grids (the recorder model that made the song), 80 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>作成機種</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>%1     %2 free.</source>
         <extracomment>The card&apos;s status line: %1 is the songs&apos; count and size (&quot;3 Songs Total Size: 12 MB&quot;), %2 the card&apos;s free space (&quot;950 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1     空き %2。</translation>
     </message>
     <message>
         <location filename="../../app/MainFormCommands.cpp" line="+53"/>
-        <location filename="../../app/MainFormLayout.cpp" line="+165"/>
+        <location filename="../../app/MainFormLayout.cpp" line="+167"/>
+        <location line="+4"/>
         <source>Copy to PC</source>
         <extracomment>The copy button&apos;s caption when it backs the selected card song up. Also named in the user guide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PCへコピー</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-3"/>
         <source>Copy to BR</source>
         <extracomment>The copy button&apos;s caption when it restores the selected backup onto the card. Also named in the user guide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BRへコピー</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Unknown button state.</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なボタンの状態です。</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>The user guide was not found. It belongs at %1; installing Corvane again puts it there.</source>
         <extracomment>%1 is the path where the user guide file should be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーガイドが見つかりません。%1 にあるはずです。Corvaneを再インストールすると、そこに配置されます。</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLayout.cpp" line="-64"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-66"/>
         <source>BR</source>
         <extracomment>Heading of the card side: the BR recorder. Narrow (38 pixels).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BR</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Select BR drive:</source>
-        <translation type="unfinished"></translation>
+        <translation>BRドライブを選択:</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>Copy Song</source>
-        <translation type="unfinished"></translation>
+        <translation>ソングをコピー</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>PC</source>
         <extracomment>Heading of the library side: this computer. Narrow (38 pixels).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back up New Songs…</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいソングをバックアップ…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restore Songs…</source>
-        <translation type="unfinished"></translation>
+        <translation>ソングを復元…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Verify Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを検証…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Corvane website</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvaneのウェブサイト</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvaneについて(&amp;A)...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open in Windows Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Windowsエクスプローラーで開く</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマネージャーで開く</translation>
     </message>
     <message>
         <location filename="../../app/MainFormLibraryCheck.cpp" line="+24"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no backup can be checked.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリのフォルダー「%1」が見つからないため、バックアップを検証できません。</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../../app/MainFormRestoreSongs.cpp" line="+117"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを検証できませんでした。%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The library holds no backups to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリに検証するバックアップがありません。</translation>
     </message>
     <message>
         <location filename="../../app/MainFormLibraryGrid.cpp" line="-3"/>
         <source>Song Folder Name</source>
         <extracomment>A column heading of the library grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングフォルダー名</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
         <extracomment>A column heading of the library grid, 140 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <location filename="../../app/MainFormRestoreSongs.cpp" line="-51"/>
         <source>The check was cancelled before it reached this backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバックアップに達する前に検証が中止されました。</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>There is no BR card to restore songs onto.</source>
-        <translation type="unfinished"></translation>
+        <translation>ソングを復元するBRカードがありません。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no song can be restored.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリのフォルダー「%1」が見つからないため、ソングを復元できません。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The library&apos;s backups could not be read. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリのバックアップを読み込めませんでした。%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>There are no song backups in the library to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリに復元できるソングのバックアップがありません。</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Restoring...</source>
         <extracomment>The caption of the progress window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>復元中...</translation>
     </message>
     <message>
         <location filename="../../app/MainFormScans.cpp" line="+61"/>
         <source>There is not enough memory to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込むためのメモリが不足しています。</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Reading card…</source>
         <extracomment>The card&apos;s status line while the card is read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>カードを読み込み中…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The card could not be read. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>カードを読み込めませんでした。%1</translation>
     </message>
     <message>
         <location line="+129"/>
         <source>Reading library…</source>
         <extracomment>The library&apos;s status line while the library is read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを読み込み中…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The library could not be read. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを読み込めませんでした。%1</translation>
     </message>
     <message>
         <location filename="../../app/MainFormTransfers.cpp" line="+32"/>
@@ -1788,36 +1856,26 @@ A column heading of the library grid, narrow.</extracomment>
 <byte value="xd"/>
 Restore it anyway? The card would get the song as the backup holds it now.</source>
         <extracomment>%1 tells how the backup is damaged (one or more sentences).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+それでも復元しますか？カードには、バックアップの現在の内容のままソングが書き込まれます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Damaged Backup</source>
         <extracomment>The caption of the question whether to restore a damaged backup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>破損したバックアップ</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>card folder</source>
-        <extracomment>Fills %1 of &quot;The name of the %1 &quot;%2&quot; cannot be read on this computer: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+34"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %3 から%1個のファイル (合計 %2) をコピーしています。</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>That folder already exists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>song backup folder</source>
-        <extracomment>Fills %1 of &quot;The name of the %1 &quot;%2&quot; cannot be read on this computer: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>そのフォルダーはすでに存在します。</translation>
     </message>
 </context>
 <context>
@@ -1826,34 +1884,34 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <location filename="../../app/dialogs/AboutForm.cpp" line="+29"/>
         <source>Compiled %1</source>
         <extracomment>%1 is when the program was built (&quot;Oct 6 2011 at 9:49 PM&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ビルド: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>About Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvaneについて</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>by Pellwick</source>
         <extracomment>Under the program&apos;s name: who made it (Pellwick is a name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>作成: Pellwick</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Version %1</source>
         <extracomment>%1 is the version (&quot;0.92 BETA&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copyright © Pellwick. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Pellwick. All rights reserved.</translation>
     </message>
 </context>
 <context>
@@ -1862,105 +1920,105 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+45"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ後に変更</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Maybe backed up (as &quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column. %1 is the backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ済み(未確認):「%1」</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Backup damaged (&quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column. %1 is the backup&apos;s folder name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ破損:「%1」</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Not backed up</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未バックアップ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Back up New Songs</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいソングをバックアップ</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Song Folder</source>
         <extracomment>Column headings of the list of songs to back up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソングフォルダー</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Title / Description</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル/説明</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップフォルダー名</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Back Up</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Check the songs to back up into %1. Each backup goes into a folder of the name in the last column; double-click a name to change it.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 にバックアップするソングにチェックを付けてください。各バックアップは、最後の列の名前のフォルダーに保存されます。名前をダブルクリックすると変更できます。</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>That folder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>そのフォルダーはすでに存在します。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Another checked song is to be backed up under that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックを付けた別のソングが、同じ名前でバックアップされる予定です。</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: %2</source>
         <extracomment>%1 is a card song folder (&quot;SONG0003&quot;), %2 what is wrong with its backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No song is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>ソングにチェックが付いていません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 song to back up.</source>
         <extracomment>%1 is 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップするソング: %1曲。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 songs to back up.</source>
         <extracomment>%1 is the number of songs checked (2 or more).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップするソング: %1曲。</translation>
     </message>
 </context>
 <context>
@@ -1969,27 +2027,27 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <location filename="../../app/dialogs/FolderName.cpp" line="+10"/>
         <source>Copy to PC</source>
         <extracomment>The dialog&apos;s caption: the copy button&apos;s caption &quot;Copy to PC&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PCへコピー</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Song Folder Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ソングフォルダー名:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enter a unique descriptive name for the song folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ソングフォルダーに、ほかと重ならないわかりやすい名前を入力してください。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1999,7 +2057,8 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <source>
 %1 per second</source>
         <extracomment>A line of its own under the progress. %1 is a size (&quot;5 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+毎秒%1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2007,7 +2066,9 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 
 File %2 of %3, %4 of %5%6</source>
         <extracomment>%1 is the file being checked; %2 and %3: the file&apos;s number and the files&apos; count; %4 and %5: the bytes done and in all (&quot;12 MB&quot;); %6 a line &quot;5 MB per second&quot; or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1を検証中
+
+ファイル %2/%3、%4/%5%6</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2015,24 +2076,26 @@ File %2 of %3, %4 of %5%6</source>
 
 File %2 of %3, %4 of %5%6</source>
         <extracomment>The same while the file is copied (see the text with &quot;Verifying&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1をコピー中
+
+ファイル %2/%3、%4/%5%6</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+64"/>
         <source>Copying...</source>
         <extracomment>The caption of the progress window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コピー中...</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Preparing to copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーの準備中...</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル中...</translation>
     </message>
 </context>
 <context>
@@ -2040,38 +2103,38 @@ File %2 of %3, %4 of %5%6</source>
     <message>
         <location filename="../../app/dialogs/Preferences.cpp" line="+12"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Song Library Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>ソングライブラリのフォルダー:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>言語:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>System language</source>
         <extracomment>The first choice of the language list: the language the system is set to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>システムの言語</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A new language takes effect the next time Corvane starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい言語は、Corvaneの次回起動時に有効になります。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -2080,45 +2143,45 @@ File %2 of %3, %4 of %5%6</source>
         <location filename="../../app/dialogs/RestoreSongName.cpp" line="+13"/>
         <source>Copy to BR</source>
         <extracomment>The dialog&apos;s caption: the copy button&apos;s caption &quot;Copy to BR&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BRへコピー</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copying Song Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーするソングフォルダー:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Song Name:</source>
         <extracomment>The song&apos;s name on the recorder: at most 8 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソング名:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Be sure to give your song a descriptive 8-character name so that you can easily identify it on the BR. It&apos;s much easier to enter the name now with your computer keyboard than it will be later through the BR&apos;s Utility menu.</source>
         <extracomment>&quot;Utility&quot; is the name of the recorder&apos;s own menu, as its display shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BR上で見分けやすいように、ソングにはわかりやすい8文字の名前を付けてください。後からBRのUtilityメニューで入力するより、今コンピューターのキーボードで入力するほうがずっと簡単です。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Title / Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル/説明:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This title will not be viewable in the BR but it will be viewable in Corvane and in Dravelle.</source>
         <extracomment>Dravelle is the name of another program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このタイトルはBRには表示されませんが、CorvaneとDravelleでは表示されます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -2126,149 +2189,149 @@ File %2 of %3, %4 of %5%6</source>
     <message>
         <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+63"/>
         <source>Restore Songs</source>
-        <translation type="unfinished"></translation>
+        <translation>ソングを復元</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backups of the card:</source>
-        <translation type="unfinished"></translation>
+        <translation>カードのバックアップ:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Backup Folder Name</source>
         <extracomment>Column headings of the list of backups to restore. &quot;Slot&quot; is the card song folder a backup goes into (SONG0004).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップフォルダー名</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>機種</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Song Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ソングフォルダー</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Song Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ソング名</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name on Card</source>
-        <translation type="unfinished"></translation>
+        <translation>カード上の名前</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>スロット</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>復元</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>All backups</source>
         <extracomment>The last choice of the card list: the backups of every card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>すべてのバックアップ</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Check the backups to restore onto the card %1. They are restored in this order, the order of the song folders they were made of, each into the next free slot. Double-click a name or title to change it.</source>
         <extracomment>%1 is the card&apos;s label in quotes (&quot;BOSS_BR-800&quot;) or, without a label, its songs folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>カード %1 に復元するバックアップにチェックを付けてください。この順序 (作成元のソングフォルダーの順) で、それぞれ次の空きスロットに復元されます。名前やタイトルをダブルクリックすると変更できます。</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(空きなし)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The song name cannot be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>ソング名は空にできません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The song name is longer than %1 characters.</source>
         <extracomment>%1 is 8.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソング名が%1文字を超えています。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
         <extracomment>%1 is the most characters of a title (a number).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>タイトルが%1文字を超えています。Corvaneが保持できるタイトルの長さを超えています。</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No backup is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップにチェックが付いていません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>unknown</source>
         <extracomment>The card&apos;s free space when it cannot be told; fills %3 of &quot;%1 songs to restore, %2 needed, %3 free on the card.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 song to restore, %2 needed, %3 free on the card.</source>
         <extracomment>%1 is 1, %2 the size needed (&quot;12 MB&quot;), %3 the card&apos;s free space (&quot;950 MB&quot; or &quot;unknown&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>復元するソング: %1曲、必要な容量: %2、カードの空き: %3。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 songs to restore, %2 needed, %3 free on the card.</source>
         <extracomment>%1 is the number of backups checked (2 or more), %2 the size needed (&quot;12 MB&quot;), %3 the card&apos;s free space (&quot;950 MB&quot; or &quot;unknown&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>復元するソング: %1曲、必要な容量: %2、カードの空き: %3。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> %1 damaged: restored as it holds it now.</source>
         <extracomment>Added after the count of songs to restore. %1 is 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> うち%1曲は破損: 現在の内容のまま復元されます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> %1 damaged: restored as they hold them now.</source>
         <extracomment>Added after the count of songs to restore. %1 is the number of damaged backups checked (2 or more).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> うち%1曲は破損: それぞれ現在の内容のまま復元されます。</translation>
     </message>
 </context>
 <context>
@@ -2280,103 +2343,108 @@ File %2 of %3, %4 of %5%6</source>
 
 Backup %3 of %4, %5 of %6</source>
         <extracomment>%1 is the backup&apos;s folder name, %2 the file being read; %3 and %4: the backup&apos;s number and the backups&apos; count; %5 and %6: the bytes read and in all (&quot;12 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を検証中
+%2
+
+バックアップ %3/%4、%5/%6</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>
 The check was cancelled before every backup was checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+すべてのバックアップを検証する前に、検証が中止されました。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>
 A damaged backup no longer holds the bytes it was made from; back the song up again if it is still on the card. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+破損したバックアップは、作成時のバイト内容を保持していません。ソングがまだカードにある場合は、もう一度バックアップしてください。何も変更されていません。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Intact</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Damaged</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>破損</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Without manifest (cannot be checked)</source>
         <extracomment>A backup&apos;s result in the Result column: the backup has no list of its files and checksums.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>マニフェストなし (検証不可)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Not found</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>見つかりません</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Empty (holds no song)</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空 (ソングなし)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not be checked</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>検証不可</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Verifying...</source>
         <extracomment>The caption of the progress window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>検証中...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading the backups&apos; manifests...</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップのマニフェストを読み込み中...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル中...</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>There is not enough memory to check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>検証するためのメモリが不足しています。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Verify Library</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを検証</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Backup / File</source>
         <extracomment>Column headings of the library check&apos;s results.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ/ファイル</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>and %1 more damaged files</source>
         <extracomment>The last line of a backup&apos;s damaged files when not all are listed. %1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ほか%1個の破損したファイル</translation>
     </message>
 </context>
 <context>
@@ -2385,19 +2453,19 @@ A damaged backup no longer holds the bytes it was made from; back the song up ag
         <location filename="../../common/TextHelpers.cpp" line="+137"/>
         <source> %1 Song     Total Size: %2</source>
         <extracomment>The status line under a list of songs; %1 is 1, %2 a size with its unit (&quot;12 MB&quot;). Keep the blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> %1曲     合計サイズ: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> %1 Songs     Total Size: %2</source>
         <extracomment>The status line under a list of songs; %1 is a number of songs other than 1, %2 a size with its unit (&quot;12 MB&quot;). Keep the blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> %1曲     合計サイズ: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>%1 at %2</source>
         <extracomment>When the program was built: %1 is the date (&quot;Oct 6 2011&quot;), %2 the time (&quot;9:49 PM&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -164,6 +164,7 @@ private slots:
     void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
     void failedCopy();
+    void systemReasonsInJsonStayEnglish();
     void interruptCancels();
     void terminatedTransferKeepsNothing_data();
     void terminatedTransferKeepsNothing();
@@ -628,6 +629,37 @@ void TestCli::failedCopy()
     QVERIFY2(text.err.contains("Input/output error") && text.err.contains("Nothing was kept in the library."),
              text.err.constData());
     QCOMPARE(snapshot(world.library), libraryBefore);
+}
+
+void TestCli::systemReasonsInJsonStayEnglish()
+{
+    // Under a German locale the system's reasons are German in the text
+    // output and English in --json, which programs read.
+    World world;
+    const QString locales = world.dir.filePath(QStringLiteral("locales"));
+    QVERIFY(QDir().mkpath(locales));
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                                                  QStringLiteral("UTF-8"), locales + QStringLiteral("/de_DE.UTF-8")});
+    QVERIFY(localedef.waitForFinished(120'000));
+    QVERIFY2(localedef.exitCode() == 0, localedef.readAllStandardError().constData());
+    QProcessEnvironment german = world.shimmed(QStringLiteral("eio:write:copy/BR/SUB/TAKE0002.BR0"));
+    german.insert(QStringLiteral("LOCPATH"), locales);
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    german.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    const QStringList arguments = world.withLibrary(
+        {QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("Lost")});
+
+    const Result text = world.run(arguments, german);
+    QCOMPARE(text.exitCode, 1);
+    QVERIFY2(text.err.contains("Eingabe-/Ausgabefehler"), text.err.constData());
+
+    const Result json = world.run(arguments + QStringList{QStringLiteral("--json")}, german);
+    QCOMPARE(json.exitCode, 1);
+    const QJsonObject transfer = json.json().value(QStringLiteral("transfers")).toArray().first().toObject();
+    QCOMPARE(transfer[QStringLiteral("reason")].toString(), QStringLiteral("Input/output error"));
+    QVERIFY2(transfer[QStringLiteral("text")].toString().contains(QStringLiteral("Input/output error")),
+             qPrintable(transfer[QStringLiteral("text")].toString()));
 }
 
 void TestCli::interruptCancels()

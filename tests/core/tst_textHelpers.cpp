@@ -117,6 +117,31 @@ private slots:
         QCOMPARE(small, QStringLiteral("0,51 MB"));
     }
 
+    void buildTimeFollowsLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("expected");
+        // English keeps the compiler's date as it is, blanks and all.
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("Oct  6 2011 at 9:49 PM");
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QStringLiteral("Oct  6 2011 at 9:49 PM");
+        QTest::newRow("C") << QLocale::c() << QStringLiteral("Oct  6 2011 at 9:49 PM");
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("06.10.11 at 21:49");
+        QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << QStringLiteral("2011/10/06 at 21:49");
+    }
+    void buildTimeFollowsLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, expected);
+        const QLocale saved;
+        QLocale::setDefault(locale);
+        const QString shown = BuildTimeText("Oct  6 2011", "21:49:21");
+        const QString morning = BuildTimeText("Jan 12 2026", "09:05:00");
+        QLocale::setDefault(saved);
+        QCOMPARE(shown, expected);
+        if (locale.language() == QLocale::English)
+            QCOMPARE(morning, QStringLiteral("Jan 12 2026 at 9:05 AM"));
+    }
+
     void isBlank_data()
     {
         QTest::addColumn<QString>("text");

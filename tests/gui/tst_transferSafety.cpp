@@ -599,7 +599,7 @@ void TestTransferSafety::damagedBackupIsRestoredOnlyWhenAsked()
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     world.waitForScans();
     QCOMPARE(world.messages.takeTexts(),
-             QStringList{UnreadableFolderNameText(QStringLiteral("song backup folder"),
+             QStringList{UnreadableFolderNameText(SongFolderKind::SongBackup,
                                                   QFile::decodeName(QByteArray("Caf\xe9 take")))});
     QCOMPARE(TestSupport::snapshot(world.cardRoot()), cardBefore);
 
