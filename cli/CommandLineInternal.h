@@ -151,7 +151,8 @@ private:
                                      QCoreApplication::translate("CommandLine", "restore: the backups in the order of the song folders they were "
                                                     "made of, then by date, instead of the order given.")};
     QCommandLineOption m_names{QStringLiteral("names"),
-                               QStringLiteral("cards, songs, backups: only the labels, song folders or backup names, "
+                               //: NUL is the zero byte that ends each name, as shell completion reads them.
+                               QCoreApplication::translate("CommandLine", "cards, songs, backups: only the labels, song folders or backup names, "
                                               "each ended by a NUL byte; changes nothing (for shell completion).")};
     bool m_asJson = false;
 };

@@ -480,7 +480,7 @@ Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf
         <translation>--%1 passt nicht zu %2.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+55"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Unbekannter Befehl „%1“; siehe corvane-cli --help.</translation>
@@ -530,7 +530,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Die Ausgabe konnte nicht geschrieben werden: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+119"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Maschinenlesbares JSON auf stdout ausgeben.</translation>
     </message>
@@ -585,6 +585,12 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <location line="+4"/>
         <source>restore: the backups in the order of the song folders they were made of, then by date, instead of the order given.</source>
         <translation>restore: die Sicherungen in der Reihenfolge der Songordner, aus denen sie stammen, dann nach Datum, statt in der angegebenen Reihenfolge.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cards, songs, backups: only the labels, song folders or backup names, each ended by a NUL byte; changes nothing (for shell completion).</source>
+        <extracomment>NUL is the zero byte that ends each name, as shell completion reads them.</extracomment>
+        <translation>cards, songs, backups: nur die Bezeichnungen, Songordner oder Sicherungsnamen, jeweils mit einem NUL-Byte abgeschlossen; ändert nichts (für die Shell-Vervollständigung).</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-87"/>

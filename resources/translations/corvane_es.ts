@@ -480,7 +480,7 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
         <translation>--%1 no se usa con %2.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+55"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Comando desconocido &quot;%1&quot;; consulte corvane-cli --help.</translation>
@@ -530,7 +530,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>No se pudo escribir la salida: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+119"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Escribe JSON legible por máquina en stdout.</translation>
     </message>
@@ -585,6 +585,12 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <location line="+4"/>
         <source>restore: the backups in the order of the song folders they were made of, then by date, instead of the order given.</source>
         <translation>restore: los respaldos en el orden de las carpetas de canción de las que se hicieron y luego por fecha, en lugar del orden indicado.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cards, songs, backups: only the labels, song folders or backup names, each ended by a NUL byte; changes nothing (for shell completion).</source>
+        <extracomment>NUL is the zero byte that ends each name, as shell completion reads them.</extracomment>
+        <translation>cards, songs, backups: solo las etiquetas, las carpetas de canciones o los nombres de los respaldos, cada uno terminado en un byte NUL; no cambia nada (para el autocompletado del shell).</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-87"/>

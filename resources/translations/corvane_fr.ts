@@ -480,7 +480,7 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
         <translation>--%1 ne s&apos;emploie pas avec %2.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+55"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir corvane-cli --help.</translation>
@@ -530,7 +530,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+119"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Écrit la sortie en JSON, lisible par un programme, sur stdout.</translation>
     </message>
@@ -585,6 +585,12 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <location line="+4"/>
         <source>restore: the backups in the order of the song folders they were made of, then by date, instead of the order given.</source>
         <translation>restore&#xa0;: les sauvegardes dans l&apos;ordre des dossiers de morceaux dont elles proviennent, puis par date, au lieu de l&apos;ordre indiqué.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cards, songs, backups: only the labels, song folders or backup names, each ended by a NUL byte; changes nothing (for shell completion).</source>
+        <extracomment>NUL is the zero byte that ends each name, as shell completion reads them.</extracomment>
+        <translation>cards, songs, backups&#xa0;: uniquement les noms de volume, les dossiers de morceaux ou les noms des sauvegardes, chacun terminé par un octet NUL&#xa0;; ne modifie rien (pour la complétion du shell).</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-87"/>

@@ -480,7 +480,7 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
         <translation>--%1 は %2 と一緒に使えません。</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+55"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>不明なコマンド「%1」です。corvane-cli --help を参照してください。</translation>
@@ -530,7 +530,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>出力を書き込めませんでした: %1。</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+119"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>機械で読み取れるJSONを標準出力に出力します。</translation>
     </message>
@@ -585,6 +585,12 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <location line="+4"/>
         <source>restore: the backups in the order of the song folders they were made of, then by date, instead of the order given.</source>
         <translation>restore: 指定した順ではなく、作成元のソングフォルダーの順、次に日時の順にバックアップを復元します。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cards, songs, backups: only the labels, song folders or backup names, each ended by a NUL byte; changes nothing (for shell completion).</source>
+        <extracomment>NUL is the zero byte that ends each name, as shell completion reads them.</extracomment>
+        <translation>cards, songs, backups: ラベル、ソングフォルダー、バックアップ名だけを、それぞれNULバイトで終えて表示します。何も変更しません(シェル補完用)。</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-87"/>
