@@ -5,11 +5,13 @@
 #include "library/SongBackups.h"
 #include "platform/FileCopy.h"
 #include "platform/FolderListing.h"
+#include "platform/ReadAhead.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -56,6 +58,20 @@ struct Planned {
     BackupManifest manifest;
     bool found = true;
 };
+
+// A backup's files as found on disk, matched with its manifest's entries.
+struct Inventory {
+    bool made = false;
+    std::vector<std::optional<FoundEntry>> entries;  // what the backup holds for each entry, by index
+    QStringList unexpected;  // in the backup but in no entry, sorted
+};
+
+// A file whose name, kind and size match its entry is read and compared; any
+// other is damaged without a read.
+bool willRead(const ManifestFile &file, const FoundEntry *entry)
+{
+    return entry && entry->isLink == file.isLink && entry->size == file.size && !file.isLink;
+}
 
 QString sizeText(qint64 actual, qint64 expected)
 {
@@ -201,7 +217,9 @@ public:
 
     VerificationSummary run()
     {
-        for (const Planned &backup : m_planned) {
+        m_inventories.resize(m_planned.size());
+        for (size_t index = 0; index < m_planned.size(); ++index) {
+            const Planned &backup = m_planned[index];
             if (cancelRequested()) {
                 m_summary.cancelled = true;
                 break;
@@ -211,10 +229,15 @@ public:
             m_state.backupName = backup.name;
             m_state.currentFile.clear();
             report(true);
-            if (!check(backup, verdict)) {
+            // The next backup's files join the read-ahead's queue before
+            // this one's last file is read, so that the medium never idles
+            // between two backups.
+            if (!takeInventory(index) || (index + 1 < m_planned.size() && !takeInventory(index + 1))
+                || !check(backup, m_inventories[index], verdict)) {
                 m_summary.cancelled = true;
                 break;
             }
+            m_inventories[index] = Inventory();
             tally(std::move(verdict));
             ++m_state.backupsDone;
         }
@@ -251,8 +274,50 @@ private:
         m_progress(m_state);
     }
 
+    // Lists what a backup that can be checked holds and matches it with its
+    // manifest; the files to be read are queued for reading ahead. False
+    // when cancelled half-way.
+    bool takeInventory(size_t index)
+    {
+        const Planned &backup = m_planned[index];
+        Inventory &inventory = m_inventories[index];
+        if (inventory.made || !backup.found || !backup.folder.isValid() || backup.status != ManifestStatus::Read)
+            return true;
+        inventory.made = true;
+        QHash<QString, FoundEntry> found;
+        const FolderListing &folder = backup.folder;
+        if (const FolderEntry *br = folder.findFolder(QLatin1String(BackupSongFolder)))
+            listTree(FolderListing(folder, *br, FolderListing::Times::Skip), QString(), found);
+        // Names as the backup's file system spells them; FAT or NTFS may
+        // have changed their case.
+        QHash<QString, QString> byLowerCase;
+        for (auto it = found.cbegin(); it != found.cend(); ++it)
+            byLowerCase.insert(it.key().toLower(), it.key());
+
+        inventory.entries.reserve(backup.manifest.files.size());
+        for (const ManifestFile &file : backup.manifest.files) {
+            if (cancelRequested())
+                return false;
+            QString key = file.path;
+            if (!found.contains(key))
+                key = byLowerCase.value(file.path.toLower());
+            const auto entry = key.isEmpty() ? found.cend() : found.constFind(key);
+            if (entry == found.cend()) {
+                inventory.entries.emplace_back();
+                continue;
+            }
+            inventory.entries.emplace_back(*entry);
+            if (willRead(file, &*entry))
+                m_ahead.add(entry->nativePath, file.size);
+            found.remove(key);
+        }
+        inventory.unexpected = found.keys();
+        std::sort(inventory.unexpected.begin(), inventory.unexpected.end());
+        return true;
+    }
+
     // Fills the verdict of one backup; false when cancelled half-way.
-    bool check(const Planned &backup, BackupVerdict &verdict)
+    bool check(const Planned &backup, const Inventory &inventory, BackupVerdict &verdict)
     {
         if (!backup.found) {
             verdict.status = BackupVerdict::Status::NotFound;
@@ -274,30 +339,14 @@ private:
                                                     .arg(backup.manifestError.left(1).toLower() + backup.manifestError.mid(1))});
             return true;
         }
-        QHash<QString, FoundEntry> found;
-        const FolderListing &folder = backup.folder;
-        if (const FolderEntry *br = folder.findFolder(QLatin1String(BackupSongFolder)))
-            listTree(FolderListing(folder, *br, FolderListing::Times::Skip), QString(), found);
-        // Names as the backup's file system spells them; FAT or NTFS may
-        // have changed their case.
-        QHash<QString, QString> byLowerCase;
-        for (auto it = found.cbegin(); it != found.cend(); ++it)
-            byLowerCase.insert(it.key().toLower(), it.key());
-
-        for (const ManifestFile &file : backup.manifest.files) {
+        for (size_t i = 0; i < backup.manifest.files.size(); ++i) {
             if (cancelRequested())
                 return false;
-            QString key = file.path;
-            if (!found.contains(key))
-                key = byLowerCase.value(file.path.toLower());
-            const auto entry = key.isEmpty() ? found.cend() : found.constFind(key);
-            if (!checkFile(file, entry == found.cend() ? nullptr : &*entry, verdict))
+            const std::optional<FoundEntry> &entry = inventory.entries[i];
+            if (!checkFile(backup.manifest.files[i], entry ? &*entry : nullptr, verdict))
                 return false;
-            found.remove(key);
         }
-        QStringList unexpected = found.keys();
-        std::sort(unexpected.begin(), unexpected.end());
-        for (const QString &path : unexpected)
+        for (const QString &path : inventory.unexpected)
             verdict.damage.push_back(FileDamage{songPath(path), FileDamage::Kind::Unexpected,
                                                 QCoreApplication::translate("BackupVerification", "It is in the backup but not in its manifest.")});
         // Nothing recorded and nothing there: no song to restore.
@@ -318,7 +367,7 @@ private:
         // A file about to be read is reported as it starts; one found
         // missing or of another size costs no read, and however many a
         // manifest lists, they are reported only by time.
-        const bool read = entry && entry->isLink == file.isLink && entry->size == file.size && !file.isLink;
+        const bool read = willRead(file, entry);
         report(read);
         if (!entry) {
             verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Missing, QCoreApplication::translate("BackupVerification", "It is not in the backup.")});
@@ -332,6 +381,7 @@ private:
             ++verdict.filesChecked;
         } else {
             FileCopy::Failure failure;
+            m_ahead.start(entry->nativePath);
             const auto beforeBlock = [&](qint64 bytesRead) {
                 if (cancelRequested())
                     return false;
@@ -339,7 +389,7 @@ private:
                 report(false);
                 return true;
             };
-            switch (m_reader.verify(entry->nativePath, file.size, file.xxh3, beforeBlock, failure)) {
+            switch (m_reader.verify(entry->nativePath, file.size, file.xxh3, beforeBlock, failure, &m_ahead)) {
             case FileCopy::FileCopier::Result::Done:
                 ++verdict.filesChecked;
                 verdict.bytesChecked += file.size;
@@ -393,7 +443,9 @@ private:
     VerificationProgress m_state;
     VerificationSummary m_summary;
     QElapsedTimer m_sinceProgress;
+    std::vector<Inventory> m_inventories;  // by index of m_planned; released once checked
     FileCopy::FileCopier m_reader;
+    FileCopy::ReadAhead m_ahead{FileCopy::ReadAhead::Source::Medium};
 };
 
 }  // namespace

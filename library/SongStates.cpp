@@ -5,6 +5,7 @@
 #include "library/BackupManifest.h"
 #include "library/SongBackups.h"
 #include "platform/FolderListing.h"
+#include "platform/ReadAhead.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -239,12 +240,23 @@ bool sameTimes(const Tree &song, const Tree &backup)
 // reason when a file cannot be read.
 bool readChecksums(const QString &root, Tree &tree, QString *problem)
 {
+    // The medium reads the next files while the one before is hashed.
+    FileCopy::ReadAhead ahead(FileCopy::ReadAhead::Source::Cache);
+    for (const TreeFile &file : tree.files) {
+        if (!file.hasChecksum && !file.isLink)
+            ahead.add(FileCopy::toNative(root + file.path), file.size);
+    }
+    const auto readOn = [&](qint64 bytesRead) {
+        ahead.progress(bytesRead);
+        return false;
+    };
     for (TreeFile &file : tree.files) {
         if (file.hasChecksum || file.isLink)
             continue;
         qint64 size = 0;
         QString error;
-        if (!FileChecksum(root + file.path, file.xxh3, size, &error)) {
+        ahead.start(FileCopy::toNative(root + file.path));
+        if (!FileChecksum(root + file.path, file.xxh3, size, &error, readOn)) {
             if (problem)
                 //: %1 is a file's path, %2 the system's reason.
                 *problem = QCoreApplication::translate("SongStates", "Could not read \"%1\": %2.").arg(root + file.path, error);

@@ -3,6 +3,7 @@
 // kernel (splice), elsewhere through the buffer; the read-back drops the
 // copy's cached pages first.
 #include "platform/FileCopy_posix.h"
+#include "platform/ReadAhead.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -41,21 +42,6 @@ void startWriteBack(int fd, qint64 offset, qint64 length)
     Q_UNUSED(fd);
     Q_UNUSED(offset);
     Q_UNUSED(length);
-#endif
-}
-
-Failure waitUntilWrittenOut(int fd, const NativePath &path)
-{
-#ifdef Q_OS_LINUX
-    if (::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0)
-        return {};
-    // A file system without it writes its pages out otherwise (a flush of
-    // the whole copy has run or runs before the copy is done).
-    if (errno == EINVAL || errno == ENOSYS || errno == ESPIPE || errno == EOPNOTSUPP)
-        return {};
-    return failure(path, errno);
-#else
-    return ::fsync(fd) == 0 ? Failure{} : failure(path, errno);
 #endif
 }
 
@@ -226,6 +212,21 @@ Failure sourceChanged(int in, const NativePath &source, const struct stat &befor
 
 }  // namespace
 
+Failure waitUntilWrittenOut(int fd, const NativePath &path)
+{
+#ifdef Q_OS_LINUX
+    if (::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0)
+        return {};
+    // A file system without it writes its pages out otherwise (a flush of
+    // the whole copy has run or runs before the copy is done).
+    if (errno == EINVAL || errno == ENOSYS || errno == ESPIPE || errno == EOPNOTSUPP)
+        return {};
+    return failure(path, errno);
+#else
+    return ::fsync(fd) == 0 ? Failure{} : failure(path, errno);
+#endif
+}
+
 FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &destination,
                                     qint64 expectedSize,
                                     const std::function<bool(qint64)> &beforeBlock, Failure &result,
@@ -308,15 +309,19 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
 }
 
 FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSize, quint64 expectedChecksum,
-                                      const std::function<bool(qint64)> &beforeBlock, Failure &result)
+                                      const std::function<bool(qint64)> &beforeBlock, Failure &result,
+                                      ReadAhead *ahead)
 {
-    FileHandle file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) {
+    // A file the read-ahead prepared stays its to close.
+    const int prepared = ahead ? ahead->preparedDescriptor() : -1;
+    FileHandle own(prepared >= 0 ? -1 : ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const int fd = prepared >= 0 ? prepared : own.get();
+    if (fd < 0) {
         result = failure(path, errno);
         return Result::Failed;
     }
     struct stat st;
-    if (::fstat(file.get(), &st) != 0) {
+    if (::fstat(fd, &st) != 0) {
         result = failure(path, errno);
         return Result::Failed;
     }
@@ -328,13 +333,15 @@ FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSiz
     // the next file is written): wait until every page of it has been
     // written out, which also reports a write that failed. Then its cached
     // pages are clean and can all be dropped: what is read next comes from
-    // the medium.
-    if (Failure unwritten = waitUntilWrittenOut(file.get(), path)) {
-        result = unwritten;
-        return Result::Failed;
+    // the medium. The read-ahead has done both for a file it prepared.
+    if (prepared < 0) {
+        if (Failure unwritten = waitUntilWrittenOut(fd, path)) {
+            result = unwritten;
+            return Result::Failed;
+        }
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     }
-    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
-    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 
     Buffer &block = buffer();
     block.startHash();
@@ -342,9 +349,11 @@ FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSiz
     for (;;) {
         if (beforeBlock && !beforeBlock(read))
             return Result::Stopped;
+        if (ahead)
+            ahead->progress(read);
         ssize_t moved;
         do
-            moved = ::read(file.get(), block.bytes.get(), size_t(BlockSize));
+            moved = ::read(fd, block.bytes.get(), size_t(BlockSize));
         while (moved < 0 && errno == EINTR);
         if (moved < 0) {
             result = failure(path, errno);

@@ -115,8 +115,10 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
 
 // Without a way to drop cached pages here, the read-back may come from memory.
 FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSize, quint64 expectedChecksum,
-                                      const std::function<bool(qint64)> &beforeBlock, Failure &result)
+                                      const std::function<bool(qint64)> &beforeBlock, Failure &result,
+                                      ReadAhead *ahead)
 {
+    Q_UNUSED(ahead);
     const QFileInfo info(path);
     if (info.isSymLink() || (info.exists() && !info.isFile())) {
         result = notRegular(path);

@@ -31,6 +31,8 @@ NativePath join(const NativePath &folder, const NativePath &name);
 
 enum class EntryKind { Folder, File, SymLink, Other };
 
+class ReadAhead;
+
 struct Entry {
     NativePath name;
     EntryKind kind = EntryKind::Other;
@@ -93,9 +95,12 @@ public:
 
     // Reads a flushed copy back from its medium (its cached pages dropped
     // first, so that the medium is read and not memory) and fails unless it
-    // holds `expectedSize` bytes with the checksum that copy() gave.
+    // holds `expectedSize` bytes with the checksum that copy() gave. With
+    // `ahead` (Source::Medium, started on `path`), the file it prepared is
+    // read, its pages already dropped and being read in ahead.
     Result verify(const NativePath &path, qint64 expectedSize, quint64 expectedChecksum,
-                  const std::function<bool(qint64 bytesRead)> &beforeBlock, Failure &failure);
+                  const std::function<bool(qint64 bytesRead)> &beforeBlock, Failure &failure,
+                  ReadAhead *ahead = nullptr);
 
     // Text of a verify() failure whose bytes differ.
     static QString mismatchText();

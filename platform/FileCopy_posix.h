@@ -16,6 +16,10 @@ Failure failure(const NativePath &path, int error);
 Failure failure(const NativePath &path, const QString &text);
 EntryKind kindOf(mode_t mode);
 int closeKeepingErrno(int fd);
+// Waits until every page of the open file has been written out to its
+// medium, and reports a write that failed on the way; then its cached pages
+// are clean and can be dropped.
+Failure waitUntilWrittenOut(int fd, const NativePath &path);
 
 // Closes a descriptor on every way out of a copy.
 class FileHandle

@@ -30,8 +30,10 @@ CORVANE_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-svg-d
     exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3
     xvfb xauth openbox x11-utils xdotool
     dpkg-dev desktop-file-utils appstream lintian bash-completion)
-# scripts/bench only: GNU time for the peak memory, rsync as a reference copy.
-CORVANE_BENCH_PACKAGES=(time rsync)
+# scripts/bench only: GNU time for the peak memory, rsync as a reference copy,
+# xxhash's xxhsum as a reference check; e2fsprogs for the slow card's file
+# system.
+CORVANE_BENCH_PACKAGES=(time rsync xxhash e2fsprogs)
 CORVANE_SOURCE_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # corvane_configure BUILD_DIR [CMAKE ARGS...]: configures a build folder,

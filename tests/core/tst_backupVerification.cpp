@@ -56,6 +56,9 @@ private slots:
     void nameNotValidTextIsChecked();
     void emptyBackupIsNotIntact();
     void hugeManifestReportsSparingly();
+    void damageInManyBackups();
+    void readFaultsAreNamed_data();
+    void readFaultsAreNamed();
 };
 
 void TestBackupVerification::intact()
@@ -274,6 +277,83 @@ void TestBackupVerification::hugeManifestReportsSparingly()
     QCOMPARE(summary.backups.size(), size_t(1));
     QCOMPARE(summary.backups[0].damage.size(), size_t(85'000));
     QCOMPARE(summary.backups[0].damage[0].kind, FileDamage::Kind::Missing);
+}
+
+void TestBackupVerification::damageInManyBackups()
+{
+    // The files of the backups after the one being checked are read in
+    // ahead; each backup still gets its own verdict, and a file skipped
+    // (missing, another size) leaves the files after it checked.
+    World world;
+    const QStringList names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                            QStringLiteral("E")};
+    for (const QString &name : names)
+        QVERIFY(world.backUp(name));
+    const QString library = world.library + u'/';
+    QByteArray bytes = TestSupport::readFile(library + QStringLiteral("B/BR/TAKE0001.BR0"));
+    bytes[299'999] = char(bytes[299'999] ^ 1);
+    QVERIFY(TestSupport::writeFile(library + QStringLiteral("B/BR/TAKE0001.BR0"), bytes));
+    QVERIFY(QFile::remove(library + QStringLiteral("C/BR/TAKE0001.BR0")));
+    QVERIFY(QFile::resize(library + QStringLiteral("D/BR/TAKE0001.BR0"), 300'001));
+    bytes = TestSupport::readFile(library + QStringLiteral("D/BR/SUB/TAKE0002.BR0"));
+    bytes[0] = char(bytes[0] ^ 1);
+    QVERIFY(TestSupport::writeFile(library + QStringLiteral("D/BR/SUB/TAKE0002.BR0"), bytes));
+
+    const VerificationSummary summary = VerifyBackups(world.library);
+    QCOMPARE(summary.backups.size(), size_t(5));
+    QStringList found;
+    for (const BackupVerdict &verdict : summary.backups) {
+        found << verdict.backupName + u' ' + VerdictText(verdict.status);
+        for (const FileDamage &damage : verdict.damage)
+            found << verdict.backupName + u'/' + damage.path + u' ' + DamageKindText(damage.kind);
+    }
+    QCOMPARE(found, (QStringList{QStringLiteral("A intact"), QStringLiteral("B damaged"),
+                                 QStringLiteral("B/BR/TAKE0001.BR0 content"), QStringLiteral("C damaged"),
+                                 QStringLiteral("C/BR/TAKE0001.BR0 missing"), QStringLiteral("D damaged"),
+                                 QStringLiteral("D/BR/SUB/TAKE0002.BR0 content"), QStringLiteral("D/BR/TAKE0001.BR0 size"),
+                                 QStringLiteral("E intact")}));
+    QCOMPARE(summary.backups[2].filesChecked, 3u);
+    QCOMPARE(summary.backups[4].bytesChecked, qint64(350'481));
+}
+
+void TestBackupVerification::readFaultsAreNamed_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("path");
+    // "Sound" is checked second: its files are opened and read in while
+    // "Night" is checked.
+    QTest::newRow("open fails") << "every-eio:open:/Sound/BR/SUB/TAKE0002.BR0" << "BR/SUB/TAKE0002.BR0";
+    QTest::newRow("first read fails") << "eio:read:/Sound/BR/TAKE0001.BR0" << "BR/TAKE0001.BR0";
+    QTest::newRow("read at the end fails") << "eio:read:/Sound/BR/TAKE0001.BR0:300000" << "BR/TAKE0001.BR0";
+    QTest::newRow("a read in the backup checked first fails") << "eio:read:/Night/BR/songinf2.br0" << "BR/songinf2.br0";
+}
+
+void TestBackupVerification::readFaultsAreNamed()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, path);
+    const TestSupport::FaultShim shim = TestSupport::faultShim();
+    if (!shim.loaded())
+        QSKIP("the fault shim is not preloaded (run through CTest)");
+    World world;
+    QVERIFY(world.backUp(QStringLiteral("Night")));
+    QVERIFY(world.backUp(QStringLiteral("Sound")));
+    const int hitsBefore = shim.hits();
+    QCOMPARE(shim.arm(fault.toUtf8().constData()), 0);
+    const VerificationSummary summary = VerifyBackups(world.library);
+    shim.arm(nullptr);
+    QVERIFY(shim.hits() > hitsBefore);
+
+    QCOMPARE(summary.backups.size(), size_t(2));
+    const BackupVerdict &damaged = summary.backups[fault.contains(QLatin1String("/Night/")) ? 0 : 1];
+    const BackupVerdict &intact = summary.backups[fault.contains(QLatin1String("/Night/")) ? 1 : 0];
+    QCOMPARE(intact.status, BackupVerdict::Status::Intact);
+    QCOMPARE(damaged.status, BackupVerdict::Status::Damaged);
+    QCOMPARE(damaged.damage.size(), size_t(1));
+    QCOMPARE(damaged.damage[0].path, path);
+    QCOMPARE(damaged.damage[0].kind, FileDamage::Kind::Unreadable);
+    QCOMPARE(damaged.damage[0].detail, QStringLiteral("Input/output error."));
+    QCOMPARE(damaged.filesChecked, 3u);
 }
 
 QTEST_MAIN(TestBackupVerification)
