@@ -76,7 +76,7 @@
 <context>
     <name>BackupVerification</name>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+63"/>
+        <location filename="../../library/BackupVerification.cpp" line="+79"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Contiene %1 bytes; el respaldo se hizo con %2.</translation>
@@ -223,7 +223,7 @@ The check was cancelled before every backup was checked.</source>
 La comprobación se canceló antes de comprobar todos los respaldos.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+152"/>
         <source>Its folder cannot be read.</source>
         <translation>No se puede leer su carpeta.</translation>
     </message>
@@ -234,7 +234,7 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
         <translation>No se puede leer el manifiesto: %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+13"/>
         <source>It is in the backup but not in its manifest.</source>
         <translation>Está en el respaldo pero no en su manifiesto.</translation>
     </message>
@@ -254,7 +254,7 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
         <translation>Ahora es un enlace.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Its bytes differ from those backed up.</source>
         <translation>Sus bytes difieren de los respaldados.</translation>
     </message>
@@ -1104,7 +1104,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+250"/>
+        <location filename="../../library/SongStates.cpp" line="+262"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>No se pudo leer &quot;%1&quot;: %2.</translation>

@@ -76,7 +76,7 @@
 <context>
     <name>BackupVerification</name>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+63"/>
+        <location filename="../../library/BackupVerification.cpp" line="+79"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Il contient %1 octets&#xa0;; lors de la sauvegarde, il en contenait %2.</translation>
@@ -223,7 +223,7 @@ The check was cancelled before every backup was checked.</source>
 La vérification a été annulée avant que toutes les sauvegardes soient vérifiées.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+152"/>
         <source>Its folder cannot be read.</source>
         <translation>Son dossier est illisible.</translation>
     </message>
@@ -234,7 +234,7 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
         <translation>Le manifeste est illisible&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+13"/>
         <source>It is in the backup but not in its manifest.</source>
         <translation>Il est dans la sauvegarde mais pas dans son manifeste.</translation>
     </message>
@@ -254,7 +254,7 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
         <translation>C&apos;est maintenant un lien.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Its bytes differ from those backed up.</source>
         <translation>Ses octets diffèrent de ceux qui ont été sauvegardés.</translation>
     </message>
@@ -1104,7 +1104,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+250"/>
+        <location filename="../../library/SongStates.cpp" line="+262"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
