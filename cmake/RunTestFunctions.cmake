@@ -19,6 +19,12 @@ endforeach()
 foreach(function IN LISTS excluded)
     message(STATUS "Left out in this build: ${function}")
 endforeach()
+# With no function named, a Qt Test program runs them all, so a program
+# whose every function is left out is not started.
+if(NOT run)
+    message(STATUS "Every function of ${PROGRAM} is left out in this build")
+    return()
+endif()
 execute_process(COMMAND ${PROGRAM} ${run} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${PROGRAM} failed")

@@ -324,7 +324,7 @@ void TestBackupVerification::readFaultsAreNamed_data()
     // "Night" is checked.
     QTest::newRow("open fails") << "every-eio:open:/Sound/BR/SUB/TAKE0002.BR0" << "BR/SUB/TAKE0002.BR0";
     QTest::newRow("first read fails") << "eio:read:/Sound/BR/TAKE0001.BR0" << "BR/TAKE0001.BR0";
-    QTest::newRow("read at the end fails") << "eio:read:/Sound/BR/TAKE0001.BR0:300000" << "BR/TAKE0001.BR0";
+    QTest::newRow("read at the end fails") << "every-eio:read:/Sound/BR/TAKE0001.BR0:300000" << "BR/TAKE0001.BR0";
     QTest::newRow("a read in the backup checked first fails") << "eio:read:/Night/BR/songinf2.br0" << "BR/songinf2.br0";
 }
 
