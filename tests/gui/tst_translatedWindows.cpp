@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -205,11 +206,13 @@ Seen lookAtEverything()
     // third file until it has been looked at and cancelled.
     form.FormCopyFiles->progressDelayMs = 0;
     QSemaphore held, release;
+    QString heldFile;  // written before `held` is released, read after
     form.FormCopyFiles->prepareCopier = [&](FolderCopier &copier) {
         copier.beforeBlock = [&, files = QStringList()](const QString &relative) mutable {
             if (!files.contains(relative))
                 files << relative;
             if (files.size() == 3 && held.available() == 0) {
+                heldFile = QFileInfo(relative).fileName();
                 held.release();
                 release.tryAcquire(1, 60'000);  // bounded: a failed test cannot hang
             }
@@ -225,7 +228,9 @@ Seen lookAtEverything()
         const auto letGo = qScopeGuard([&] { release.release(); });
         QTRY_VERIFY_WITH_TIMEOUT(held.available() == 1, 60'000);
         auto *progress = static_cast<QProgressDialog *>(dialog);
-        QTRY_VERIFY_WITH_TIMEOUT(progress->labelText().count(u'\n') >= 2, 60'000);
+        // The progress reaches the dialog through the event queue, so it may
+        // still show an earlier file when the copy is held.
+        QTRY_VERIFY_WITH_TIMEOUT(progress->labelText().count(u'\n') >= 2 && progress->labelText().contains(heldFile), 60'000);
         look(dialog, seen);
         // Held at its third file, the copy shows the same counts and sizes in every run.
         seen.texts.insert(QStringLiteral("CopyProgressDialog/QLabel"), progress->labelText());
