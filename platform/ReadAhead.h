@@ -4,6 +4,7 @@
 #include "platform/FileCopy.h"
 
 #include <deque>
+#include <memory>
 
 namespace FileCopy {
 
@@ -23,6 +24,11 @@ namespace FileCopy {
 // and not from memory; FileCopier::verify() takes the file so prepared
 // instead of dropping the pages itself. With Source::Cache what is cached
 // is used as it is.
+//
+// The kernel is asked for the pages on a thread of its own: asking
+// allocates them and queues their reads, work that took the reader a third
+// of its time when done in line. Opening and preparing a file stay with the
+// caller, so that a file is prepared before anything of it is asked for.
 //
 // Only a hint: the reader reads and checks every byte itself, and a file
 // that cannot be opened or prepared here is simply read without help.
@@ -52,10 +58,13 @@ public:
     // Source::Medium (its pages dropped), else -1. Stays owned by this
     // object; for FileCopier::verify().
     int preparedDescriptor() const;
-    // Descriptors held open, for tests of the window's bound.
+    // Descriptors held open for the files in the window, for tests of its
+    // bound. (A dropped file's descriptor is closed by the requests' thread
+    // once the requests made of it are done.)
     int openFiles() const;
 
 private:
+    struct Requests;
     struct File {
         NativePath path;
         qint64 size = 0;
@@ -67,6 +76,8 @@ private:
     void prepare(File &file);
     void pump();
     void dropFront();
+    void request(int fd, qint64 offset, qint64 length);
+    void close(int fd);
 
     const Source m_source;
     const qint64 m_windowBytes;
@@ -74,6 +85,7 @@ private:
     std::deque<File> m_files;  // the front is the file being read when m_reading
     bool m_reading = false;
     qint64 m_readPosition = 0;
+    std::unique_ptr<Requests> m_requests;  // started with the first request
 };
 
 }  // namespace FileCopy

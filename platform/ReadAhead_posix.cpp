@@ -6,9 +6,89 @@
 #include "platform/FileCopy_posix.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <fcntl.h>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace FileCopy {
+
+// The thread that makes the requests, in the order they were queued: a
+// file's descriptor is closed only after every request made of it.
+struct ReadAhead::Requests {
+    struct Request {
+        int fd = -1;
+        qint64 offset = 0;
+        qint64 length = 0;  // 0: close the descriptor
+    };
+
+    Requests()
+    {
+        try {
+            thread = std::thread([this] { run(); });
+        } catch (const std::system_error &) {
+            // No thread to be had: each request is made in line.
+        }
+    }
+
+    ~Requests()
+    {
+        if (thread.joinable()) {
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                stopping = true;
+            }
+            wake.notify_one();
+            thread.join();
+        }
+        // What is left to ask for is no longer wanted; the descriptors are.
+        for (const Request &request : queue) {
+            if (request.length == 0)
+                closeKeepingErrno(request.fd);
+        }
+    }
+
+    void push(const Request &request)
+    {
+        if (!thread.joinable())
+            return make(request);
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            queue.push_back(request);
+        }
+        wake.notify_one();
+    }
+
+    static void make(const Request &request)
+    {
+        if (request.length == 0)
+            closeKeepingErrno(request.fd);
+        else
+            ::posix_fadvise(request.fd, request.offset, request.length, POSIX_FADV_WILLNEED);
+    }
+
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (stopping)
+                return;
+            const Request request = queue.front();
+            queue.pop_front();
+            lock.unlock();
+            make(request);
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Request> queue;
+    bool stopping = false;
+    std::thread thread;
+};
 
 ReadAhead::ReadAhead(Source source, qint64 windowBytes, int windowFiles)
     : m_source(source), m_windowBytes(windowBytes), m_windowFiles(std::max(windowFiles, 1))
@@ -17,6 +97,7 @@ ReadAhead::ReadAhead(Source source, qint64 windowBytes, int windowFiles)
 
 ReadAhead::~ReadAhead()
 {
+    m_requests.reset();
     for (File &file : m_files) {
         if (file.fd >= 0)
             closeKeepingErrno(file.fd);
@@ -34,8 +115,24 @@ void ReadAhead::add(const NativePath &path, qint64 size)
 void ReadAhead::dropFront()
 {
     if (m_files.front().fd >= 0)
-        closeKeepingErrno(m_files.front().fd);
+        close(m_files.front().fd);
     m_files.pop_front();
+}
+
+void ReadAhead::request(int fd, qint64 offset, qint64 length)
+{
+    if (!m_requests)
+        m_requests = std::make_unique<Requests>();
+    m_requests->push(Requests::Request{fd, offset, length});
+}
+
+void ReadAhead::close(int fd)
+{
+    // Requests made of it may still wait on the requests' thread.
+    if (m_requests)
+        m_requests->push(Requests::Request{fd, 0, 0});
+    else
+        closeKeepingErrno(fd);
 }
 
 void ReadAhead::start(const NativePath &path)
@@ -120,7 +217,7 @@ void ReadAhead::pump()
         const qint64 start = std::max(file.requested, from);
         const qint64 length = std::min(file.size - start, m_windowBytes - ahead - (start - from));
         if (length > 0) {
-            ::posix_fadvise(file.fd, start, length, POSIX_FADV_WILLNEED);
+            request(file.fd, start, length);
             file.requested = start + length;
         }
         ahead += std::max<qint64>(file.requested - from, 0);

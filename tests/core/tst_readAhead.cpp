@@ -6,6 +6,7 @@
 #include "platform/ReadAhead.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,8 @@ private slots:
     void initTestCase() { TestSupport::initTestEnvironment(); }
     void staysWithinItsWindow_data();
     void staysWithinItsWindow();
+    void closesEveryDescriptor_data();
+    void closesEveryDescriptor();
     void preparesOnlyWhatWasQueued_data();
     void preparesOnlyWhatWasQueued();
     void verifiesThroughWhatItPrepared();
@@ -32,6 +35,11 @@ namespace {
 FileCopy::NativePath native(const QString &path)
 {
     return FileCopy::toNative(path);
+}
+
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
 }
 
 }  // namespace
@@ -76,6 +84,41 @@ void TestReadAhead::staysWithinItsWindow()
     // Reads ahead at all, and no further than its window.
     QCOMPARE(most, mostOpen);
     QCOMPARE(ahead.openFiles(), 1);
+}
+
+void TestReadAhead::closesEveryDescriptor_data()
+{
+    QTest::addColumn<int>("filesRead");
+    QTest::newRow("every file read") << 40;
+    QTest::newRow("stopped half-way") << 20;
+    QTest::newRow("stopped at the first") << 1;
+}
+
+void TestReadAhead::closesEveryDescriptor()
+{
+    // The descriptors of files read and of files still in the window are
+    // all closed, including those whose requests are still waiting when
+    // the check stops.
+    QFETCH(int, filesRead);
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 40; ++i) {
+        paths << dir.filePath(QStringLiteral("F%1").arg(i));
+        QVERIFY(TestSupport::writeFile(paths.last(), QByteArray(100'000, char('a' + i % 26))));
+    }
+    const int before = openDescriptors();
+    {
+        ReadAhead ahead(ReadAhead::Source::Medium, qint64(1) << 20, 8);
+        for (const QString &path : paths)
+            ahead.add(native(path), 100'000);
+        for (int i = 0; i < filesRead; ++i) {
+            ahead.start(native(paths.at(i)));
+            QVERIFY(ahead.preparedDescriptor() >= 0);
+            ahead.progress(50'000);
+        }
+        QVERIFY(openDescriptors() > before);
+    }
+    QCOMPARE(openDescriptors(), before);
 }
 
 void TestReadAhead::preparesOnlyWhatWasQueued_data()
