@@ -2,22 +2,18 @@
 #include "app/dialogs/BackupNewSongsForm.h"
 
 #include "app/SongStatesWorker.h"
+#include "app/widgets/BatchStartRow.h"
 #include "app/widgets/FormDialog.h"
 #include "transfer/SongTransfers.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QDir>
 #include <QLabel>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-const QColor ProblemBackground(255, 214, 214);
-const QColor ProblemText(150, 0, 0);
 
 // The refusals are written for a message box; a tooltip or a line of the
 // dialog needs no Windows line breaks.
@@ -91,34 +87,15 @@ TFormBackupNewSongs::TFormBackupNewSongs(QWidget *mainWindow)
             checkNames();
     });
 
-    LabelProblem = new QLabel(this);
-    LabelProblem->setObjectName(QStringLiteral("LabelProblem"));
-    LabelProblem->setWordWrap(true);
-    LabelProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const BatchStartRow startRow = MakeBatchStartRow(this, tr("Back Up"), tr("Cancel"), [this] { checkNames(); });
+    LabelProblem = startRow.problem;
+    ButtonStart = startRow.start;
+    ButtonCancel = startRow.cancel;
 
-    ButtonStart = new QPushButton(tr("Back Up"), this);
-    ButtonStart->setObjectName(QStringLiteral("ButtonStart"));
-    ButtonStart->setDefault(true);
-    ButtonCancel = new QPushButton(tr("Cancel"), this);
-    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    // Enter after typing a name must not throw the list away.
-    ButtonCancel->setAutoDefault(false);
-    connect(ButtonStart, &QPushButton::clicked, this, [this] {
-        // Enter in the list presses the default button whatever its state.
-        checkNames();
-        if (ButtonStart->isEnabled())
-            accept();
-    });
-    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(LabelProblem, 1);
-    buttons->addWidget(ButtonStart);
-    buttons->addWidget(ButtonCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(LabelIntro);
     layout->addWidget(SongList, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(startRow.layout);
 }
 
 void TFormBackupNewSongs::setRows(const QString &libraryDir, std::vector<NewSongsRow> rows)
@@ -211,28 +188,23 @@ void TFormBackupNewSongs::checkNames()
         QTableWidgetItem *item = SongList->item(row, ColBackupName);
         if (!item)
             continue;
-        const QString &problem = m_problems[size_t(row)];
-        item->setToolTip(problem);
-        item->setData(Qt::BackgroundRole, problem.isEmpty() ? QVariant() : QVariant(ProblemBackground));
-        item->setData(Qt::ForegroundRole, problem.isEmpty() ? QVariant() : QVariant(ProblemText));
+        MarkProblemCell(item, m_problems[size_t(row)]);
     }
+    QString text;
     if (firstProblem >= 0) {
         //: %1 is a card song folder ("SONG0003"), %2 what is wrong with its backup's name.
-        LabelProblem->setText(tr("%1: %2")
-                                  .arg(m_rows[size_t(firstProblem)].songFolder,
-                                       m_problems[size_t(firstProblem)].section(u'\n', 0, 0)));
+        text = tr("%1: %2").arg(m_rows[size_t(firstProblem)].songFolder,
+                                m_problems[size_t(firstProblem)].section(u'\n', 0, 0));
     } else if (checkedCount == 0) {
-        LabelProblem->setText(tr("No song is checked."));
+        text = tr("No song is checked.");
     } else if (checkedCount == 1) {
         //: %1 is 1.
-        LabelProblem->setText(tr("%1 song to back up.").arg(checkedCount));
+        text = tr("%1 song to back up.").arg(checkedCount);
     } else {
         //: %1 is the number of songs checked (2 or more).
-        LabelProblem->setText(tr("%1 songs to back up.").arg(checkedCount));
+        text = tr("%1 songs to back up.").arg(checkedCount);
     }
-    QPalette palette = LabelProblem->palette();
-    palette.setColor(QPalette::WindowText, firstProblem >= 0 ? ProblemText : QWidget::palette().color(QPalette::WindowText));
-    LabelProblem->setPalette(palette);
+    ShowBatchSummary(LabelProblem, text, firstProblem >= 0);
     ButtonStart->setEnabled(checkedCount > 0 && firstProblem < 0);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/RestoreSongsForm.h"
 
+#include "app/widgets/BatchStartRow.h"
 #include "app/widgets/FormDialog.h"
 #include "card/SongFolderFiles.h"
 #include "common/TextHelpers.h"
@@ -16,16 +17,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
-
-const QColor ProblemBackground(255, 214, 214);
-const QColor ProblemText(150, 0, 0);
 
 QString plainText(QString text)
 {
@@ -102,36 +99,19 @@ TFormRestoreSongs::TFormRestoreSongs(QWidget *mainWindow) : QDialog(mainWindow)
             checkRows();
     });
 
-    LabelProblem = new QLabel(this);
-    LabelProblem->setObjectName(QStringLiteral("LabelProblem"));
-    LabelProblem->setWordWrap(true);
-    LabelProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    ButtonStart = new QPushButton(tr("Restore"), this);
-    ButtonStart->setObjectName(QStringLiteral("ButtonStart"));
-    ButtonStart->setDefault(true);
-    ButtonCancel = new QPushButton(tr("Cancel"), this);
-    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    ButtonCancel->setAutoDefault(false);
-    connect(ButtonStart, &QPushButton::clicked, this, [this] {
-        checkRows();
-        if (ButtonStart->isEnabled())
-            accept();
-    });
-    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    const BatchStartRow startRow = MakeBatchStartRow(this, tr("Restore"), tr("Cancel"), [this] { checkRows(); });
+    LabelProblem = startRow.problem;
+    ButtonStart = startRow.start;
+    ButtonCancel = startRow.cancel;
 
     auto *choice = new QHBoxLayout;
     choice->addWidget(cardLabel);
     choice->addWidget(CardChoice, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(LabelProblem, 1);
-    buttons->addWidget(ButtonStart);
-    buttons->addWidget(ButtonCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choice);
     layout->addWidget(LabelIntro);
     layout->addWidget(BackupList, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(startRow.layout);
 }
 
 void TFormRestoreSongs::setRows(std::vector<RestoreRow> rows, const QString &songsDir, qint64 freeBytes,
@@ -288,9 +268,7 @@ void TFormRestoreSongs::checkRows()
             QTableWidgetItem *item = BackupList->item(row, column);
             if (!item)
                 continue;
-            item->setToolTip(problem);
-            item->setData(Qt::BackgroundRole, problem.isEmpty() ? QVariant() : QVariant(ProblemBackground));
-            item->setData(Qt::ForegroundRole, problem.isEmpty() ? QVariant() : QVariant(ProblemText));
+            MarkProblemCell(item, problem);
         }
     }
     QString text;
@@ -316,10 +294,7 @@ void TFormRestoreSongs::checkRows()
             text += tr(" %1 damaged: restored as they hold them now.").arg(damagedChecked);
         }
     }
-    LabelProblem->setText(text);
-    QPalette palette = LabelProblem->palette();
-    palette.setColor(QPalette::WindowText, firstProblem >= 0 ? ProblemText : QWidget::palette().color(QPalette::WindowText));
-    LabelProblem->setPalette(palette);
+    ShowBatchSummary(LabelProblem, text, firstProblem >= 0);
     ButtonStart->setEnabled(checkedCount > 0 && firstProblem < 0);
 }
 

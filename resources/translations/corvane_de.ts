@@ -1923,7 +1923,7 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+45"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+41"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Seit Sicherung geändert</translation>
@@ -1978,17 +1978,17 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Sicherungsordner</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>Back Up</source>
         <translation>Sichern</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+17"/>
         <source>Check the songs to back up into %1. Each backup goes into a folder of the name in the last column; double-click a name to change it.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
         <translation>Haken Sie die Songs an, die in %1 gesichert werden sollen. Jede Sicherung kommt in einen Ordner mit dem Namen aus der letzten Spalte; doppelklicken Sie auf einen Namen, um ihn zu ändern.</translation>
@@ -2004,13 +2004,13 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Ein anderer angehakter Song soll unter diesem Namen gesichert werden.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>%1: %2</source>
         <extracomment>%1 is a card song folder (&quot;SONG0003&quot;), %2 what is wrong with its backup&apos;s name.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No song is checked.</source>
         <translation>Kein Song angehakt.</translation>
     </message>
@@ -2193,7 +2193,7 @@ Datei %2 von %3, %4 von %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+63"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+60"/>
         <source>Restore Songs</source>
         <translation>Songs wiederherstellen</translation>
     </message>
@@ -2254,17 +2254,17 @@ Datei %2 von %3, %4 von %5%6</translation>
         <translation>Platz</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+31"/>
         <source>All backups</source>
         <extracomment>The last choice of the card list: the backups of every card.</extracomment>
         <translation>Alle Sicherungen</translation>
@@ -2299,7 +2299,7 @@ Datei %2 von %3, %4 von %5%6</translation>
         <translation>Der Titel ist länger als %1 Zeichen, mehr als Corvane von einem Titel speichert.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>%1: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 what is wrong with it.</extracomment>
         <translation>%1: %2</translation>

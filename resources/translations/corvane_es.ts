@@ -1923,7 +1923,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+45"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+41"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Cambiada tras el respaldo</translation>
@@ -1978,17 +1978,17 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>Nombre del respaldo</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>Back Up</source>
         <translation>Respaldar</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+17"/>
         <source>Check the songs to back up into %1. Each backup goes into a folder of the name in the last column; double-click a name to change it.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
         <translation>Marque las canciones que desea respaldar en %1. Cada respaldo se guarda en una carpeta con el nombre de la última columna; haga doble clic en un nombre para cambiarlo.</translation>
@@ -2004,13 +2004,13 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>Otra canción marcada se va a respaldar con ese nombre.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>%1: %2</source>
         <extracomment>%1 is a card song folder (&quot;SONG0003&quot;), %2 what is wrong with its backup&apos;s name.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No song is checked.</source>
         <translation>No hay ninguna canción marcada.</translation>
     </message>
@@ -2193,7 +2193,7 @@ Archivo %2 de %3, %4 de %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+63"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+60"/>
         <source>Restore Songs</source>
         <translation>Restaurar canciones</translation>
     </message>
@@ -2254,17 +2254,17 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <translation>Posición</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Restore</source>
         <translation>Restaurar</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+31"/>
         <source>All backups</source>
         <extracomment>The last choice of the card list: the backups of every card.</extracomment>
         <translation>Todos los respaldos</translation>
@@ -2299,7 +2299,7 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <translation>El título tiene más de %1 caracteres, más de lo que Corvane guarda de un título.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>%1: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 what is wrong with it.</extracomment>
         <translation>%1: %2</translation>

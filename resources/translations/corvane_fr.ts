@@ -1923,7 +1923,7 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+45"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+41"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Modifié après sauvegarde</translation>
@@ -1978,17 +1978,17 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>Nom du dossier de sauvegarde</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>Back Up</source>
         <translation>Sauvegarder</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+17"/>
         <source>Check the songs to back up into %1. Each backup goes into a folder of the name in the last column; double-click a name to change it.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
         <translation>Cochez les morceaux à sauvegarder dans %1. Chaque sauvegarde va dans un dossier portant le nom indiqué dans la dernière colonne&#xa0;; double-cliquez sur un nom pour le modifier.</translation>
@@ -2004,13 +2004,13 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>Un autre morceau coché doit être sauvegardé sous ce nom.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>%1: %2</source>
         <extracomment>%1 is a card song folder (&quot;SONG0003&quot;), %2 what is wrong with its backup&apos;s name.</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No song is checked.</source>
         <translation>Aucun morceau n&apos;est coché.</translation>
     </message>
@@ -2193,7 +2193,7 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+63"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+60"/>
         <source>Restore Songs</source>
         <translation>Restaurer des morceaux</translation>
     </message>
@@ -2254,17 +2254,17 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <translation>Emplacement</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Restore</source>
         <translation>Restaurer</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+31"/>
         <source>All backups</source>
         <extracomment>The last choice of the card list: the backups of every card.</extracomment>
         <translation>Toutes les sauvegardes</translation>
@@ -2299,7 +2299,7 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <translation>Le titre dépasse %1 caractères, plus que ce que Corvane conserve d&apos;un titre.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>%1: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 what is wrong with it.</extracomment>
         <translation>%1&#xa0;: %2</translation>

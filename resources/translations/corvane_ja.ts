@@ -1923,7 +1923,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+45"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+41"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>バックアップ後に変更</translation>
@@ -1978,17 +1978,17 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>バックアップフォルダー名</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>Back Up</source>
         <translation>バックアップ</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+17"/>
         <source>Check the songs to back up into %1. Each backup goes into a folder of the name in the last column; double-click a name to change it.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
         <translation>%1 にバックアップするソングにチェックを付けてください。各バックアップは、最後の列の名前のフォルダーに保存されます。名前をダブルクリックすると変更できます。</translation>
@@ -2004,13 +2004,13 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>チェックを付けた別のソングが、同じ名前でバックアップされる予定です。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>%1: %2</source>
         <extracomment>%1 is a card song folder (&quot;SONG0003&quot;), %2 what is wrong with its backup&apos;s name.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No song is checked.</source>
         <translation>ソングにチェックが付いていません。</translation>
     </message>
@@ -2193,7 +2193,7 @@ File %2 of %3, %4 of %5%6</source>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+63"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+60"/>
         <source>Restore Songs</source>
         <translation>ソングを復元</translation>
     </message>
@@ -2254,17 +2254,17 @@ File %2 of %3, %4 of %5%6</source>
         <translation>スロット</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Restore</source>
         <translation>復元</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+31"/>
         <source>All backups</source>
         <extracomment>The last choice of the card list: the backups of every card.</extracomment>
         <translation>すべてのバックアップ</translation>
@@ -2299,7 +2299,7 @@ File %2 of %3, %4 of %5%6</source>
         <translation>タイトルが%1文字を超えています。Corvaneが保持できるタイトルの長さを超えています。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>%1: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 what is wrong with it.</extracomment>
         <translation>%1: %2</translation>
