@@ -162,6 +162,9 @@ void TestMountWatching::realMountIsNoticed()
     world.waitForScans();
     QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0003"}));
 
+    // The song states are worked out on a thread of their own, which may
+    // still be reading the card: the system refuses to unmount it until then.
+    QTRY_VERIFY(!form.songStatesPending());
     unmount.dismiss();
     QVERIFY(::umount2(native.constData(), 0) == 0);
     QVERIFY(QDir().rmdir(mountPoint));
