@@ -4,6 +4,7 @@
 
 #include "platform/FileCopy.h"
 #include "platform/FolderListing.h"
+#include "platform/Xxh3.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <xxhash.h>
 
 #include <QLocale>
 #include <cmath>

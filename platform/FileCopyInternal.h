@@ -6,12 +6,11 @@
 // platform/.
 
 #include "platform/FileCopy.h"
+#include "platform/Xxh3.h"
 
 #include <cstddef>
 #include <memory>
 #include <new>
-
-#include <xxhash.h>
 
 namespace FileCopy {
 
