@@ -225,10 +225,12 @@ void TestFaults::failedCopy()
 
     WindowFixture world;
     QString mounted;
-    // Unmounted before the fixture's folder goes.
+    // Unmounted before the fixture's folder goes. Lazily: the window is
+    // still open here, and a scan or the song states may still be reading
+    // the file system; a plain unmount then failed and left it mounted.
     const auto unmount = qScopeGuard([&mounted] {
         if (!mounted.isEmpty())
-            QProcess::execute(QStringLiteral("umount"), {mounted});
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), mounted});
     });
     Transfer transfer;
     transfer.toCard = toCard;
