@@ -22,7 +22,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no such library folder: \"%s\"\n", qPrintable(arguments.positional.at(0)));
         return 2;
     }
-    const QDir library(arguments.positional.at(0));
+    // Absolute, so that each file's path comes out relative to its BR
+    // folder (QDir::relativeFilePath leaves a relative path as it is).
+    const QDir library(QFileInfo(arguments.positional.at(0)).absoluteFilePath());
     int written = 0;
     for (const QString &name : library.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString folder = library.filePath(name);
