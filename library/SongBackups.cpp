@@ -29,9 +29,6 @@ QDateTime EvenSecondTime(const QDateTime &time)
 
 // The backup's "BR" folder. Nearly always spelled as the program writes it,
 // so that spelling is opened first; the case-insensitive lookup, which costs
-// a listing of the backup folder, serves the rest.
-// The backup's "BR" folder. Nearly always spelled as the program writes it,
-// so that spelling is opened first; the case-insensitive lookup, which costs
 // a listing of the backup folder, serves the rest. The backup folder is
 // reached through its name's own bytes, so that a name the locale cannot
 // decode is still scanned.
