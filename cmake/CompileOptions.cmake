@@ -22,7 +22,32 @@ if(CORVANE_GOLD_LINKER AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM
     endif()
 endif()
 
+# Unity builds for the libraries of many files: each batch loads the
+# precompiled header once and compiles Qt's inline and template code once,
+# where each file on its own pays for both again. Off by default, so that a
+# developer's build recompiles only the file that changed and still shows a
+# file that lacks an include; scripts/test turns it on for the builds that
+# are made from scratch.
+option(CORVANE_UNITY_BUILD "Compile the libraries' files in batches" OFF)
+function(corvane_unity target)
+    if(CORVANE_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        # A batch includes each file as if it were a header, and GCC warns
+        # about a class there that holds a type of a file's anonymous
+        # namespace; each file on its own is its own translation unit, as
+        # the warning wants.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
+endfunction()
+
 set(CMAKE_AUTOMOC ON)
+# A target with no class for moc in its own files (no Q_OBJECT, Q_GADGET or
+# signals) leaves AUTOMOC out: it saves the target a moc scan and the compile
+# of an empty file. A class added there later fails to link (no vtable),
+# which says where AUTOMOC is needed again.
+function(corvane_without_moc)
+    set_target_properties(${ARGN} PROPERTIES AUTOMOC OFF)
+endfunction()
 set(CMAKE_AUTORCC ON)
 set(CMAKE_AUTOUIC OFF)
 
