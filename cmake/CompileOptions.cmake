@@ -11,14 +11,23 @@ target_compile_definitions(corvane_compile_options INTERFACE
     QT_USE_QSTRINGBUILDER
     QT_NO_FOREACH)
 
-# GNU gold links the many test programs in half the time of the default
-# linker; it comes with binutils, and is used only where it works.
-option(CORVANE_GOLD_LINKER "Link with GNU gold where available" ON)
-if(CORVANE_GOLD_LINKER AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+# mold links the many test programs in about half the time of GNU gold
+# (Debian's mold package), and gold in half the time of the default linker
+# (it comes with binutils); the first of them that works is used.
+option(CORVANE_MOLD_LINKER "Link with mold where available" ON)
+option(CORVANE_GOLD_LINKER "Link with GNU gold where available and mold is not used" ON)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     include(CheckLinkerFlag)
-    check_linker_flag(CXX -fuse-ld=gold CORVANE_HAVE_GOLD)
-    if(CORVANE_HAVE_GOLD)
-        target_link_options(corvane_compile_options INTERFACE -fuse-ld=gold)
+    if(CORVANE_MOLD_LINKER)
+        check_linker_flag(CXX -fuse-ld=mold CORVANE_HAVE_MOLD)
+    endif()
+    if(CORVANE_MOLD_LINKER AND CORVANE_HAVE_MOLD)
+        target_link_options(corvane_compile_options INTERFACE -fuse-ld=mold)
+    elseif(CORVANE_GOLD_LINKER)
+        check_linker_flag(CXX -fuse-ld=gold CORVANE_HAVE_GOLD)
+        if(CORVANE_HAVE_GOLD)
+            target_link_options(corvane_compile_options INTERFACE -fuse-ld=gold)
+        endif()
     endif()
 endif()
 
