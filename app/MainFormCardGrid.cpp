@@ -10,7 +10,7 @@
 #include "common/TextHelpers.h"
 
 namespace {
-enum SongColumn { ColSongFolder, ColName, ColSize, ColTitle, ColCreatedWith };
+enum SongColumn { CardColSongFolder, CardColName, CardColSize, CardColTitle, CardColCreatedWith };
 
 }  // namespace
 
@@ -18,23 +18,23 @@ void TForm1::SetupSongGrid()
 {
     SongGrid &grid = *sgSongList;
     //: A column heading of the card grid, 80 pixels wide.
-    grid.SetCells(ColSongFolder, 0, tr("Song Folder"));
+    grid.SetCells(CardColSongFolder, 0, tr("Song Folder"));
     //: A column heading of the card grid (the song's 8-character name), 80 pixels wide.
-    grid.SetCells(ColName, 0, tr("Name"));
+    grid.SetCells(CardColName, 0, tr("Name"));
     //: A column heading of the card grid, narrow.
-    grid.SetCells(ColSize, 0, tr("Size"));
+    grid.SetCells(CardColSize, 0, tr("Size"));
     //: A column heading of the card grid.
-    grid.SetCells(ColTitle, 0, tr("Title / Description"));
+    grid.SetCells(CardColTitle, 0, tr("Title / Description"));
     //: A column heading of both grids (the recorder model that made the song), 80 pixels wide.
-    grid.SetCells(ColCreatedWith, 0, tr("Created with"));
-    grid.SetColWidth(ColSongFolder, HeadingColumnWidth(grid, ColSongFolder, 80));
-    grid.SetColWidth(ColName, HeadingColumnWidth(grid, ColName, 80));
-    grid.SetColWidth(ColSize, HeadingColumnWidth(grid, ColSize, SizeColumnWidth(grid)));
-    grid.SetColWidth(ColCreatedWith, HeadingColumnWidth(grid, ColCreatedWith, 80));
-    grid.SetColWidth(ColTitle, grid.ClientWidth()
-                                   - (grid.ColWidth(ColSongFolder) + grid.ColWidth(ColName) + grid.ColWidth(ColSize)
-                                      + grid.ColWidth(ColCreatedWith))
-                                   - 6);
+    grid.SetCells(CardColCreatedWith, 0, tr("Created with"));
+    grid.SetColWidth(CardColSongFolder, HeadingColumnWidth(grid, CardColSongFolder, 80));
+    grid.SetColWidth(CardColName, HeadingColumnWidth(grid, CardColName, 80));
+    grid.SetColWidth(CardColSize, HeadingColumnWidth(grid, CardColSize, SizeColumnWidth(grid)));
+    grid.SetColWidth(CardColCreatedWith, HeadingColumnWidth(grid, CardColCreatedWith, 80));
+    grid.SetColWidth(CardColTitle, grid.ClientWidth()
+                                       - (grid.ColWidth(CardColSongFolder) + grid.ColWidth(CardColName)
+                                          + grid.ColWidth(CardColSize) + grid.ColWidth(CardColCreatedWith))
+                                       - 6);
     grid.viewport()->update();
 }
 
@@ -49,11 +49,11 @@ quint8 TForm1::FillSongGrid()
         for (size_t i = 0; i < songs.size(); ++i) {
             const SongListItem &song = songs[i];
             const int row = int(i) + 1;
-            grid.SetCells(ColSongFolder, row, song.SongFolder);
-            grid.SetCells(ColName, row, song.SongName);
-            grid.SetCells(ColSize, row, FormatSize(song.Size, 2));
-            grid.SetCells(ColTitle, row, song.Title);
-            grid.SetCells(ColCreatedWith, row, song.CreatedWith);
+            grid.SetCells(CardColSongFolder, row, song.SongFolder);
+            grid.SetCells(CardColName, row, song.SongName);
+            grid.SetCells(CardColSize, row, FormatSize(song.Size, 2));
+            grid.SetCells(CardColTitle, row, song.Title);
+            grid.SetCells(CardColCreatedWith, row, song.CreatedWith);
             total += song.Size;
         }
         grid.SetRow(SongGrid::FixedRows);
@@ -78,7 +78,7 @@ void TForm1::UpdateCardStatus(qint64 total)
 void TForm1::sgSongListMouseUp(Qt::MouseButton, int x, int y)
 {
     const QPoint cell = sgSongList->MouseCoord(QPoint(x, y));
-    if (cell.y() != 0 || cell.x() < ColSongFolder || cell.x() > ColCreatedWith)
+    if (cell.y() != 0 || cell.x() < CardColSongFolder || cell.x() > CardColCreatedWith)
         return;
     if (m_cardScan.pending) {
         // Sorts the listing being read once it lands; the refill of a sort
@@ -93,7 +93,7 @@ void TForm1::sgSongListMouseUp(Qt::MouseButton, int x, int y)
 
 void TForm1::sgSongListDrawCell(QPainter &painter, int column, int row, const QRect &rect, bool focused)
 {
-    DrawGridCell(*sgSongList, painter, column, row, rect, focused, ColCreatedWith, ColSize);
+    DrawGridCell(*sgSongList, painter, column, row, rect, focused, CardColCreatedWith, CardColSize);
 }
 
 bool TForm1::songStatesPending() const

@@ -8,28 +8,30 @@
 #include <QLocale>
 
 namespace {
-enum BackupColumn { ColFolderName, ColDate, ColCreatedWith, ColSize };
+enum BackupColumn { LibraryColFolderName, LibraryColDate, LibraryColCreatedWith, LibraryColSize };
 }  // namespace
 
 void TForm1::SetupBackupGrid()
 {
     SongGrid &grid = *sgBackupList;
     //: A column heading of the library grid.
-    grid.SetCells(ColFolderName, 0, tr("Song Folder Name"));
+    grid.SetCells(LibraryColFolderName, 0, tr("Song Folder Name"));
     //: A column heading of the library grid, 140 pixels wide.
-    grid.SetCells(ColDate, 0, tr("Date"));
-    grid.SetCells(ColCreatedWith, 0, tr("Created with"));
+    grid.SetCells(LibraryColDate, 0, tr("Date"));
+    grid.SetCells(LibraryColCreatedWith, 0, tr("Created with"));
     //: A column heading of the library grid, narrow.
-    grid.SetCells(ColSize, 0, tr("Size"));
-    grid.SetColWidth(ColSize, HeadingColumnWidth(grid, ColSize, SizeColumnWidth(grid)));
-    grid.SetColWidth(ColCreatedWith, HeadingColumnWidth(grid, ColCreatedWith, 80));
+    grid.SetCells(LibraryColSize, 0, tr("Size"));
+    grid.SetColWidth(LibraryColSize, HeadingColumnWidth(grid, LibraryColSize, SizeColumnWidth(grid)));
+    grid.SetColWidth(LibraryColCreatedWith, HeadingColumnWidth(grid, LibraryColCreatedWith, 80));
     // Wider where the locale writes a date and time longer (Japanese adds
     // 時, 分 and 秒), so that the dates show whole.
     const QString longDate = BackupDateText(QDateTime(QDate(2028, 12, 28), QTime(23, 58, 58)));
-    grid.SetColWidth(ColDate, qMax(HeadingColumnWidth(grid, ColDate, 140),
-                                   grid.fontMetrics().horizontalAdvance(longDate) + 2 * GridMargin(grid)));
-    grid.SetColWidth(ColFolderName,
-                     grid.ClientWidth() - (grid.ColWidth(ColDate) + grid.ColWidth(ColCreatedWith) + grid.ColWidth(ColSize)) - 4);
+    grid.SetColWidth(LibraryColDate, qMax(HeadingColumnWidth(grid, LibraryColDate, 140),
+                                          grid.fontMetrics().horizontalAdvance(longDate) + 2 * GridMargin(grid)));
+    grid.SetColWidth(LibraryColFolderName, grid.ClientWidth()
+                                               - (grid.ColWidth(LibraryColDate) + grid.ColWidth(LibraryColCreatedWith)
+                                                  + grid.ColWidth(LibraryColSize))
+                                               - 4);
 }
 
 qint64 TForm1::FillBackupGrid()
@@ -40,10 +42,10 @@ qint64 TForm1::FillBackupGrid()
     qint64 total = 0;
     int row = SongGrid::FixedRows;
     for (const SongBackupsListItem &item : m_songBackups.Items) {
-        grid.SetCells(ColFolderName, row, item.SongFolderName);
-        grid.SetCells(ColDate, row, BackupDateText(item.Date));
-        grid.SetCells(ColCreatedWith, row, item.CreatedWith);
-        grid.SetCells(ColSize, row, FormatSize(item.Size, 2));
+        grid.SetCells(LibraryColFolderName, row, item.SongFolderName);
+        grid.SetCells(LibraryColDate, row, BackupDateText(item.Date));
+        grid.SetCells(LibraryColCreatedWith, row, item.CreatedWith);
+        grid.SetCells(LibraryColSize, row, FormatSize(item.Size, 2));
         total += item.Size;
         ++row;
     }
@@ -54,7 +56,7 @@ qint64 TForm1::FillBackupGrid()
 void TForm1::sgBackupListMouseUp(Qt::MouseButton, int x, int y)
 {
     const QPoint cell = sgBackupList->MouseCoord(QPoint(x, y));
-    if (cell.y() != 0 || cell.x() < ColFolderName || cell.x() > ColSize)
+    if (cell.y() != 0 || cell.x() < LibraryColFolderName || cell.x() > LibraryColSize)
         return;
     if (m_libraryScan.pending) {
         // Sorts the listing being read once it lands; the refill of a sort
@@ -69,5 +71,5 @@ void TForm1::sgBackupListMouseUp(Qt::MouseButton, int x, int y)
 
 void TForm1::sgBackupListDrawCell(QPainter &painter, int column, int row, const QRect &rect, bool focused)
 {
-    DrawGridCell(*sgBackupList, painter, column, row, rect, focused, ColCreatedWith, ColSize);
+    DrawGridCell(*sgBackupList, painter, column, row, rect, focused, LibraryColCreatedWith, LibraryColSize);
 }

@@ -11,18 +11,52 @@ target_compile_definitions(corvane_compile_options INTERFACE
     QT_USE_QSTRINGBUILDER
     QT_NO_FOREACH)
 
-# GNU gold links the many test programs in half the time of the default
-# linker; it comes with binutils, and is used only where it works.
-option(CORVANE_GOLD_LINKER "Link with GNU gold where available" ON)
-if(CORVANE_GOLD_LINKER AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+# mold links the many test programs in about half the time of GNU gold
+# (Debian's mold package), and gold in half the time of the default linker
+# (it comes with binutils); the first of them that works is used.
+option(CORVANE_MOLD_LINKER "Link with mold where available" ON)
+option(CORVANE_GOLD_LINKER "Link with GNU gold where available and mold is not used" ON)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     include(CheckLinkerFlag)
-    check_linker_flag(CXX -fuse-ld=gold CORVANE_HAVE_GOLD)
-    if(CORVANE_HAVE_GOLD)
-        target_link_options(corvane_compile_options INTERFACE -fuse-ld=gold)
+    if(CORVANE_MOLD_LINKER)
+        check_linker_flag(CXX -fuse-ld=mold CORVANE_HAVE_MOLD)
+    endif()
+    if(CORVANE_MOLD_LINKER AND CORVANE_HAVE_MOLD)
+        target_link_options(corvane_compile_options INTERFACE -fuse-ld=mold)
+    elseif(CORVANE_GOLD_LINKER)
+        check_linker_flag(CXX -fuse-ld=gold CORVANE_HAVE_GOLD)
+        if(CORVANE_HAVE_GOLD)
+            target_link_options(corvane_compile_options INTERFACE -fuse-ld=gold)
+        endif()
     endif()
 endif()
 
+# Unity builds for the libraries of many files: each batch loads the
+# precompiled header once and compiles Qt's inline and template code once,
+# where each file on its own pays for both again. Off by default, so that a
+# developer's build recompiles only the file that changed and still shows a
+# file that lacks an include; scripts/test turns it on for the builds that
+# are made from scratch.
+option(CORVANE_UNITY_BUILD "Compile the libraries' files in batches" OFF)
+function(corvane_unity target)
+    if(CORVANE_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        # A batch includes each file as if it were a header, and GCC warns
+        # about a class there that holds a type of a file's anonymous
+        # namespace; each file on its own is its own translation unit, as
+        # the warning wants.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
+endfunction()
+
 set(CMAKE_AUTOMOC ON)
+# A target with no class for moc in its own files (no Q_OBJECT, Q_GADGET or
+# signals) leaves AUTOMOC out: it saves the target a moc scan and the compile
+# of an empty file. A class added there later fails to link (no vtable),
+# which says where AUTOMOC is needed again.
+function(corvane_without_moc)
+    set_target_properties(${ARGN} PROPERTIES AUTOMOC OFF)
+endfunction()
 set(CMAKE_AUTORCC ON)
 set(CMAKE_AUTOUIC OFF)
 

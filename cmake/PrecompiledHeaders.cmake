@@ -41,14 +41,3 @@ function(corvane_reuse_precompiled target from)
         target_precompile_headers(${target} REUSE_FROM ${from})
     endif()
 endfunction()
-
-# A program whose Q_OBJECT classes are in its .cpp (it includes its own .moc)
-# gets an empty mocs_compilation.cpp from AUTOMOC; loading the precompiled
-# header for it would take a second where the file itself takes nothing.
-function(corvane_skip_precompiled_for_moc target)
-    if(CORVANE_PRECOMPILED_HEADERS)
-        get_target_property(binary_dir ${target} BINARY_DIR)
-        set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
-            TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-    endif()
-endfunction()

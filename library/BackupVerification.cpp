@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr qint64 ProgressIntervalMs = 100;
+constexpr qint64 VerificationProgressIntervalMs = 100;
 
 // An entry of a backup's BR tree as found on disk.
 struct FoundEntry {
@@ -268,7 +268,7 @@ private:
     {
         if (!m_progress)
             return;
-        if (!now && m_sinceProgress.isValid() && m_sinceProgress.elapsed() < ProgressIntervalMs)
+        if (!now && m_sinceProgress.isValid() && m_sinceProgress.elapsed() < VerificationProgressIntervalMs)
             return;
         m_sinceProgress.start();
         m_progress(m_state);

@@ -24,8 +24,9 @@ corvane_install_packages() {
 # Linguist's CMake functions, lupdate and lrelease for the translations;
 # qt6-translations-l10n: Qt's own texts in each language; fonts-noto-cjk: the
 # Japanese texts in the tests and the screenshots; locales and libc-l10n: a
-# German locale made in a test, with the system's own German texts.
-CORVANE_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev
+# German locale made in a test, with the system's own German texts. mold:
+# the quickest linker for the many test programs (gold is used without it).
+CORVANE_BUILD_PACKAGES=(build-essential cmake ninja-build mold qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk locales libc-l10n
     exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3
     xvfb xauth openbox x11-utils xdotool

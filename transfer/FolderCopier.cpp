@@ -37,7 +37,7 @@ struct TreeTotals {
     qint64 bytes = 0;
 };
 
-constexpr qint64 ProgressIntervalMs = 100;
+constexpr qint64 CopyProgressIntervalMs = 100;
 
 // Walks the tree under root/relative once, links not followed. Links count as
 // files of their own size, like files. With a plan, every entry is recorded
@@ -361,7 +361,7 @@ bool FolderCopier::cancelled(Run &run)
 
 void FolderCopier::reportProgress(Run &run, bool fileStarts)
 {
-    if (!fileStarts && run.sinceProgress.isValid() && run.sinceProgress.elapsed() < ProgressIntervalMs)
+    if (!fileStarts && run.sinceProgress.isValid() && run.sinceProgress.elapsed() < CopyProgressIntervalMs)
         return;
     run.sinceProgress.start();
     emit progress(run.state);
@@ -511,7 +511,7 @@ bool FolderCopier::verifyCopy(Run &run)
     size_t announced = 0;
     for (bool first = true;; first = false) {
         starts.clear();
-        const ReadBack::State checked = run.readBack->waitForChange(first ? 0 : ProgressIntervalMs, announced, starts);
+        const ReadBack::State checked = run.readBack->waitForChange(first ? 0 : CopyProgressIntervalMs, announced, starts);
         if (checked.end == ReadBack::End::Running && cancelRequested())
             return cancelled(run);
         // Every file checked is named once, as it started.

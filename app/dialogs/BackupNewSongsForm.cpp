@@ -13,24 +13,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-// The refusals are written for a message box; a tooltip or a line of the
-// dialog needs no Windows line breaks.
-QString plainText(QString text)
-{
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-QTableWidgetItem *fixedItem(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
-
-}  // namespace
-
 QString SongStateCaption(const SongStateResult &state)
 {
     switch (state.state) {
@@ -112,13 +94,13 @@ void TFormBackupNewSongs::setRows(const QString &libraryDir, std::vector<NewSong
     SongList->setRowCount(int(m_rows.size()));
     for (int row = 0; row < int(m_rows.size()); ++row) {
         const NewSongsRow &song = m_rows[size_t(row)];
-        auto *check = fixedItem(song.songFolder);
+        auto *check = FixedItem(song.songFolder);
         check->setFlags(check->flags() | Qt::ItemIsUserCheckable);
         check->setCheckState(song.candidate.wanted ? Qt::Checked : Qt::Unchecked);
         SongList->setItem(row, ColSong, check);
-        SongList->setItem(row, ColName, fixedItem(song.songName));
-        SongList->setItem(row, ColTitle, fixedItem(song.title));
-        auto *state = fixedItem(SongStateCaption(song.candidate.state));
+        SongList->setItem(row, ColName, FixedItem(song.songName));
+        SongList->setItem(row, ColTitle, FixedItem(song.title));
+        auto *state = FixedItem(SongStateCaption(song.candidate.state));
         state->setToolTip(SongStateToolTip(song.candidate.state));
         SongList->setItem(row, ColState, state);
         auto *name = new QTableWidgetItem(song.candidate.defaultName);
@@ -178,7 +160,7 @@ void TFormBackupNewSongs::checkNames()
             problem = tr("That folder already exists.");
         if (problem.isEmpty() && asked.value(name.toCaseFolded()) > 1)
             problem = tr("Another checked song is to be backed up under that name.");
-        m_problems[size_t(row)] = plainText(problem);
+        m_problems[size_t(row)] = PlainText(problem);
         if (!problem.isEmpty() && firstProblem < 0)
             firstProblem = row;
     }

@@ -24,18 +24,6 @@
 
 namespace {
 
-QString plainText(QString text)
-{
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-QTableWidgetItem *fixedItem(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
-
 QTableWidgetItem *editableItem(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
@@ -161,7 +149,7 @@ void TFormRestoreSongs::fillList()
     for (int row = 0; row < int(m_shown.size()); ++row) {
         const RestoreRow &data = rowData(row);
         const RestoreCandidate &backup = data.candidate;
-        auto *check = fixedItem(backup.backupName);
+        auto *check = FixedItem(backup.backupName);
         check->setFlags(check->flags() | Qt::ItemIsUserCheckable);
         // A damaged backup, or one that cannot be restored, only when the
         // user checks it knowing so.
@@ -170,21 +158,21 @@ void TFormRestoreSongs::fillList()
             && data.state != BackupVerdict::Status::Empty && backup.refusal.isEmpty();
         check->setCheckState(wanted ? Qt::Checked : Qt::Unchecked);
         BackupList->setItem(row, ColBackup, check);
-        BackupList->setItem(row, ColDate, fixedItem(BackupDateText(backup.date)));
-        BackupList->setItem(row, ColModel, fixedItem(backup.createdWith));
-        auto *size = fixedItem(FormatSize(backup.size, 2));
+        BackupList->setItem(row, ColDate, FixedItem(BackupDateText(backup.date)));
+        BackupList->setItem(row, ColModel, FixedItem(backup.createdWith));
+        auto *size = FixedItem(FormatSize(backup.size, 2));
         size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         BackupList->setItem(row, ColSize, size);
-        BackupList->setItem(row, ColSongFolder, fixedItem(backup.songFolder));
-        BackupList->setItem(row, ColSongName, fixedItem(backup.songName));
-        auto *state = fixedItem(RestoreStateCaption(data.state));
-        state->setToolTip(plainText(data.stateDetail));
+        BackupList->setItem(row, ColSongFolder, FixedItem(backup.songFolder));
+        BackupList->setItem(row, ColSongName, FixedItem(backup.songName));
+        auto *state = FixedItem(RestoreStateCaption(data.state));
+        state->setToolTip(PlainText(data.stateDetail));
         if (data.state == BackupVerdict::Status::Damaged)
             state->setData(Qt::ForegroundRole, ProblemText);
         BackupList->setItem(row, ColState, state);
         BackupList->setItem(row, ColName, editableItem(backup.storedName));
         BackupList->setItem(row, ColTitle, editableItem(backup.defaultTitle));
-        BackupList->setItem(row, ColSlot, fixedItem(QString()));
+        BackupList->setItem(row, ColSlot, FixedItem(QString()));
     }
     checkRows();
     // The short columns as wide as their texts; names and titles keep theirs.
@@ -254,7 +242,7 @@ void TFormRestoreSongs::checkRows()
                           .arg(QLocale().toString(MaxTitleCharacters));
         if (problem.isEmpty())
             problem = RestoreJob::textRefusal(writeName, name, title);
-        m_problems[size_t(row)] = plainText(problem);
+        m_problems[size_t(row)] = PlainText(problem);
         if (!problem.isEmpty() && firstProblem < 0)
             firstProblem = row;
     }

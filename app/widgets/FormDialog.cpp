@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
+#include <QTableWidgetItem>
 #include <QLabel>
 #include <QVariant>
 
@@ -98,4 +99,16 @@ void WidenSectionsToHeadings(QHeaderView *header)
         if (header->sectionSize(section) < needed)
             header->resizeSection(section, needed);
     }
+}
+
+QString PlainText(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QTableWidgetItem *FixedItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
 }

@@ -6,6 +6,7 @@
 
 class QHeaderView;
 class QLabel;
+class QTableWidgetItem;
 
 // A fixed-size dialog over the main window, as all of Corvane's dialogs are:
 // modal, only a close box in its title bar, and handing the input focus
@@ -45,3 +46,10 @@ void FitLabels(QWidget *parent);
 // Widens each section of a horizontal header that is narrower than its
 // heading needs (a long translation), leaving the others as they are.
 void WidenSectionsToHeadings(QHeaderView *header);
+
+// The refusals are written for a message box; a tooltip or a line of a
+// dialog needs no Windows line breaks.
+QString PlainText(QString text);
+
+// A cell of a dialog's list that can be selected but not edited.
+QTableWidgetItem *FixedItem(const QString &text);
