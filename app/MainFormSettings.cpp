@@ -6,6 +6,7 @@
 #include "common/SettingsStore.h"
 #include "common/TextHelpers.h"
 #include "common/Translations.h"
+#include "card/BrDrive.h"
 #include "library/SongBackups.h"
 #include "platform/RunTime.h"
 
@@ -107,6 +108,10 @@ void TForm1::Preferences1Click()
     // Stored first: the language does not depend on the library folder
     // being usable. It takes effect at the next start.
     Translations::SetChosenLanguage(FormPreferences->chosenLanguage());
+    // Kept as chosen (the user may mean it), but never taken for safe.
+    const QString card = BrCardHoldingFolder(edit->text(), m_volumes.volumes());
+    if (!card.isEmpty())
+        m_messages.error(LibraryOnCardWarning(edit->text(), card));
     SongLibraryDir = edit->text();
     SaveLibraryDir();
     m_songBackups.LibraryDir = SongLibraryDir;

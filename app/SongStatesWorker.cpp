@@ -90,6 +90,11 @@ QString SongStateToolTip(const SongStateResult &state)
         text = QCoreApplication::translate("SongStateToolTip", "Its backup \"%1\"%2 is damaged: files are missing or have another size than when it "
                   "was made. Back this song up again.").arg(state.backupName, on);
         break;
+    case SongState::BackedUpOnCardOnly:
+        //: A card song's tooltip. %1 is the backup's folder name, %2 " on <date>" or nothing.
+        text = QCoreApplication::translate("SongStateToolTip", "Backed up as \"%1\"%2 only in a library on this card: initializing the card "
+                  "erases that backup with the song. Choose a library folder on the computer in Preferences.").arg(state.backupName, on);
+        break;
     }
     if (!state.problem.isEmpty())
         text += QStringLiteral("\n") + state.problem;

@@ -5,6 +5,7 @@
 #include "BenchSupport.h"
 #include "card/SongFolderFiles.h"
 #include "library/BackupManifest.h"
+#include "library/SongSample.h"
 #include "platform/FolderListing.h"
 
 #include <QDateTime>
@@ -53,7 +54,20 @@ int main(int argc, char *argv[])
         }
         std::sort(manifest.files.begin(), manifest.files.end(),
                   [](const ManifestFile &a, const ManifestFile &b) { return a.path < b.path; });
+        // The sample that ties the backup to its song, as a backup records it.
+        const ManifestFile *sampled = nullptr;
+        for (const ManifestFile &file : manifest.files) {
+            if (!sampled || SongSample::isPreferred(file.path.toLower(), file.size, sampled->path.toLower(), sampled->size))
+                sampled = &file;
+        }
         QString error;
+        if (sampled) {
+            manifest.sample.path = sampled->path;
+            if (!SongSample::readFile(br + u'/' + sampled->path, manifest.sample.xxh3, &error)) {
+                std::fprintf(stderr, "%s: %s\n", qPrintable(sampled->path), qPrintable(error));
+                return 1;
+            }
+        }
         if (!WriteBackupManifest(folder, manifest, &error)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(folder), qPrintable(error));
             return 1;

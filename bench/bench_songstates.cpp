@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     card.removable = true;
     card.ready = true;
 
-    int counts[5] = {0, 0, 0, 0, 0};
+    int counts[6] = {0, 0, 0, 0, 0, 0};
     size_t songs = 0;
     for (int i = 0; i < arguments.repeat; ++i) {
         Dravelle_Info cardInfo;
@@ -35,8 +35,8 @@ int main(int argc, char *argv[])
             ++counts[int(state.state)];
     }
     std::printf("%zu songs: %d backed up, %d changed since backup, %d not backed up, %d maybe backed up, %d backup "
-                "damaged\n", songs, counts[int(SongState::BackedUp)], counts[int(SongState::ChangedSinceBackup)],
+                "damaged, %d on the card only\n", songs, counts[int(SongState::BackedUp)], counts[int(SongState::ChangedSinceBackup)],
                 counts[int(SongState::NotBackedUp)], counts[int(SongState::MaybeBackedUp)],
-                counts[int(SongState::BackupDamaged)]);
+                counts[int(SongState::BackupDamaged)], counts[int(SongState::BackedUpOnCardOnly)]);
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 
+#include <QFileInfo>
+#include <QStorageInfo>
 
 namespace {
 
@@ -117,4 +119,51 @@ quint8 ModelOfCreatedWith(const QString &createdWith)
             return model;
     }
     return ModelNone;
+}
+
+namespace {
+
+// The folder's canonical path, or of the nearest folder above it that
+// exists: a library folder not made yet is still placed.
+QString canonicalOrParent(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 64; ++depth) {
+        const QString canonical = info.canonicalFilePath();
+        if (!canonical.isEmpty())
+            return canonical;
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath())
+            break;
+        info = QFileInfo(parent);
+    }
+    return {};
+}
+
+}  // namespace
+
+bool FolderIsOnCard(const QString &folder, const QString &cardRoot)
+{
+    const QString place = canonicalOrParent(folder);
+    const QString root = QFileInfo(cardRoot).canonicalFilePath();
+    if (place.isEmpty() || root.isEmpty())
+        return false;
+    if (place == root || place.startsWith(root.endsWith(u'/') ? root : root + u'/'))
+        return true;
+    // The card's file system mounted a second time elsewhere.
+    const QStorageInfo card(root);
+    if (!card.isValid() || QFileInfo(card.rootPath()).canonicalFilePath() != root)
+        return false;
+    const QStorageInfo other(place);
+    return other.isValid() && !card.device().isEmpty() && other.device() == card.device()
+        && other.fileSystemType() == card.fileSystemType();
+}
+
+QString BrCardHoldingFolder(const QString &folder, const QList<Volume> &volumes)
+{
+    for (const Volume &volume : volumes) {
+        if (volume.ready && FolderIsOnCard(folder, volume.rootPath) && holdsSongsFolder(volume))
+            return volume.rootPath;
+    }
+    return {};
 }

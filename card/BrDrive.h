@@ -49,3 +49,11 @@ QList<int> FindBRDrivesLabelled(const QList<Volume> &volumes, const QString &lab
 // The index of the volume that holds the current folder (the deepest mount
 // point that contains it), -1 when none does.
 int VolumeOfCurrentDir(const QList<Volume> &volumes);
+
+// True when `folder` is on the card whose root is `cardRoot`: inside it, or
+// on the same device when the root is where the card is mounted. A backup
+// there goes when the card is initialized.
+bool FolderIsOnCard(const QString &folder, const QString &cardRoot);
+// The root of the BR card of `volumes` (ready, holding ROLAND/BR0) that
+// `folder` is on; empty when it is on none.
+QString BrCardHoldingFolder(const QString &folder, const QList<Volume> &volumes);

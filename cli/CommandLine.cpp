@@ -247,6 +247,15 @@ QString CommandLine::libraryDir(bool mustExist) const
     if (mustExist && !DirectoryExists(library))
         //: %1 is the folder's path.
         throw UsageError{QCoreApplication::translate("CommandLine", "The song library folder %1 does not exist.").arg(QDir::toNativeSeparators(library))};
+    // Said once a run; the command goes on (the songs' states say the rest).
+    static bool warned = false;
+    if (!warned) {
+        const QString card = BrCardHoldingFolder(library, MountedVolumes());
+        if (!card.isEmpty()) {
+            warned = true;
+            writeTo(stderr, QStringLiteral("corvane-cli: ") + oneLine(LibraryOnCardWarning(library, card)) + u'\n');
+        }
+    }
     return library;
 }
 

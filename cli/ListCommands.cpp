@@ -82,6 +82,10 @@ QString stateText(const SongStateResult &state)
     case SongState::BackupDamaged:
         //: A song's state; %1 is the backup's name, %2 empty or " on <date>".
         return QCoreApplication::translate("CommandLine", "backup damaged: \"%1\"%2").arg(state.backupName, on);
+    case SongState::BackedUpOnCardOnly:
+        //: A song's state; %1 is the backup's name, %2 empty or " on <date>".
+        return QCoreApplication::translate("CommandLine", "backed up as \"%1\"%2 only in a library on this card (not safe)")
+            .arg(state.backupName, on);
     default:
         break;
     }

@@ -76,13 +76,21 @@ QByteArray BackupManifest::toJson() const
             entry.insert(QStringLiteral("xxh3"), ChecksumText(file.xxh3));
         fileArray.append(entry);
     }
+    QJsonObject song{{QStringLiteral("folder"), songFolder},
+                     {QStringLiteral("name"), songName},
+                     {QStringLiteral("title"), songTitle}};
+    // Added after the first manifests; readers that do not know the field
+    // pass over it, and a manifest without it reads as it did.
+    if (!sample.isEmpty())
+        song.insert(QStringLiteral("sample"), QJsonObject{{QStringLiteral("path"), sample.path},
+                                                          {QStringLiteral("xxh3"), ChecksumText(sample.xxh3)}});
     const QJsonObject root{
         {QStringLiteral("format"), format},
         {QStringLiteral("created"), timeText(created)},
-        {QStringLiteral("card"), QJsonObject{{QStringLiteral("label"), cardLabel}, {QStringLiteral("model"), cardModel}}},
-        {QStringLiteral("song"), QJsonObject{{QStringLiteral("folder"), songFolder},
-                                             {QStringLiteral("name"), songName},
-                                             {QStringLiteral("title"), songTitle}}},
+        {QStringLiteral("card"), QJsonObject{{QStringLiteral("label"), cardLabel},
+                                             {QStringLiteral("model"), cardModel},
+                                             {QStringLiteral("serial"), cardSerial}}},
+        {QStringLiteral("song"), song},
         {QStringLiteral("files"), fileArray},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -124,10 +132,24 @@ bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifes
     const QJsonObject card = root.value(QStringLiteral("card")).toObject();
     read.cardLabel = card.value(QStringLiteral("label")).toString();
     read.cardModel = card.value(QStringLiteral("model")).toString();
+    read.cardSerial = card.value(QStringLiteral("serial")).toString();
     const QJsonObject song = root.value(QStringLiteral("song")).toObject();
     read.songFolder = song.value(QStringLiteral("folder")).toString();
     read.songName = song.value(QStringLiteral("name")).toString();
     read.songTitle = song.value(QStringLiteral("title")).toString();
+    // A sample that cannot be read is no evidence: the song is then treated
+    // as one whose backup has no sample.
+    const QJsonObject sample = song.value(QStringLiteral("sample")).toObject();
+    bool sampleRead = false;
+    read.sample.xxh3 = sample.value(QStringLiteral("xxh3")).toString().toULongLong(&sampleRead, 16);
+    read.sample.path = sampleRead ? sample.value(QStringLiteral("path")).toString() : QString();
+    // The sampled file is read on the card: its path must stay inside the song.
+    const QString cleanedSample = QDir::cleanPath(read.sample.path);
+    if (cleanedSample != read.sample.path || cleanedSample.startsWith(QLatin1String("../"))
+        || cleanedSample == QLatin1String("..") || cleanedSample == QLatin1String(".") || QDir::isAbsolutePath(cleanedSample))
+        read.sample.path.clear();
+    if (read.sample.path.isEmpty())
+        read.sample.xxh3 = 0;
     for (const QJsonValue &value : filesValue.toArray()) {
         const QJsonObject entry = value.toObject();
         ManifestFile file;

@@ -24,14 +24,25 @@ struct ManifestFile {
     bool isLink = false; // a symbolic link, copied as a link
 };
 
+// A few blocks of one of the song's own files, hashed: what ties a backup to
+// the song it was made of, since every card has a SONG0000 and a recorder
+// without a running clock stamps every file alike. See SongSample.h.
+struct ManifestSample {
+    QString path;       // the sampled file, relative to BR; empty when none was taken
+    quint64 xxh3 = 0;   // its sample (SongSample.h)
+    bool isEmpty() const { return path.isEmpty(); }
+};
+
 struct BackupManifest {
     int format = BackupManifestFormat;
     QDateTime created;   // UTC
     QString cardLabel;   // the volume label of the card the song came from
     QString cardModel;   // the model the card was identified as ("BR-800"), "" when none
+    QString cardSerial;  // the card's volume serial ("1A2B-3C4D"), "" when it could not be read
     QString songFolder;  // the card's song folder, e.g. "SONG0003.BR0"
     QString songName;    // the recorder's 8-character song name, trimmed
     QString songTitle;   // the title of SongInfo.dat, trimmed
+    ManifestSample sample;  // older manifests have none
     std::vector<ManifestFile> files;  // in path order
 
     QByteArray toJson() const;

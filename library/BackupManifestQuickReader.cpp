@@ -117,6 +117,8 @@ public:
                         return once(cardSeen, 1) && text(manifest.cardLabel);
                     if (cardKey == "model")
                         return once(cardSeen, 2) && text(manifest.cardModel);
+                    if (cardKey == "serial")
+                        return once(cardSeen, 4) && text(manifest.cardSerial);
                     return false;
                 });
             } else if (key == "song") {
@@ -129,6 +131,8 @@ public:
                         return once(songSeen, 2) && text(manifest.songName);
                     if (songKey == "title")
                         return once(songSeen, 4) && text(manifest.songTitle);
+                    if (songKey == "sample")
+                        return once(songSeen, 8) && sample(manifest.sample);
                     return false;
                 });
             } else if (key == "files") {
@@ -297,6 +301,33 @@ private:
             return true;
         }
         return false;
+    }
+
+    // {"path": "...", "xxh3": "..."}, both present, as Corvane writes it.
+    bool sample(ManifestSample &sample)
+    {
+        unsigned seen = 0;
+        QString path;
+        quint64 xxh3 = 0;
+        const bool read = object([&](QByteArrayView key) {
+            if (key == "path") {
+                QByteArrayView bytes;
+                if (!once(seen, 1) || !string(bytes) || !isPlainRelativePath(bytes))
+                    return false;
+                path = QString::fromLatin1(bytes);
+                return true;
+            }
+            if (key == "xxh3") {
+                QByteArrayView bytes;
+                return once(seen, 2) && string(bytes) && readHex(bytes, xxh3);
+            }
+            return false;
+        });
+        if (!read || seen != 3)
+            return false;
+        sample.path = path;
+        sample.xxh3 = xxh3;
+        return true;
     }
 
     bool files(std::vector<ManifestFile> &files)

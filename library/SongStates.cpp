@@ -2,12 +2,17 @@
 #include "library/SongStates.h"
 
 #include "card/CardInfo.h"
+#include "card/BrDrive.h"
 #include "library/BackupManifest.h"
+#include "library/RestoreRecords.h"
 #include "library/SongBackups.h"
+#include "library/SongSample.h"
 #include "platform/FolderListing.h"
 #include "platform/ReadAhead.h"
+#include "platform/VolumeSerial.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
@@ -18,6 +23,11 @@ namespace {
 // FAT keeps a file's time in steps of two seconds, rounding the time it is
 // given; a copy on another file system keeps the exact one.
 constexpr qint64 TimeToleranceMs = 2000;
+// FAT keeps local time without a zone: a card read under another time zone
+// (or after a change to summer time) shows every file moved by the same
+// whole number of hours. Zones lie at most 26 hours apart.
+constexpr qint64 HourMs = 3600 * 1000;
+constexpr qint64 MaxZoneShiftHours = 26;
 
 // One file of a song or backup tree, as compared.
 struct TreeFile {
@@ -109,8 +119,14 @@ struct Backup {
     std::optional<bool> damaged;
     QString songFolder;
     QString songName;
+    QString cardSerial;       // "" when not recorded
+    ManifestSample sample;    // empty for manifests made before samples
+    // For a backup without a recorded sample: the sample read from its own
+    // copy of the file when first needed; nullopt when it cannot be read.
+    std::optional<std::optional<quint64>> copySample;
     std::optional<qint64> dateMs;  // when it was made; read when first needed
     Tree tree;
+    std::vector<RestoreRecord> restores;
 };
 
 // Milliseconds since the epoch: compared many times while candidates are sorted.
@@ -191,6 +207,8 @@ std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<b
             backup.hasSong = true;
             backup.songFolder = manifest.songFolder;
             backup.songName = manifest.songName.trimmed();
+            backup.cardSerial = manifest.cardSerial.toUpper();
+            backup.sample = manifest.sample;
             if (manifest.created.isValid())
                 backup.dateMs = manifest.created.toMSecsSinceEpoch();
             for (const ManifestFile &listed : manifest.files) {
@@ -216,24 +234,55 @@ std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<b
             }
         }
         finishTree(backup.tree);
+        backup.restores = ReadRestoreRecords(backup.folder);
         backups.push_back(std::move(backup));
     }
     return backups;
 }
 
-bool sameTimes(const Tree &song, const Tree &backup)
+// Times of files in the same order, allowing FAT's two seconds and one
+// shift of whole hours common to every file (a time zone).
+template <typename SongFile, typename OtherFile>
+bool sameTimesOf(const std::vector<SongFile> &song, const std::vector<OtherFile> &other)
 {
-    for (size_t i = 0; i < song.files.size(); ++i) {
-        const TreeFile &a = song.files[i];
-        const TreeFile &b = backup.files[i];
+    std::optional<qint64> shift;
+    for (size_t i = 0; i < song.size(); ++i) {
+        const SongFile &a = song[i];
+        const OtherFile &b = other[i];
         if (a.isLink != b.isLink)
             return false;
         if (a.isLink)
             continue;  // a link's own time is not kept by copies
-        if (!a.hasTime || !b.hasTime || qAbs(a.modifiedMs - b.modifiedMs) >= TimeToleranceMs)
+        if (!a.hasTime || !b.hasTime)
+            return false;
+        const qint64 difference = a.modifiedMs - b.modifiedMs;
+        if (!shift) {
+            const qint64 hours = (difference + (difference < 0 ? -HourMs / 2 : HourMs / 2)) / HourMs;
+            if (qAbs(hours) > MaxZoneShiftHours)
+                return false;
+            shift = hours * HourMs;
+        }
+        if (qAbs(difference - *shift) >= TimeToleranceMs)
             return false;
     }
     return true;
+}
+
+bool sameTimes(const Tree &song, const Tree &backup)
+{
+    return sameTimesOf(song.files, backup.files);
+}
+
+// The file of a tree that its sample is taken of; nullptr when it holds
+// no regular file.
+const TreeFile *sampledFile(const Tree &tree)
+{
+    const TreeFile *sampled = nullptr;
+    for (const TreeFile &file : tree.files) {
+        if (!file.isLink && (!sampled || SongSample::isPreferred(file.key, file.size, sampled->key, sampled->size)))
+            sampled = &file;
+    }
+    return sampled;
 }
 
 // Fills in the checksums of a tree's files read from `root`; false with the
@@ -322,6 +371,9 @@ QString SongStateText(SongState state)
     case SongState::BackupDamaged:
         //: A song's state, shown in the narrow State column of the card's songs.
         return QCoreApplication::translate("SongStates", "backup damaged");
+    case SongState::BackedUpOnCardOnly:
+        //: A song's state, shown in the narrow State column of the card's songs: its only backup is in a library on the card itself.
+        return QCoreApplication::translate("SongStates", "backed up on the card only");
     case SongState::NotBackedUp:
         break;
     }
@@ -333,6 +385,12 @@ namespace {
 
 const std::vector<size_t> NoCandidates;
 
+// A restore record of a backup, found by the slot it names.
+struct RestoreRef {
+    size_t backup;
+    size_t record;
+};
+
 // The library as the states need it: its backups, grouped by tree.
 struct Library {
     std::vector<Backup> backups;
@@ -341,6 +399,7 @@ struct Library {
     std::vector<Group> groups;
     QHash<size_t, std::vector<size_t>> groupsBySignature;
     QHash<QString, std::vector<size_t>> bySongFolder;  // manifests' song folders, in lower case
+    QHash<QString, std::vector<RestoreRef>> restoresBySlot;  // restore records' slots, in lower case
 
     explicit Library(std::vector<Backup> read)
         : backups(std::move(read))
@@ -350,6 +409,8 @@ struct Library {
                 addToGroup(groups, groupsBySignature[backups[i].tree.signature], backups, i);
             if (backups[i].hasManifest)
                 bySongFolder[backups[i].songFolder.toLower()].push_back(i);
+            for (size_t r = 0; r < backups[i].restores.size(); ++r)
+                restoresBySlot[backups[i].restores[r].slot.toLower()].push_back(RestoreRef{i, r});
         }
     }
 
@@ -369,24 +430,103 @@ struct Library {
         }
         return NoCandidates;
     }
+};
 
-    // The newest backup whose manifest says it was made of the song in
-    // `songFolder` named `songName`; nullptr when there is none.
-    Backup *newestMadeOf(const QString &songFolder, const QString &songName)
+// What is known of the card as a whole.
+struct CardContext {
+    QString serial;  // upper case; "" when unknown
+    bool holdsLibrary = false;
+
+    // False only when both serials are known and differ: then the backup
+    // was made of, or restored onto, another card.
+    bool mayBe(const QString &recordedSerial) const
     {
-        Backup *newest = nullptr;
-        for (size_t index : bySongFolder.value(songFolder.toLower())) {
-            Backup &backup = backups[index];
-            if (backup.songName == songName && (!newest || dateOf(backup) > dateOf(*newest)))
-                newest = &backup;
-        }
-        return newest;
+        return serial.isEmpty() || recordedSerial.isEmpty() || recordedSerial.compare(serial, Qt::CaseInsensitive) == 0;
     }
 };
 
+// A card song's samples, read when first needed: a few blocks of one file
+// each, so that a card of a hundred songs needs a few megabytes read.
+class SongSamples
+{
+public:
+    explicit SongSamples(QString songRoot) : m_root(std::move(songRoot)) {}
+
+    // The sample of the song's file `path`; nullopt when it cannot be read.
+    std::optional<quint64> of(const QString &path)
+    {
+        const QString key = path.toLower();
+        const auto known = m_samples.constFind(key);
+        if (known != m_samples.cend())
+            return *known;
+        quint64 sample = 0;
+        std::optional<quint64> read;
+        if (SongSample::readFile(m_root + path, sample))
+            read = sample;
+        m_samples.insert(key, read);
+        return read;
+    }
+
+private:
+    QString m_root;
+    QHash<QString, std::optional<quint64>> m_samples;
+};
+
+enum class SampleMatch { Same, Different, Unknown };
+
+SampleMatch compare(const std::optional<quint64> &song, const std::optional<quint64> &recorded)
+{
+    if (!song || !recorded)
+        return SampleMatch::Unknown;
+    return *song == *recorded ? SampleMatch::Same : SampleMatch::Different;
+}
+
+// Whether the song holds the bytes of the backup, by sample. The backup's
+// tree has the song's names and sizes, so both sample the same file; a
+// backup made before samples gives the sample of its own copy instead.
+SampleMatch sampleMatch(Backup &backup, const Tree &songTree, SongSamples &song)
+{
+    if (!backup.sample.isEmpty())
+        return compare(song.of(backup.sample.path), backup.sample.xxh3);
+    const TreeFile *file = sampledFile(backup.tree);
+    if (!file)
+        return SampleMatch::Unknown;
+    if (!backup.copySample) {
+        quint64 sample = 0;
+        backup.copySample = SongSample::readFile(backup.folder + QLatin1String(BackupSongFolder) + u'/' + file->path, sample)
+            ? std::optional<quint64>(sample)
+            : std::nullopt;
+    }
+    const TreeFile *songFile = sampledFile(songTree);
+    return compare(songFile ? song.of(songFile->path) : std::nullopt, *backup.copySample);
+}
+
+// Whether a restore record describes the song as it is now: the same names,
+// sizes and times as the restore left, and the same sample.
+bool restoredAsItIs(const RestoreRecord &record, const Tree &tree, SongSamples &song)
+{
+    if (record.files.size() != tree.files.size())
+        return false;
+    std::vector<const RestoredFile *> files;
+    files.reserve(record.files.size());
+    for (const RestoredFile &file : record.files)
+        files.push_back(&file);
+    std::sort(files.begin(), files.end(), [](const RestoredFile *a, const RestoredFile *b) {
+        return lowerKey(a->path) < lowerKey(b->path);
+    });
+    std::vector<RestoredFile> sorted;
+    sorted.reserve(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (lowerKey(files[i]->path) != tree.files[i].key || files[i]->size != tree.files[i].size)
+            return false;
+        sorted.push_back(*files[i]);
+    }
+    return sameTimesOf(tree.files, sorted) && compare(song.of(record.sample.path), record.sample.xxh3) == SampleMatch::Same;
+}
+
 // The state of one card song, listed in `card`, against the library.
-SongStateResult stateOfSong(Library &library, const FolderListing &card, const SongListItem &song,
-                            const SongStateOptions &options)
+SongStateResult stateOfSong(Library &library, const CardContext &cardContext, const FolderListing &card,
+                            const SongListItem &song, const SongStateOptions &options)
 {
     SongStateResult result;
     result.songFolder = song.DirName;
@@ -396,22 +536,25 @@ SongStateResult stateOfSong(Library &library, const FolderListing &card, const S
         listTree(FolderListing(card, *folder, FolderListing::Times::Epoch), QString(), tree);
     finishTree(tree);
     const QString songRoot = card.folder() + song.DirName + u'/';
+    SongSamples samples(songRoot);
 
     const std::vector<size_t> &candidates = folder ? library.identicalCandidates(tree) : NoCandidates;
     // Newest first: the first backup of this song that holds it wins;
     // a look-alike of unknown origin or a damaged one is remembered.
     const QString songName = song.SongName.trimmed();
     const auto madeOfThisSong = [&](const Backup &backup) {
-        return backup.hasManifest
+        return backup.hasManifest && cardContext.mayBe(backup.cardSerial)
             && (backup.songFolder.compare(song.DirName, Qt::CaseInsensitive) == 0
                 || (!backup.songName.isEmpty() && backup.songName.compare(songName, Qt::CaseInsensitive) == 0));
     };
+    Backup *holding = nullptr;
     Backup *lookAlike = nullptr;
     Backup *damagedMatch = nullptr;
     bool songReadable = true;
     for (size_t index : candidates) {
         Backup &backup = library.backups[index];
         bool same = false;
+        bool proven = false;  // the bytes are proven the song's, not only its shape
         if (options.compareChecksums) {
             if (songReadable && !readChecksums(songRoot, tree, &result.problem))
                 songReadable = false;
@@ -421,28 +564,58 @@ SongStateResult stateOfSong(Library &library, const FolderListing &card, const S
             QString ignored;
             same = readChecksums(backup.folder + QLatin1String(BackupSongFolder) + u'/', backup.tree, &ignored)
                 && sameChecksums(tree, backup.tree);
-        } else {
-            same = sameTimes(tree, backup.tree);
+            proven = same;
+        } else if (sameTimes(tree, backup.tree)) {
+            // Equal names, sizes and times say nothing of which song it is:
+            // a recorder without a clock stamps every song alike.
+            const SampleMatch match = sampleMatch(backup, tree, samples);
+            if (match == SampleMatch::Different)
+                continue;  // other bytes: a backup of another song
+            same = true;
+            proven = match == SampleMatch::Same && madeOfThisSong(backup);
         }
         if (!same)
             continue;
-        // Equal checksums prove the bytes whoever the backup was made of;
-        // equal times only for a backup of this very song.
-        const bool ofThisSong = options.compareChecksums || madeOfThisSong(backup);
         if (isDamaged(backup)) {
-            if (ofThisSong && !damagedMatch)
+            if (proven && !damagedMatch)
                 damagedMatch = &backup;
             continue;
         }
-        if (!ofThisSong) {
+        if (!proven) {
             if (!lookAlike)
                 lookAlike = &backup;
             continue;
         }
-        result.state = SongState::BackedUp;
-        result.backupName = backup.name;
-        result.backupDate = dateTimeOf(backup);
+        holding = &backup;
         break;
+    }
+
+    // A restore by Corvane into this slot of this card, the song unchanged
+    // since: the restore rewrote the name and title, so the backup's own
+    // times no longer match.
+    Backup *restoredFrom = nullptr;
+    Backup *restoredChanged = nullptr;
+    if (!holding && folder) {
+        for (const RestoreRef &ref : library.restoresBySlot.value(song.DirName.toLower())) {
+            Backup &backup = library.backups[ref.backup];
+            const RestoreRecord &record = backup.restores[ref.record];
+            if (!cardContext.mayBe(record.cardSerial))
+                continue;
+            if (restoredAsItIs(record, tree, samples)) {
+                if (isDamaged(backup)) {
+                    if (!damagedMatch)
+                        damagedMatch = &backup;
+                } else if (!restoredFrom || dateOf(backup) > dateOf(*restoredFrom)) {
+                    restoredFrom = &backup;
+                }
+            } else if ((!cardContext.serial.isEmpty() && !record.cardSerial.isEmpty())
+                       || (!backup.songName.isEmpty() && backup.songName.compare(songName, Qt::CaseInsensitive) == 0)) {
+                // This very card and slot (or the song the restore named),
+                // changed after the restore.
+                if (!restoredChanged || dateOf(backup) > dateOf(*restoredChanged))
+                    restoredChanged = &backup;
+            }
+        }
     }
 
     const auto name = [&](SongState state, Backup &backup) {
@@ -450,18 +623,35 @@ SongStateResult stateOfSong(Library &library, const FolderListing &card, const S
         result.backupName = backup.name;
         result.backupDate = dateTimeOf(backup);
     };
-    if (result.state == SongState::BackedUp) {
-        // safe: nothing more to look for
+    if (Backup *safe = holding ? holding : restoredFrom) {
+        // A backup on the card goes with the song when the card is initialized.
+        name(cardContext.holdsLibrary ? SongState::BackedUpOnCardOnly : SongState::BackedUp, *safe);
     } else if (damagedMatch) {
         name(SongState::BackupDamaged, *damagedMatch);
     } else if (lookAlike) {
         name(SongState::MaybeBackedUp, *lookAlike);
     } else {
         // Not as it is now; but a backup of this very song may exist.
-        if (Backup *newest = library.newestMadeOf(song.DirName, songName))
+        Backup *newest = nullptr;
+        for (size_t index : library.bySongFolder.value(song.DirName.toLower())) {
+            Backup &backup = library.backups[index];
+            if (backup.songName == songName && cardContext.mayBe(backup.cardSerial)
+                && (!newest || dateOf(backup) > dateOf(*newest)))
+                newest = &backup;
+        }
+        if (restoredChanged && (!newest || dateOf(*restoredChanged) > dateOf(*newest)))
+            newest = restoredChanged;
+        if (newest)
             name(isDamaged(*newest) ? SongState::BackupDamaged : SongState::ChangedSinceBackup, *newest);
     }
     return result;
+}
+
+// The card's root: the songs folder is <root>/ROLAND/BR0.
+QString cardRootOf(const QString &songsDir)
+{
+    QDir root(songsDir);
+    return root.cdUp() && root.cdUp() ? root.absolutePath() : QString();
 }
 
 }  // namespace
@@ -473,11 +663,45 @@ std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const st
     Library library(readLibrary(libraryDir, options.cancelled));
     if (options.cancelled && options.cancelled())
         return results;
+    CardContext cardContext;
+    cardContext.serial = (options.cardSerial ? *options.cardSerial : VolumeSerial(songsDir)).toUpper();
+    const QString cardRoot = cardRootOf(songsDir);
+    cardContext.holdsLibrary = !cardRoot.isEmpty() && FolderIsOnCard(libraryDir, cardRoot);
     const FolderListing card(songsDir, FolderListing::Times::Skip);
     for (const SongListItem &song : songs) {
         if (options.cancelled && options.cancelled())
             break;
-        results.push_back(stateOfSong(library, card, song, options));
+        results.push_back(stateOfSong(library, cardContext, card, song, options));
     }
     return results;
+}
+
+QString LibraryOnCardWarning(const QString &libraryDir, const QString &cardRoot)
+{
+    //: %1 is the library folder, %2 the BR card's folder.
+    return QCoreApplication::translate("SongStates", "The song library folder %1 is on the BR card %2. Initializing the card "
+                                                     "erases the backups in it with the songs, so Corvane never counts a song "
+                                                     "backed up there as safe. Choose a folder on the computer.")
+        .arg(QDir::toNativeSeparators(libraryDir), QDir::toNativeSeparators(cardRoot));
+}
+
+QString RestoredSongOnCard(const QString &songsDir, const QString &backupFolder, const std::optional<QString> &cardSerial)
+{
+    CardContext cardContext;
+    cardContext.serial = (cardSerial ? *cardSerial : VolumeSerial(songsDir)).toUpper();
+    const FolderListing card(songsDir, FolderListing::Times::Skip);
+    for (const RestoreRecord &record : ReadRestoreRecords(backupFolder)) {
+        if (!cardContext.mayBe(record.cardSerial))
+            continue;
+        const FolderEntry *folder = card.findFolder(record.slot);
+        if (!folder)
+            continue;
+        Tree tree;
+        listTree(FolderListing(card, *folder, FolderListing::Times::Epoch), QString(), tree);
+        finishTree(tree);
+        SongSamples samples(card.folder() + folder->name + u'/');
+        if (restoredAsItIs(record, tree, samples))
+            return folder->name;
+    }
+    return {};
 }

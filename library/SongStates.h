@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct SongListItem;
@@ -11,25 +12,33 @@ struct SongListItem;
 // Whether a card song is safe in the library.
 // Only BackedUp makes a song safe; every other state asks for a backup.
 enum class SongState {
-    // A backup of this song (its manifest names the song's folder or song
-    // name, letter case aside), or one whose bytes are proven equal by
-    // checksums, holds the same files: names (case aside), sizes and times
-    // (or checksums); and it still holds every file of its manifest with the
-    // recorded size.
+    // A backup of this song holds the same files: names (case aside), sizes
+    // and times (or checksums), and it still holds every file of its
+    // manifest with the recorded size. "Of this song" rests on the song's
+    // own bytes: the sample its manifest records (or, for an older backup,
+    // the sample read from the backup's copy) matches the card's file, its
+    // manifest names the song's folder or song name, and the card's volume
+    // serial is the one recorded where both are known. Or a restore by
+    // Corvane put the backup on this card in this slot, and the song has not
+    // changed since (its restore record). With checksums, equal bytes.
     BackedUp,
     ChangedSinceBackup,  // no backup holds it as it is now, but one was made of this song
     NotBackedUp,         // no backup of this song at all
-    // A backup holds the same names, sizes and times, but nothing tells that
-    // it was made of this song (no manifest, or the manifest names another
-    // song): only checksums can tell whether it holds the same bytes.
+    // A backup holds the same names, sizes and times, but nothing proves it
+    // was made of this song: no manifest, a manifest of another song, of
+    // another card (by serial), or a sample that cannot be read. Only
+    // checksums can tell whether it holds the same bytes.
     MaybeBackedUp,
     // The backup that would hold this song has lost files, or files have
     // another size than its manifest records, or it records no file at all.
     BackupDamaged,
+    // Backed up, but only in a library on the card itself: initializing
+    // the card erases the backup with the song.
+    BackedUpOnCardOnly,
 };
 
 // "backed up", "changed since backup", "not backed up", "maybe backed up",
-// "backup damaged".
+// "backup damaged", "backed up on the card only".
 QString SongStateText(SongState state);
 
 struct SongStateOptions {
@@ -39,6 +48,9 @@ struct SongStateOptions {
     bool compareChecksums = false;
     // Asked between songs; true stops the work (the states so far are kept).
     std::function<bool()> cancelled;
+    // The card's volume serial; when not given it is read from the volume
+    // that holds the songs (VolumeSerial), "" for a folder that is no card.
+    std::optional<QString> cardSerial;
 };
 
 struct SongStateResult {
@@ -61,6 +73,17 @@ struct SongStateResult {
 // `songs`; fewer when cancelled.
 std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const std::vector<SongListItem> &songs,
                                                const QString &libraryDir, const SongStateOptions &options = {});
+
+// The song folder of the card in `songsDir` (e.g. "SONG0001.BR0") that a
+// restore of the backup in `backupFolder` put there and that has not changed
+// since, by the backup's restore records; empty when there is none. A batch
+// that was cut off carries on past the backups already on the card.
+QString RestoredSongOnCard(const QString &songsDir, const QString &backupFolder,
+                           const std::optional<QString> &cardSerial = std::nullopt);
+
+// The warning shown when the library folder `libraryDir` is on the BR card
+// at `cardRoot`: its backups go when the card is initialized.
+QString LibraryOnCardWarning(const QString &libraryDir, const QString &cardRoot);
 
 // True only for a song that is safe in the library as it is now: every
 // caller that decides whether a song needs a backup asks this.

@@ -53,6 +53,9 @@ QString BatchSummaryText(const BatchTally &tally)
     if (tally.failed)
         //: Goes on "%1 of %2 backed up" or "... restored"; %1 is a number of songs.
         summary += QCoreApplication::translate("BatchBackup", ", %1 failed").arg(tally.failed);
+    if (tally.alreadyOnCard)
+        //: Goes on "%1 of %2 restored"; %1 is a number of songs that an earlier restore put on the card.
+        summary += QCoreApplication::translate("BatchBackup", ", %1 already on the card").arg(tally.alreadyOnCard);
     summary += u'.';
     if (tally.cancelled) {
         //: Follows the summary's first sentence; one of the two texts below may follow it before the full stop.

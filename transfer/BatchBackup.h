@@ -35,6 +35,9 @@ struct BatchTally {
     bool cancelled = false;
     bool cutOff = false;   // the song being copied when cancelled was not kept
     int notStarted = 0;    // songs never begun because of the cancel
+    // Restore: backups that a restore by Corvane already put on the card,
+    // unchanged since (a run cut off and started again): not copied twice.
+    int alreadyOnCard = 0;
 };
 QString BatchSummaryText(const BatchTally &tally);
 

@@ -4,11 +4,13 @@
 #include "card/CardInfo.h"
 #include "common/CorvaneError.h"
 #include "common/TextHelpers.h"
+#include "library/SongStates.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QStringList>
 #include <new>
 
@@ -129,8 +131,17 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
     run.tally.wanted = int(songs.size());
     if (songs.empty())
         return run;
+    // Restore: the backups already on the card, by song, and what is left to copy.
+    std::vector<QString> onCard(songs.size());
+    std::vector<BatchSong> toCopy;
     if (restoring) {
-        run.refusal = BatchSpaceRefusal(songs, setup.freeBytes ? setup.freeBytes() : -1, setup.driveName);
+        for (size_t i = 0; i < songs.size(); ++i) {
+            if (songs[i].refusal.isEmpty() && songs[i].namesRoundTrip)
+                onCard[i] = RestoredSongOnCard(setup.songsDir, QFileInfo(ExcludeTrailingPathDelimiter(songs[i].source)).path());
+            if (onCard[i].isEmpty())
+                toCopy.push_back(songs[i]);
+        }
+        run.refusal = BatchSpaceRefusal(toCopy, setup.freeBytes ? setup.freeBytes() : -1, setup.driveName);
         if (!run.refusal.isEmpty()) {
             run.tally.notStarted = run.tally.wanted;
             return run;
@@ -161,8 +172,15 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
                 return hooks.copy(source, destination, reported);
             return CopyInForeground(source, destination, reported, hooks.cancelled);
         };
-        BatchSongResult result{song, {}, {}, {}};
-        if (!song.refusal.isEmpty()) {
+        BatchSongResult result{song, {}, {}, {}, {}};
+        if (!onCard[size_t(index)].isEmpty()) {
+            result.alreadyOnCard = onCard[size_t(index)];
+            result.destination = IncludeTrailingPathDelimiter(setup.songsDir) + result.alreadyOnCard;
+            result.report.succeeded = true;
+            //: %1 is the card's song folder ("SONG0001.BR0") that an earlier restore of the backup made.
+            result.report.text = QCoreApplication::translate("BatchTransfer", "Already on the card as %1; not copied again.")
+                                     .arg(result.alreadyOnCard);
+        } else if (!song.refusal.isEmpty()) {
             result.report = failedBeforeCopy(song.refusal, song.source);
         } else if (!song.namesRoundTrip && !DirectoryExists(song.source)) {
             result.report = failedBeforeCopy(
@@ -174,7 +192,9 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
             backUp(setup, result, copy);
         }
         shown.bytesBefore += qMax<qint64>(song.size, 0);
-        if (result.report.succeeded)
+        if (!result.alreadyOnCard.isEmpty())
+            ++run.tally.alreadyOnCard;
+        else if (result.report.succeeded)
             ++run.tally.backedUp;
         else if (result.report.cancelled)
             run.tally.cancelled = run.tally.cutOff = true;

@@ -77,6 +77,9 @@ struct BatchSongResult {
     TransferReport report;
     CopyOutcome outcome;
     QString destination;      // the backup folder, or the slot the song was given
+    // Restore: the song folder that an earlier restore of this backup put on
+    // the card, unchanged since; the backup was not copied again.
+    QString alreadyOnCard;
 };
 
 struct BatchRun {
@@ -95,7 +98,9 @@ QString BatchSpaceRefusal(const std::vector<BatchSong> &songs, qint64 freeBytes,
 // folder, the verified copy, the manifest or the damage check, the name or
 // the slot). A song that fails is reported with its reason and the others
 // go on; a cancel ends the song being copied as a cancelled transfer
-// (nothing of it kept) and starts no other.
+// (nothing of it kept) and starts no other. A restore skips a backup that an
+// earlier restore put on this card, unchanged since (by its restore record),
+// so that a run cut off half-way, started again, carries on in order.
 BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, const BatchHooks &hooks = {});
 
 // The summary: how many songs were copied, whether the run was cancelled,

@@ -6,6 +6,9 @@
 #include "common/CorvaneError.h"
 #include "common/TextHelpers.h"
 #include "library/BackupManifest.h"
+#include "library/RestoreRecords.h"
+#include "library/SongSample.h"
+#include "platform/VolumeSerial.h"
 #include "library/SongBackups.h"
 #include "platform/FileCopy.h"
 #include "platform/FolderListing.h"
@@ -197,17 +200,39 @@ void BackupJob::prepare()
     if (ReadSongInfoBytes(song, songInfo))
         m_songName = FixedText(songInfo, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength).trimmed();
     m_songTitle = ReadSongTitle(song).trimmed();
+    // Tells this card from another of the same label in the song's state.
+    m_cardSerial = VolumeSerial(m_source);
 }
 
 namespace {
 
+// The sample that ties the backup to the song: taken of the verified copy,
+// which holds the song's bytes. None when the song holds no regular file.
+bool sampleOf(const CopyOutcome &outcome, const QString &copy, ManifestSample &sample, QString *error)
+{
+    const CopiedFileRecord *sampled = nullptr;
+    for (const CopiedFileRecord &record : outcome.copiedFiles) {
+        if (!record.isLink
+            && (!sampled || SongSample::isPreferred(record.relativePath.toLower(), record.size,
+                                                    sampled->relativePath.toLower(), sampled->size)))
+            sampled = &record;
+    }
+    sample = {};
+    if (!sampled)
+        return true;
+    sample.path = sampled->relativePath;
+    return SongSample::readFile(copy + u'/' + sampled->relativePath, sample.xxh3, error);
+}
+
 BackupManifest manifestOf(const CopyOutcome &outcome, const QString &source, const QString &cardLabel,
-                          const QString &cardModel, const QString &songName, const QString &songTitle)
+                          const QString &cardModel, const QString &cardSerial, const QString &songName,
+                          const QString &songTitle)
 {
     BackupManifest manifest;
     manifest.created = QDateTime::currentDateTimeUtc();
     manifest.cardLabel = cardLabel;
     manifest.cardModel = cardModel;
+    manifest.cardSerial = cardSerial;
     manifest.songFolder = QDir(ExcludeTrailingPathDelimiter(source)).dirName();
     manifest.songName = songName;
     manifest.songTitle = songTitle;
@@ -246,10 +271,10 @@ TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSecon
     // The manifest goes in before the rename, flushed: a backup is never
     // listed without it.
     QString manifestError;
+    BackupManifest manifest = manifestOf(outcome, m_source, m_cardLabel, m_cardModel, m_cardSerial, m_songName, m_songTitle);
     const bool manifestWritten = outcome.succeeded()
-        && WriteBackupManifest(m_staging.path(),
-                               manifestOf(outcome, m_source, m_cardLabel, m_cardModel, m_songName, m_songTitle),
-                               &manifestError);
+        && sampleOf(outcome, copyDestination(), manifest.sample, &manifestError)
+        && WriteBackupManifest(m_staging.path(), manifest, &manifestError);
     if (manifestWritten && m_beganKnown)
         putFolderTimeBack(m_staging.path(), m_began);
     if (outcome.succeeded() && !manifestWritten) {
@@ -435,6 +460,17 @@ TransferReport RestoreJob::finish(const CopyOutcome &outcome, bool writeName, co
         report.succeeded = true;
         //: %1 is minutes and seconds ("1:15").
         report.text = QCoreApplication::translate("SongTransfers", "Song restored.\r\n\r\nElapsed Time: %1").arg(ElapsedTimeText(elapsedSeconds));
+        // The record ties the song as it is now on the card to its backup;
+        // the song is restored whether or not it can be written.
+        RestoreRecord record;
+        QString recordError;
+        const QString backupFolder = QFileInfo(ExcludeTrailingPathDelimiter(m_source)).path();
+        if (!RecordOfRestoredSong(m_destination, VolumeSerial(m_songsDir), record, &recordError)
+            || !AddRestoreRecord(backupFolder, record, &recordError))
+            //: %1 is the system's reason.
+            report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nThe library could not note this restore (%1), so the song "
+                                                                       "reads \"changed since backup\" until it is backed up again.")
+                               .arg(recordError);
         if (m_damagedAnyway)
             //: %1 is the backup's folder name.
             report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nThe song backup \"%1\" was damaged: the card holds the song as the "

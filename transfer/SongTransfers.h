@@ -91,6 +91,7 @@ private:
     QString m_songFolder;
     QString m_cardLabel;
     QString m_cardModel;
+    QString m_cardSerial;
     QString m_songName;
     QString m_songTitle;
     QStringList m_links;

@@ -27,6 +27,9 @@ QString SongStateCaption(const SongStateResult &state)
     case SongState::BackupDamaged:
         //: A song's state in the State column. %1 is the backup's folder name.
         return TFormBackupNewSongs::tr("Backup damaged (\"%1\")").arg(state.backupName);
+    case SongState::BackedUpOnCardOnly:
+        //: A song's state in the State column: its only backup is in a library on the card. %1 is the backup's folder name.
+        return TFormBackupNewSongs::tr("Backed up on the card only (\"%1\")").arg(state.backupName);
     case SongState::NotBackedUp:
         break;
     }

@@ -181,6 +181,7 @@ private slots:
     void restoreSeveral_data();
     void restoreSeveral();
     void restoreSeveralGoesOnAfterAFailure();
+    void cutOffMoveIsCarriedOn();
     void restoreSeveralBadInput_data();
     void restoreSeveralBadInput();
     void backupsJsonNameTheirSong();
@@ -1206,8 +1207,42 @@ void TestCli::restoreSeveralGoesOnAfterAFailure()
     const Result anyway = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Night take"),
                                                        QStringLiteral("Morning"), QStringLiteral("--even-if-damaged")}));
     QVERIFY2(anyway.exitCode == 0, anyway.err.constData());
-    QCOMPARE(titlesBySlot(world.songs).mid(2),
-             (QStringList{QStringLiteral("SONG0002.BR0=Night take"), QStringLiteral("SONG0003.BR0=Morning")}));
+    // "Morning" is on the card from the first run and is not copied twice.
+    QCOMPARE(titlesBySlot(world.songs).mid(2), (QStringList{QStringLiteral("SONG0002.BR0=Night take")}));
+    QVERIFY2(anyway.out.contains("Already on the card as SONG0000.BR0; not copied again."), anyway.out.constData());
+    QVERIFY2(anyway.out.contains("1 of 2 songs restored, 1 already on the card."), anyway.out.constData());
+}
+
+void TestCli::cutOffMoveIsCarriedOn()
+{
+    // A move of three backups killed outright while the second is copied;
+    // the same command again finishes it in order, the first not twice.
+    World world;
+    QVERIFY(backUpAndEmptyTheCard(world));
+    const QStringList move = world.withLibrary({QStringLiteral("restore"), QStringLiteral("Morning"),
+                                                QStringLiteral("Night take"), QStringLiteral("Old song")});
+    const QString marker = world.dir.filePath(QStringLiteral("held"));
+    std::unique_ptr<QProcess> process(
+        world.start(move, world.shimmed(QStringLiteral("hold:open:.TMP/copy/SUB/TAKE0002.BR0"), marker)));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 60'000);
+    QCOMPARE(::kill(pid_t(process->processId()), SIGKILL), 0);
+    QVERIFY(process->waitForFinished(60'000));
+    QCOMPARE(titlesBySlot(world.songs), (QStringList{QStringLiteral("SONG0000.BR0=Morning")}));
+
+    const Result again = world.run(move);
+    QVERIFY2(again.exitCode == 0, again.err.constData());
+    QVERIFY2(again.out.contains("Already on the card as SONG0000.BR0; not copied again."), again.out.constData());
+    QVERIFY2(again.out.contains("2 of 3 songs restored, 1 already on the card."), again.out.constData());
+    QCOMPARE(titlesBySlot(world.songs),
+             (QStringList{QStringLiteral("SONG0000.BR0=Morning"), QStringLiteral("SONG0001.BR0=Night take"),
+                          QStringLiteral("SONG0002.BR0=Old title")}));
+    QCOMPARE(entriesOf(world.songs), (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"),
+                                                 QStringLiteral("SONG0002.BR0"), QStringLiteral("diskinf2.br0")}));
+
+    // After the move the card's songs are safe: nothing new to back up.
+    const Result backup = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}));
+    QVERIFY2(backup.exitCode == 0, backup.err.constData());
+    QVERIFY2(backup.out.contains("nothing to do"), backup.out.constData());
 }
 
 void TestCli::restoreSeveralBadInput_data()

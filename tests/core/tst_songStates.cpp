@@ -286,16 +286,17 @@ void TestSongStates::checksumsCatchWhatTimesMiss()
     QCOMPARE(world.stateOf(QStringLiteral("SONG0003.BR0"), true).state, SongState::BackedUp);
     QCOMPARE(world.stateOf(QStringLiteral("SONG0004.BR0"), true).state, SongState::BackedUp);
 
-    // One byte changed, size and time kept: only the bytes tell.
-    const QString take = world.song + QStringLiteral("/TAKE0001.BR0");
+    // One byte changed, size and time kept, in a file the quick check does
+    // not sample (it samples the largest take): only the bytes tell.
+    const QString take = world.song + QStringLiteral("/SUB/TAKE0002.BR0");
     QByteArray bytes = TestSupport::readFile(take);
     bytes[100] = char(bytes[100] ^ 0x40);
     QVERIFY(TestSupport::writeFile(take, bytes));
     QVERIFY(setFileTime(take, world.recorded));
-    QByteArray otherBytes = TestSupport::readFile(byHand + QStringLiteral("/TAKE0001.BR0"));
+    QByteArray otherBytes = TestSupport::readFile(byHand + QStringLiteral("/songinf2.br0"));
     otherBytes[7] = char(otherBytes[7] ^ 1);
-    QVERIFY(TestSupport::writeFile(byHand + QStringLiteral("/TAKE0001.BR0"), otherBytes));
-    QVERIFY(setFileTime(byHand + QStringLiteral("/TAKE0001.BR0"), world.recorded));
+    QVERIFY(TestSupport::writeFile(byHand + QStringLiteral("/songinf2.br0"), otherBytes));
+    QVERIFY(setFileTime(byHand + QStringLiteral("/songinf2.br0"), world.recorded));
 
     QCOMPARE(world.stateOf(QStringLiteral("SONG0003.BR0")).state, SongState::BackedUp);
     QCOMPARE(world.stateOf(QStringLiteral("SONG0004.BR0")).state, SongState::MaybeBackedUp);
@@ -303,6 +304,14 @@ void TestSongStates::checksumsCatchWhatTimesMiss()
     QCOMPARE(changed.state, SongState::ChangedSinceBackup);
     QCOMPARE(changed.backupName, QStringLiteral("Night"));
     QCOMPARE(world.stateOf(QStringLiteral("SONG0004.BR0"), true).state, SongState::NotBackedUp);
+
+    // A change inside the sampled take is seen without checksums.
+    const QString sampled = world.song + QStringLiteral("/TAKE0001.BR0");
+    QByteArray sampledBytes = TestSupport::readFile(sampled);
+    sampledBytes[100] = char(sampledBytes[100] ^ 0x40);
+    QVERIFY(TestSupport::writeFile(sampled, sampledBytes));
+    QVERIFY(setFileTime(sampled, world.recorded));
+    QCOMPARE(world.stateOf(QStringLiteral("SONG0003.BR0")).state, SongState::ChangedSinceBackup);
 }
 
 void TestSongStates::cancelStops()
@@ -360,11 +369,13 @@ void TestSongStates::safeOnlyByWhatTheLibraryHolds_data()
     QTest::newRow("backup lost one file") << Change::LoseOneFile << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
     QTest::newRow("backup file cut short") << Change::ResizeOne << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
     QTest::newRow("manifest records no file") << Change::EmptyManifest << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
-    QTest::newRow("another song's look-alike backup") << Change::LookAlike << 0 << copy << SongState::MaybeBackedUp << SongState::NotBackedUp << b << b;
+    // Its sample shows other bytes: no backup of it at all.
+    QTest::newRow("another song's look-alike backup") << Change::LookAlike << 0 << copy << SongState::NotBackedUp << SongState::NotBackedUp << QString() << b;
     QTest::newRow("the backed-up song itself beside a look-alike") << Change::LookAlike << 0 << song << SongState::BackedUp << SongState::BackedUp << b << b;
     QTest::newRow("same song copied into another slot") << Change::SameSongCopied << 0 << copy << SongState::BackedUp << SongState::BackedUp << b << b;
-    // The copy engine gives the restored files new times: only checksums can tell.
-    QTest::newRow("restored into a new slot") << Change::RestoredToNewSlot << 0 << copy << SongState::NotBackedUp << SongState::BackedUp << QString() << b;
+    // Writing the title gave the restored song new times; the restore's
+    // record ties it to its backup.
+    QTest::newRow("restored into a new slot") << Change::RestoredToNewSlot << 0 << copy << SongState::BackedUp << SongState::BackedUp << b << b;
     QTest::newRow("copy by hand beside it") << Change::ByHand << 0 << song << SongState::BackedUp << SongState::BackedUp << b << QStringLiteral("By hand");
     QTest::newRow("FAT: card 1.999 s later") << Change::ShiftBackupTimes << 1999 << song << SongState::BackedUp << SongState::BackedUp << b << b;
     QTest::newRow("FAT: card 1.999 s earlier") << Change::ShiftBackupTimes << -1999 << song << SongState::BackedUp << SongState::BackedUp << b << b;
