@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
-#ifdef CORVANE_HAVE_BLKID
+// libblkid (Debian: libblkid-dev), where it is installed.
+#if defined(Q_OS_LINUX) && __has_include(<blkid/blkid.h>)
+#define CORVANE_HAVE_BLKID 1
 #include <blkid/blkid.h>
 #endif
 
