@@ -7,7 +7,9 @@
 #include "common/TextHelpers.h"
 #include "common/Translations.h"
 #include "card/BrDrive.h"
+#include "common/Messages.h"
 #include "library/SongBackups.h"
+#include "library/SongStates.h"
 #include "platform/RunTime.h"
 
 #include <QCloseEvent>

@@ -339,7 +339,9 @@ void TestCli::restoreDone()
     QByteArray info;
     QVERIFY(ReadSongInfoBytes(FolderListing(slot), info));
     QCOMPARE(FixedText(info, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength), QStringLiteral("NEWNAME "));
-    QCOMPARE(snapshot(world.library), libraryBefore);
+    // The library gained the restore's record beside the backup, nothing else.
+    QVERIFY(QFileInfo::exists(world.library + QStringLiteral("/Old song/corvane-restores.json")));
+    QCOMPARE(TestSupport::snapshotBesideRestoreRecords(world.library), libraryBefore);
 
     // Without --name the stored name stays, and the title is the backup's.
     const Result again = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Old song")}));
@@ -879,8 +881,9 @@ void TestCli::songStates()
     QCOMPARE(song[QStringLiteral("state")].toString(), QStringLiteral("not backed up"));
     QVERIFY(!song.contains(QStringLiteral("backup")));
 
-    // A byte changed with the time kept: only the checksums see it.
-    flipByteKeepingTime(world.songs + QStringLiteral("/SONG0001.BR0/TAKE0001.BR0"), 100);
+    // A byte changed with the time kept, in a file the quick check does not
+    // sample (the largest take is sampled): only the checksums see it.
+    flipByteKeepingTime(world.songs + QStringLiteral("/SONG0001.BR0/songinf2.br0"), 100);
     QCOMPARE(songOf(world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--json")})).json(),
                     QStringLiteral("SONG0001"))[QStringLiteral("state")].toString(),
              QStringLiteral("backed up"));
@@ -1030,7 +1033,7 @@ void TestCli::statesFromWhatTheLibraryHolds()
         if (file == QLatin1String("songinf2.br0"))
             bytes.replace(48, 8, "LOOK    ");
         else if (file == QLatin1String("TAKE0001.BR0"))
-            bytes[5] = char(bytes[5] ^ 1);
+            bytes[100'000] = char(bytes[100'000] ^ 1);  // between the blocks the quick check samples
         QVERIFY(TestSupport::writeFile(lookAlike + u'/' + file, bytes));
         QFile copy(lookAlike + u'/' + file);
         QVERIFY(copy.open(QIODevice::ReadWrite));

@@ -50,6 +50,7 @@ private slots:
     void placementWrittenOnlyInNormalState();
     void storedMaximisedState();
     void preferencesOkSwitchesLibrary();
+    void preferencesWarnOfALibraryOnTheCard();
     void preferencesCancelKeepsEverything();
     void preferencesEmptyFolderFails();
     void unusableLibraryFolderStillOpensWindow();
@@ -442,6 +443,36 @@ void TestMainForm::preferencesOkSwitchesLibrary()
     // An empty library leaves the previous status line standing.
     QCOMPARE(form.libraryStatusText().left(8), QStringLiteral(" 1 Song "));
     QVERIFY(world.messages.messages.isEmpty());
+}
+
+void TestMainForm::preferencesWarnOfALibraryOnTheCard()
+{
+    // Kept as chosen, but the user is told that initializing the card erases
+    // those backups; a song backed up there never reads "backed up".
+    WindowFixture world;
+    makeSong(world.songsDir(), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("TAKE"));
+    TForm1 &form = world.createWindow();
+    const QString onCard = world.cardRoot() + QStringLiteral("Backups");
+    world.answerer.expect(QStringLiteral("FormPreferences"), [&](QWidget *dialog) {
+        auto *prefs = static_cast<TFormPreferences *>(dialog);
+        prefs->EditSongLibraryPath->setText(onCard);
+        QTest::mouseClick(prefs->OKBtn, Qt::LeftButton);
+    });
+    form.Preferences1->trigger();
+    world.waitForScans();
+    const RecordingMessagePresenter::Message warning = world.messages.takeOne();
+    QCOMPARE(warning.kind, MessagePresenter::Kind::Error);
+    QVERIFY2(warning.text.contains(QStringLiteral("is on the BR card")), qPrintable(warning.text));
+    QCOMPARE(form.SongLibraryDir, onCard);
+
+    // Another folder of the computer: no warning.
+    world.answerer.expect(QStringLiteral("FormPreferences"), [&](QWidget *dialog) {
+        static_cast<TFormPreferences *>(dialog)->EditSongLibraryPath->setText(world.libraryDir());
+        QTest::mouseClick(static_cast<TFormPreferences *>(dialog)->OKBtn, Qt::LeftButton);
+    });
+    form.Preferences1->trigger();
+    world.waitForScans();
+    QVERIFY(world.messages.take().isEmpty());
 }
 
 void TestMainForm::preferencesCancelKeepsEverything()

@@ -227,7 +227,7 @@ void TestRealFileSystems::copyToBR()
             QCOMPARE(entriesOf(songs), QStringList({"SONG0003.BR0", "diskinf2.br0"}));
         }
     }
-    QCOMPARE(TestSupport::snapshot(library), libraryBefore);
+    QCOMPARE(TestSupport::snapshotBesideRestoreRecords(library), libraryBefore);
 
     // After unmounting and mounting again the card holds what was reported.
     QVERIFY2(card.unmount(), qPrintable(card.error()));

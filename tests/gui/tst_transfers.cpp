@@ -306,7 +306,7 @@ void TestTransfers::copyToBRRestoresSong()
     QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0041", "SONG0042"}));
     QCOMPARE(form.sgSongList->Cells(1, 2), QStringLiteral("NEW     "));
     QCOMPARE(form.sgSongList->Cells(3, 2), QStringLiteral("A title é €"));
-    QCOMPARE(snapshot(world.libraryDir()), libraryBefore);
+    QCOMPARE(TestSupport::snapshotBesideRestoreRecords(world.libraryDir()), libraryBefore);
 }
 
 void TestTransfers::copyToBRKeepsNameWhenUntouched()

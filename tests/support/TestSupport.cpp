@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestSupport.h"
 
+#include "library/RestoreRecords.h"
+
 #include "platform/Volumes.h"
 
 #include <QDir>
@@ -159,18 +161,26 @@ static QStringList relativeEntries(const QString &root)
     return names;
 }
 
-QByteArray snapshot(const QString &folder)
+QByteArray snapshot(const QString &folder, const QStringList &leftOut)
 {
     QByteArray all;
     QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     QStringList names;
-    while (it.hasNext())
-        names << it.next();
+    while (it.hasNext()) {
+        const QString name = it.next();
+        if (!leftOut.contains(it.fileName()))
+            names << name;
+    }
     names.sort();
     for (const QString &name : names)
         all += name.toUtf8() + '\n' + readFile(name);
     return all;
+}
+
+QByteArray snapshotBesideRestoreRecords(const QString &library)
+{
+    return snapshot(library, {QLatin1String(RestoreRecordsName)});
 }
 
 bool treesEqual(const QString &a, const QString &b, QString *why)

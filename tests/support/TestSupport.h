@@ -57,8 +57,11 @@ FaultShim faultShim();
 QStringList entriesOf(const QString &folder);
 
 // The names and bytes of every entry of a tree (hidden ones too), to prove
-// that a tree was not changed.
-QByteArray snapshot(const QString &folder);
+// that a tree was not changed; files named `leftOut` are left out.
+QByteArray snapshot(const QString &folder, const QStringList &leftOut = {});
+// The same of a library, leaving out the restore records: a restore that
+// succeeds adds its record beside its backup, and changes nothing else.
+QByteArray snapshotBesideRestoreRecords(const QString &library);
 
 // True when both trees hold the same entries with the same bytes; on a
 // difference `why` names the first one.
