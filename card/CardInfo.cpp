@@ -8,6 +8,7 @@
 #include "platform/RunTime.h"
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <memory>
@@ -45,6 +46,25 @@ void addTotals(FolderTotals &into, const FolderListing &listing)
     }
 }
 
+qint64 allocatedIn(const FolderListing &listing, qint64 unit)
+{
+    QStringList names;
+    qint64 total = 0;
+    for (const FolderEntry &entry : listing.entries()) {
+        names << entry.name;
+        if (entry.isDir)
+            total += allocatedIn(FolderListing(listing, entry, FolderListing::Times::Skip), unit);
+        else
+            total += RoundUpToUnit(entry.size, unit);
+    }
+    return total + FolderEntriesSize(names, unit);
+}
+
+bool isLink(const QString &path)
+{
+    return QFileInfo(ExcludeTrailingPathDelimiter(path)).isSymLink();
+}
+
 bool isSongFolder(const FolderEntry &entry)
 {
     return entry.isDir && !entry.isHidden && MatchesPattern(entry.name, QLatin1String(SongFolderPattern));
@@ -77,6 +97,33 @@ FolderTotals FolderSize(const FolderListing &listing)
     if (listing.isValid())
         addTotals(totals, listing);
     return totals;
+}
+
+qint64 RoundUpToUnit(qint64 bytes, qint64 unit)
+{
+    if (bytes <= 0)
+        return 0;
+    if (unit <= 1)
+        return bytes;
+    return (bytes + unit - 1) / unit * unit;
+}
+
+qint64 FolderEntriesSize(const QStringList &entryNames, qint64 unit)
+{
+    constexpr qint64 EntryBytes = 32;
+    constexpr qint64 NameCharactersPerEntry = 13;
+    qint64 bytes = 2 * EntryBytes;  // "." and ".."
+    for (const QString &name : entryNames)
+        bytes += EntryBytes * (2 + (qint64(name.size()) + NameCharactersPerEntry - 1) / NameCharactersPerEntry);
+    return qMax(RoundUpToUnit(bytes, unit), qMax<qint64>(unit, 1));
+}
+
+qint64 AllocatedSize(const QString &folder, qint64 unit)
+{
+    if (!DirectoryExists(folder) || isLink(folder))
+        return 0;
+    const FolderListing listing(folder, FolderListing::Times::Skip);
+    return listing.isValid() ? allocatedIn(listing, unit) : 0;
 }
 
 int LocaleCompare(const QString &a, const QString &b)

@@ -6,13 +6,16 @@
 // half-way through a copy, what a killed copy leaves and who removes it,
 // and two restores racing for one slot.
 #include "support/CardFixture.h"
+#include "support/MountedImage.h"
 #include "support/TestDoubles.h"
 #include "support/TestSupport.h"
 
 #include "card/BrDrive.h"
+#include "card/CardInfo.h"
 #include "card/SongFolderFiles.h"
 #include "common/SettingsStore.h"
 #include "platform/FolderListing.h"
+#include "platform/RunTime.h"
 #include "transfer/Staging.h"
 
 #include <QDir>
@@ -184,6 +187,8 @@ private slots:
     void restoreSeveralBadInput_data();
     void restoreSeveralBadInput();
     void backupsJsonNameTheirSong();
+    void restoreCountsTheCardsClusters_data();
+    void restoreCountsTheCardsClusters();
     void cardFolderNameNotValidText();
     void namesForCompletion();
     void namesRefused_data();
@@ -1370,6 +1375,50 @@ void TestCli::namesRefused()
     QCOMPARE(result.exitCode, 2);
     QVERIFY(result.out.isEmpty());
     QCOMPARE(QString::fromUtf8(result.err), QStringLiteral("corvane-cli: ") + message + u'\n');
+}
+
+void TestCli::restoreCountsTheCardsClusters_data()
+{
+    QTest::addColumn<QStringList>("backups");
+    QTest::newRow("one backup") << QStringList{QStringLiteral("Alpha")};
+    QTest::newRow("three backups") << QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")};
+}
+
+void TestCli::restoreCountsTheCardsClusters()
+{
+    QFETCH(QStringList, backups);
+    // A card of 32 KiB clusters, where each small file takes a whole one.
+    MountedImage image(MountedImage::Kind::ExFat, QStringLiteral("BOSS_BR-800"), qint64(16) << 20);
+    image.setExFatClusterSize(32 * 1024);
+    MOUNT_OR_SKIP(image);
+    QCOMPARE(AllocationUnit(image.root()), 32 * 1024);
+    const QString songs = makeCard(image.root());
+    World world;
+    world.env.insert(QStringLiteral("CORVANE_SIMULATED_VOLUMES"), QStringLiteral("BOSS_BR-800=") + image.root());
+
+    // Each backup holds 30 files of one byte beside its audio; the last
+    // audio makes the byte total 38,962 bytes less than the card's free
+    // space, so that the bytes fit and the clusters do not.
+    qint64 bytes = 0;
+    QString lastAudio;
+    for (const QString &name : backups) {
+        const QString song = makeBackup(world.library, name, QStringLiteral("BR-800"), name.toUpper().left(8), name, 100'000);
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(TestSupport::writeFile(song + QStringLiteral("/MARK%1.BR0").arg(i, 4, 10, QLatin1Char('0')), "m"));
+        bytes += FolderSize(song).bytes;
+        lastAudio = song + QStringLiteral("/TAKE0001.BR0");
+    }
+    const qint64 free = DiskFree(image.root());
+    const qint64 grow = free - 38'962 - bytes;
+    QVERIFY2(grow > 0, qPrintable(QString::number(free)));
+    QVERIFY(TestSupport::makeSparseFile(lastAudio, QFileInfo(lastAudio).size() + grow));
+    const QByteArray cardBefore = snapshot(image.root());
+
+    const Result result = world.run(world.withLibrary(QStringList{QStringLiteral("restore")} + backups));
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(QString::fromUtf8(result.err).contains(QStringLiteral("Insufficent space on drive ") + image.root()), result.err.constData());
+    QCOMPARE(snapshot(image.root()), cardBefore);
+    QCOMPARE(entriesOf(songs), QStringList{QStringLiteral("diskinf2.br0")});
 }
 
 QTEST_GUILESS_MAIN(TestCli)
