@@ -30,7 +30,7 @@ QString childFolder(const QString &parent, const QString &name)
     return parent + name + u'/';
 }
 
-void addTotals(FolderTotals &into, const FolderListing &listing)
+void addTotals(FolderTotals &into, const FolderListing &listing, const QString &prefix)
 {
     for (const FolderEntry &entry : listing.entries()) {
         if (!entry.nameRoundTrips)
@@ -38,10 +38,13 @@ void addTotals(FolderTotals &into, const FolderListing &listing)
         if (entry.isDir) {
             // Links are never entered (isDir is false for them), so a link
             // back up the tree is counted once, as a file of its own size.
-            addTotals(into, FolderListing(listing, entry, FolderListing::Times::Skip));
+            addTotals(into, FolderListing(listing, entry, FolderListing::Times::Skip), prefix + entry.name + u'/');
         } else {
             ++into.files;
             into.bytes += entry.size;
+            // Only where it leads is looked at (links are rare), never what it holds.
+            if (entry.isSymLink && into.folderLink.isEmpty() && QFileInfo(listing.folder() + entry.name).isDir())
+                into.folderLink = prefix + entry.name;
         }
     }
 }
@@ -86,7 +89,8 @@ quint32 FolderSize(const QString &folder, qint64 &total)
 
 FolderTotals FolderSize(const QString &folder)
 {
-    if (!DirectoryExists(folder))
+    // A link given as the folder may lead anywhere, the whole disk included.
+    if (!DirectoryExists(folder) || isLink(folder))
         return {};
     return FolderSize(FolderListing(folder, FolderListing::Times::Skip));
 }
@@ -95,7 +99,7 @@ FolderTotals FolderSize(const FolderListing &listing)
 {
     FolderTotals totals;
     if (listing.isValid())
-        addTotals(totals, listing);
+        addTotals(totals, listing, QString());
     return totals;
 }
 

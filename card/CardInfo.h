@@ -35,12 +35,15 @@ struct FolderTotals {
     // Entries of the tree (files and folders) whose names do not round-trip
     // through the locale's encoding; they are counted all the same.
     quint32 unreadableNames = 0;
+    // The first link in the tree that leads to a folder (its path relative
+    // to the tree), counted as a link and never followed; empty when none.
+    QString folderLink;
 };
 
 // The number of files in the tree under `folder` (any depth, hidden ones
 // included; folders not counted), with their byte total in `total`. A
 // symbolic link counts as one file of its own size and is never followed.
-// A missing folder gives 0 and 0.
+// A missing folder, and a link given as `folder`, give 0 and 0.
 quint32 FolderSize(const QString &folder, qint64 &total);
 FolderTotals FolderSize(const QString &folder);
 // The same on a listing already read (its top level is not listed again).

@@ -323,6 +323,11 @@ RestoreJob::RestoreJob(QString songsDir, QString backupSongFolder, QString backu
 
 QString RestoreJob::backupRefusal() const
 {
+    // A BR folder that is a link is never followed, nor listed for links.
+    if (const QString link = LinkedSongFolderText(m_source); !link.isEmpty())
+        //: %1 is the backup's folder name, %2 why (a sentence: "BR is a link to /, and ...").
+        return QCoreApplication::translate("SongTransfers", "The song backup \"%1\" cannot be restored: %2\r\n\r\nNothing was written to the card.")
+            .arg(m_backupName, link);
     // A card cannot hold links (it is FAT), and a link in a backup may lead
     // anywhere, another song on the card included.
     const QStringList links = LinksInTree(m_source);

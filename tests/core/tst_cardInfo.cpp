@@ -133,6 +133,7 @@ private slots:
         // A link given as the tree is never followed.
         QVERIFY(QFile::link(root, dir.path() + QStringLiteral("/link")));
         QCOMPARE(AllocatedSize(dir.path() + QStringLiteral("/link"), 4096), 0);
+        QCOMPARE(FolderSize(dir.path() + QStringLiteral("/link")).files, 0u);
     }
 
     void noSongsFolder()
