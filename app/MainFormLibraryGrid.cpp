@@ -46,9 +46,13 @@ qint64 TForm1::FillBackupGrid()
         grid.SetCells(LibraryColDate, row, BackupDateText(item.Date));
         grid.SetCells(LibraryColCreatedWith, row, item.CreatedWith);
         grid.SetCells(LibraryColSize, row, FormatSize(item.Size, 2));
+        // A backup Corvane does not use says why (its BR folder is a link).
+        grid.SetRowToolTip(row, item.Refusal);
         total += item.Size;
         ++row;
     }
+    for (; row < grid.RowCount(); ++row)
+        grid.SetRowToolTip(row, QString());
     grid.SetRow(SongGrid::FixedRows);
     return total;
 }

@@ -145,7 +145,8 @@ void TForm1::CopyToBR()
     }
 
     const Volume drive = DriveComboBox1->SelectedVolume();
-    if (const QString refusal = job.spaceRefusal(m_diskFree(drive.rootPath), drive.rootPath); !refusal.isEmpty()) {
+    if (const QString refusal = job.spaceRefusal(m_diskFree(drive.rootPath), drive.rootPath, dialog.EditSongTitle->text());
+        !refusal.isEmpty()) {
         m_messages.error(refusal);
         return;
     }

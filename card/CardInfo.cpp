@@ -8,6 +8,7 @@
 #include "platform/RunTime.h"
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <memory>
@@ -29,7 +30,7 @@ QString childFolder(const QString &parent, const QString &name)
     return parent + name + u'/';
 }
 
-void addTotals(FolderTotals &into, const FolderListing &listing)
+void addTotals(FolderTotals &into, const FolderListing &listing, const QString &prefix)
 {
     for (const FolderEntry &entry : listing.entries()) {
         if (!entry.nameRoundTrips)
@@ -37,12 +38,34 @@ void addTotals(FolderTotals &into, const FolderListing &listing)
         if (entry.isDir) {
             // Links are never entered (isDir is false for them), so a link
             // back up the tree is counted once, as a file of its own size.
-            addTotals(into, FolderListing(listing, entry, FolderListing::Times::Skip));
+            addTotals(into, FolderListing(listing, entry, FolderListing::Times::Skip), prefix + entry.name + u'/');
         } else {
             ++into.files;
             into.bytes += entry.size;
+            // Only where it leads is looked at (links are rare), never what it holds.
+            if (entry.isSymLink && into.folderLink.isEmpty() && QFileInfo(listing.folder() + entry.name).isDir())
+                into.folderLink = prefix + entry.name;
         }
     }
+}
+
+qint64 allocatedIn(const FolderListing &listing, qint64 unit)
+{
+    QStringList names;
+    qint64 total = 0;
+    for (const FolderEntry &entry : listing.entries()) {
+        names << entry.name;
+        if (entry.isDir)
+            total += allocatedIn(FolderListing(listing, entry, FolderListing::Times::Skip), unit);
+        else
+            total += RoundUpToUnit(entry.size, unit);
+    }
+    return total + FolderEntriesSize(names, unit);
+}
+
+bool isLink(const QString &path)
+{
+    return QFileInfo(ExcludeTrailingPathDelimiter(path)).isSymLink();
 }
 
 bool isSongFolder(const FolderEntry &entry)
@@ -66,7 +89,8 @@ quint32 FolderSize(const QString &folder, qint64 &total)
 
 FolderTotals FolderSize(const QString &folder)
 {
-    if (!DirectoryExists(folder))
+    // A link given as the folder may lead anywhere, the whole disk included.
+    if (!DirectoryExists(folder) || isLink(folder))
         return {};
     return FolderSize(FolderListing(folder, FolderListing::Times::Skip));
 }
@@ -75,8 +99,35 @@ FolderTotals FolderSize(const FolderListing &listing)
 {
     FolderTotals totals;
     if (listing.isValid())
-        addTotals(totals, listing);
+        addTotals(totals, listing, QString());
     return totals;
+}
+
+qint64 RoundUpToUnit(qint64 bytes, qint64 unit)
+{
+    if (bytes <= 0)
+        return 0;
+    if (unit <= 1)
+        return bytes;
+    return (bytes + unit - 1) / unit * unit;
+}
+
+qint64 FolderEntriesSize(const QStringList &entryNames, qint64 unit)
+{
+    constexpr qint64 EntryBytes = 32;
+    constexpr qint64 NameCharactersPerEntry = 13;
+    qint64 bytes = 2 * EntryBytes;  // "." and ".."
+    for (const QString &name : entryNames)
+        bytes += EntryBytes * (2 + (qint64(name.size()) + NameCharactersPerEntry - 1) / NameCharactersPerEntry);
+    return qMax(RoundUpToUnit(bytes, unit), qMax<qint64>(unit, 1));
+}
+
+qint64 AllocatedSize(const QString &folder, qint64 unit)
+{
+    if (!DirectoryExists(folder) || isLink(folder))
+        return 0;
+    const FolderListing listing(folder, FolderListing::Times::Skip);
+    return listing.isValid() ? allocatedIn(listing, unit) : 0;
 }
 
 int LocaleCompare(const QString &a, const QString &b)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -34,16 +35,35 @@ struct FolderTotals {
     // Entries of the tree (files and folders) whose names do not round-trip
     // through the locale's encoding; they are counted all the same.
     quint32 unreadableNames = 0;
+    // The first link in the tree that leads to a folder (its path relative
+    // to the tree), counted as a link and never followed; empty when none.
+    QString folderLink;
 };
 
 // The number of files in the tree under `folder` (any depth, hidden ones
 // included; folders not counted), with their byte total in `total`. A
 // symbolic link counts as one file of its own size and is never followed.
-// A missing folder gives 0 and 0.
+// A missing folder, and a link given as `folder`, give 0 and 0.
 quint32 FolderSize(const QString &folder, qint64 &total);
 FolderTotals FolderSize(const QString &folder);
 // The same on a listing already read (its top level is not listed again).
 FolderTotals FolderSize(const FolderListing &listing);
+
+// The bytes a copy of the tree under `folder` takes on a file system that
+// allocates `unit` bytes at a time (its cluster; AllocationUnit tells it):
+// each file rounded up to whole units (an empty file takes none), and each
+// folder, `folder` itself included, the room of its entries rounded up, at
+// least one unit (FAT and exFAT store a folder in clusters, as a file).
+// Links are counted as files of their own size and never followed; a
+// missing folder, and a link given as `folder`, take 0.
+qint64 AllocatedSize(const QString &folder, qint64 unit);
+// The room a folder of `entryNames` takes, rounded up to `unit`, at least
+// one unit: per name two 32-byte directory entries and one more for each 13
+// characters (exFAT takes two and one for each 15, FAT32 one and one for
+// each 13), and the two entries of "." and "..".
+qint64 FolderEntriesSize(const QStringList &entryNames, qint64 unit);
+// `bytes` rounded up to whole units of `unit`.
+qint64 RoundUpToUnit(qint64 bytes, qint64 unit);
 
 // The scanned card: its folders, model and songs.
 class Dravelle_Info

@@ -281,6 +281,11 @@ bool WriteSongTitle(const QString &folder, const QString &title, QString *errorT
     return ReplaceFileContents(folder, fileName, header + encodeTitle(title), errorText);
 }
 
+qint64 SongTitleFileSize(const QString &title)
+{
+    return SongTitleLayout::HeaderLength + encodeTitle(title).size();
+}
+
 QString CharactersNotStorableInTitle(const QString &title)
 {
     TitleEncoder encoder;

@@ -105,6 +105,8 @@ QString ReadSongTitle(const FolderListing &songFolder);
 // WriteSongName it writes only a regular file directly inside `folder`,
 // never through a link.
 bool WriteSongTitle(const QString &folder, const QString &title, QString *errorText = nullptr);
+// The bytes of the SongInfo.dat that WriteSongTitle writes for `title`.
+qint64 SongTitleFileSize(const QString &title);
 
 // The distinct characters of `title`, in order of first appearance, that
 // Windows-1252 cannot encode (WriteSongTitle would store "?" for them).

@@ -185,13 +185,18 @@ int CommandLine::backups()
     qint64 total = 0;
     QJsonArray json;
     QList<QStringList> rows;
+    QStringList refused;
     for (const SongBackupsListItem &item : library.Items) {
         total += item.Size;
         rows << QStringList{item.SongFolderName, BackupDateText(item.Date), item.CreatedWith, FormatSize(item.Size, 2)};
         QJsonObject backup{{QStringLiteral("name"), item.SongFolderName},
                            {QStringLiteral("date"), item.Date.toString(Qt::ISODate)},
                            {QStringLiteral("createdWith"), item.CreatedWith},
-                           {QStringLiteral("size"), item.Size}};
+                           {QStringLiteral("size"), item.Size},
+                           {QStringLiteral("refusal"), item.Refusal}};
+        if (!item.Refusal.isEmpty())
+            //: Said below the table of backups. %1 is a backup's name, %2 why (a sentence).
+            refused << QCoreApplication::translate("CommandLine", "The song backup \"%1\" is not used: %2").arg(item.SongFolderName, item.Refusal);
         // Where the song came from, as its manifest records it (only asked
         // for JSON: the table stays as quick as the scan).
         if (m_asJson) {
@@ -217,6 +222,9 @@ int CommandLine::backups()
                                     QT_TRANSLATE_NOOP("CommandLine", "Size")}),
                           rows, {3})
                         + SongsStatusText(library.Count, total) + u'\n');
+    // The backups Corvane does not use, with the reason, where refusals go.
+    for (const QString &line : std::as_const(refused))
+        writeTo(stderr, VisibleText(line) + u'\n');
     return ExitDone;
 }
 

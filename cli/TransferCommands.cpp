@@ -298,7 +298,7 @@ int CommandLine::restore()
                               VisibleText(QStringLiteral("%1 -> %2").arg(backupName, QDir::toNativeSeparators(card.SongsDir))));
     };
     RemoveTransferLeftovers(library, volume.rootPath);
-    if (const QString refusal = job.spaceRefusal(DiskFree(volume.rootPath), volume.rootPath); !refusal.isEmpty())
+    if (const QString refusal = job.spaceRefusal(DiskFree(volume.rootPath), volume.rootPath, texts.title); !refusal.isEmpty())
         return refused(refusal);
     if (const QString refusal = job.chooseSlot(); !refusal.isEmpty())
         return refused(refusal);

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <algorithm>
 #include <optional>
@@ -326,6 +327,13 @@ private:
         if (!backup.folder.isValid()) {
             verdict.status = BackupVerdict::Status::NotChecked;
             verdict.reason = QCoreApplication::translate("BackupVerification", "Its folder cannot be read.");
+            return true;
+        }
+        // A BR folder that is a link is never followed: what it leads to is
+        // no backup.
+        if (const FolderEntry *br = backup.folder.find(QLatin1String(BackupSongFolder)); br && br->isSymLink) {
+            verdict.status = BackupVerdict::Status::NotChecked;
+            verdict.reason = BackupLinkText(br->name, QFile::symLinkTarget(backup.folder.folder() + br->name));
             return true;
         }
         if (backup.status == ManifestStatus::Missing) {

@@ -7,6 +7,9 @@
 #include "platform/FolderListing.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -32,11 +35,16 @@ QDateTime EvenSecondTime(const QDateTime &time)
 // a listing of the backup folder, serves the rest. The backup folder is
 // reached through its name's own bytes, so that a name the locale cannot
 // decode is still scanned.
-FolderListing listBackupSong(const FolderListing &library, const FolderEntry &backup)
+// A BR folder that is a link is not listed: `linkText` says why
+// (BackupLinkText) and the listing is empty.
+FolderListing listBackupSong(const FolderListing &library, const FolderEntry &backup, QString &linkText)
 {
     const QString songName = QLatin1String(BackupSongFolder);
     const QString shownFolder = library.folder() + backup.name + u'/';
     const QByteArray nativeFolder = library.nativePathOf(backup) + '/';
+    linkText = BackupSongLinkText(nativeFolder);
+    if (!linkText.isEmpty())
+        return {};
     FolderListing song(shownFolder + songName, nativeFolder + BackupSongFolder, FolderListing::Times::Skip);
     if (song.isValid())
         return song;
@@ -44,7 +52,17 @@ FolderListing listBackupSong(const FolderListing &library, const FolderEntry &ba
     const FolderEntry *other = backupFolder.find(songName);
     if (!other || other->name == songName)
         return song;
+    if (other->isSymLink) {
+        linkText = BackupLinkText(other->name, QFile::symLinkTarget(backupFolder.folder() + other->name));
+        return {};
+    }
     return FolderListing(backupFolder, *other, FolderListing::Times::Skip);
+}
+
+// The name of the song folder listed, as spelled on disk ("BR").
+QString songFolderName(const FolderListing &song)
+{
+    return QDir(song.folder()).dirName();
 }
 
 template <typename Key>
@@ -85,13 +103,16 @@ int cSongBackups::ScanBackups()
         if (StopRequested && StopRequested())
             break;
         // Listed once for both the model and the size; times are not shown.
-        const FolderListing song = listBackupSong(library, entry);
         SongBackupsListItem item;
+        const FolderListing song = listBackupSong(library, entry, item.Refusal);
         item.SongFolderName = entry.name;
         item.Date = EvenSecondTime(entry.lastModified);
         item.CreatedWith = DetectCreatedWith(song);
         const FolderTotals totals = FolderSize(song);
         item.Size = totals.bytes;
+        if (item.Refusal.isEmpty() && !totals.folderLink.isEmpty())
+            item.Refusal = BackupLinkText(songFolderName(song) + u'/' + totals.folderLink,
+                                          QFile::symLinkTarget(song.folder() + totals.folderLink));
         // A name inside the backup folder but beside BR is not copied to the
         // card, so only the folder's own name and the song's names count.
         item.NamesRoundTrip = entry.nameRoundTrips && totals.unreadableNames == 0;
@@ -153,6 +174,29 @@ int CompareBackupCreatedWith(const cSongBackups &backups, const SongBackupsListI
 int CompareBackupSize(const cSongBackups &backups, const SongBackupsListItem &a, const SongBackupsListItem &b)
 {
     return backups.SizeAscending ? CompareKeys(a.Size, b.Size) : CompareKeys(b.Size, a.Size);
+}
+
+QString BackupLinkText(const QString &path, const QString &target)
+{
+    //: %1 is a folder of a song backup ("BR", "BR/TAKES"), %2 where its link leads ("/").
+    return QCoreApplication::translate("SongBackups", "%1 is a link to %2, and Corvane never follows a link out of a song backup.")
+        .arg(path, QDir::toNativeSeparators(target));
+}
+
+QString BackupSongLinkText(const QByteArray &nativeBackupFolder)
+{
+    const QByteArray song = nativeBackupFolder + BackupSongFolder;
+    if (!IsSymLink(song))
+        return {};
+    return BackupLinkText(QLatin1String(BackupSongFolder), QFile::symLinkTarget(QFile::decodeName(song)));
+}
+
+QString LinkedSongFolderText(const QString &songFolder)
+{
+    const QString path = ExcludeTrailingPathDelimiter(songFolder);
+    if (!IsSymLink(QFile::encodeName(path)))
+        return {};
+    return BackupLinkText(QFileInfo(path).fileName(), QFile::symLinkTarget(path));
 }
 
 QString CannotCreateLibraryText(const QString &libraryDir)

@@ -17,9 +17,27 @@ struct SongBackupsListItem {
     // size and model as far as they can be read, but a path built from
     // SongFolderName names no folder, so it cannot be copied.
     bool NamesRoundTrip = true;
+    // Why the backup is not used: its BR folder, or a folder inside BR, is
+    // a link (BackupLinkText), never followed, so Size is 0 (or what was
+    // counted beside the link); empty for every other backup.
+    QString Refusal;
 };
 
 inline constexpr char BackupSongFolder[] = "BR";  // the song inside a backup folder
+
+// Why a backup is not used whose BR folder, or a folder inside BR, is a
+// symbolic link: `path` relative to the backup folder ("BR", "BR/TAKES"),
+// leading to `target`. Such a link may lead anywhere (the whole disk, a song
+// of the card): the library scan, the sizes, the song states and the
+// restores never follow it.
+QString BackupLinkText(const QString &path, const QString &target);
+// BackupLinkText when the BR folder (spelled "BR") of the backup folder
+// `nativeBackupFolder` (its bytes on disk, with trailing separator) is a
+// link; empty when it is not. One status call, nothing followed.
+QString BackupSongLinkText(const QByteArray &nativeBackupFolder);
+// The same for a backup's BR folder given by its path `songFolder` (as
+// spelled on disk).
+QString LinkedSongFolderText(const QString &songFolder);
 
 // "Cannot create song library directory <folder>.", at start-up and after Preferences.
 QString CannotCreateLibraryText(const QString &libraryDir);

@@ -233,6 +233,12 @@ std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<b
                 listTree(FolderListing(folder, *br, FolderListing::Times::Epoch), QString(), backup.tree);
             }
         }
+        // A BR folder that is a link is never followed: the backup is not
+        // compared, and it counts as damaged.
+        if (backup.hasManifest && !BackupSongLinkText(backup.nativeFolder).isEmpty()) {
+            backup.hasSong = false;
+            backup.damaged = true;
+        }
         finishTree(backup.tree);
         backup.restores = ReadRestoreRecords(backup.folder);
         backups.push_back(std::move(backup));

@@ -159,6 +159,10 @@ Failure renameNoReplace(const NativePath &from, const NativePath &to);
 // True when an entry of that path exists, links not followed.
 bool pathTaken(const NativePath &path);
 
+// The allocation unit (cluster) of the file system holding the folder
+// `folder`: what the smallest file takes there. -1 when it cannot be told.
+qint64 allocationUnit(const NativePath &folder);
+
 // An advisory lock on a folder, held by an open descriptor: the kernel
 // drops it when the process ends, however it ends. Tells a transfer still
 // at work from the leftover of one that was cut off.

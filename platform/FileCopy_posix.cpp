@@ -10,8 +10,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/types.h>
 #ifdef Q_OS_LINUX
+#include <sys/statfs.h>
 #include <sys/syscall.h>
 #endif
 
@@ -281,6 +283,58 @@ bool pathTaken(const NativePath &path)
 {
     struct stat st;
     return ::lstat(path.constData(), &st) == 0 || errno != ENOENT;
+}
+
+namespace {
+
+// The st_blksize of the first regular file found in `folder` or in one of
+// its subfolders (a card's songs folder holds song folders full of files);
+// 0 when none is found among the first entries.
+qint64 blockSizeOfAFile(const NativePath &folder, int depth = 0)
+{
+    std::vector<Entry> entries;
+    if (listFolder(folder, entries))
+        return 0;
+    constexpr size_t MostLookedAt = 64;
+    if (entries.size() > MostLookedAt)
+        entries.resize(MostLookedAt);
+    for (const Entry &entry : entries) {
+        struct stat st;
+        if (entry.kind == EntryKind::File && ::lstat(join(folder, entry.name).constData(), &st) == 0)
+            return qint64(st.st_blksize);
+    }
+    if (depth > 0)
+        return 0;
+    for (const Entry &entry : entries) {
+        if (entry.kind != EntryKind::Folder)
+            continue;
+        if (const qint64 size = blockSizeOfAFile(join(folder, entry.name), depth + 1); size > 0)
+            return size;
+    }
+    return 0;
+}
+
+}  // namespace
+
+qint64 allocationUnit(const NativePath &folder)
+{
+    // statvfs gives the cluster on exfat-fuse and ntfs-3g, the block on
+    // ext4 and tmpfs.
+    struct statvfs fs;
+    if (::statvfs(folder.constData(), &fs) != 0)
+        return -1;
+    qint64 unit = qint64(fs.f_frsize ? fs.f_frsize : fs.f_bsize);
+#ifdef Q_OS_LINUX
+    // fusefat counts its blocks in KiB and gives the cluster only as the
+    // block size of its files; other drivers give a file a smaller one, so
+    // the larger of the two is the cluster. Only asked of FUSE drivers: a
+    // kernel file system may prefer larger writes than it allocates.
+    constexpr unsigned long FuseMagic = 0x65735546;
+    struct statfs kind;
+    if (::statfs(folder.constData(), &kind) == 0 && static_cast<unsigned long>(kind.f_type) == FuseMagic)
+        unit = qMax(unit, blockSizeOfAFile(folder));
+#endif
+    return unit > 0 ? unit : -1;
 }
 
 FolderLock::State FolderLock::lock(const NativePath &folder)

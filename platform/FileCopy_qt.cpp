@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <cerrno>
 
@@ -86,6 +87,16 @@ bool pathTaken(const NativePath &path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+qint64 allocationUnit(const NativePath &folder)
+{
+    // The cluster on Windows; the file system's block elsewhere.
+    const QStorageInfo storage(folder);
+    if (!storage.isValid() || !storage.isReady())
+        return -1;
+    const int unit = storage.blockSize();
+    return unit > 0 ? unit : -1;
 }
 
 // No lock that survives the folder's removal on every system: a staging

@@ -101,6 +101,10 @@ QString ResolveName(const QString &folder, const QString &name);
 // Like ResolveName, for a relative path of several components ("Roland/BR0").
 QString ResolvePath(const QString &folder, const QString &relativePath);
 
+// True when `nativePath` (a path's bytes on disk, without trailing
+// separator) names a symbolic link; nothing is followed.
+bool IsSymLink(const QByteArray &nativePath);
+
 // Reads a regular file from its start: at most `maxBytes` bytes (the whole
 // file when negative; card and backup files are always read with a bound, a
 // card can hold a file of any size), fewer at its end or when a read fails.

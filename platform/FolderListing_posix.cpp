@@ -98,6 +98,12 @@ void FolderListing::list(Times times)
     m_valid = listWithLstat(m_nativeFolder, times, m_entries);
 }
 
+bool IsSymLink(const QByteArray &nativePath)
+{
+    struct stat st;
+    return ::lstat(nativePath.constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool ReadFileStart(const QByteArray &nativePath, qint64 maxBytes, QByteArray &bytes, qint64 *fileSize)
 {
     bytes.clear();

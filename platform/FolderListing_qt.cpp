@@ -55,6 +55,11 @@ void FolderListing::list(Times times)
     }
 }
 
+bool IsSymLink(const QByteArray &nativePath)
+{
+    return QFileInfo(QFile::decodeName(nativePath)).isSymLink();
+}
+
 bool ReadFileStart(const QByteArray &nativePath, qint64 maxBytes, QByteArray &bytes, qint64 *fileSize)
 {
     bytes.clear();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RunTime.h"
 
+#include "platform/FileCopy.h"
+#include "platform/FolderListing.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -34,6 +37,15 @@ qint64 DiskFree(const QString &path)
     if (!storage.isValid() || !storage.isReady())
         return -1;
     return storage.bytesAvailable();
+}
+
+qint64 AllocationUnit(const QString &path)
+{
+    constexpr qint64 Usual = 4096;
+    if (path.isEmpty())
+        return Usual;
+    const qint64 unit = FileCopy::allocationUnit(FileCopy::toNative(ExcludeTrailingPathDelimiter(path)));
+    return unit > 0 ? unit : Usual;
 }
 
 QString GetCurrentDir()

@@ -16,5 +16,9 @@ bool CreateDir(const QString &path);
 // Free bytes available to the user on the file system holding `path`, -1
 // when they cannot be read.
 qint64 DiskFree(const QString &path);
+// The allocation unit (cluster) of the file system holding the folder
+// `path`: every file takes a whole number of them. 4096 when it cannot be
+// told.
+qint64 AllocationUnit(const QString &path);
 // The process's current folder, ending in "/".
 QString GetCurrentDir();

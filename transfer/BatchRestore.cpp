@@ -56,6 +56,11 @@ RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &
         if (manifest.created.isValid())
             candidate.date = manifest.created.toLocalTime();
     }
+    // A BR folder that is a link is never followed, nor read.
+    if (const QString link = LinkedSongFolderText(candidate.source); !link.isEmpty()) {
+        candidate.refusal = link;
+        return candidate;
+    }
     if (!namesRoundTrip && !DirectoryExists(candidate.source)) {
         candidate.refusal = UnreadableFolderNameText(SongFolderKind::SongBackup, name);
         return candidate;
@@ -65,7 +70,11 @@ RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &
         candidate.refusal = QCoreApplication::translate("BatchRestore", "The song backup \"%1\" holds no BR folder.").arg(name);
         return candidate;
     }
-    candidate.size = FolderSize(candidate.source).bytes;
+    const FolderTotals totals = FolderSize(candidate.source);
+    candidate.size = totals.bytes;
+    if (!totals.folderLink.isEmpty())
+        candidate.refusal = BackupLinkText(QFileInfo(candidate.source).fileName() + u'/' + totals.folderLink,
+                                           QFile::symLinkTarget(IncludeTrailingPathDelimiter(candidate.source) + totals.folderLink));
     candidate.createdWith = DetectCreatedWith(candidate.source);
     KeptMessages messages;
     const QString stored = ReadSongName(candidate.source, messages);

@@ -108,14 +108,19 @@ QString failureLine(const BatchSongResult &result, bool restoring)
 
 }  // namespace
 
-QString BatchSpaceRefusal(const std::vector<BatchSong> &songs, qint64 freeBytes, const QString &driveName)
+QString BatchSpaceRefusal(const std::vector<BatchSong> &songs, qint64 freeBytes, const QString &driveName,
+                          const QString &songsDir)
 {
     if (freeBytes == -1)
         //: %1 is the card's folder.
         return QCoreApplication::translate("BatchTransfer", "Couldn't determine free space for drive \"%1\"").arg(driveName);
-    qint64 needed = 0;
-    for (const BatchSong &song : songs)
-        needed += qMax<qint64>(song.size, 0);
+    // One song is copied at a time: its staging folder goes when it has its slot.
+    const qint64 unit = AllocationUnit(songsDir);
+    qint64 needed = StagingFolderSize(unit);
+    for (const BatchSong &song : songs) {
+        if (song.refusal.isEmpty())
+            needed += RestoredSongSize(song.source, song.title, unit);
+    }
     if (quint64(freeBytes) > quint64(needed))
         return {};
     //: %1 is the card's folder, %2 and %3 sizes with their unit ("12 MB"). Keep the blanks and line breaks.
@@ -141,7 +146,8 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
             if (onCard[i].isEmpty())
                 toCopy.push_back(songs[i]);
         }
-        run.refusal = BatchSpaceRefusal(toCopy, setup.freeBytes ? setup.freeBytes() : -1, setup.driveName);
+        run.refusal = BatchSpaceRefusal(toCopy, setup.freeBytes ? setup.freeBytes() : -1, setup.driveName,
+                                        setup.songsDir);
         if (!run.refusal.isEmpty()) {
             run.tally.notStarted = run.tally.wanted;
             return run;

@@ -88,10 +88,12 @@ struct BatchRun {
     BatchTally tally;
 };
 
-// Why the card cannot take all of `songs`: the free space is unknown or not
-// greater than their total (as a single restore says it, with the totals).
-// Empty when they fit.
-QString BatchSpaceRefusal(const std::vector<BatchSong> &songs, qint64 freeBytes, const QString &driveName);
+// Why the card whose songs folder is `songsDir` cannot take all of `songs`:
+// the free space is unknown or not greater than what they take there in
+// whole clusters, with one staging folder (as a single restore says it,
+// with the totals). Songs refused already are left out. Empty when they fit.
+QString BatchSpaceRefusal(const std::vector<BatchSong> &songs, qint64 freeBytes, const QString &driveName,
+                          const QString &songsDir);
 
 // Copies the songs one after the other in the order given, each as the
 // single transfer does (the same checks of names and titles, a staging

@@ -99,6 +99,18 @@ QString UnreadableFolderNameText(SongFolderKind kind, const QString &name)
         .arg(what, name);
 }
 
+qint64 RestoredSongSize(const QString &backupSong, const QString &title, qint64 unit)
+{
+    const qint64 song = AllocatedSize(backupSong, unit);
+    if (song == 0)
+        return 0;
+    // The title is written over the backup's SongInfo.dat, or as a new file.
+    const FolderListing listing(backupSong, FolderListing::Times::Skip);
+    const FolderEntry *held = listing.findFile(QLatin1String(SongTitleLayout::FileName));
+    const qint64 written = RoundUpToUnit(SongTitleFileSize(title), unit);
+    return song + qMax<qint64>(written - (held ? RoundUpToUnit(held->size, unit) : 0), 0);
+}
+
 CopyOutcome CopyInForeground(const QString &source, const QString &destination,
                              const std::function<void(const CopyProgress &)> &progress,
                              const std::function<bool()> &cancelled)
@@ -336,6 +348,11 @@ RestoreJob::RestoreJob(QString songsDir, QString backupSongFolder, QString backu
 
 QString RestoreJob::backupRefusal() const
 {
+    // A BR folder that is a link is never followed, nor listed for links.
+    if (const QString link = LinkedSongFolderText(m_source); !link.isEmpty())
+        //: %1 is the backup's folder name, %2 why (a sentence: "BR is a link to /, and ...").
+        return QCoreApplication::translate("SongTransfers", "The song backup \"%1\" cannot be restored: %2\r\n\r\nNothing was written to the card.")
+            .arg(m_backupName, link);
     // A card cannot hold links (it is FAT), and a link in a backup may lead
     // anywhere, another song on the card included.
     const QStringList links = LinksInTree(m_source);
@@ -368,12 +385,13 @@ QString RestoreJob::textRefusal(bool writeName, const QString &name, const QStri
     return problems.join(QStringLiteral("\r\n\r\n")) + QCoreApplication::translate("SongTransfers", "\r\n\r\nPlease change the text; nothing was written.");
 }
 
-QString RestoreJob::spaceRefusal(qint64 freeBytes, const QString &driveName) const
+QString RestoreJob::spaceRefusal(qint64 freeBytes, const QString &driveName, const QString &title) const
 {
     if (freeBytes == -1)
         //: %1 is the card's folder.
         return QCoreApplication::translate("SongTransfers", "Couldn't determine free space for drive \"%1\"").arg(driveName);
-    const qint64 needed = FolderSize(m_source).bytes;
+    const qint64 unit = AllocationUnit(m_songsDir);
+    const qint64 needed = RestoredSongSize(m_source, title, unit) + StagingFolderSize(unit);
     if (quint64(freeBytes) > quint64(needed))
         return {};
     //: %1 is the card's folder, %2 and %3 sizes with their unit ("12 MB"). Keep the blanks and line breaks.

@@ -45,6 +45,14 @@ CopyOutcome CopyInForeground(const QString &source, const QString &destination,
                              const std::function<void(const CopyProgress &)> &progress,
                              const std::function<bool()> &cancelled);
 
+// The bytes a song restored from the backup's BR folder `backupSong`, with
+// the title `title`, takes on a card that allocates `unit` bytes at a time
+// (AllocationUnit): its files and folders in whole units (AllocatedSize)
+// and its title file as written. A restore needs this and, while it
+// copies, the staging folder (StagingFolderSize). 0 for a BR folder that
+// is missing or a link.
+qint64 RestoredSongSize(const QString &backupSong, const QString &title, qint64 unit);
+
 // The kinds of folder whose name may not be valid text.
 enum class SongFolderKind { Card, SongBackup };
 
@@ -113,8 +121,10 @@ public:
     // What the card cannot store of a song name (only when it is to be
     // written) and a title; empty when both can be stored.
     static QString textRefusal(bool writeName, const QString &name, const QString &title);
-    // Why the card's free space is too little (or unknown, -1); empty when it suffices.
-    QString spaceRefusal(qint64 freeBytes, const QString &driveName) const;
+    // Why the card's free space is too little (or unknown, -1) for the song
+    // with the title `title`, counted in the card's clusters; empty when it
+    // suffices.
+    QString spaceRefusal(qint64 freeBytes, const QString &driveName, const QString &title) const;
 
     // Picks the next free slot; "That folder already exists." when the one
     // found is taken, empty when it is free.

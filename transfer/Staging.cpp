@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/Staging.h"
 
+#include "card/CardInfo.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 #include "transfer/FolderCopier.h"
@@ -43,8 +44,7 @@ Failure writeMarker(const QString &stagingPath)
     const QString path = stagingPath + u'/' + QLatin1String(StagingMarkerName);
     QFile marker(path);
     if (!marker.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-        || marker.write("Corvane copies a song here. A folder left behind by a copy that was cut off; "
-                        "Corvane removes it.\n") < 0
+        || marker.write(StagingMarkerText, qint64(sizeof StagingMarkerText - 1)) < 0
         || !marker.flush())
         return Failure{path, marker.errorString()};
     return {};
@@ -180,6 +180,12 @@ QString summary(const QStringList &differences)
 }
 
 }  // namespace
+
+qint64 StagingFolderSize(qint64 unit)
+{
+    return FolderEntriesSize({QLatin1String(StagingMarkerName), QLatin1String(ContentFolderName)}, unit)
+        + RoundUpToUnit(qint64(sizeof StagingMarkerText - 1), unit);
+}
 
 bool IsStagingName(const QString &name, StagingPlace place)
 {

@@ -22,8 +22,14 @@ enum class StagingPlace { Library, Card };
 // for them (letter case aside, for FAT).
 bool IsStagingName(const QString &name, StagingPlace place);
 
-// The marker file inside every staging folder.
+// The marker file inside every staging folder, and what it says.
 inline constexpr char StagingMarkerName[] = ".corvane-staging";
+inline constexpr char StagingMarkerText[] = "Corvane copies a song here. A folder left behind by a copy that was cut off; "
+                                            "Corvane removes it.\n";
+
+// The bytes a staging folder takes besides the copy it holds, on a file
+// system that allocates `unit` bytes at a time: the folder and its marker.
+qint64 StagingFolderSize(qint64 unit);
 
 // A staging folder of one transfer, locked while it lives so that another
 // Corvane cleaning up leftovers leaves it alone. Removed again unless it

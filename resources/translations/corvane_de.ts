@@ -76,7 +76,7 @@
 <context>
     <name>BackupVerification</name>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+79"/>
+        <location filename="../../library/BackupVerification.cpp" line="+80"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Die Datei enthält %1 Bytes; bei der Sicherung waren es %2.</translation>
@@ -228,7 +228,7 @@ Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translat
         <translation>Der Ordner der Sicherung kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>Das Manifest kann nicht gelesen werden: %1.</translation>
@@ -323,7 +323,7 @@ Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translat
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+65"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+70"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>Die Song-Sicherung „%1“ enthält keinen BR-Ordner.</translation>
@@ -402,13 +402,13 @@ Copying %4 (file %5 of %6)
         <translation>%1 nach „%2“: %3</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>Der freie Speicherplatz auf Laufwerk „%1“ konnte nicht ermittelt werden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -665,24 +665,24 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+53"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+66"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-123"/>
         <source>Title / Description</source>
         <translation>Titel / Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>Created with</source>
         <translation>Erstellt mit</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-56"/>
         <source>State</source>
         <translation>Status</translation>
     </message>
@@ -701,8 +701,14 @@ The song library folder %1 does not exist: the songs&apos; states are unknown.</
 Der Ordner der Song-Bibliothek %1 ist nicht vorhanden: Der Status der Songs ist unbekannt.</translation>
     </message>
     <message>
-        <location line="+43"/>
-        <location line="+64"/>
+        <location line="+26"/>
+        <source>The song backup &quot;%1&quot; is not used: %2</source>
+        <extracomment>Said below the table of backups. %1 is a backup&apos;s name, %2 why (a sentence).</extracomment>
+        <translation>Die Song-Sicherung „%1“ wird nicht verwendet: %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+67"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
@@ -710,12 +716,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Ordnername</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-67"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <location filename="../../cli/TransferCommands.cpp" line="+267"/>
         <location line="+105"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
@@ -913,19 +919,19 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Die Datei hat sich beim Kopieren verändert</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopy_qt.cpp" line="+45"/>
-        <location line="+80"/>
+        <location filename="../../platform/FileCopy_qt.cpp" line="+46"/>
+        <location line="+90"/>
         <source>No such file or directory</source>
         <translation>Datei oder Ordner nicht vorhanden</translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+91"/>
+        <location line="-88"/>
+        <location line="+101"/>
         <source>Not a directory</source>
         <translation>Kein Ordner</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-91"/>
         <source>The folder cannot be read</source>
         <translation>Der Ordner kann nicht gelesen werden</translation>
     </message>
@@ -940,7 +946,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Der Ordner konnte nicht umbenannt werden</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+35"/>
         <source>The link could not be created</source>
         <translation>Die Verknüpfung konnte nicht angelegt werden</translation>
     </message>
@@ -1047,7 +1053,13 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+164"/>
+        <location filename="../../library/SongBackups.cpp" line="+182"/>
+        <source>%1 is a link to %2, and Corvane never follows a link out of a song backup.</source>
+        <extracomment>%1 is a folder of a song backup (&quot;BR&quot;, &quot;BR/TAKES&quot;), %2 where its link leads (&quot;/&quot;).</extracomment>
+        <translation>%1 ist eine Verknüpfung auf %2, und Corvane folgt nie einer Verknüpfung aus einer Song-Sicherung hinaus.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Der Ordner der Song-Bibliothek %1 kann nicht angelegt werden.</translation>
@@ -1104,7 +1116,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+262"/>
+        <location filename="../../library/SongStates.cpp" line="+268"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
@@ -1201,7 +1213,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 „%2“: Der Name kann auf diesem Computer nicht gelesen werden, da er in der Zeichenkodierung des Systems kein gültiger Text ist; daher kann der Song nicht kopiert werden. Geben Sie dem Ordner einen einfachen Namen (zum Beispiel in einem Dateimanager) und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+62"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>„Ordnername“ darf nicht leer sein.</translation>
@@ -1235,12 +1247,12 @@ Ordner, deren Name mit einem Punkt beginnt, sind versteckt, und Corvane würde d
     </message>
     <message>
         <location line="+21"/>
-        <location line="+200"/>
+        <location line="+206"/>
         <source>A file of that name is in the way</source>
         <translation>Eine gleichnamige Datei ist im Weg</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-201"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Songordner %1 kann nicht angelegt werden.</translation>
@@ -1253,13 +1265,13 @@ Ordner, deren Name mit einem Punkt beginnt, sind versteckt, und Corvane würde d
     </message>
     <message>
         <location line="+72"/>
-        <location line="+162"/>
+        <location line="+168"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-162"/>
         <location line="+29"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
@@ -1302,7 +1314,17 @@ Der Song enthält Verknüpfungen, die als Verknüpfungen kopiert wurden. Die Sic
 </translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
+        <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
+<byte value="xd"/>
+Nothing was written to the card.</source>
+        <extracomment>%1 is the backup&apos;s folder name, %2 why (a sentence: &quot;BR is a link to /, and ...&quot;).</extracomment>
+        <translation>Die Song-Sicherung „%1“ kann nicht wiederhergestellt werden: %2<byte value="xd"/>
+<byte value="xd"/>
+Auf die Karte wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The song backup &quot;%1&quot; cannot be restored: it holds links, which a card cannot hold.<byte value="xd"/>
 <byte value="xd"/>
 %2<byte value="xd"/>
@@ -1343,7 +1365,7 @@ Bitte ändern Sie den Text; es wurde nichts geschrieben.</translation>
         <translation>Der freie Speicherplatz auf Laufwerk „%1“ konnte nicht ermittelt werden</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -1552,7 +1574,7 @@ Der unvollständige Ordner %1 konnte nicht entfernt werden, oder die Karte war n
         <translation>; und %1 weitere</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>The folder could not be locked</source>
         <translation>Der Ordner konnte nicht gesperrt werden</translation>
     </message>
@@ -1923,7 +1945,7 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+41"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+23"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Seit Sicherung geändert</translation>
@@ -2193,7 +2215,7 @@ Datei %2 von %3, %4 von %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+60"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+48"/>
         <source>Restore Songs</source>
         <translation>Songs wiederherstellen</translation>
     </message>

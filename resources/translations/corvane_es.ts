@@ -76,7 +76,7 @@
 <context>
     <name>BackupVerification</name>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+79"/>
+        <location filename="../../library/BackupVerification.cpp" line="+80"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Contiene %1 bytes; el respaldo se hizo con %2.</translation>
@@ -228,7 +228,7 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
         <translation>No se puede leer su carpeta.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>No se puede leer el manifiesto: %1.</translation>
@@ -323,7 +323,7 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+65"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+70"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>El respaldo &quot;%1&quot; no contiene ninguna carpeta BR.</translation>
@@ -402,13 +402,13 @@ Copiando %4 (archivo %5 de %6)
         <translation>%1 en &quot;%2&quot;: %3</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>No se pudo determinar el espacio libre de la unidad &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -665,24 +665,24 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+53"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+66"/>
         <source>Size</source>
         <translation>Tamaño</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-123"/>
         <source>Title / Description</source>
         <translation>Título / Descripción</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>Created with</source>
         <translation>Creada con</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-56"/>
         <source>State</source>
         <translation>Estado</translation>
     </message>
@@ -701,8 +701,14 @@ The song library folder %1 does not exist: the songs&apos; states are unknown.</
 La carpeta de la biblioteca de canciones %1 no existe: los estados de las canciones son desconocidos.</translation>
     </message>
     <message>
-        <location line="+43"/>
-        <location line="+64"/>
+        <location line="+26"/>
+        <source>The song backup &quot;%1&quot; is not used: %2</source>
+        <extracomment>Said below the table of backups. %1 is a backup&apos;s name, %2 why (a sentence).</extracomment>
+        <translation>El respaldo &quot;%1&quot; no se usa: %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+67"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
@@ -710,12 +716,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Nombre de carpeta</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-67"/>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <location filename="../../cli/TransferCommands.cpp" line="+267"/>
         <location line="+105"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
@@ -913,19 +919,19 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>El archivo cambió mientras se copiaba</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopy_qt.cpp" line="+45"/>
-        <location line="+80"/>
+        <location filename="../../platform/FileCopy_qt.cpp" line="+46"/>
+        <location line="+90"/>
         <source>No such file or directory</source>
         <translation>No existe el archivo o la carpeta</translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+91"/>
+        <location line="-88"/>
+        <location line="+101"/>
         <source>Not a directory</source>
         <translation>No es una carpeta</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-91"/>
         <source>The folder cannot be read</source>
         <translation>No se puede leer la carpeta</translation>
     </message>
@@ -940,7 +946,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>No se pudo renombrar la carpeta</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+35"/>
         <source>The link could not be created</source>
         <translation>No se pudo crear el enlace</translation>
     </message>
@@ -1047,7 +1053,13 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+164"/>
+        <location filename="../../library/SongBackups.cpp" line="+182"/>
+        <source>%1 is a link to %2, and Corvane never follows a link out of a song backup.</source>
+        <extracomment>%1 is a folder of a song backup (&quot;BR&quot;, &quot;BR/TAKES&quot;), %2 where its link leads (&quot;/&quot;).</extracomment>
+        <translation>%1 es un enlace a %2, y Corvane nunca sigue un enlace fuera de un respaldo.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta de la biblioteca de canciones %1.</translation>
@@ -1104,7 +1116,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+262"/>
+        <location filename="../../library/SongStates.cpp" line="+268"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>No se pudo leer &quot;%1&quot;: %2.</translation>
@@ -1201,7 +1213,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>El nombre de la %1 &quot;%2&quot; no se puede leer en este equipo: no es texto válido en la codificación de caracteres del sistema, así que la canción no se puede copiar. Dé a la carpeta un nombre sencillo (por ejemplo, en un gestor de archivos) e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+62"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>El campo Nombre de carpeta no puede quedar vacío.</translation>
@@ -1235,12 +1247,12 @@ Las carpetas cuyo nombre empieza por un punto están ocultas, y Corvane no mostr
     </message>
     <message>
         <location line="+21"/>
-        <location line="+200"/>
+        <location line="+206"/>
         <source>A file of that name is in the way</source>
         <translation>Ya hay un archivo con ese nombre</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-201"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta de canción %1.</translation>
@@ -1253,13 +1265,13 @@ Las carpetas cuyo nombre empieza por un punto están ocultas, y Corvane no mostr
     </message>
     <message>
         <location line="+72"/>
-        <location line="+162"/>
+        <location line="+168"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>No se pudo escribir &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-162"/>
         <location line="+29"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
@@ -1302,7 +1314,17 @@ La canción contiene enlaces, que se copiaron como enlaces. El respaldo no conti
 </translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
+        <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
+<byte value="xd"/>
+Nothing was written to the card.</source>
+        <extracomment>%1 is the backup&apos;s folder name, %2 why (a sentence: &quot;BR is a link to /, and ...&quot;).</extracomment>
+        <translation>El respaldo &quot;%1&quot; no se puede restaurar: %2<byte value="xd"/>
+<byte value="xd"/>
+No se escribió nada en la tarjeta.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The song backup &quot;%1&quot; cannot be restored: it holds links, which a card cannot hold.<byte value="xd"/>
 <byte value="xd"/>
 %2<byte value="xd"/>
@@ -1343,7 +1365,7 @@ Cambie el texto; no se escribió nada.</translation>
         <translation>No se pudo determinar el espacio libre de la unidad &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -1552,7 +1574,7 @@ No se pudo eliminar la carpeta incompleta %1, o no se pudo acceder a la tarjeta 
         <translation>; y %1 más</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>The folder could not be locked</source>
         <translation>No se pudo bloquear la carpeta</translation>
     </message>
@@ -1923,7 +1945,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+41"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+23"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Cambiada tras el respaldo</translation>
@@ -2193,7 +2215,7 @@ Archivo %2 de %3, %4 de %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+60"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+48"/>
         <source>Restore Songs</source>
         <translation>Restaurar canciones</translation>
     </message>

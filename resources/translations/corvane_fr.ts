@@ -76,7 +76,7 @@
 <context>
     <name>BackupVerification</name>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+79"/>
+        <location filename="../../library/BackupVerification.cpp" line="+80"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Il contient %1 octets&#xa0;; lors de la sauvegarde, il en contenait %2.</translation>
@@ -228,7 +228,7 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
         <translation>Son dossier est illisible.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>Le manifeste est illisible&#xa0;: %1.</translation>
@@ -323,7 +323,7 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+65"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+70"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>La sauvegarde «&#xa0;%1&#xa0;» ne contient aucun dossier BR.</translation>
@@ -402,13 +402,13 @@ Copie de %4 (fichier %5 sur %6)
         <translation>%1 vers «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>Impossible de déterminer l&apos;espace libre du lecteur «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -665,24 +665,24 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+53"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+66"/>
         <source>Size</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-123"/>
         <source>Title / Description</source>
         <translation>Titre / Description</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>Created with</source>
         <translation>Créé avec</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-56"/>
         <source>State</source>
         <translation>État</translation>
     </message>
@@ -701,8 +701,14 @@ The song library folder %1 does not exist: the songs&apos; states are unknown.</
 Le dossier de la bibliothèque de morceaux %1 n&apos;existe pas&#xa0;: les états des morceaux sont inconnus.</translation>
     </message>
     <message>
-        <location line="+43"/>
-        <location line="+64"/>
+        <location line="+26"/>
+        <source>The song backup &quot;%1&quot; is not used: %2</source>
+        <extracomment>Said below the table of backups. %1 is a backup&apos;s name, %2 why (a sentence).</extracomment>
+        <translation>La sauvegarde «&#xa0;%1&#xa0;» n&apos;est pas utilisée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+67"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
@@ -710,12 +716,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Nom du dossier</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-67"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <location filename="../../cli/TransferCommands.cpp" line="+267"/>
         <location line="+105"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
@@ -913,19 +919,19 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Le fichier a changé pendant sa copie</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopy_qt.cpp" line="+45"/>
-        <location line="+80"/>
+        <location filename="../../platform/FileCopy_qt.cpp" line="+46"/>
+        <location line="+90"/>
         <source>No such file or directory</source>
         <translation>Aucun fichier ou dossier de ce nom</translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+91"/>
+        <location line="-88"/>
+        <location line="+101"/>
         <source>Not a directory</source>
         <translation>Ce n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-91"/>
         <source>The folder cannot be read</source>
         <translation>Le dossier est illisible</translation>
     </message>
@@ -940,7 +946,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Le dossier n&apos;a pas pu être renommé</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+35"/>
         <source>The link could not be created</source>
         <translation>Le lien n&apos;a pas pu être créé</translation>
     </message>
@@ -1047,7 +1053,13 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+164"/>
+        <location filename="../../library/SongBackups.cpp" line="+182"/>
+        <source>%1 is a link to %2, and Corvane never follows a link out of a song backup.</source>
+        <extracomment>%1 is a folder of a song backup (&quot;BR&quot;, &quot;BR/TAKES&quot;), %2 where its link leads (&quot;/&quot;).</extracomment>
+        <translation>%1 est un lien vers %2, et Corvane ne suit jamais un lien hors d&apos;une sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de la bibliothèque de morceaux %1.</translation>
@@ -1104,7 +1116,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+262"/>
+        <location filename="../../library/SongStates.cpp" line="+268"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
@@ -1201,7 +1213,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Le nom du %1 «&#xa0;%2&#xa0;» est illisible sur cet ordinateur&#xa0;: ce n&apos;est pas un texte valide dans l&apos;encodage de caractères du système, le morceau ne peut donc pas être copié. Donnez au dossier un nom simple (par exemple dans un gestionnaire de fichiers) et réessayez.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+62"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>Le nom du dossier ne peut pas être vide.</translation>
@@ -1235,12 +1247,12 @@ Les dossiers dont le nom commence par un point sont masqués, et Corvane n&apos;
     </message>
     <message>
         <location line="+21"/>
-        <location line="+200"/>
+        <location line="+206"/>
         <source>A file of that name is in the way</source>
         <translation>Un fichier porte déjà ce nom</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-201"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de morceau %1.</translation>
@@ -1253,13 +1265,13 @@ Les dossiers dont le nom commence par un point sont masqués, et Corvane n&apos;
     </message>
     <message>
         <location line="+72"/>
-        <location line="+162"/>
+        <location line="+168"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-162"/>
         <location line="+29"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
@@ -1302,7 +1314,17 @@ Le morceau contient des liens, qui ont été copiés en tant que liens. La sauve
 </translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
+        <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
+<byte value="xd"/>
+Nothing was written to the card.</source>
+        <extracomment>%1 is the backup&apos;s folder name, %2 why (a sentence: &quot;BR is a link to /, and ...&quot;).</extracomment>
+        <translation>La sauvegarde «&#xa0;%1&#xa0;» ne peut pas être restaurée&#xa0;: %2<byte value="xd"/>
+<byte value="xd"/>
+Rien n&apos;a été écrit sur la carte.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The song backup &quot;%1&quot; cannot be restored: it holds links, which a card cannot hold.<byte value="xd"/>
 <byte value="xd"/>
 %2<byte value="xd"/>
@@ -1343,7 +1365,7 @@ Veuillez modifier le texte&#xa0;; rien n&apos;a été écrit.</translation>
         <translation>Impossible de déterminer l&apos;espace libre du lecteur «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -1552,7 +1574,7 @@ Le dossier incomplet %1 n&apos;a pas pu être supprimé, ou la carte n&apos;a pa
         <translation>&#xa0;; et %1 de plus</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>The folder could not be locked</source>
         <translation>Le dossier n&apos;a pas pu être verrouillé</translation>
     </message>
@@ -1923,7 +1945,7 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+41"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+23"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Modifié après sauvegarde</translation>
@@ -2193,7 +2215,7 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+60"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+48"/>
         <source>Restore Songs</source>
         <translation>Restaurer des morceaux</translation>
     </message>

@@ -76,7 +76,7 @@
 <context>
     <name>BackupVerification</name>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+79"/>
+        <location filename="../../library/BackupVerification.cpp" line="+80"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>現在は%1バイトですが、バックアップ時は%2バイトでした。</translation>
@@ -228,7 +228,7 @@ The check was cancelled before every backup was checked.</source>
         <translation>フォルダーを読み込めません。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>マニフェストを読み込めません: %1。</translation>
@@ -323,7 +323,7 @@ The check was cancelled before every backup was checked.</source>
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+65"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+70"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>ソングのバックアップ「%1」にBRフォルダーがありません。</translation>
@@ -402,13 +402,13 @@ Copying %4 (file %5 of %6)
         <translation>%1を「%2」へ: %3</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>ドライブ「%1」の空き容量を確認できませんでした</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -665,24 +665,24 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+53"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+66"/>
         <source>Size</source>
         <translation>サイズ</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-123"/>
         <source>Title / Description</source>
         <translation>タイトル/説明</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>Created with</source>
         <translation>作成機種</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-56"/>
         <source>State</source>
         <translation>状態</translation>
     </message>
@@ -701,8 +701,14 @@ The song library folder %1 does not exist: the songs&apos; states are unknown.</
 ソングライブラリのフォルダー %1 が存在しないため、ソングの状態は不明です。</translation>
     </message>
     <message>
-        <location line="+43"/>
-        <location line="+64"/>
+        <location line="+26"/>
+        <source>The song backup &quot;%1&quot; is not used: %2</source>
+        <extracomment>Said below the table of backups. %1 is a backup&apos;s name, %2 why (a sentence).</extracomment>
+        <translation>ソングのバックアップ「%1」は使われません。%2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+67"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
@@ -710,12 +716,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>ソングフォルダー名</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-67"/>
         <source>Date</source>
         <translation>日時</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <location filename="../../cli/TransferCommands.cpp" line="+267"/>
         <location line="+105"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
@@ -913,19 +919,19 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>コピー中にファイルが変更されました</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopy_qt.cpp" line="+45"/>
-        <location line="+80"/>
+        <location filename="../../platform/FileCopy_qt.cpp" line="+46"/>
+        <location line="+90"/>
         <source>No such file or directory</source>
         <translation>そのようなファイルやディレクトリはありません</translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+91"/>
+        <location line="-88"/>
+        <location line="+101"/>
         <source>Not a directory</source>
         <translation>ディレクトリではありません</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-91"/>
         <source>The folder cannot be read</source>
         <translation>フォルダーを読み込めません</translation>
     </message>
@@ -940,7 +946,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>フォルダーの名前を変更できませんでした</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+35"/>
         <source>The link could not be created</source>
         <translation>リンクを作成できませんでした</translation>
     </message>
@@ -1047,7 +1053,13 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+164"/>
+        <location filename="../../library/SongBackups.cpp" line="+182"/>
+        <source>%1 is a link to %2, and Corvane never follows a link out of a song backup.</source>
+        <extracomment>%1 is a folder of a song backup (&quot;BR&quot;, &quot;BR/TAKES&quot;), %2 where its link leads (&quot;/&quot;).</extracomment>
+        <translation>%1 は %2 へのリンクです。Corvane はソングのバックアップの外へ出るリンクをたどりません。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングライブラリのフォルダー %1 を作成できません。</translation>
@@ -1104,7 +1116,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+262"/>
+        <location filename="../../library/SongStates.cpp" line="+268"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>「%1」を読み込めませんでした: %2。</translation>
@@ -1201,7 +1213,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1「%2」の名前は、このコンピューターでは読み取れません。システムの文字コードで有効な文字列ではないため、ソングをコピーできません。(ファイルマネージャーなどで)フォルダーに簡単な名前を付けてから、もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+62"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>ソングフォルダー名は空にできません。</translation>
@@ -1235,12 +1247,12 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
     </message>
     <message>
         <location line="+21"/>
-        <location line="+200"/>
+        <location line="+206"/>
         <source>A file of that name is in the way</source>
         <translation>同じ名前のファイルがあります</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-201"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングフォルダー %1 を作成できません。</translation>
@@ -1253,13 +1265,13 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
     </message>
     <message>
         <location line="+72"/>
-        <location line="+162"/>
+        <location line="+168"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>「%1」に書き込めませんでした: %2。</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-162"/>
         <location line="+29"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
@@ -1302,7 +1314,17 @@ The song holds links, which were copied as links. The backup does not hold the f
 </translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
+        <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
+<byte value="xd"/>
+Nothing was written to the card.</source>
+        <extracomment>%1 is the backup&apos;s folder name, %2 why (a sentence: &quot;BR is a link to /, and ...&quot;).</extracomment>
+        <translation>ソングのバックアップ「%1」は復元できません。%2<byte value="xd"/>
+<byte value="xd"/>
+カードには何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The song backup &quot;%1&quot; cannot be restored: it holds links, which a card cannot hold.<byte value="xd"/>
 <byte value="xd"/>
 %2<byte value="xd"/>
@@ -1343,7 +1365,7 @@ Please change the text; nothing was written.</source>
         <translation>ドライブ「%1」の空き容量を確認できませんでした</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -1552,7 +1574,7 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
         <translation>; ほか%1件</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>The folder could not be locked</source>
         <translation>フォルダーをロックできませんでした</translation>
     </message>
@@ -1923,7 +1945,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+41"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+23"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>バックアップ後に変更</translation>
@@ -2193,7 +2215,7 @@ File %2 of %3, %4 of %5%6</source>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+60"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+48"/>
         <source>Restore Songs</source>
         <translation>ソングを復元</translation>
     </message>

@@ -6,13 +6,16 @@
 // half-way through a copy, what a killed copy leaves and who removes it,
 // and two restores racing for one slot.
 #include "support/CardFixture.h"
+#include "support/MountedImage.h"
 #include "support/TestDoubles.h"
 #include "support/TestSupport.h"
 
 #include "card/BrDrive.h"
+#include "card/CardInfo.h"
 #include "card/SongFolderFiles.h"
 #include "common/SettingsStore.h"
 #include "platform/FolderListing.h"
+#include "platform/RunTime.h"
 #include "transfer/Staging.h"
 
 #include <QDir>
@@ -185,6 +188,10 @@ private slots:
     void restoreSeveralBadInput_data();
     void restoreSeveralBadInput();
     void backupsJsonNameTheirSong();
+    void restoreCountsTheCardsClusters_data();
+    void restoreCountsTheCardsClusters();
+    void linksOutOfABackupAreNeverFollowed_data();
+    void linksOutOfABackupAreNeverFollowed();
     void cardFolderNameNotValidText();
     void namesForCompletion();
     void namesRefused_data();
@@ -1408,6 +1415,132 @@ void TestCli::namesRefused()
     QCOMPARE(result.exitCode, 2);
     QVERIFY(result.out.isEmpty());
     QCOMPARE(QString::fromUtf8(result.err), QStringLiteral("corvane-cli: ") + message + u'\n');
+}
+
+void TestCli::restoreCountsTheCardsClusters_data()
+{
+    QTest::addColumn<QStringList>("backups");
+    QTest::newRow("one backup") << QStringList{QStringLiteral("Alpha")};
+    QTest::newRow("three backups") << QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")};
+}
+
+void TestCli::restoreCountsTheCardsClusters()
+{
+    QFETCH(QStringList, backups);
+    // A card of 32 KiB clusters, where each small file takes a whole one.
+    MountedImage image(MountedImage::Kind::ExFat, QStringLiteral("BOSS_BR-800"), qint64(16) << 20);
+    image.setExFatClusterSize(32 * 1024);
+    MOUNT_OR_SKIP(image);
+    QCOMPARE(AllocationUnit(image.root()), 32 * 1024);
+    const QString songs = makeCard(image.root());
+    World world;
+    world.env.insert(QStringLiteral("CORVANE_SIMULATED_VOLUMES"), QStringLiteral("BOSS_BR-800=") + image.root());
+
+    // Each backup holds 30 files of one byte beside its audio; the last
+    // audio makes the byte total 38,962 bytes less than the card's free
+    // space, so that the bytes fit and the clusters do not.
+    qint64 bytes = 0;
+    QString lastAudio;
+    for (const QString &name : backups) {
+        const QString song = makeBackup(world.library, name, QStringLiteral("BR-800"), name.toUpper().left(8), name, 100'000);
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(TestSupport::writeFile(song + QStringLiteral("/MARK%1.BR0").arg(i, 4, 10, QLatin1Char('0')), "m"));
+        bytes += FolderSize(song).bytes;
+        lastAudio = song + QStringLiteral("/TAKE0001.BR0");
+    }
+    const qint64 free = DiskFree(image.root());
+    const qint64 grow = free - 38'962 - bytes;
+    QVERIFY2(grow > 0, qPrintable(QString::number(free)));
+    QVERIFY(TestSupport::makeSparseFile(lastAudio, QFileInfo(lastAudio).size() + grow));
+    const QByteArray cardBefore = snapshot(image.root());
+
+    const Result result = world.run(world.withLibrary(QStringList{QStringLiteral("restore")} + backups));
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(QString::fromUtf8(result.err).contains(QStringLiteral("Insufficent space on drive ") + image.root()), result.err.constData());
+    QCOMPARE(snapshot(image.root()), cardBefore);
+    QCOMPARE(entriesOf(songs), QStringList{QStringLiteral("diskinf2.br0")});
+}
+
+void TestCli::linksOutOfABackupAreNeverFollowed_data()
+{
+    QTest::addColumn<QString>("link");     // inside the backup "Linked"
+    QTest::addColumn<QString>("target");   // "card song": the card's own SONG0003.BR0
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("refusal");  // what a restore of it alone says
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("BR to the root") << QStringLiteral("BR") << QStringLiteral("/")
+                                    << QStringLiteral("BR is a link to /, and Corvane never follows a link out of a song backup.")
+                                    << QStringLiteral("The song backup \"Linked\" cannot be restored: BR is a link to /")
+                                    << QStringLiteral("could not be checked");
+    QTest::newRow("BR to the card's own song")
+        << QStringLiteral("BR") << QStringLiteral("card song")
+        << QStringLiteral("BR is a link to %1, and Corvane never follows a link out of a song backup.")
+        << QStringLiteral("The song backup \"Linked\" cannot be restored: BR is a link to %1")
+        << QStringLiteral("could not be checked");
+    QTest::newRow("a folder inside BR to the root")
+        << QStringLiteral("BR/SUB") << QStringLiteral("/")
+        << QStringLiteral("BR/SUB is a link to /, and Corvane never follows a link out of a song backup.")
+        << QStringLiteral("The song backup \"Linked\" cannot be restored: it holds links, which a card cannot hold.")
+        << QStringLiteral("damaged");
+}
+
+void TestCli::linksOutOfABackupAreNeverFollowed()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QFETCH(QString, refusal);
+    QFETCH(QString, verdict);
+    World world;
+    // Made by Corvane, with its manifest; then the folder is swapped for a link.
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"),
+                                          QStringLiteral("Linked")}))
+                 .exitCode,
+             0);
+    const QString linkPath = world.library + QStringLiteral("/Linked/") + link;
+    QVERIFY(QDir(linkPath).removeRecursively());
+    const QString to = target == QStringLiteral("card song") ? world.song : target;
+    QVERIFY(QFile::link(to, linkPath));
+    reason.replace(QStringLiteral("%1"), to);
+    refusal.replace(QStringLiteral("%1"), to);
+    const QByteArray cardBefore = snapshot(world.cardRoot);
+
+    // Listed with the reason and never followed: the disk is not its size.
+    const Result listed = world.run(world.withLibrary({QStringLiteral("backups"), QStringLiteral("--json")}));
+    QCOMPARE(listed.exitCode, 0);
+    QJsonObject linked;
+    for (const QJsonValue &backup : listed.json()[QStringLiteral("backups")].toArray()) {
+        if (backup[QStringLiteral("name")].toString() == QStringLiteral("Linked"))
+            linked = backup.toObject();
+    }
+    QCOMPARE(linked[QStringLiteral("refusal")].toString(), reason);
+    QVERIFY2(linked[QStringLiteral("size")].toDouble() < 400'000, qPrintable(QString::number(linked[QStringLiteral("size")].toDouble())));
+    const Result plain = world.run(world.withLibrary({QStringLiteral("backups")}));
+    QCOMPARE(plain.exitCode, 0);
+    QVERIFY2(QString::fromUtf8(plain.err).contains(QStringLiteral("The song backup \"Linked\" is not used: ") + reason),
+             plain.err.constData());
+
+    // Refused alone and in a run; the card stays as it was.
+    const Result single = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Linked")}));
+    QCOMPARE(single.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(single.err).contains(refusal), single.err.constData());
+    const Result run = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("--card-of"), QStringLiteral("BOSS_BR-800")}));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("0 of 1 song restored, 1 failed."), run.err.constData());
+    QVERIFY2(QString::fromUtf8(run.err).contains(QStringLiteral("\"Linked\": ") + reason), run.err.constData());
+    QCOMPARE(snapshot(world.cardRoot), cardBefore);
+
+    // Never proof that the song is safe, not even by checksums.
+    const Result states = world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--checksum"), QStringLiteral("--json")}));
+    QCOMPARE(states.exitCode, 0);
+    QCOMPARE(songOf(states.json(), QStringLiteral("SONG0003"))[QStringLiteral("state")].toString(), QStringLiteral("backup damaged"));
+
+    const Result checked = world.run(world.withLibrary({QStringLiteral("verify"), QStringLiteral("Linked"), QStringLiteral("--json")}));
+    QCOMPARE(checked.exitCode, 1);
+    const QJsonObject result = checked.json()[QStringLiteral("backups")].toArray().first().toObject();
+    QCOMPARE(result[QStringLiteral("status")].toString(), verdict);
+    if (verdict == QStringLiteral("could not be checked"))
+        QCOMPARE(result[QStringLiteral("reason")].toString(), reason);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

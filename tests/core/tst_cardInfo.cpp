@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +14,8 @@ namespace {
 
 using CardFixture::cardVolume;
 using CardFixture::songFolders;
+// Relative paths of a tree and their sizes (-1: a folder).
+using TreeFiles = QMap<QString, qint64>;
 
 }  // namespace
 
@@ -75,6 +78,62 @@ private slots:
         qint64 total = 0;
         QCOMPARE(FolderSize(root, total), 5u);
         QCOMPARE(total, 7 + 3 + links);
+    }
+
+    // What a copy of a tree takes on a file system of clusters: `files`
+    // maps a relative path to its size ("-" for a folder of its own).
+    void allocatedSizeCountsClusters_data()
+    {
+        QTest::addColumn<qint64>("unit");
+        QTest::addColumn<TreeFiles>("files");
+        QTest::addColumn<qint64>("clusters");  // what the tree takes, in units
+        const qint64 k32 = 32 * 1024;
+        using Files = TreeFiles;
+        // The tree's own folder always takes one.
+        QTest::newRow("nothing in it") << k32 << Files{} << qint64(1);
+        QTest::newRow("one byte") << k32 << Files{{QStringLiteral("A"), 1}} << qint64(2);
+        QTest::newRow("exactly one cluster") << k32 << Files{{QStringLiteral("A"), k32}} << qint64(2);
+        QTest::newRow("one cluster and one byte") << k32 << Files{{QStringLiteral("A"), k32 + 1}} << qint64(3);
+        QTest::newRow("empty files take none") << k32 << Files{{QStringLiteral("A"), 0}, {QStringLiteral("B"), 0}} << qint64(1);
+        QTest::newRow("nested folders, one each")
+            << k32 << Files{{QStringLiteral("X/Y/A"), 1}, {QStringLiteral("X/Z"), -1}} << qint64(5);
+        QTest::newRow("small files on 4 KiB")
+            << qint64(4096) << Files{{QStringLiteral("A"), 1}, {QStringLiteral("B"), 4097}, {QStringLiteral("C"), 468}}
+            << qint64(1 + 1 + 2 + 1);
+    }
+
+    void allocatedSizeCountsClusters()
+    {
+        QFETCH(qint64, unit);
+        QFETCH(TreeFiles, files);
+        QFETCH(qint64, clusters);
+        QTemporaryDir dir;
+        const QString root = dir.path() + QStringLiteral("/tree");
+        QVERIFY(TestSupport::makeDir(root));
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            if (it.value() < 0)
+                QVERIFY(TestSupport::makeDir(root + u'/' + it.key()));
+            else
+                QVERIFY(TestSupport::makeSparseFile(root + u'/' + it.key(), it.value()));
+        }
+        QCOMPARE(AllocatedSize(root, unit), clusters * unit);
+        QCOMPARE(AllocatedSize(root + u'/', unit), clusters * unit);
+    }
+
+    void allocatedSizeOfFoldersAndOddPaths()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path() + QStringLiteral("/tree");
+        // A folder of many names outgrows one cluster: 1,000 entries of 32
+        // bytes times three, and "." and "..".
+        for (int i = 0; i < 1000; ++i)
+            QVERIFY(TestSupport::writeFile(root + QStringLiteral("/TAKE%1.BR0").arg(i, 4, 10, QLatin1Char('0')), QByteArray()));
+        QCOMPARE(AllocatedSize(root, 32 * 1024), 3 * 32 * 1024);
+        QCOMPARE(AllocatedSize(dir.path() + QStringLiteral("/missing"), 4096), 0);
+        // A link given as the tree is never followed.
+        QVERIFY(QFile::link(root, dir.path() + QStringLiteral("/link")));
+        QCOMPARE(AllocatedSize(dir.path() + QStringLiteral("/link"), 4096), 0);
+        QCOMPARE(FolderSize(dir.path() + QStringLiteral("/link")).files, 0u);
     }
 
     void noSongsFolder()

@@ -9,6 +9,7 @@
 #include "common/CorvaneError.h"
 #include "library/BackupManifest.h"
 #include "library/SongBackups.h"
+#include "platform/RunTime.h"
 #include "transfer/SongTransfers.h"
 
 #include <QDir>
@@ -171,7 +172,7 @@ void TestSongTransfers::restoreDone()
                                       QStringLiteral("SAVED"), QStringLiteral("Old title"), 200'000);
     RestoreJob job(world.songs, backup, QStringLiteral("Saved"));
     QCOMPARE(job.backupRefusal(), QString());
-    QCOMPARE(job.spaceRefusal(5'000'000'000, QStringLiteral("/media/card/")), QString());
+    QCOMPARE(job.spaceRefusal(5'000'000'000, QStringLiteral("/media/card/"), QStringLiteral("New title")), QString());
     QCOMPARE(job.chooseSlot(), QString());
     QCOMPARE(job.destination(), world.songs + QStringLiteral("/SONG0004.BR0"));
     job.prepare();
@@ -239,12 +240,17 @@ void TestSongTransfers::restoreRefusals()
     const QString backup = makeBackup(world.library, QStringLiteral("Saved"), QStringLiteral("BR-800"),
                                       QStringLiteral("SAVED"), QString(), 1'000'000);
     RestoreJob job(world.songs, backup, QStringLiteral("Saved"));
-    QCOMPARE(job.spaceRefusal(-1, QStringLiteral("/media/card/")),
+    const QString title = QStringLiteral("A title");
+    QCOMPARE(job.spaceRefusal(-1, QStringLiteral("/media/card/"), title),
              QStringLiteral("Couldn't determine free space for drive \"/media/card/\""));
-    const qint64 needed = 1'000'000 + 468;  // the audio and the song information
-    QCOMPARE(job.spaceRefusal(needed, QStringLiteral("/media/card/")),
+    // In the card's clusters: the audio, the song information, the song
+    // folder and the title file written, and the staging folder and its
+    // marker while the copy runs.
+    const qint64 unit = AllocationUnit(world.songs);
+    const qint64 needed = (1'000'000 + unit - 1) / unit * unit + 5 * unit;
+    QCOMPARE(job.spaceRefusal(needed, QStringLiteral("/media/card/"), title),
              QStringLiteral("Insufficent space on drive /media/card/.        \r\n\r\nNeeded: 1 MB\r\nAvailable: 1 MB"));
-    QCOMPARE(job.spaceRefusal(needed + 1, QStringLiteral("/media/card/")), QString());
+    QCOMPARE(job.spaceRefusal(needed + 1, QStringLiteral("/media/card/"), title), QString());
     QCOMPARE(RestoreJob::textRefusal(false, QStringLiteral("Café"), QStringLiteral("Plain")), QString());
     QCOMPARE(RestoreJob::textRefusal(true, QStringLiteral("Café"), QStringLiteral("Plain")),
              QStringLiteral("The song name cannot hold \"é\": the recorder shows only letters, digits, blanks and the "

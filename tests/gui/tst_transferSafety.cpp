@@ -11,6 +11,7 @@
 #include "app/dialogs/CopyFilesForm.h"
 #include "app/dialogs/FolderName.h"
 #include "app/dialogs/RestoreSongName.h"
+#include "common/TextHelpers.h"
 #include "transfer/SongTransfers.h"
 #include "transfer/Staging.h"
 
@@ -86,6 +87,7 @@ private slots:
     void onlyMarkedStagingFoldersAreRemoved();
     void sameLookingFoldersBackUpTheirOwnBytes();
     void backupWithLinksIsNotRestored();
+    void backupWhoseBRIsALinkIsNeverFollowed();
     void backupOfASongWithLinksSaysSo();
     void pulledCardIsNotReportedClean();
     void secondClickDuringACopyStartsNothing();
@@ -230,6 +232,44 @@ void TestTransferSafety::backupWithLinksIsNotRestored()
     QCOMPARE(TestSupport::readFile(important), QByteArray("keep me exactly"));
     QCOMPARE(TestSupport::snapshot(world.cardRoot()), cardBefore);
     QVERIFY(QFileInfo::exists(other));
+}
+
+void TestTransferSafety::backupWhoseBRIsALinkIsNeverFollowed()
+{
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    const QString song = makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("OWN"),
+                                  QStringLiteral("Own title"), 5000);
+    // A backup whose BR folder leads to the card's own song, the other to
+    // the whole disk.
+    QVERIFY(TestSupport::makeDir(world.libraryDir() + QStringLiteral("/Disk")));
+    QVERIFY(QFile::link(QStringLiteral("/"), world.libraryDir() + QStringLiteral("/Disk/BR")));
+    QVERIFY(TestSupport::makeDir(world.libraryDir() + QStringLiteral("/Own")));
+    QVERIFY(QFile::link(song, world.libraryDir() + QStringLiteral("/Own/BR")));
+    const QByteArray cardBefore = TestSupport::snapshot(world.cardRoot());
+    TForm1 &form = world.createWindow();
+
+    // Listed, with nothing counted behind the link and the reason as the tooltip.
+    SongGrid &grid = *form.sgBackupList;
+    QCOMPARE(grid.Cells(0, 1), QStringLiteral("Disk"));
+    QCOMPARE(grid.Cells(0, 2), QStringLiteral("Own"));
+    for (int row : {1, 2}) {
+        QCOMPARE(grid.Cells(3, row), FormatSize(0, 2));
+        QCOMPARE(grid.Cells(2, row), QStringLiteral("???"));
+    }
+    QCOMPARE(grid.item(0, 0)->toolTip(), QStringLiteral("BR is a link to /, and Corvane never follows a link out of a song backup."));
+    QCOMPARE(grid.item(1, 3)->toolTip(),
+             QStringLiteral("BR is a link to %1, and Corvane never follows a link out of a song backup.").arg(song));
+
+    clickRow(&grid, 2);
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
+    const RecordingPresenter::Message refusal = world.messages.takeOne();
+    QCOMPARE(refusal.kind, MessagePresenter::Kind::Error);
+    QCOMPARE(refusal.text, QStringLiteral("The song backup \"Own\" cannot be restored: BR is a link to %1, and Corvane never "
+                                          "follows a link out of a song backup.\r\n\r\nNothing was written to the card.")
+                               .arg(song));
+    QCOMPARE(TestSupport::snapshot(world.cardRoot()), cardBefore);
 }
 
 void TestTransferSafety::backupOfASongWithLinksSaysSo()

@@ -2,6 +2,7 @@
 // Backing songs up and restoring them, through the real windows.
 #include "support/CardFixture.h"
 #include "platform/FolderListing.h"
+#include "platform/RunTime.h"
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
@@ -347,7 +348,11 @@ void TestTransfers::copyToBRFreeSpace()
     WindowFixture world;
     makeCard(world.cardRoot());
     makeBackup(world.libraryDir(), QStringLiteral("Sized"), QStringLiteral("BR-800"), QStringLiteral("S"), {}, 123'456);
-    const qint64 needed = 468 + 123'456;  // the song information file and the audio
+    // In the card's clusters: the audio, the song information file, the
+    // song folder, the title file and, while it copies, the staging folder
+    // and its marker.
+    const qint64 unit = AllocationUnit(world.songsDir());
+    const qint64 needed = (123'456 + unit - 1) / unit * unit + 5 * unit;
     world.freeBytes = extra < 0 ? -1 : needed + extra;
     TForm1 &form = world.createWindow();
     clickRow(form.sgBackupList, 1);
@@ -359,7 +364,7 @@ void TestTransfers::copyToBRFreeSpace()
     const RecordingPresenter::Message box = world.messages.takeOne();
     if (extra == 0)
         QCOMPARE(box.text, QStringLiteral("Insufficent space on drive ") + world.cardRoot()
-                               + QStringLiteral(".        \r\n\r\nNeeded: 124 KB\r\nAvailable: 124 KB"));
+                               + QStringLiteral(".        \r\n\r\nNeeded: %1\r\nAvailable: %1").arg(FormatSize(needed, 0)));
     else if (extra < 0)
         QCOMPARE(box.text, QStringLiteral("Couldn't determine free space for drive \"") + world.cardRoot() + u'"');
     else

@@ -113,9 +113,14 @@ bool MountedImage::format(const QString &image)
     file.close();
     bool formatted = false;
     switch (m_kind) {
-    case Kind::ExFat:
-        formatted = run(QStringLiteral("mkfs.exfat"), {QStringLiteral("-L"), m_label, image}, QStringLiteral("exfatprogs"));
+    case Kind::ExFat: {
+        QStringList arguments{QStringLiteral("-L"), m_label};
+        if (m_clusterSize > 0)
+            arguments << QStringLiteral("-c") << QString::number(m_clusterSize);
+        arguments << image;
+        formatted = run(QStringLiteral("mkfs.exfat"), arguments, QStringLiteral("exfatprogs"));
         break;
+    }
     case Kind::Ntfs:
         formatted = run(QStringLiteral("mkntfs"),
                         {QStringLiteral("--force"), QStringLiteral("--quick"), QStringLiteral("--label"), m_label, image},

@@ -45,6 +45,10 @@ public:
 
     static QString kindName(Kind kind);
 
+    // The cluster size an exFAT image is formatted with (before mount());
+    // mkfs.exfat's own choice by default.
+    void setExFatClusterSize(qint64 bytes) { m_clusterSize = bytes; }
+
 private:
     bool format(const QString &image);
     bool run(const QString &program, const QStringList &arguments, const QString &package, QString *output = nullptr);
@@ -57,6 +61,7 @@ private:
     QString m_error;
     bool m_formatted = false;
     bool m_mounted = false;
+    qint64 m_clusterSize = 0;
 };
 
 // Skips the running test when images cannot be mounted here, fails it when
