@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -38,16 +39,24 @@ int slotNumber(const QString &songFolder)
 
 }  // namespace
 
-RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &name, bool namesRoundTrip)
+namespace {
+
+// What a restore reads of a backup: its manifest, read through the folder's
+// bytes, and what its BR folder holds. `folderTime` is the folder's time,
+// for a backup whose manifest does not say when it was made.
+RestoreCandidate readCandidate(const QString &folder, const QByteArray &nativeFolder, const QString &name,
+                               bool namesRoundTrip, const QDateTime &folderTime)
 {
     RestoreCandidate candidate;
     candidate.backupName = name;
     candidate.namesRoundTrip = namesRoundTrip;
-    const QString folder = IncludeTrailingPathDelimiter(libraryDir) + name;
-    candidate.source = ResolveName(folder, QLatin1String(BackupSongFolder));
-    candidate.date = QFileInfo(folder).lastModified();
+    candidate.folder = folder;
+    candidate.nativeFolder = nativeFolder;
+    candidate.date = folderTime;
+    const FolderListing listing(folder, nativeFolder, FolderListing::Times::Skip);
+    candidate.source = listing.pathOf(QLatin1String(BackupSongFolder));
     BackupManifest manifest;
-    if (ReadBackupManifest(folder, manifest) == ManifestStatus::Read) {
+    if (ReadBackupManifest(listing, manifest) == ManifestStatus::Read) {
         candidate.hasManifest = true;
         candidate.songFolder = manifest.songFolder;
         candidate.songName = manifest.songName;
@@ -57,6 +66,13 @@ RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &
             candidate.date = manifest.created.toLocalTime();
     }
     if (!namesRoundTrip && !DirectoryExists(candidate.source)) {
+        // Shown with what it holds, but a restore goes by paths, which do
+        // not reach it.
+        if (const FolderEntry *br = listing.findFolder(QLatin1String(BackupSongFolder))) {
+            const FolderListing song(listing, *br, FolderListing::Times::Skip);
+            candidate.size = FolderSize(song).bytes;
+            candidate.createdWith = DetectCreatedWith(song);
+        }
         candidate.refusal = UnreadableFolderNameText(SongFolderKind::SongBackup, name);
         return candidate;
     }
@@ -78,17 +94,33 @@ RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &
     return candidate;
 }
 
+}  // namespace
+
+RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &name, bool namesRoundTrip)
+{
+    const QString folder = IncludeTrailingPathDelimiter(libraryDir) + name;
+    return readCandidate(folder + u'/', QFile::encodeName(folder) + '/', name, namesRoundTrip,
+                         QFileInfo(folder).lastModified());
+}
+
+RestoreCandidate ReadRestoreCandidate(const FolderListing &library, const FolderEntry &backup)
+{
+    const QDateTime time = backup.hasModifiedMs ? QDateTime::fromMSecsSinceEpoch(backup.modifiedMs) : QDateTime();
+    return readCandidate(library.folder() + backup.name + u'/', library.nativePathOf(backup) + '/', backup.name,
+                         backup.nameRoundTrips, time);
+}
+
 std::vector<RestoreCandidate> ReadRestoreCandidates(const QString &libraryDir, const std::function<bool()> &cancelled)
 {
-    cSongBackups library;
-    library.LibraryDir = libraryDir;
-    library.StopRequested = cancelled;
-    library.ScanBackups();
     std::vector<RestoreCandidate> candidates;
-    for (const SongBackupsListItem &item : library.Items) {
+    const FolderListing library(libraryDir, FolderListing::Times::Epoch);
+    for (const FolderEntry &entry : library.entries()) {
         if (cancelled && cancelled())
             break;
-        candidates.push_back(ReadRestoreCandidate(libraryDir, item.SongFolderName, item.NamesRoundTrip));
+        // What the library scan lists: real folders, not hidden ones.
+        if (!entry.isDir || entry.isHidden)
+            continue;
+        candidates.push_back(ReadRestoreCandidate(library, entry));
     }
     std::sort(candidates.begin(), candidates.end(), [](const RestoreCandidate &a, const RestoreCandidate &b) {
         return a.backupName.compare(b.backupName, Qt::CaseInsensitive) < 0;
@@ -139,7 +171,8 @@ BatchSong RestoreSong(const RestoreCandidate &candidate, const QString &name, co
     song.shownName = candidate.backupName;
     song.dirName = candidate.backupName;
     song.namesRoundTrip = candidate.namesRoundTrip;
-    song.size = candidate.size;
+    // One that is refused is not copied, so it needs no room on the card.
+    song.size = candidate.refusal.isEmpty() ? candidate.size : 0;
     song.name = name;
     // As the single restore: the stored name stays unless another is typed.
     song.writeName = name != candidate.storedName;

@@ -3,6 +3,7 @@
 
 #include "transfer/BatchTransfer.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class FolderEntry;
+class FolderListing;
 
 // Restoring several backups in one run (the window's "Restore Songs",
 // corvane-cli restore with several names): what each backup offers, the
@@ -19,6 +21,10 @@ class FolderEntry;
 struct RestoreCandidate {
     QString backupName;       // the backup folder's name in the library
     QString source;           // its BR folder
+    // The backup folder as shown and as its bytes on disk (both end in "/"):
+    // a folder whose name is not valid text is still read through its bytes.
+    QString folder;
+    QByteArray nativeFolder;
     bool namesRoundTrip = true;
     QDateTime date;           // the manifest's "made at", else the folder's time; local
     QString createdWith;      // the model the BR folder's files name
@@ -40,8 +46,12 @@ struct RestoreCandidate {
 
 // Reads the backup `name` of `libraryDir`, as the single restore reads it.
 RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &name, bool namesRoundTrip = true);
-// Every backup of the library, in name order; stops early (and returns what
-// it has) when `cancelled` says so.
+// Reads the backup `backup` of the listed library, through its name's bytes:
+// a backup whose name is not valid text is still known by its manifest (and
+// so by its card), with its size and model, and refused with the reason.
+RestoreCandidate ReadRestoreCandidate(const FolderListing &library, const FolderEntry &backup);
+// Every backup of the library (the folders the library scan lists), in
+// name order; stops early (and returns what it has) when `cancelled` says so.
 std::vector<RestoreCandidate> ReadRestoreCandidates(const QString &libraryDir, const std::function<bool()> &cancelled = {});
 
 // The cards the manifests name, by label, each once, in label order.

@@ -34,6 +34,9 @@ QTableWidgetItem *editableItem(const QString &text)
 // The most characters of a title that Corvane keeps.
 constexpr int MaxTitleCharacters = SongTitleLayout::MaxTitleLength - 1;
 
+// The widest the State column grows for its texts.
+constexpr int MaxStateWidth = 320;
+
 }  // namespace
 
 QString RestoreStateCaption(BackupVerdict::Status state)
@@ -149,13 +152,15 @@ void TFormRestoreSongs::fillList()
     for (int row = 0; row < int(m_shown.size()); ++row) {
         const RestoreRow &data = rowData(row);
         const RestoreCandidate &backup = data.candidate;
+        // One that the restore refuses is named with the reason and cannot
+        // be checked; a damaged one only when the user checks it knowing so.
+        const bool refused = !backup.refusal.isEmpty();
         auto *check = FixedItem(backup.backupName);
-        check->setFlags(check->flags() | Qt::ItemIsUserCheckable);
-        // A damaged backup, or one that cannot be restored, only when the
-        // user checks it knowing so.
+        if (!refused)
+            check->setFlags(check->flags() | Qt::ItemIsUserCheckable);
         const bool wanted = data.state != BackupVerdict::Status::Damaged
             && (data.state != BackupVerdict::Status::NotChecked || data.checkCancelled)
-            && data.state != BackupVerdict::Status::Empty && backup.refusal.isEmpty();
+            && data.state != BackupVerdict::Status::Empty && !refused;
         check->setCheckState(wanted ? Qt::Checked : Qt::Unchecked);
         BackupList->setItem(row, ColBackup, check);
         BackupList->setItem(row, ColDate, FixedItem(BackupDateText(backup.date)));
@@ -165,9 +170,10 @@ void TFormRestoreSongs::fillList()
         BackupList->setItem(row, ColSize, size);
         BackupList->setItem(row, ColSongFolder, FixedItem(backup.songFolder));
         BackupList->setItem(row, ColSongName, FixedItem(backup.songName));
-        auto *state = FixedItem(RestoreStateCaption(data.state));
-        state->setToolTip(PlainText(data.stateDetail));
-        if (data.state == BackupVerdict::Status::Damaged)
+        const QString refusal = PlainText(backup.refusal);
+        auto *state = FixedItem(refused ? refusal.section(u'\n', 0, 0) : RestoreStateCaption(data.state));
+        state->setToolTip(refused ? refusal : PlainText(data.stateDetail));
+        if (refused || data.state == BackupVerdict::Status::Damaged)
             state->setData(Qt::ForegroundRole, ProblemText);
         BackupList->setItem(row, ColState, state);
         BackupList->setItem(row, ColName, editableItem(backup.storedName));
@@ -178,6 +184,8 @@ void TFormRestoreSongs::fillList()
     // The short columns as wide as their texts; names and titles keep theirs.
     for (int column : {ColDate, ColModel, ColSize, ColSongFolder, ColSongName, ColState, ColName})
         BackupList->resizeColumnToContents(column);
+    // A refusal is a sentence: the rest of it is in the cell's tooltip.
+    BackupList->setColumnWidth(ColState, qMin(BackupList->columnWidth(ColState), MaxStateWidth));
 }
 
 const RestoreRow &TFormRestoreSongs::rowData(int row) const

@@ -10,12 +10,15 @@
 #include "app/dialogs/CopyFilesForm.h"
 #include "app/dialogs/RestoreSongsForm.h"
 #include "card/SongFolderFiles.h"
+#include "common/TextHelpers.h"
 #include "transfer/BatchTransfer.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMutex>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -23,6 +26,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <atomic>
+#include <cstdio>
 #include <ctime>
 
 using namespace CardFixture;
@@ -117,6 +121,7 @@ private slots:
     }
     void fiveSongsBackInTheirOldOrder();
     void damagedBackupIsNamedAndLeftUnchecked();
+    void backupThatCannotBeRestoredIsNamedWithItsReason();
     void typedNamesAndTitlesAreCheckedAndWritten();
     void tooLittleSpaceWritesNothing();
     void checkCancelledLeavesBackupsOffered();
@@ -221,6 +226,77 @@ void TestRestoreSongs::damagedBackupIsNamedAndLeftUnchecked()
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(state, QStringLiteral("Damaged"));
     QCOMPARE(check, Qt::Unchecked);
+    QCOMPARE(slotsShown, (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QString(),
+                                      QStringLiteral("SONG0002"), QStringLiteral("SONG0003")}));
+    QCOMPARE(world.messages.takeOne().text, QStringLiteral("4 of 4 songs restored."));
+    QCOMPARE(ReadSongTitle(world.songsDir() + QStringLiteral("/SONG0002.BR0")), old.titles[3]);
+}
+
+void TestRestoreSongs::backupThatCannotBeRestoredIsNamedWithItsReason()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    // A name copied from Windows in Latin-1: not valid text here.
+    const QByteArray plain = QFile::encodeName(world.libraryDir() + QStringLiteral("/Charlie"));
+    const QByteArray latin1 = QFile::encodeName(world.libraryDir()) + "/Caf\xe9";
+    QCOMPARE(std::rename(plain.constData(), latin1.constData()), 0);
+    const QString shownName = QFile::decodeName(QByteArray("Caf\xe9"));
+    const QString expectedSize = FormatSize(FolderSize(old.songs[2]).bytes, 2);
+    TForm1 &form = world.createWindow();
+
+    struct Row {
+        QString state, tip, date, size, songFolder;
+        Qt::CheckState check = Qt::Checked;
+        bool checkable = true;
+        bool found = false;
+    };
+    QMap<QString, Row> byCard;  // the row of "Café" under each choice of the card list
+    QStringList slotsShown;
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        auto *list = static_cast<TFormRestoreSongs *>(dialog);
+        for (int choice = 0; choice < list->CardChoice->count(); ++choice) {
+            list->CardChoice->setCurrentIndex(choice);
+            Row &row = byCard[list->CardChoice->currentText()];
+            for (int at = 0; at < list->BackupList->rowCount(); ++at) {
+                QTableWidgetItem *name = list->BackupList->item(at, Col::ColBackup);
+                if (name->text() != shownName)
+                    continue;
+                // A click on its box leaves it unchecked.
+                list->BackupList->scrollToItem(name);
+                const QRect box = list->BackupList->visualItemRect(name);
+                QTest::mouseClick(list->BackupList->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+                row = Row{list->BackupList->item(at, Col::ColState)->text(),
+                          list->BackupList->item(at, Col::ColState)->toolTip(),
+                          list->BackupList->item(at, Col::ColDate)->text(),
+                          list->BackupList->item(at, Col::ColSize)->text(),
+                          list->BackupList->item(at, Col::ColSongFolder)->text(),
+                          name->checkState(), bool(name->flags() & Qt::ItemIsUserCheckable), true};
+            }
+        }
+        list->CardChoice->setCurrentIndex(0);
+        slotsShown = columnOf(list->BackupList, Col::ColSlot);
+        QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
+    });
+    form.RestoreSongs1->trigger();
+    world.waitForScans();
+    QVERIFY(world.answerer.pending().isEmpty());
+
+    QCOMPARE(byCard.keys(), (QStringList{QStringLiteral("All backups"), QStringLiteral("BOSS_BR-800")}));
+    for (auto row = byCard.cbegin(); row != byCard.cend(); ++row) {
+        const QByteArray where = row.key().toUtf8();
+        QVERIFY2(row->found, where.constData());
+        QVERIFY2(row->state.startsWith(QStringLiteral("The name of the song backup folder \"") + shownName
+                                       + QStringLiteral("\" cannot be read on this computer")),
+                 qPrintable(row->state));
+        QVERIFY2(row->tip.contains(QStringLiteral("Give the folder a plain name")), qPrintable(row->tip));
+        QCOMPARE(row->check, Qt::Unchecked);
+        QVERIFY2(!row->checkable, where.constData());
+        QVERIFY2(!row->date.isEmpty(), where.constData());
+        QCOMPARE(row->size, expectedSize);
+        QCOMPARE(row->songFolder, QStringLiteral("SONG0002.BR0"));
+    }
+    // The others go on in their order; Café takes no slot.
     QCOMPARE(slotsShown, (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QString(),
                                       QStringLiteral("SONG0002"), QStringLiteral("SONG0003")}));
     QCOMPARE(world.messages.takeOne().text, QStringLiteral("4 of 4 songs restored."));
