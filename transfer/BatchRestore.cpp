@@ -41,9 +41,9 @@ int slotNumber(const QString &songFolder)
 
 namespace {
 
-// What a restore reads of a backup: its manifest, read through the folder's
-// bytes, and what its BR folder holds. `folderTime` is the folder's time,
-// for a backup whose manifest does not say when it was made.
+// What a run knows of a backup before its BR folder is read: its manifest,
+// read through the folder's bytes. `folderTime` is the folder's time, for a
+// backup whose manifest does not say when it was made.
 RestoreCandidate readCandidate(const QString &folder, const QByteArray &nativeFolder, const QString &name,
                                bool namesRoundTrip, const QDateTime &folderTime)
 {
@@ -53,10 +53,10 @@ RestoreCandidate readCandidate(const QString &folder, const QByteArray &nativeFo
     candidate.folder = folder;
     candidate.nativeFolder = nativeFolder;
     candidate.date = folderTime;
-    const FolderListing listing(folder, nativeFolder, FolderListing::Times::Skip);
-    candidate.source = listing.pathOf(QLatin1String(BackupSongFolder));
+    candidate.source = folder + QLatin1String(BackupSongFolder);
     BackupManifest manifest;
-    if (ReadBackupManifest(listing, manifest) == ManifestStatus::Read) {
+    if (ReadBackupManifest(FolderListing(folder, nativeFolder, FolderListing::Times::Skip), manifest)
+        == ManifestStatus::Read) {
         candidate.hasManifest = true;
         candidate.songFolder = manifest.songFolder;
         candidate.songName = manifest.songName;
@@ -65,7 +65,20 @@ RestoreCandidate readCandidate(const QString &folder, const QByteArray &nativeFo
         if (manifest.created.isValid())
             candidate.date = manifest.created.toLocalTime();
     }
-    if (!namesRoundTrip && !DirectoryExists(candidate.source)) {
+    return candidate;
+}
+
+}  // namespace
+
+void ReadRestoreDetails(RestoreCandidate &candidate)
+{
+    if (candidate.detailed)
+        return;
+    candidate.detailed = true;
+    const QString &name = candidate.backupName;
+    const FolderListing listing(candidate.folder, candidate.nativeFolder, FolderListing::Times::Skip);
+    candidate.source = listing.pathOf(QLatin1String(BackupSongFolder));
+    if (!candidate.namesRoundTrip && !DirectoryExists(candidate.source)) {
         // Shown with what it holds, but a restore goes by paths, which do
         // not reach it.
         if (const FolderEntry *br = listing.findFolder(QLatin1String(BackupSongFolder))) {
@@ -74,12 +87,12 @@ RestoreCandidate readCandidate(const QString &folder, const QByteArray &nativeFo
             candidate.createdWith = DetectCreatedWith(song);
         }
         candidate.refusal = UnreadableFolderNameText(SongFolderKind::SongBackup, name);
-        return candidate;
+        return;
     }
     if (!DirectoryExists(candidate.source)) {
         //: %1 is the backup's folder name.
         candidate.refusal = QCoreApplication::translate("BatchRestore", "The song backup \"%1\" holds no BR folder.").arg(name);
-        return candidate;
+        return;
     }
     candidate.size = FolderSize(candidate.source).bytes;
     candidate.createdWith = DetectCreatedWith(candidate.source);
@@ -91,23 +104,15 @@ RestoreCandidate readCandidate(const QString &folder, const QByteArray &nativeFo
         candidate.storedName = TrimControl(stored);
     const QString title = TrimControl(ReadSongTitle(candidate.source));
     candidate.defaultTitle = IsBlank(title) ? TrimControl(name) : title;
-    return candidate;
 }
-
-}  // namespace
 
 RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &name, bool namesRoundTrip)
 {
     const QString folder = IncludeTrailingPathDelimiter(libraryDir) + name;
-    return readCandidate(folder + u'/', QFile::encodeName(folder) + '/', name, namesRoundTrip,
-                         QFileInfo(folder).lastModified());
-}
-
-RestoreCandidate ReadRestoreCandidate(const FolderListing &library, const FolderEntry &backup)
-{
-    const QDateTime time = backup.hasModifiedMs ? QDateTime::fromMSecsSinceEpoch(backup.modifiedMs) : QDateTime();
-    return readCandidate(library.folder() + backup.name + u'/', library.nativePathOf(backup) + '/', backup.name,
-                         backup.nameRoundTrips, time);
+    RestoreCandidate candidate = readCandidate(folder + u'/', QFile::encodeName(folder) + '/', name, namesRoundTrip,
+                                               QFileInfo(folder).lastModified());
+    ReadRestoreDetails(candidate);
+    return candidate;
 }
 
 std::vector<RestoreCandidate> ReadRestoreCandidates(const QString &libraryDir, const std::function<bool()> &cancelled)
@@ -120,7 +125,9 @@ std::vector<RestoreCandidate> ReadRestoreCandidates(const QString &libraryDir, c
         // What the library scan lists: real folders, not hidden ones.
         if (!entry.isDir || entry.isHidden)
             continue;
-        candidates.push_back(ReadRestoreCandidate(library, entry));
+        const QDateTime time = entry.hasModifiedMs ? QDateTime::fromMSecsSinceEpoch(entry.modifiedMs) : QDateTime();
+        candidates.push_back(readCandidate(library.folder() + entry.name + u'/', library.nativePathOf(entry) + '/',
+                                           entry.name, entry.nameRoundTrips, time));
     }
     std::sort(candidates.begin(), candidates.end(), [](const RestoreCandidate &a, const RestoreCandidate &b) {
         return a.backupName.compare(b.backupName, Qt::CaseInsensitive) < 0;
@@ -143,6 +150,16 @@ QStringList CardsOfCandidates(const std::vector<RestoreCandidate> &candidates)
 bool CandidateOfCard(const RestoreCandidate &candidate, const QString &label)
 {
     return !candidate.cardLabel.isEmpty() && candidate.cardLabel.compare(label, Qt::CaseInsensitive) == 0;
+}
+
+QString FirstCardOfCandidates(const std::vector<RestoreCandidate> &candidates, const QString &driveLabel)
+{
+    const QStringList cards = CardsOfCandidates(candidates);
+    for (const QString &card : cards) {
+        if (!driveLabel.isEmpty() && card.compare(driveLabel, Qt::CaseInsensitive) == 0)
+            return card;
+    }
+    return cards.value(0);
 }
 
 bool SongOrderBefore(const RestoreCandidate &a, const RestoreCandidate &b)

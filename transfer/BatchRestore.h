@@ -42,22 +42,33 @@ struct RestoreCandidate {
     // Why it cannot be restored, found while reading it (no BR folder, song
     // information that cannot be read); empty when it can.
     QString refusal;
+    // Whether its BR folder has been read (size, model, stored name, title,
+    // refusal): ReadRestoreCandidates reads only the manifests.
+    bool detailed = false;
 };
 
 // Reads the backup `name` of `libraryDir`, as the single restore reads it.
 RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &name, bool namesRoundTrip = true);
-// Reads the backup `backup` of the listed library, through its name's bytes:
-// a backup whose name is not valid text is still known by its manifest (and
-// so by its card), with its size and model, and refused with the reason.
-RestoreCandidate ReadRestoreCandidate(const FolderListing &library, const FolderEntry &backup);
 // Every backup of the library (the folders the library scan lists), in
-// name order; stops early (and returns what it has) when `cancelled` says so.
+// name order, from the library's listing and the manifests alone: which
+// card each was made of and its place in the song order. Each folder is
+// read through its name's bytes, so a backup whose name is not valid text
+// is still known by its card (ReadRestoreDetails then refuses it with the
+// reason). Stops early (and returns what it has) when `cancelled` says so.
 std::vector<RestoreCandidate> ReadRestoreCandidates(const QString &libraryDir, const std::function<bool()> &cancelled = {});
+// Reads what a candidate's BR folder holds, once: its size, model, stored
+// name and title, or why it cannot be restored. No file's bytes are read
+// beyond the song's small information files.
+void ReadRestoreDetails(RestoreCandidate &candidate);
 
 // The cards the manifests name, by label, each once, in label order.
 QStringList CardsOfCandidates(const std::vector<RestoreCandidate> &candidates);
 // Whether `candidate` was made from the card `label` (letter case aside).
 bool CandidateOfCard(const RestoreCandidate &candidate, const QString &label);
+// The card whose backups a run offers first: the card in the drive
+// (`driveLabel`) when the library holds backups of it, else the first card
+// of CardsOfCandidates; empty (every backup) when no manifest names a card.
+QString FirstCardOfCandidates(const std::vector<RestoreCandidate> &candidates, const QString &driveLabel);
 
 // Orders the backups by the song folder each was made of (SONG0000 first),
 // then by date, then by name; a backup without a recorded song folder goes

@@ -5,6 +5,7 @@
 #include "app/widgets/FormDialog.h"
 #include "card/SongFolderFiles.h"
 #include "common/TextHelpers.h"
+#include "library/BackupListingCheck.h"
 #include "library/SongBackups.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
@@ -41,8 +42,49 @@ constexpr int MaxStateWidth = 320;
 
 QString RestoreStateCaption(BackupVerdict::Status state)
 {
+    // Only the listing was checked: every file there, at its size.
+    if (state == BackupVerdict::Status::Intact)
+        //: The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is restored).
+        return TFormRestoreSongs::tr("Complete");
     const QString text = VerdictText(state);
     return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
+}
+
+void ReadRestoreRow(RestoreRow &row)
+{
+    if (row.read)
+        return;
+    row.read = true;
+    ReadRestoreDetails(row.candidate);
+    if (!row.candidate.refusal.isEmpty())
+        return;  // shown with its refusal instead
+    const BackupVerdict verdict = CheckBackupListing(
+        row.candidate.backupName,
+        FolderListing(row.candidate.folder, row.candidate.nativeFolder, FolderListing::Times::Skip));
+    row.state = verdict.status;
+    row.stateDetail = verdict.reason;
+    if (verdict.status == BackupVerdict::Status::Intact)
+        row.stateDetail = TFormRestoreSongs::tr("Every file its manifest records is there with its recorded size. "
+                                                "Its bytes are compared with the manifest while it is restored.");
+    for (const FileDamage &damage : verdict.damage)
+        row.stateDetail += (row.stateDetail.isEmpty() ? QString() : QStringLiteral("\n")) + damage.path
+            + QStringLiteral(": ") + damage.detail;
+}
+
+std::vector<RestoreRow> ReadRestoreRows(const QString &libraryDir, const QString &driveLabel,
+                                        const std::function<bool()> &cancelled)
+{
+    std::vector<RestoreCandidate> candidates = ReadRestoreCandidates(libraryDir, cancelled);
+    const QString first = FirstCardOfCandidates(candidates, driveLabel);
+    std::vector<RestoreRow> rows;
+    for (RestoreCandidate &candidate : candidates) {
+        RestoreRow row;
+        row.candidate = std::move(candidate);
+        if ((first.isEmpty() || CandidateOfCard(row.candidate, first)) && !(cancelled && cancelled()))
+            ReadRestoreRow(row);
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 TFormRestoreSongs::TFormRestoreSongs(QWidget *mainWindow) : QDialog(mainWindow)
@@ -124,8 +166,9 @@ void TFormRestoreSongs::setRows(std::vector<RestoreRow> rows, const QString &son
     CardChoice->addItem(tr("All backups"), QString());
     // The card in the drive first: its own backups are most likely wanted
     // back (a card replaced by one of the same label); else the first card.
-    const int own = CardChoice->findData(cardLabel, Qt::UserRole, Qt::MatchFixedString);
-    CardChoice->setCurrentIndex(own >= 0 && !cardLabel.isEmpty() ? own : 0);
+    const QString first = FirstCardOfCandidates(candidates, cardLabel);
+    const int shown = first.isEmpty() ? -1 : CardChoice->findData(first, Qt::UserRole, Qt::MatchFixedString);
+    CardChoice->setCurrentIndex(qMax(shown, 0));
     fillList();
 }
 
@@ -134,8 +177,10 @@ void TFormRestoreSongs::fillList()
     const QString label = CardChoice->currentData().toString();
     m_shown.clear();
     for (size_t i = 0; i < m_all.size(); ++i) {
-        if (label.isEmpty() || CandidateOfCard(m_all[i].candidate, label))
+        if (label.isEmpty() || CandidateOfCard(m_all[i].candidate, label)) {
+            ReadRestoreRow(m_all[i]);
             m_shown.push_back(i);
+        }
     }
     std::stable_sort(m_shown.begin(), m_shown.end(),
                      [this](size_t a, size_t b) { return SongOrderBefore(m_all[a].candidate, m_all[b].candidate); });
@@ -159,8 +204,8 @@ void TFormRestoreSongs::fillList()
         if (!refused)
             check->setFlags(check->flags() | Qt::ItemIsUserCheckable);
         const bool wanted = data.state != BackupVerdict::Status::Damaged
-            && (data.state != BackupVerdict::Status::NotChecked || data.checkCancelled)
-            && data.state != BackupVerdict::Status::Empty && !refused;
+            && data.state != BackupVerdict::Status::NotChecked && data.state != BackupVerdict::Status::Empty
+            && !refused;
         check->setCheckState(wanted ? Qt::Checked : Qt::Unchecked);
         BackupList->setItem(row, ColBackup, check);
         BackupList->setItem(row, ColDate, FixedItem(BackupDateText(backup.date)));

@@ -76,13 +76,14 @@
 <context>
     <name>BackupVerification</name>
     <message>
+        <location filename="../../library/BackupListingCheck.cpp" line="+85"/>
         <location filename="../../library/BackupVerification.cpp" line="+79"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Die Datei enthält %1 Bytes; bei der Sicherung waren es %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
         <source>intact</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>intakt</translation>
@@ -223,38 +224,43 @@ The check was cancelled before every backup was checked.</source>
 Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="-46"/>
+        <location filename="../../library/BackupVerification.cpp" line="+152"/>
         <source>Its folder cannot be read.</source>
         <translation>Der Ordner der Sicherung kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>Das Manifest kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+13"/>
         <source>It is in the backup but not in its manifest.</source>
         <translation>Die Datei ist in der Sicherung, aber nicht in deren Manifest.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+22"/>
         <source>It is not in the backup.</source>
         <translation>Die Datei ist nicht in der Sicherung.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../library/BackupVerification.cpp" line="+3"/>
         <source>It was a link and is not one now.</source>
         <translation>Die Datei war eine Verknüpfung und ist jetzt keine mehr.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../library/BackupVerification.cpp" line="+1"/>
         <source>It is a link now.</source>
         <translation>Die Datei ist jetzt eine Verknüpfung.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+25"/>
         <source>Its bytes differ from those backed up.</source>
         <translation>Die Bytes weichen von den gesicherten ab.</translation>
     </message>
@@ -323,7 +329,7 @@ Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translat
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+65"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+94"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>Die Song-Sicherung „%1“ enthält keinen BR-Ordner.</translation>
@@ -717,7 +723,7 @@ Headings of the table of checked backups (verify command).</extracomment>
     <message>
         <location line="+17"/>
         <location filename="../../cli/TransferCommands.cpp" line="+267"/>
-        <location line="+105"/>
+        <location line="+108"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>Es gibt keine Song-Sicherung „%1“ in %2.</translation>
@@ -765,7 +771,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 von %3): %4 von %5 geprüft</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-349"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-352"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Songordner %1 kann nicht angelegt werden.</translation>
@@ -857,7 +863,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore erwartet einen oder mehrere Sicherungsnamen, zum Beispiel: corvane-cli restore &quot;Nachtaufnahme&quot; &quot;Morgenaufnahme&quot;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>Abgebrochen: Die Bibliothek wurde nicht gelesen; es wurde nichts wiederhergestellt.</translation>
     </message>
@@ -882,12 +888,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Die vom Datenträger zurückgelesene Kopie weicht vom Original ab</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+105"/>
         <source>The file could not be written to its medium</source>
         <translation>Die Datei konnte nicht auf den Datenträger geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopy.cpp" line="+31"/>
+        <location filename="../../platform/FileCopy.cpp" line="+46"/>
         <source>The file became shorter while it was being copied</source>
         <translation>Die Datei wurde beim Kopieren kürzer</translation>
     </message>
@@ -1047,7 +1053,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+164"/>
+        <location filename="../../library/SongBackups.cpp" line="+161"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Der Ordner der Song-Bibliothek %1 kann nicht angelegt werden.</translation>
@@ -1772,7 +1778,6 @@ A column heading of the library grid, narrow.</extracomment>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+117"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>Die Bibliothek konnte nicht geprüft werden. %1</translation>
@@ -1795,12 +1800,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Datum</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="-51"/>
-        <source>The check was cancelled before it reached this backup.</source>
-        <translation>Die Prüfung wurde abgebrochen, bevor sie diese Sicherung erreichte.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+59"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>Es gibt keine BR-Karte, auf der Songs wiederhergestellt werden können.</translation>
     </message>
@@ -1822,7 +1822,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Die Bibliothek enthält keine Song-Sicherungen zum Wiederherstellen.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+18"/>
         <source>Restoring...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Wiederherstellen...</translation>
@@ -1923,7 +1923,7 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+41"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+23"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Seit Sicherung geändert</translation>
@@ -2193,7 +2193,18 @@ Datei %2 von %3, %4 von %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+60"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+48"/>
+        <source>Complete</source>
+        <extracomment>The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is restored).</extracomment>
+        <translation>Vollständig</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Every file its manifest records is there with its recorded size. Its bytes are compared with the manifest while it is restored.</source>
+        <translation>Jede Datei, die ihr Manifest verzeichnet, ist mit der verzeichneten Größe vorhanden. Ihre Bytes werden beim Wiederherstellen mit dem Manifest verglichen.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Restore Songs</source>
         <translation>Songs wiederherstellen</translation>
     </message>
@@ -2270,13 +2281,13 @@ Datei %2 von %3, %4 von %5%6</translation>
         <translation>Alle Sicherungen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Check the backups to restore onto the card %1. They are restored in this order, the order of the song folders they were made of, each into the next free slot. Double-click a name or title to change it.</source>
         <extracomment>%1 is the card&apos;s label in quotes (&quot;BOSS_BR-800&quot;) or, without a label, its songs folder.</extracomment>
         <translation>Haken Sie die Sicherungen an, die auf der Karte %1 wiederhergestellt werden sollen. Sie werden in dieser Reihenfolge wiederhergestellt, der Reihenfolge der Songordner, aus denen sie stammen, jede auf den nächsten freien Platz. Doppelklicken Sie auf einen Namen oder Titel, um ihn zu ändern.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+92"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(keiner frei)</translation>

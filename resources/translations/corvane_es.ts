@@ -76,13 +76,14 @@
 <context>
     <name>BackupVerification</name>
     <message>
+        <location filename="../../library/BackupListingCheck.cpp" line="+85"/>
         <location filename="../../library/BackupVerification.cpp" line="+79"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Contiene %1 bytes; el respaldo se hizo con %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
         <source>intact</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>intacto</translation>
@@ -223,38 +224,43 @@ The check was cancelled before every backup was checked.</source>
 La comprobación se canceló antes de comprobar todos los respaldos.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="-46"/>
+        <location filename="../../library/BackupVerification.cpp" line="+152"/>
         <source>Its folder cannot be read.</source>
         <translation>No se puede leer su carpeta.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>No se puede leer el manifiesto: %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+13"/>
         <source>It is in the backup but not in its manifest.</source>
         <translation>Está en el respaldo pero no en su manifiesto.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+22"/>
         <source>It is not in the backup.</source>
         <translation>No está en el respaldo.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../library/BackupVerification.cpp" line="+3"/>
         <source>It was a link and is not one now.</source>
         <translation>Era un enlace y ya no lo es.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../library/BackupVerification.cpp" line="+1"/>
         <source>It is a link now.</source>
         <translation>Ahora es un enlace.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+25"/>
         <source>Its bytes differ from those backed up.</source>
         <translation>Sus bytes difieren de los respaldados.</translation>
     </message>
@@ -323,7 +329,7 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+65"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+94"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>El respaldo &quot;%1&quot; no contiene ninguna carpeta BR.</translation>
@@ -717,7 +723,7 @@ Headings of the table of checked backups (verify command).</extracomment>
     <message>
         <location line="+17"/>
         <location filename="../../cli/TransferCommands.cpp" line="+267"/>
-        <location line="+105"/>
+        <location line="+108"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>No hay ningún respaldo &quot;%1&quot; en %2.</translation>
@@ -765,7 +771,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 de %3): comprobando %4 de %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-349"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-352"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta de canción %1.</translation>
@@ -857,7 +863,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore admite uno o más nombres de respaldo, por ejemplo: corvane-cli restore &quot;Toma nocturna&quot; &quot;Toma matinal&quot;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>Cancelado: no se leyó la biblioteca; no se restauró nada.</translation>
     </message>
@@ -882,12 +888,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>La copia leída del soporte difiere del original</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+105"/>
         <source>The file could not be written to its medium</source>
         <translation>No se pudo escribir el archivo en su soporte</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopy.cpp" line="+31"/>
+        <location filename="../../platform/FileCopy.cpp" line="+46"/>
         <source>The file became shorter while it was being copied</source>
         <translation>El archivo se acortó mientras se copiaba</translation>
     </message>
@@ -1047,7 +1053,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+164"/>
+        <location filename="../../library/SongBackups.cpp" line="+161"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta de la biblioteca de canciones %1.</translation>
@@ -1772,7 +1778,6 @@ A column heading of the library grid, narrow.</extracomment>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+117"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>No se pudo comprobar la biblioteca. %1</translation>
@@ -1795,12 +1800,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="-51"/>
-        <source>The check was cancelled before it reached this backup.</source>
-        <translation>La comprobación se canceló antes de llegar a este respaldo.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+59"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>No hay ninguna tarjeta BR en la que restaurar canciones.</translation>
     </message>
@@ -1822,7 +1822,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>No hay respaldos en la biblioteca para restaurar.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+18"/>
         <source>Restoring...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Restaurando...</translation>
@@ -1923,7 +1923,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+41"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+23"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Cambiada tras el respaldo</translation>
@@ -2193,7 +2193,18 @@ Archivo %2 de %3, %4 de %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+60"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+48"/>
+        <source>Complete</source>
+        <extracomment>The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is restored).</extracomment>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Every file its manifest records is there with its recorded size. Its bytes are compared with the manifest while it is restored.</source>
+        <translation>Cada archivo que registra su manifiesto está presente con el tamaño registrado. Sus bytes se comparan con el manifiesto mientras se restaura.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Restore Songs</source>
         <translation>Restaurar canciones</translation>
     </message>
@@ -2270,13 +2281,13 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <translation>Todos los respaldos</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Check the backups to restore onto the card %1. They are restored in this order, the order of the song folders they were made of, each into the next free slot. Double-click a name or title to change it.</source>
         <extracomment>%1 is the card&apos;s label in quotes (&quot;BOSS_BR-800&quot;) or, without a label, its songs folder.</extracomment>
         <translation>Marque los respaldos que desea restaurar en la tarjeta %1. Se restauran en este orden, el de las carpetas de canción de las que se hicieron, cada uno en la siguiente posición libre. Haga doble clic en un nombre o un título para cambiarlo.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+92"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(ninguna libre)</translation>

@@ -76,13 +76,14 @@
 <context>
     <name>BackupVerification</name>
     <message>
+        <location filename="../../library/BackupListingCheck.cpp" line="+85"/>
         <location filename="../../library/BackupVerification.cpp" line="+79"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Il contient %1 octets&#xa0;; lors de la sauvegarde, il en contenait %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
         <source>intact</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>intacte</translation>
@@ -223,38 +224,43 @@ The check was cancelled before every backup was checked.</source>
 La vérification a été annulée avant que toutes les sauvegardes soient vérifiées.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="-46"/>
+        <location filename="../../library/BackupVerification.cpp" line="+152"/>
         <source>Its folder cannot be read.</source>
         <translation>Son dossier est illisible.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>Le manifeste est illisible&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+13"/>
         <source>It is in the backup but not in its manifest.</source>
         <translation>Il est dans la sauvegarde mais pas dans son manifeste.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+22"/>
         <source>It is not in the backup.</source>
         <translation>Il n&apos;est pas dans la sauvegarde.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../library/BackupVerification.cpp" line="+3"/>
         <source>It was a link and is not one now.</source>
         <translation>C&apos;était un lien et ce n&apos;en est plus un.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../library/BackupVerification.cpp" line="+1"/>
         <source>It is a link now.</source>
         <translation>C&apos;est maintenant un lien.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+25"/>
         <source>Its bytes differ from those backed up.</source>
         <translation>Ses octets diffèrent de ceux qui ont été sauvegardés.</translation>
     </message>
@@ -323,7 +329,7 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+65"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+94"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>La sauvegarde «&#xa0;%1&#xa0;» ne contient aucun dossier BR.</translation>
@@ -717,7 +723,7 @@ Headings of the table of checked backups (verify command).</extracomment>
     <message>
         <location line="+17"/>
         <location filename="../../cli/TransferCommands.cpp" line="+267"/>
-        <location line="+105"/>
+        <location line="+108"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;» dans %2.</translation>
@@ -765,7 +771,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 sur %3)&#xa0;: vérification de %4 sur %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-349"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-352"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de morceau %1.</translation>
@@ -857,7 +863,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore prend un ou plusieurs noms de sauvegardes, par exemple&#xa0;: corvane-cli restore &quot;Prise du soir&quot; &quot;Prise du matin&quot;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>Annulé&#xa0;: la bibliothèque n&apos;a pas été lue&#xa0;; rien n&apos;a été restauré.</translation>
     </message>
@@ -882,12 +888,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>La copie relue sur le support diffère de l&apos;original</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+105"/>
         <source>The file could not be written to its medium</source>
         <translation>Le fichier n&apos;a pas pu être écrit sur son support</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopy.cpp" line="+31"/>
+        <location filename="../../platform/FileCopy.cpp" line="+46"/>
         <source>The file became shorter while it was being copied</source>
         <translation>Le fichier a raccourci pendant sa copie</translation>
     </message>
@@ -1047,7 +1053,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+164"/>
+        <location filename="../../library/SongBackups.cpp" line="+161"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de la bibliothèque de morceaux %1.</translation>
@@ -1772,7 +1778,6 @@ A column heading of the library grid, narrow.</extracomment>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+117"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>La bibliothèque n&apos;a pas pu être vérifiée. %1</translation>
@@ -1795,12 +1800,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="-51"/>
-        <source>The check was cancelled before it reached this backup.</source>
-        <translation>La vérification a été annulée avant d&apos;atteindre cette sauvegarde.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+59"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>Il n&apos;y a aucune carte BR sur laquelle restaurer des morceaux.</translation>
     </message>
@@ -1822,7 +1822,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>La bibliothèque ne contient aucune sauvegarde de morceau à restaurer.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+18"/>
         <source>Restoring...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Restauration en cours...</translation>
@@ -1923,7 +1923,7 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+41"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+23"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Modifié après sauvegarde</translation>
@@ -2193,7 +2193,18 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+60"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+48"/>
+        <source>Complete</source>
+        <extracomment>The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is restored).</extracomment>
+        <translation>Complète</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Every file its manifest records is there with its recorded size. Its bytes are compared with the manifest while it is restored.</source>
+        <translation>Chaque fichier que son manifeste enregistre est présent avec la taille enregistrée. Ses octets sont comparés au manifeste pendant la restauration.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Restore Songs</source>
         <translation>Restaurer des morceaux</translation>
     </message>
@@ -2270,13 +2281,13 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <translation>Toutes les sauvegardes</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Check the backups to restore onto the card %1. They are restored in this order, the order of the song folders they were made of, each into the next free slot. Double-click a name or title to change it.</source>
         <extracomment>%1 is the card&apos;s label in quotes (&quot;BOSS_BR-800&quot;) or, without a label, its songs folder.</extracomment>
         <translation>Cochez les sauvegardes à restaurer sur la carte %1. Elles sont restaurées dans cet ordre, celui des dossiers de morceaux dont elles proviennent, chacune dans le prochain emplacement libre. Double-cliquez sur un nom ou un titre pour le modifier.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+92"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(aucun libre)</translation>

@@ -76,13 +76,14 @@
 <context>
     <name>BackupVerification</name>
     <message>
+        <location filename="../../library/BackupListingCheck.cpp" line="+85"/>
         <location filename="../../library/BackupVerification.cpp" line="+79"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>現在は%1バイトですが、バックアップ時は%2バイトでした。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
         <source>intact</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>正常</translation>
@@ -223,38 +224,43 @@ The check was cancelled before every backup was checked.</source>
 すべてのバックアップを検証する前に、検証が中止されました。</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="-46"/>
+        <location filename="../../library/BackupVerification.cpp" line="+152"/>
         <source>Its folder cannot be read.</source>
         <translation>フォルダーを読み込めません。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>マニフェストを読み込めません: %1。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+13"/>
         <source>It is in the backup but not in its manifest.</source>
         <translation>バックアップにありますが、マニフェストにはありません。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+22"/>
         <source>It is not in the backup.</source>
         <translation>バックアップにありません。</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../library/BackupVerification.cpp" line="+3"/>
         <source>It was a link and is not one now.</source>
         <translation>以前はリンクでしたが、現在はリンクではありません。</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../library/BackupVerification.cpp" line="+1"/>
         <source>It is a link now.</source>
         <translation>現在はリンクになっています。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+25"/>
         <source>Its bytes differ from those backed up.</source>
         <translation>バックアップ時とバイト内容が異なります。</translation>
     </message>
@@ -323,7 +329,7 @@ The check was cancelled before every backup was checked.</source>
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+65"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+94"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>ソングのバックアップ「%1」にBRフォルダーがありません。</translation>
@@ -717,7 +723,7 @@ Headings of the table of checked backups (verify command).</extracomment>
     <message>
         <location line="+17"/>
         <location filename="../../cli/TransferCommands.cpp" line="+267"/>
-        <location line="+105"/>
+        <location line="+108"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>%2 にソングのバックアップ「%1」はありません。</translation>
@@ -765,7 +771,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2/%3): 検証中 %4/%5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-349"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-352"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングフォルダー %1 を作成できません。</translation>
@@ -857,7 +863,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore にはバックアップ名を1つ以上指定します。例: corvane-cli restore &quot;夜のテイク&quot; &quot;朝のテイク&quot;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>中止しました: ライブラリを読み込めていないため、何も復元していません。</translation>
     </message>
@@ -882,12 +888,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>メディアから読み戻したコピーが元のファイルと異なります</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+105"/>
         <source>The file could not be written to its medium</source>
         <translation>ファイルをメディアに書き込めませんでした</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopy.cpp" line="+31"/>
+        <location filename="../../platform/FileCopy.cpp" line="+46"/>
         <source>The file became shorter while it was being copied</source>
         <translation>コピー中にファイルが短くなりました</translation>
     </message>
@@ -1047,7 +1053,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+164"/>
+        <location filename="../../library/SongBackups.cpp" line="+161"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングライブラリのフォルダー %1 を作成できません。</translation>
@@ -1772,7 +1778,6 @@ A column heading of the library grid, narrow.</extracomment>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+117"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>ライブラリを検証できませんでした。%1</translation>
@@ -1795,12 +1800,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>日時</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="-51"/>
-        <source>The check was cancelled before it reached this backup.</source>
-        <translation>このバックアップに達する前に検証が中止されました。</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+59"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>ソングを復元するBRカードがありません。</translation>
     </message>
@@ -1822,7 +1822,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ライブラリに復元できるソングのバックアップがありません。</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+18"/>
         <source>Restoring...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>復元中...</translation>
@@ -1923,7 +1923,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+41"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+23"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>バックアップ後に変更</translation>
@@ -2193,7 +2193,18 @@ File %2 of %3, %4 of %5%6</source>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+60"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+48"/>
+        <source>Complete</source>
+        <extracomment>The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is restored).</extracomment>
+        <translation>欠落なし</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Every file its manifest records is there with its recorded size. Its bytes are compared with the manifest while it is restored.</source>
+        <translation>マニフェストに記録されたすべてのファイルが、記録されたサイズで存在します。バイトは復元中にマニフェストと照合されます。</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Restore Songs</source>
         <translation>ソングを復元</translation>
     </message>
@@ -2270,13 +2281,13 @@ File %2 of %3, %4 of %5%6</source>
         <translation>すべてのバックアップ</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Check the backups to restore onto the card %1. They are restored in this order, the order of the song folders they were made of, each into the next free slot. Double-click a name or title to change it.</source>
         <extracomment>%1 is the card&apos;s label in quotes (&quot;BOSS_BR-800&quot;) or, without a label, its songs folder.</extracomment>
         <translation>カード %1 に復元するバックアップにチェックを付けてください。この順序 (作成元のソングフォルダーの順) で、それぞれ次の空きスロットに復元されます。名前やタイトルをダブルクリックすると変更できます。</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+92"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(空きなし)</translation>
