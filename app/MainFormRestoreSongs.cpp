@@ -8,66 +8,37 @@
 #include "app/dialogs/CopyFilesForm.h"
 #include "app/widgets/WorkWithProgress.h"
 #include "app/dialogs/RestoreSongsForm.h"
-#include "app/dialogs/VerifyLibraryForm.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "common/Messages.h"
-#include "library/BackupVerification.h"
 #include "library/SongBackups.h"
 #include "platform/RunTime.h"
 #include "transfer/Staging.h"
 
 #include <QDir>
-#include <QHash>
 #include <QScopedValueRollback>
 #include <atomic>
 #include <exception>
 
 namespace {
 
-// The backups with what their manifests record, read on a worker thread
-// while the window keeps painting.
-std::vector<RestoreCandidate> readCandidatesOffTheMainThread(const QString &libraryDir, QString *failure)
+// The backups with what their manifests record, and the rows of the card
+// offered first read as far as the list shows them, on a worker thread
+// while the window keeps painting. No backup's bytes are read: a restore
+// compares every byte it reads with the manifest.
+std::vector<RestoreRow> readRowsOffTheMainThread(const QString &libraryDir, const QString &driveLabel, QString *failure)
 {
-    std::vector<RestoreCandidate> candidates;
+    std::vector<RestoreRow> rows;
     std::atomic_bool stop{false};
     RunOnWorker(
         [&] {
             try {
-                candidates = ReadRestoreCandidates(libraryDir, [&stop] { return stop.load(); });
+                rows = ReadRestoreRows(libraryDir, driveLabel, [&stop] { return stop.load(); });
             } catch (const std::exception &error) {
                 *failure = QString::fromLocal8Bit(error.what());
             }
         },
         [&stop] { stop = true; });
-    return candidates;
-}
-
-// Each backup with what the check against its manifest found. A backup the
-// check did not reach (the user cancelled it) is shown as not checked but
-// offered as usual: its restore still compares every byte it reads.
-std::vector<RestoreRow> rowsOf(std::vector<RestoreCandidate> candidates, const VerificationSummary &summary)
-{
-    QHash<QString, const BackupVerdict *> verdicts;
-    for (const BackupVerdict &verdict : summary.backups)
-        verdicts.insert(verdict.backupName, &verdict);
-    std::vector<RestoreRow> rows;
-    for (RestoreCandidate &candidate : candidates) {
-        RestoreRow row;
-        row.candidate = std::move(candidate);
-        if (const BackupVerdict *verdict = verdicts.value(row.candidate.backupName)) {
-            row.state = verdict->status;
-            row.stateDetail = verdict->reason;
-            for (const FileDamage &damage : verdict->damage)
-                row.stateDetail += (row.stateDetail.isEmpty() ? QString() : QStringLiteral("\n")) + damage.path
-                    + QStringLiteral(": ") + damage.detail;
-        } else {
-            row.state = BackupVerdict::Status::NotChecked;
-            row.stateDetail = TForm1::tr("The check was cancelled before it reached this backup.");
-            row.checkCancelled = true;
-        }
-        rows.push_back(std::move(row));
-    }
     return rows;
 }
 
@@ -99,25 +70,16 @@ void TForm1::RestoreSongs1Click()
     RemoveTransferLeftovers(library, drive.rootPath);
 
     QString failure;
-    std::vector<RestoreCandidate> candidates = readCandidatesOffTheMainThread(library, &failure);
+    std::vector<RestoreRow> rows = readRowsOffTheMainThread(library, drive.label, &failure);
     if (!failure.isEmpty()) {
         //: %1 tells what went wrong (a sentence).
         m_messages.error(tr("The library's backups could not be read. %1").arg(failure));
         return;
     }
-    if (candidates.empty()) {
+    if (rows.empty()) {
         m_messages.information(tr("There are no song backups in the library to restore."));
         return;
     }
-    // Each backup read back against its manifest, under the progress window
-    // of Verify Library (Cancel there leaves the rest unchecked).
-    const VerificationSummary summary =
-        RunLibraryVerification(this, library, verifyProgressDelayMs, verificationSeam, &failure);
-    if (!failure.isEmpty()) {
-        m_messages.error(tr("The library could not be checked. %1").arg(failure));
-        return;
-    }
-    std::vector<RestoreRow> rows = rowsOf(std::move(candidates), summary);
     TFormRestoreSongs dialog(this);
     dialog.setRows(std::move(rows), songsDir, m_diskFree(drive.rootPath), drive.label);
     if (dialog.exec() != QDialog::Accepted)

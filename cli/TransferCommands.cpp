@@ -348,9 +348,12 @@ int CommandLine::restoreSeveral()
     std::vector<RestoreCandidate> candidates;
     if (m_parser.isSet(m_cardOf)) {
         const QString label = m_parser.value(m_cardOf);
+        // Only the card's own backups are read beyond their manifests.
         for (RestoreCandidate &candidate : ReadRestoreCandidates(library, [] { return Interrupt::requested(); })) {
-            if (CandidateOfCard(candidate, label))
-                candidates.push_back(std::move(candidate));
+            if (!CandidateOfCard(candidate, label))
+                continue;
+            ReadRestoreDetails(candidate);
+            candidates.push_back(std::move(candidate));
         }
         if (Interrupt::requested()) {
             writeTo(stderr, QStringLiteral("corvane-cli: ")

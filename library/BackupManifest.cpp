@@ -295,6 +295,7 @@ bool FileChecksum(const QString &path, quint64 &checksum, qint64 &size, QString 
             break;
         XXH3_64bits_update(hash.get(), block.constData(), size_t(got));
         read += got;
+        FileCopy::countContentBytesRead(got);
     }
     checksum = XXH3_64bits_digest(hash.get());
     size = read;

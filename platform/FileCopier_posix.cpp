@@ -278,6 +278,7 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
         if (moved == 0)
             break;
         copied += moved;
+        countContentBytesRead(moved);
         if (copied - writtenBack >= WriteBackChunk) {
             startWriteBack(out.get(), writtenBack, copied - writtenBack);
             writtenBack = copied;
@@ -363,6 +364,7 @@ FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSiz
             break;
         block.addToHash(block.bytes.get(), moved);
         read += moved;
+        countContentBytesRead(moved);
     }
     // The pages just read hold what the medium holds and may stay cached, as
     // after any read: each read-back drops them first. Dropping them here

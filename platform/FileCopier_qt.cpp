@@ -79,6 +79,7 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
             return Result::Failed;
         }
         copied += moved;
+        countContentBytesRead(moved);
     }
     if (copied != expectedSize) {
         result = Failure{source, sizeChangedText(copied, expectedSize)};
@@ -148,6 +149,7 @@ FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSiz
             break;
         block.addToHash(block.bytes.get(), moved);
         read += moved;
+        countContentBytesRead(moved);
     }
     if (read != expectedSize || block.hashValue() != expectedChecksum) {
         result = Failure{path, mismatchText()};

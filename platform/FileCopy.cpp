@@ -4,8 +4,23 @@
 #include "platform/FileCopyInternal.h"
 
 #include <QCoreApplication>
+#include <atomic>
 
 namespace FileCopy {
+
+namespace {
+std::atomic<qint64> bytesReadSoFar{0};
+}  // namespace
+
+qint64 contentBytesRead()
+{
+    return bytesReadSoFar.load(std::memory_order_relaxed);
+}
+
+void countContentBytesRead(qint64 bytes)
+{
+    bytesReadSoFar.fetch_add(bytes, std::memory_order_relaxed);
+}
 
 QString withReason(const QString &message, const Failure &failure)
 {

@@ -116,6 +116,13 @@ private:
     bool m_kernelCopy = true;
 };
 
+// The bytes of file contents this process has read so far to copy or check
+// them (FileCopier::copy and verify, FileChecksum); small reads of a song's
+// information files are not counted. Lets a test see that some work reads
+// no file's bytes.
+qint64 contentBytesRead();
+void countContentBytesRead(qint64 bytes);
+
 // Creates a link at `destination` with the same target text as the link
 // `source`; the target is never looked at.
 Failure copySymLink(const NativePath &source, const NativePath &destination);

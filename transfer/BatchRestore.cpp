@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -38,16 +39,24 @@ int slotNumber(const QString &songFolder)
 
 }  // namespace
 
-RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &name, bool namesRoundTrip)
+namespace {
+
+// What a run knows of a backup before its BR folder is read: its manifest,
+// read through the folder's bytes. `folderTime` is the folder's time, for a
+// backup whose manifest does not say when it was made.
+RestoreCandidate readCandidate(const QString &folder, const QByteArray &nativeFolder, const QString &name,
+                               bool namesRoundTrip, const QDateTime &folderTime)
 {
     RestoreCandidate candidate;
     candidate.backupName = name;
     candidate.namesRoundTrip = namesRoundTrip;
-    const QString folder = IncludeTrailingPathDelimiter(libraryDir) + name;
-    candidate.source = ResolveName(folder, QLatin1String(BackupSongFolder));
-    candidate.date = QFileInfo(folder).lastModified();
+    candidate.folder = folder;
+    candidate.nativeFolder = nativeFolder;
+    candidate.date = folderTime;
+    candidate.source = folder + QLatin1String(BackupSongFolder);
     BackupManifest manifest;
-    if (ReadBackupManifest(folder, manifest) == ManifestStatus::Read) {
+    if (ReadBackupManifest(FolderListing(folder, nativeFolder, FolderListing::Times::Skip), manifest)
+        == ManifestStatus::Read) {
         candidate.hasManifest = true;
         candidate.songFolder = manifest.songFolder;
         candidate.songName = manifest.songName;
@@ -56,19 +65,39 @@ RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &
         if (manifest.created.isValid())
             candidate.date = manifest.created.toLocalTime();
     }
+    return candidate;
+}
+
+}  // namespace
+
+void ReadRestoreDetails(RestoreCandidate &candidate)
+{
+    if (candidate.detailed)
+        return;
+    candidate.detailed = true;
+    const QString &name = candidate.backupName;
+    const FolderListing listing(candidate.folder, candidate.nativeFolder, FolderListing::Times::Skip);
+    candidate.source = listing.pathOf(QLatin1String(BackupSongFolder));
     // A BR folder that is a link is never followed, nor read.
     if (const QString link = LinkedSongFolderText(candidate.source); !link.isEmpty()) {
         candidate.refusal = link;
-        return candidate;
+        return;
     }
-    if (!namesRoundTrip && !DirectoryExists(candidate.source)) {
+    if (!candidate.namesRoundTrip && !DirectoryExists(candidate.source)) {
+        // Shown with what it holds, but a restore goes by paths, which do
+        // not reach it.
+        if (const FolderEntry *br = listing.findFolder(QLatin1String(BackupSongFolder))) {
+            const FolderListing song(listing, *br, FolderListing::Times::Skip);
+            candidate.size = FolderSize(song).bytes;
+            candidate.createdWith = DetectCreatedWith(song);
+        }
         candidate.refusal = UnreadableFolderNameText(SongFolderKind::SongBackup, name);
-        return candidate;
+        return;
     }
     if (!DirectoryExists(candidate.source)) {
         //: %1 is the backup's folder name.
         candidate.refusal = QCoreApplication::translate("BatchRestore", "The song backup \"%1\" holds no BR folder.").arg(name);
-        return candidate;
+        return;
     }
     const FolderTotals totals = FolderSize(candidate.source);
     candidate.size = totals.bytes;
@@ -84,20 +113,30 @@ RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &
         candidate.storedName = TrimControl(stored);
     const QString title = TrimControl(ReadSongTitle(candidate.source));
     candidate.defaultTitle = IsBlank(title) ? TrimControl(name) : title;
+}
+
+RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &name, bool namesRoundTrip)
+{
+    const QString folder = IncludeTrailingPathDelimiter(libraryDir) + name;
+    RestoreCandidate candidate = readCandidate(folder + u'/', QFile::encodeName(folder) + '/', name, namesRoundTrip,
+                                               QFileInfo(folder).lastModified());
+    ReadRestoreDetails(candidate);
     return candidate;
 }
 
 std::vector<RestoreCandidate> ReadRestoreCandidates(const QString &libraryDir, const std::function<bool()> &cancelled)
 {
-    cSongBackups library;
-    library.LibraryDir = libraryDir;
-    library.StopRequested = cancelled;
-    library.ScanBackups();
     std::vector<RestoreCandidate> candidates;
-    for (const SongBackupsListItem &item : library.Items) {
+    const FolderListing library(libraryDir, FolderListing::Times::Epoch);
+    for (const FolderEntry &entry : library.entries()) {
         if (cancelled && cancelled())
             break;
-        candidates.push_back(ReadRestoreCandidate(libraryDir, item.SongFolderName, item.NamesRoundTrip));
+        // What the library scan lists: real folders, not hidden ones.
+        if (!entry.isDir || entry.isHidden)
+            continue;
+        const QDateTime time = entry.hasModifiedMs ? QDateTime::fromMSecsSinceEpoch(entry.modifiedMs) : QDateTime();
+        candidates.push_back(readCandidate(library.folder() + entry.name + u'/', library.nativePathOf(entry) + '/',
+                                           entry.name, entry.nameRoundTrips, time));
     }
     std::sort(candidates.begin(), candidates.end(), [](const RestoreCandidate &a, const RestoreCandidate &b) {
         return a.backupName.compare(b.backupName, Qt::CaseInsensitive) < 0;
@@ -120,6 +159,16 @@ QStringList CardsOfCandidates(const std::vector<RestoreCandidate> &candidates)
 bool CandidateOfCard(const RestoreCandidate &candidate, const QString &label)
 {
     return !candidate.cardLabel.isEmpty() && candidate.cardLabel.compare(label, Qt::CaseInsensitive) == 0;
+}
+
+QString FirstCardOfCandidates(const std::vector<RestoreCandidate> &candidates, const QString &driveLabel)
+{
+    const QStringList cards = CardsOfCandidates(candidates);
+    for (const QString &card : cards) {
+        if (!driveLabel.isEmpty() && card.compare(driveLabel, Qt::CaseInsensitive) == 0)
+            return card;
+    }
+    return cards.value(0);
 }
 
 bool SongOrderBefore(const RestoreCandidate &a, const RestoreCandidate &b)
@@ -148,7 +197,8 @@ BatchSong RestoreSong(const RestoreCandidate &candidate, const QString &name, co
     song.shownName = candidate.backupName;
     song.dirName = candidate.backupName;
     song.namesRoundTrip = candidate.namesRoundTrip;
-    song.size = candidate.size;
+    // One that is refused is not copied, so it needs no room on the card.
+    song.size = candidate.refusal.isEmpty() ? candidate.size : 0;
     song.name = name;
     // As the single restore: the stored name stays unless another is typed.
     song.writeName = name != candidate.storedName;

@@ -5,6 +5,7 @@
 #include "app/widgets/FormDialog.h"
 #include "card/SongFolderFiles.h"
 #include "common/TextHelpers.h"
+#include "library/BackupListingCheck.h"
 #include "library/SongBackups.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
@@ -34,12 +35,56 @@ QTableWidgetItem *editableItem(const QString &text)
 // The most characters of a title that Corvane keeps.
 constexpr int MaxTitleCharacters = SongTitleLayout::MaxTitleLength - 1;
 
+// The widest the State column grows for its texts.
+constexpr int MaxStateWidth = 320;
+
 }  // namespace
 
 QString RestoreStateCaption(BackupVerdict::Status state)
 {
+    // Only the listing was checked: every file there, at its size.
+    if (state == BackupVerdict::Status::Intact)
+        //: The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is restored).
+        return TFormRestoreSongs::tr("Complete");
     const QString text = VerdictText(state);
     return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
+}
+
+void ReadRestoreRow(RestoreRow &row)
+{
+    if (row.read)
+        return;
+    row.read = true;
+    ReadRestoreDetails(row.candidate);
+    if (!row.candidate.refusal.isEmpty())
+        return;  // shown with its refusal instead
+    const BackupVerdict verdict = CheckBackupListing(
+        row.candidate.backupName,
+        FolderListing(row.candidate.folder, row.candidate.nativeFolder, FolderListing::Times::Skip));
+    row.state = verdict.status;
+    row.stateDetail = verdict.reason;
+    if (verdict.status == BackupVerdict::Status::Intact)
+        row.stateDetail = TFormRestoreSongs::tr("Every file its manifest records is there with its recorded size. "
+                                                "Its bytes are compared with the manifest while it is restored.");
+    for (const FileDamage &damage : verdict.damage)
+        row.stateDetail += (row.stateDetail.isEmpty() ? QString() : QStringLiteral("\n")) + damage.path
+            + QStringLiteral(": ") + damage.detail;
+}
+
+std::vector<RestoreRow> ReadRestoreRows(const QString &libraryDir, const QString &driveLabel,
+                                        const std::function<bool()> &cancelled)
+{
+    std::vector<RestoreCandidate> candidates = ReadRestoreCandidates(libraryDir, cancelled);
+    const QString first = FirstCardOfCandidates(candidates, driveLabel);
+    std::vector<RestoreRow> rows;
+    for (RestoreCandidate &candidate : candidates) {
+        RestoreRow row;
+        row.candidate = std::move(candidate);
+        if ((first.isEmpty() || CandidateOfCard(row.candidate, first)) && !(cancelled && cancelled()))
+            ReadRestoreRow(row);
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 TFormRestoreSongs::TFormRestoreSongs(QWidget *mainWindow) : QDialog(mainWindow)
@@ -121,8 +166,9 @@ void TFormRestoreSongs::setRows(std::vector<RestoreRow> rows, const QString &son
     CardChoice->addItem(tr("All backups"), QString());
     // The card in the drive first: its own backups are most likely wanted
     // back (a card replaced by one of the same label); else the first card.
-    const int own = CardChoice->findData(cardLabel, Qt::UserRole, Qt::MatchFixedString);
-    CardChoice->setCurrentIndex(own >= 0 && !cardLabel.isEmpty() ? own : 0);
+    const QString first = FirstCardOfCandidates(candidates, cardLabel);
+    const int shown = first.isEmpty() ? -1 : CardChoice->findData(first, Qt::UserRole, Qt::MatchFixedString);
+    CardChoice->setCurrentIndex(qMax(shown, 0));
     fillList();
 }
 
@@ -131,8 +177,10 @@ void TFormRestoreSongs::fillList()
     const QString label = CardChoice->currentData().toString();
     m_shown.clear();
     for (size_t i = 0; i < m_all.size(); ++i) {
-        if (label.isEmpty() || CandidateOfCard(m_all[i].candidate, label))
+        if (label.isEmpty() || CandidateOfCard(m_all[i].candidate, label)) {
+            ReadRestoreRow(m_all[i]);
             m_shown.push_back(i);
+        }
     }
     std::stable_sort(m_shown.begin(), m_shown.end(),
                      [this](size_t a, size_t b) { return SongOrderBefore(m_all[a].candidate, m_all[b].candidate); });
@@ -149,13 +197,15 @@ void TFormRestoreSongs::fillList()
     for (int row = 0; row < int(m_shown.size()); ++row) {
         const RestoreRow &data = rowData(row);
         const RestoreCandidate &backup = data.candidate;
+        // One that the restore refuses is named with the reason and cannot
+        // be checked; a damaged one only when the user checks it knowing so.
+        const bool refused = !backup.refusal.isEmpty();
         auto *check = FixedItem(backup.backupName);
-        check->setFlags(check->flags() | Qt::ItemIsUserCheckable);
-        // A damaged backup, or one that cannot be restored, only when the
-        // user checks it knowing so.
+        if (!refused)
+            check->setFlags(check->flags() | Qt::ItemIsUserCheckable);
         const bool wanted = data.state != BackupVerdict::Status::Damaged
-            && (data.state != BackupVerdict::Status::NotChecked || data.checkCancelled)
-            && data.state != BackupVerdict::Status::Empty && backup.refusal.isEmpty();
+            && data.state != BackupVerdict::Status::NotChecked && data.state != BackupVerdict::Status::Empty
+            && !refused;
         check->setCheckState(wanted ? Qt::Checked : Qt::Unchecked);
         BackupList->setItem(row, ColBackup, check);
         BackupList->setItem(row, ColDate, FixedItem(BackupDateText(backup.date)));
@@ -165,9 +215,10 @@ void TFormRestoreSongs::fillList()
         BackupList->setItem(row, ColSize, size);
         BackupList->setItem(row, ColSongFolder, FixedItem(backup.songFolder));
         BackupList->setItem(row, ColSongName, FixedItem(backup.songName));
-        auto *state = FixedItem(RestoreStateCaption(data.state));
-        state->setToolTip(PlainText(data.stateDetail));
-        if (data.state == BackupVerdict::Status::Damaged)
+        const QString refusal = PlainText(backup.refusal);
+        auto *state = FixedItem(refused ? refusal.section(u'\n', 0, 0) : RestoreStateCaption(data.state));
+        state->setToolTip(refused ? refusal : PlainText(data.stateDetail));
+        if (refused || data.state == BackupVerdict::Status::Damaged)
             state->setData(Qt::ForegroundRole, ProblemText);
         BackupList->setItem(row, ColState, state);
         BackupList->setItem(row, ColName, editableItem(backup.storedName));
@@ -178,6 +229,8 @@ void TFormRestoreSongs::fillList()
     // The short columns as wide as their texts; names and titles keep theirs.
     for (int column : {ColDate, ColModel, ColSize, ColSongFolder, ColSongName, ColState, ColName})
         BackupList->resizeColumnToContents(column);
+    // A refusal is a sentence: the rest of it is in the cell's tooltip.
+    BackupList->setColumnWidth(ColState, qMin(BackupList->columnWidth(ColState), MaxStateWidth));
 }
 
 const RestoreRow &TFormRestoreSongs::rowData(int row) const

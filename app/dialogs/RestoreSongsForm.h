@@ -5,6 +5,7 @@
 #include "transfer/BatchRestore.h"
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -13,18 +14,31 @@ class QPushButton;
 class QTableWidget;
 
 // One backup as File → Restore Songs lists it: what it offers and what the
-// check of its manifest found.
+// quick check of its listing against its manifest found (CheckBackupListing;
+// its bytes are compared with the manifest while it is restored).
 struct RestoreRow {
     RestoreCandidate candidate;
+    bool read = false;  // details and state read (ReadRestoreRow)
     BackupVerdict::Status state = BackupVerdict::Status::WithoutManifest;
     QString stateDetail;  // the damage, or why it could not be checked
-    bool checkCancelled = false;  // the user stopped the check before this backup
 };
+
+// Reads what a row shows beyond the manifest, once: the candidate's details
+// and the quick check. Reads no file's bytes; on a worker or when a card's
+// backups are first shown.
+void ReadRestoreRow(RestoreRow &row);
+// Every backup of the library as a row, the rows of the card offered first
+// (FirstCardOfCandidates) read with ReadRestoreRow; stops early when
+// `cancelled` says so.
+std::vector<RestoreRow> ReadRestoreRows(const QString &libraryDir, const QString &driveLabel,
+                                        const std::function<bool()> &cancelled = {});
 
 // File → Restore Songs: the library's backups of one card (or all of them)
 // in the order of the song folders they were made of, each with a check box
-// and the song name and title it gets on the card, editable in place. A
-// damaged backup is named and left unchecked; the slots the checked ones
+// and the song name and title it gets on the card, editable in place. The
+// backups of a card are read (ReadRestoreRow) when the card is first shown.
+// A damaged backup is named and left unchecked, one that cannot be restored
+// is named with the reason and cannot be checked; the slots the checked ones
 // will take and the space they need are shown. A name or title the card
 // cannot store (the single restore's rules and texts) is marked on its row,
 // and the start button waits until it is fixed or unchecked.
@@ -70,5 +84,5 @@ private:
     qint64 m_freeBytes = -1;
 };
 
-// The text of a backup's state in the list: "Intact", "Damaged", ...
+// The text of a backup's state in the list: "Complete", "Damaged", ...
 QString RestoreStateCaption(BackupVerdict::Status state);

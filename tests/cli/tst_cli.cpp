@@ -185,6 +185,7 @@ private slots:
     void restoreSeveral();
     void restoreSeveralGoesOnAfterAFailure();
     void cutOffMoveIsCarriedOn();
+    void restoreCardOfNamesABackupItCannotRestore();
     void restoreSeveralBadInput_data();
     void restoreSeveralBadInput();
     void backupsJsonNameTheirSong();
@@ -1253,6 +1254,28 @@ void TestCli::cutOffMoveIsCarriedOn()
     const Result backup = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}));
     QVERIFY2(backup.exitCode == 0, backup.err.constData());
     QVERIFY2(backup.out.contains("nothing to do"), backup.out.constData());
+}
+
+void TestCli::restoreCardOfNamesABackupItCannotRestore()
+{
+    World world;
+    QVERIFY(backUpAndEmptyTheCard(world));
+    // "Night take" copied back from Windows under a Latin-1 name: its
+    // manifest still says which card it was made of.
+    const QByteArray plain = QFile::encodeName(world.library + QStringLiteral("/Night take"));
+    const QByteArray latin1 = QFile::encodeName(world.library) + "/Caf\xe9";
+    QCOMPARE(std::rename(plain.constData(), latin1.constData()), 0);
+    const QString shownName = QFile::decodeName(QByteArray("Caf\xe9"));
+
+    const Result result = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("--card-of"),
+                                                       QStringLiteral("BOSS_BR-800")}));
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(titlesBySlot(world.songs), QStringList{QStringLiteral("SONG0000.BR0=Morning")});
+    QVERIFY2(result.err.contains("1 of 2 songs restored, 1 failed."), result.err.constData());
+    QVERIFY2(result.err.contains((u'"' + shownName + QStringLiteral("\": The name of the song backup folder \"") + shownName
+                                  + QStringLiteral("\" cannot be read on this computer"))
+                                     .toUtf8()),
+             result.err.constData());
 }
 
 void TestCli::restoreSeveralBadInput_data()

@@ -2,7 +2,9 @@
 // File → Restore Songs through the real window: the backups of a card
 // listed in their old song order, restored onto an empty card into
 // SONG0000, SONG0001, ... with their names and titles, byte for byte, one
-// summary box and one read of the card; a damaged backup left unchecked.
+// summary box and one read of the card; a damaged backup left unchecked, one
+// that cannot be restored named with the reason; the list made without
+// reading the backups' bytes, which the restore compares.
 #include "support/CardFixture.h"
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
@@ -10,12 +12,17 @@
 #include "app/dialogs/CopyFilesForm.h"
 #include "app/dialogs/RestoreSongsForm.h"
 #include "card/SongFolderFiles.h"
+#include "common/TextHelpers.h"
+#include "platform/FileCopy.h"
 #include "transfer/BatchTransfer.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMutex>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -23,6 +30,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <atomic>
+#include <cstdio>
 #include <ctime>
 
 using namespace CardFixture;
@@ -95,6 +103,15 @@ void typeInto(QTableWidget *list, int row, int column, const QString &text)
         TestSupport::failTest(QStringLiteral("The text typed on row %1 did not arrive").arg(row));
 }
 
+// Clicks the check box of a row's first cell, as the user does.
+void clickCheckBox(QTableWidget *list, int row)
+{
+    QTableWidgetItem *item = list->item(row, Col::ColBackup);
+    list->scrollToItem(item);
+    const QRect cell = list->visualItemRect(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 10, cell.center().y()));
+}
+
 QStringList columnOf(const QTableWidget *list, int column)
 {
     QStringList texts;
@@ -116,10 +133,12 @@ private slots:
         TestSupport::initTestEnvironment();
     }
     void fiveSongsBackInTheirOldOrder();
+    void damagedBackupIsNamedAndLeftUnchecked_data();
     void damagedBackupIsNamedAndLeftUnchecked();
+    void backupThatCannotBeRestoredIsNamedWithItsReason();
     void typedNamesAndTitlesAreCheckedAndWritten();
     void tooLittleSpaceWritesNothing();
-    void checkCancelledLeavesBackupsOffered();
+    void opensWithoutReadingBytesAndTheRestoreComparesThem();
     void cancelKeepsRestoredSongsOnly();
 };
 
@@ -170,7 +189,7 @@ void TestRestoreSongs::fiveSongsBackInTheirOldOrder()
     QCOMPARE(shownFolders, (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"),
                                         QStringLiteral("SONG0002.BR0"), QStringLiteral("SONG0003.BR0"),
                                         QStringLiteral("SONG0004.BR0")}));
-    QCOMPARE(shownStates, QStringList(5, QStringLiteral("Intact")));
+    QCOMPARE(shownStates, QStringList(5, QStringLiteral("Complete")));
     QCOMPARE(shownSlots, (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QStringLiteral("SONG0002"),
                                       QStringLiteral("SONG0003"), QStringLiteral("SONG0004")}));
     QVERIFY2(label.startsWith(QStringLiteral("5 songs to restore, ")), qPrintable(label));
@@ -198,21 +217,48 @@ void TestRestoreSongs::fiveSongsBackInTheirOldOrder()
                                    QStringLiteral("SONG0003"), QStringLiteral("SONG0004")}));
 }
 
+void TestRestoreSongs::damagedBackupIsNamedAndLeftUnchecked_data()
+{
+    // What the list sees from the listing and the manifest alone.
+    QTest::addColumn<QString>("file");      // in Charlie's folder
+    QTest::addColumn<QByteArray>("bytes");  // written there; empty: removed
+    QTest::addColumn<QString>("named");     // in the state's tooltip
+    QTest::newRow("cut short") << QStringLiteral("BR/TAKE0001.BR0") << QByteArray(31'000, 'x')
+                               << QStringLiteral("BR/TAKE0001.BR0: It holds 31000 bytes; the backup was made with 32000.");
+    QTest::newRow("missing") << QStringLiteral("BR/TAKE0001.BR0") << QByteArray()
+                             << QStringLiteral("BR/TAKE0001.BR0: It is not in the backup.");
+    QTest::newRow("manifest unreadable") << QStringLiteral("corvane-backup.json") << QByteArray("{\"format\": 1, ")
+                                         << QStringLiteral("corvane-backup.json: The manifest cannot be read: ");
+}
+
 void TestRestoreSongs::damagedBackupIsNamedAndLeftUnchecked()
 {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, named);
     WindowFixture world;
     makeCard(world.cardRoot());
     OldCard old(world);
-    QVERIFY(TestSupport::writeFile(world.libraryDir() + QStringLiteral("/Charlie/BR/TAKE0001.BR0"), QByteArray(32'000, 'x')));
+    // Charlie's manifest names the card: with it unreadable, it is listed
+    // under All backups only.
+    const bool byCard = !file.endsWith(QLatin1String(".json"));
+    const QString path = world.libraryDir() + QStringLiteral("/Charlie/") + file;
+    QVERIFY(bytes.isEmpty() ? QFile::remove(path) : TestSupport::writeFile(path, bytes));
     TForm1 &form = world.createWindow();
 
-    QString state;
+    QString state, tip;
     Qt::CheckState check = Qt::Checked;
     QStringList slotsShown;
     world.answerer.expect(ListDialog, [&](QWidget *dialog) {
         auto *list = static_cast<TFormRestoreSongs *>(dialog);
-        state = list->BackupList->item(2, Col::ColState)->text();
-        check = list->BackupList->item(2, Col::ColBackup)->checkState();
+        if (!byCard)
+            list->CardChoice->setCurrentIndex(list->CardChoice->findText(QStringLiteral("All backups")));
+        const int row = columnOf(list->BackupList, Col::ColBackup).indexOf(QStringLiteral("Charlie"));
+        QVERIFY(row >= 0);
+        state = list->BackupList->item(row, Col::ColState)->text();
+        tip = list->BackupList->item(row, Col::ColState)->toolTip();
+        check = list->BackupList->item(row, Col::ColBackup)->checkState();
+        list->CardChoice->setCurrentIndex(0);
         slotsShown = columnOf(list->BackupList, Col::ColSlot);
         QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
     });
@@ -220,7 +266,80 @@ void TestRestoreSongs::damagedBackupIsNamedAndLeftUnchecked()
     world.waitForScans();
     QVERIFY(world.answerer.pending().isEmpty());
     QCOMPARE(state, QStringLiteral("Damaged"));
+    QVERIFY2(tip.startsWith(named), qPrintable(tip));
     QCOMPARE(check, Qt::Unchecked);
+    const QStringList expectedSlots = byCard ? QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QString(),
+                                                           QStringLiteral("SONG0002"), QStringLiteral("SONG0003")}
+                                             : QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"),
+                                                           QStringLiteral("SONG0002"), QStringLiteral("SONG0003")};
+    QCOMPARE(slotsShown, expectedSlots);
+    QCOMPARE(world.messages.takeOne().text, QStringLiteral("4 of 4 songs restored."));
+    QCOMPARE(ReadSongTitle(world.songsDir() + QStringLiteral("/SONG0002.BR0")), old.titles[3]);
+}
+
+void TestRestoreSongs::backupThatCannotBeRestoredIsNamedWithItsReason()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    // A name copied from Windows in Latin-1: not valid text here.
+    const QByteArray plain = QFile::encodeName(world.libraryDir() + QStringLiteral("/Charlie"));
+    const QByteArray latin1 = QFile::encodeName(world.libraryDir()) + "/Caf\xe9";
+    QCOMPARE(std::rename(plain.constData(), latin1.constData()), 0);
+    const QString shownName = QFile::decodeName(QByteArray("Caf\xe9"));
+    const QString expectedSize = FormatSize(FolderSize(old.songs[2]).bytes, 2);
+    TForm1 &form = world.createWindow();
+
+    struct Row {
+        QString state, tip, date, size, songFolder;
+        Qt::CheckState check = Qt::Checked;
+        bool checkable = true;
+        bool found = false;
+    };
+    QMap<QString, Row> byCard;  // the row of "Café" under each choice of the card list
+    QStringList slotsShown;
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        auto *list = static_cast<TFormRestoreSongs *>(dialog);
+        for (int choice = 0; choice < list->CardChoice->count(); ++choice) {
+            list->CardChoice->setCurrentIndex(choice);
+            Row &row = byCard[list->CardChoice->currentText()];
+            for (int at = 0; at < list->BackupList->rowCount(); ++at) {
+                QTableWidgetItem *name = list->BackupList->item(at, Col::ColBackup);
+                if (name->text() != shownName)
+                    continue;
+                // A click on its box leaves it unchecked.
+                clickCheckBox(list->BackupList, at);
+                row = Row{list->BackupList->item(at, Col::ColState)->text(),
+                          list->BackupList->item(at, Col::ColState)->toolTip(),
+                          list->BackupList->item(at, Col::ColDate)->text(),
+                          list->BackupList->item(at, Col::ColSize)->text(),
+                          list->BackupList->item(at, Col::ColSongFolder)->text(),
+                          name->checkState(), bool(name->flags() & Qt::ItemIsUserCheckable), true};
+            }
+        }
+        list->CardChoice->setCurrentIndex(0);
+        slotsShown = columnOf(list->BackupList, Col::ColSlot);
+        QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
+    });
+    form.RestoreSongs1->trigger();
+    world.waitForScans();
+    QVERIFY(world.answerer.pending().isEmpty());
+
+    QCOMPARE(byCard.keys(), (QStringList{QStringLiteral("All backups"), QStringLiteral("BOSS_BR-800")}));
+    for (auto row = byCard.cbegin(); row != byCard.cend(); ++row) {
+        const QByteArray where = row.key().toUtf8();
+        QVERIFY2(row->found, where.constData());
+        QVERIFY2(row->state.startsWith(QStringLiteral("The name of the song backup folder \"") + shownName
+                                       + QStringLiteral("\" cannot be read on this computer")),
+                 qPrintable(row->state));
+        QVERIFY2(row->tip.contains(QStringLiteral("Give the folder a plain name")), qPrintable(row->tip));
+        QCOMPARE(row->check, Qt::Unchecked);
+        QVERIFY2(!row->checkable, where.constData());
+        QVERIFY2(!row->date.isEmpty(), where.constData());
+        QCOMPARE(row->size, expectedSize);
+        QCOMPARE(row->songFolder, QStringLiteral("SONG0002.BR0"));
+    }
+    // The others go on in their order; Café takes no slot.
     QCOMPARE(slotsShown, (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QString(),
                                       QStringLiteral("SONG0002"), QStringLiteral("SONG0003")}));
     QCOMPARE(world.messages.takeOne().text, QStringLiteral("4 of 4 songs restored."));
@@ -283,49 +402,53 @@ void TestRestoreSongs::tooLittleSpaceWritesNothing()
     QCOMPARE(TestSupport::snapshot(world.cardRoot()), before);
 }
 
-void TestRestoreSongs::checkCancelledLeavesBackupsOffered()
+void TestRestoreSongs::opensWithoutReadingBytesAndTheRestoreComparesThem()
 {
     WindowFixture world;
     makeCard(world.cardRoot());
     OldCard old(world);
+    // Charlie's bytes go bad in place: same size, same time. Only a read
+    // of its bytes can tell.
+    const QString charlie = world.libraryDir() + QStringLiteral("/Charlie/BR/TAKE0001.BR0");
+    QByteArray bytes = TestSupport::readFile(charlie);
+    const QDateTime time = QFileInfo(charlie).lastModified();
+    bytes[1000] = char(bytes[1000] ^ 0x5a);
+    QVERIFY(TestSupport::writeFile(charlie, bytes));
+    {
+        QFile touched(charlie);
+        QVERIFY(touched.open(QIODevice::ReadWrite) && touched.setFileTime(time, QFileDevice::FileModificationTime));
+    }
     TForm1 &form = world.createWindow();
-    form.verifyProgressDelayMs = 0;
-    // The check of the backups waits at its first file until the user has
-    // pressed Cancel in its progress window.
-    QSemaphore cancelled;
-    bool held = false;
-    form.verificationSeam = [&](const VerificationProgress &) {
-        if (!held) {
-            held = true;
-            cancelled.tryAcquire(1, 30'000);
-        }
-    };
-    bool clicked = false;
-    world.answerer.allow(QStringLiteral("VerifyProgressDialog"), [&](QWidget *dialog) {
-        if (clicked)
-            return;
-        clicked = true;
-        QPushButton *cancel = dialog->findChild<QPushButton *>();
-        QVERIFY(cancel);
-        QTest::mouseClick(cancel, Qt::LeftButton);
-        cancelled.release();
-    });
+    const qint64 readBefore = FileCopy::contentBytesRead();
+
+    qint64 readWhenShown = -1;
     QStringList states;
-    int checkedRows = 0;
     world.answerer.expect(ListDialog, [&](QWidget *dialog) {
         auto *list = static_cast<TFormRestoreSongs *>(dialog);
+        readWhenShown = FileCopy::contentBytesRead() - readBefore;
         states = columnOf(list->BackupList, Col::ColState);
-        for (int row = 0; row < list->BackupList->rowCount(); ++row)
-            checkedRows += list->BackupList->item(row, Col::ColBackup)->checkState() == Qt::Checked;
-        QTest::mouseClick(list->ButtonCancel, Qt::LeftButton);
+        // Charlie alone.
+        for (int row = 0; row < list->BackupList->rowCount(); ++row) {
+            if (list->BackupList->item(row, Col::ColBackup)->text() != QLatin1String("Charlie"))
+                clickCheckBox(list->BackupList, row);
+        }
+        QCOMPARE(list->LabelProblem->text().left(19), QStringLiteral("1 song to restore, "));
+        QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
     });
     form.RestoreSongs1->trigger();
     world.waitForScans();
-    QVERIFY(clicked);
     QVERIFY(world.answerer.pending().isEmpty());
-    QVERIFY2(states.contains(QStringLiteral("Could not be checked")), qPrintable(states.join(u',')));
-    QCOMPARE(checkedRows, 5);
-    QCOMPARE(QDir(world.songsDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+
+    QCOMPARE(readWhenShown, 0);
+    QCOMPARE(states, QStringList(5, QStringLiteral("Complete")));
+    // The restore read it, found it damaged and left nothing on the card.
+    QVERIFY(FileCopy::contentBytesRead() - readBefore >= bytes.size());
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.kind, MessagePresenter::Kind::Error);
+    QVERIFY2(box.text.startsWith(QStringLiteral("0 of 1 song restored, 1 failed.")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("BR/TAKE0001.BR0 (content): Its bytes differ from those backed up.")),
+             qPrintable(box.text));
+    QCOMPARE(QDir(world.songsDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 void TestRestoreSongs::cancelKeepsRestoredSongsOnly()
