@@ -211,6 +211,7 @@ int CommandLine::backupNew()
     BatchSetup setup;
     setup.direction = BatchDirection::Backup;
     setup.libraryDir = library;
+    setup.songsDir = card.SongsDir;
     setup.cardLabel = volume.label;
     setup.cardModel = modelOf(volume, card);
     return runBatch(setup, songs);

@@ -385,7 +385,7 @@ Copie de %4 (fichier %5 sur %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+39"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+40"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
     </message>
@@ -394,6 +394,18 @@ Copie de %4 (fichier %5 sur %6)
         <location line="+38"/>
         <source>There is not enough memory to copy it.</source>
         <translation>Mémoire insuffisante pour la copie.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
+        <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
+        <translation>La carte ne peut plus être lue&#xa0;: son dossier %1 a disparu ou ne peut pas être lu. La carte a-t-elle été retirée&#xa0;? Rebranchez-la, puis restaurez les morceaux qui n&apos;ont pas été restaurés.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then back up the songs that were not backed up.</source>
+        <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
+        <translation>La carte ne peut plus être lue&#xa0;: son dossier %1 a disparu ou ne peut pas être lu. La carte a-t-elle été retirée&#xa0;? Rebranchez-la, puis sauvegardez les morceaux qui n&apos;ont pas été sauvegardés.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -716,7 +728,7 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+267"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+268"/>
         <location line="+105"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
@@ -765,7 +777,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 sur %3)&#xa0;: vérification de %4 sur %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-349"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-350"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de morceau %1.</translation>
@@ -811,7 +823,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Annulé&#xa0;: les états des morceaux n&apos;ont pas tous été comparés&#xa0;; rien n&apos;a été sauvegardé.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>The song name cannot be blank; leave --name out to keep the stored name &quot;%1&quot;.</source>
         <extracomment>%1 is the song name stored in the backup. Keep &quot;--name&quot;.</extracomment>
         <translation>Le nom du morceau ne peut pas être vide&#xa0;; omettez --name pour garder le nom enregistré «&#xa0;%1&#xa0;».</translation>
@@ -1047,7 +1059,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+164"/>
+        <location filename="../../library/SongBackups.cpp" line="+161"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de la bibliothèque de morceaux %1.</translation>
@@ -1616,7 +1628,7 @@ Pas de disque&#xa0;?</translation>
         <translation>Les morceaux de la carte n&apos;ont pas pu être comparés à la bibliothèque. %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Sauvegarde en cours...</translation>
@@ -1923,7 +1935,7 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+41"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+23"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Modifié après sauvegarde</translation>
@@ -2193,7 +2205,7 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+60"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+48"/>
         <source>Restore Songs</source>
         <translation>Restaurer des morceaux</translation>
     </message>

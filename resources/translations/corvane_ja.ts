@@ -385,7 +385,7 @@ Copying %4 (file %5 of %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+39"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+40"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
     </message>
@@ -394,6 +394,18 @@ Copying %4 (file %5 of %6)
         <location line="+38"/>
         <source>There is not enough memory to copy it.</source>
         <translation>コピーするためのメモリが不足しています。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
+        <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
+        <translation>カードを読み取れなくなりました: フォルダー %1 が見つからないか、読み取れません。カードを取り外しましたか? カードをもう一度接続してから、復元されなかったソングを復元してください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then back up the songs that were not backed up.</source>
+        <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
+        <translation>カードを読み取れなくなりました: フォルダー %1 が見つからないか、読み取れません。カードを取り外しましたか? カードをもう一度接続してから、バックアップされなかったソングをバックアップしてください。</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -716,7 +728,7 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+267"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+268"/>
         <location line="+105"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
@@ -765,7 +777,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2/%3): 検証中 %4/%5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-349"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-350"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングフォルダー %1 を作成できません。</translation>
@@ -811,7 +823,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>中止しました: ソングの状態をすべては比較できていないため、何もバックアップしていません。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>The song name cannot be blank; leave --name out to keep the stored name &quot;%1&quot;.</source>
         <extracomment>%1 is the song name stored in the backup. Keep &quot;--name&quot;.</extracomment>
         <translation>ソング名は空にできません。保存されている名前「%1」のままにするには、--name を省略してください。</translation>
@@ -1047,7 +1059,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+164"/>
+        <location filename="../../library/SongBackups.cpp" line="+161"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングライブラリのフォルダー %1 を作成できません。</translation>
@@ -1616,7 +1628,7 @@ No disk?</source>
         <translation>カードのソングをライブラリと比較できませんでした。%1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>バックアップ中...</translation>
@@ -1923,7 +1935,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+41"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+23"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>バックアップ後に変更</translation>
@@ -2193,7 +2205,7 @@ File %2 of %3, %4 of %5%6</source>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+60"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+48"/>
         <source>Restore Songs</source>
         <translation>ソングを復元</translation>
     </message>

@@ -175,6 +175,7 @@ private slots:
     void songStates();
     void backupNew();
     void backupNewInterrupted();
+    void cardPulledBetweenSongs();
     void verify();
     void statesFromWhatTheLibraryHolds();
     void verifyNeverSkipsAndRestoreChecks();
@@ -936,6 +937,37 @@ void TestCli::backupNew()
     QCOMPARE(again.exitCode, 0);
     QVERIFY2(again.out.contains("Every song on the card is backed up; nothing to do."), again.out.constData());
     QCOMPARE(snapshot(world.library), libraryBefore);
+}
+
+void TestCli::cardPulledBetweenSongs()
+{
+    // backup --new of three songs, held while the first one's manifest is
+    // written; the card is pulled (its folder renamed away) meanwhile. The
+    // first song is kept, the other two are not tried: each is reported as
+    // not done because the card is gone.
+    World world;
+    makeSong(world.songs, QStringLiteral("SONG0005.BR0"), QStringLiteral("BR-800"), QStringLiteral("FRESH"), QStringLiteral("Dawn"));
+    // No backup whose manifest the plan would look for first.
+    QVERIFY(QDir(world.library + QStringLiteral("/Old song")).removeRecursively());
+    const QString marker = world.dir.filePath(QStringLiteral("held"));
+    std::unique_ptr<QProcess> run(world.start(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}),
+                                              world.shimmed(QStringLiteral("hold:open:/corvane-backup.json"), marker)));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 60'000);
+    const QString pulled = world.cardRoot + QStringLiteral(" pulled");
+    QVERIFY(QDir().rename(world.cardRoot, pulled));
+    QVERIFY(QFile::remove(marker));
+    QVERIFY(run->waitForFinished(60'000));
+
+    QCOMPARE(run->exitCode(), 1);
+    const QString out = QString::fromUtf8(run->readAllStandardOutput());
+    const QString err = QString::fromUtf8(run->readAllStandardError());
+    QVERIFY2(out.startsWith(QStringLiteral("SONG0001 -> %1/Morning\nFiles copied.").arg(world.library)), qPrintable(out));
+    const QString gone = QStringLiteral("The card can no longer be read: its folder %1/ROLAND/BR0 is gone or cannot be read. "
+                                        "Was the card removed? Attach it again, then back up the songs that were not backed up.")
+                             .arg(world.cardRoot);
+    QVERIFY2(err.startsWith(QStringLiteral("SONG0003\n%1\nSONG0005\n%1\n1 of 3 songs backed up, 2 failed.").arg(gone)), qPrintable(err));
+    QVERIFY2(!err.contains(QStringLiteral("already exists")), qPrintable(err));
+    QCOMPARE(entriesOf(world.library), QStringList{QStringLiteral("Morning")});
 }
 
 void TestCli::backupNewInterrupted()
