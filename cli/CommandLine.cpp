@@ -30,6 +30,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QTextStream>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -255,27 +256,59 @@ bool isBrCard(const Volume &volume)
     return FindBRDrive({volume}) == 0;
 }
 
-Volume CommandLine::cardVolume() const
+Volume CommandLine::cardVolume(CardUse use) const
 {
     const QList<Volume> volumes = MountedVolumes();
-    // Two cards of one label cannot be told apart by it: writing to the
-    // first would be a guess, and a song may land on the wrong card.
+    // Where several cards would do, taking the first is a guess, and a song
+    // may land on the wrong card. Cards of one label cannot be told apart by
+    // it, only by their folders.
     const auto refuseSeveral = [&](const QList<int> &indexes) {
-        QStringList paths;
-        for (const int index : indexes)
-            paths << QDir::toNativeSeparators(volumes.at(index).rootPath);
-        //: %1 is a number (2 or more), %2 the volume label, %3 the cards' folders. Keep "--card PATH".
-        throw UsageError{QCoreApplication::translate("CommandLine", "%1 BR cards have the label \"%2\": %3. Name the one you mean with --card PATH.")
+        const QString label = volumes.at(indexes.first()).label;
+        const bool oneLabel = !label.isEmpty() && std::all_of(indexes.begin(), indexes.end(), [&](int index) {
+            return volumes.at(index).label.compare(label, Qt::CaseInsensitive) == 0;
+        });
+        QStringList cards;
+        for (const int index : indexes) {
+            const Volume &volume = volumes.at(index);
+            const QString path = QDir::toNativeSeparators(volume.rootPath);
+            cards << (oneLabel || volume.label.isEmpty() ? path : QStringLiteral("%1 (%2)").arg(path, volume.label));
+        }
+        if (oneLabel)
+            //: %1 is a number (2 or more), %2 the volume label, %3 the cards' folders. Keep "--card PATH".
+            throw UsageError{QCoreApplication::translate("CommandLine", "%1 BR cards have the label \"%2\": %3. Name the one you mean with --card PATH.")
+                                 .arg(indexes.size())
+                                 .arg(label, cards.join(QStringLiteral(", ")))};
+        //: %1 is a number (2 or more), %2 the cards, each its folder and its volume label in brackets. Keep "--card
+        //: PATH", "--card LABEL".
+        throw UsageError{QCoreApplication::translate("CommandLine", "%1 BR cards are attached: %2. Name the one you mean with --card PATH or --card LABEL.")
                              .arg(indexes.size())
-                             .arg(volumes.at(indexes.first()).label, paths.join(QStringLiteral(", ")))};
+                             .arg(cards.join(QStringLiteral(", ")))};
+    };
+    const auto noCard = [] {
+        return UsageError{QCoreApplication::translate(
+            "CommandLine", "No BR card was found: attach the recorder's card, or name its folder with --card.")};
     };
     const QString wanted = m_parser.value(m_card);
+    if (wanted.isEmpty() && use == CardUse::Transfer) {
+        // A song written to or read from a card the user did not name must
+        // be the only one there is.
+        QList<int> attached;
+        for (qsizetype i = 0; i < volumes.size(); ++i) {
+            if (isBrCard(volumes.at(i)))
+                attached << int(i);
+        }
+        if (attached.isEmpty())
+            throw noCard();
+        if (attached.size() > 1)
+            refuseSeveral(attached);
+        return volumes.at(attached.first());
+    }
     if (wanted.isEmpty()) {
         int index = FindBRDriveRemovable(volumes);
         if (index < 0)
             index = FindBRDrive(volumes);
         if (index < 0)
-            throw UsageError{QCoreApplication::translate("CommandLine", "No BR card was found: attach the recorder's card, or name its folder with --card.")};
+            throw noCard();
         // The window's pick, unless an equal card (same label, same kind)
         // would have been as good a choice.
         QList<int> equal;

@@ -435,7 +435,7 @@ Disponible: %3</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+130"/>
+        <location filename="../../cli/CommandLine.cpp" line="+131"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -504,18 +504,24 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
         <translation>La carpeta de la biblioteca de canciones %1 no existe.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+28"/>
         <source>%1 BR cards have the label &quot;%2&quot;: %3. Name the one you mean with --card PATH.</source>
         <extracomment>%1 is a number (2 or more), %2 the volume label, %3 the cards&apos; folders. Keep &quot;--card PATH&quot;.</extracomment>
         <translation>%1 tarjetas BR tienen la etiqueta &quot;%2&quot;: %3. Indique la que quiere con --card PATH.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>%1 BR cards are attached: %2. Name the one you mean with --card PATH or --card LABEL.</source>
+        <extracomment>%1 is a number (2 or more), %2 the cards, each its folder and its volume label in brackets. Keep &quot;--card PATH&quot;, &quot;--card LABEL&quot;.</extracomment>
+        <translation>Hay %1 tarjetas BR conectadas: %2. Indique la que quiere con --card PATH o --card LABEL.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>No BR card was found: attach the recorder&apos;s card, or name its folder with --card.</source>
         <translation>No se encontró ninguna tarjeta BR: conecte la tarjeta de la grabadora o indique su carpeta con --card.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+55"/>
         <source>%1 is not a BR card: it holds no ROLAND/BR0 folder.</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>%1 no es una tarjeta BR: no contiene ninguna carpeta ROLAND/BR0.</translation>
@@ -542,7 +548,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>No se pudo escribir la salida: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+125"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Escribe JSON legible por máquina en stdout.</translation>
     </message>

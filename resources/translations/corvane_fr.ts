@@ -435,7 +435,7 @@ Disponible&#xa0;: %3</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+130"/>
+        <location filename="../../cli/CommandLine.cpp" line="+131"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -504,18 +504,24 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
         <translation>Le dossier de la bibliothèque de morceaux %1 n&apos;existe pas.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+28"/>
         <source>%1 BR cards have the label &quot;%2&quot;: %3. Name the one you mean with --card PATH.</source>
         <extracomment>%1 is a number (2 or more), %2 the volume label, %3 the cards&apos; folders. Keep &quot;--card PATH&quot;.</extracomment>
         <translation>%1 cartes BR portent le nom de volume «&#xa0;%2&#xa0;»&#xa0;: %3. Indiquez celle que vous voulez avec --card PATH.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>%1 BR cards are attached: %2. Name the one you mean with --card PATH or --card LABEL.</source>
+        <extracomment>%1 is a number (2 or more), %2 the cards, each its folder and its volume label in brackets. Keep &quot;--card PATH&quot;, &quot;--card LABEL&quot;.</extracomment>
+        <translation>%1 cartes BR sont branchées&#xa0;: %2. Indiquez celle que vous voulez avec --card PATH ou --card LABEL.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>No BR card was found: attach the recorder&apos;s card, or name its folder with --card.</source>
         <translation>Aucune carte BR trouvée&#xa0;: connectez la carte de l&apos;enregistreur, ou indiquez son dossier avec --card.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+55"/>
         <source>%1 is not a BR card: it holds no ROLAND/BR0 folder.</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>%1 n&apos;est pas une carte BR&#xa0;: il ne contient pas de dossier ROLAND/BR0.</translation>
@@ -542,7 +548,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+125"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Écrit la sortie en JSON, lisible par un programme, sur stdout.</translation>
     </message>

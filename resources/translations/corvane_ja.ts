@@ -435,7 +435,7 @@ Available: %3</source>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+130"/>
+        <location filename="../../cli/CommandLine.cpp" line="+131"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -504,18 +504,24 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
         <translation>ソングライブラリのフォルダー %1 が存在しません。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+28"/>
         <source>%1 BR cards have the label &quot;%2&quot;: %3. Name the one you mean with --card PATH.</source>
         <extracomment>%1 is a number (2 or more), %2 the volume label, %3 the cards&apos; folders. Keep &quot;--card PATH&quot;.</extracomment>
         <translation>ラベルが「%2」のBRカードが%1枚あります: %3。使うカードを --card PATH で指定してください。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>%1 BR cards are attached: %2. Name the one you mean with --card PATH or --card LABEL.</source>
+        <extracomment>%1 is a number (2 or more), %2 the cards, each its folder and its volume label in brackets. Keep &quot;--card PATH&quot;, &quot;--card LABEL&quot;.</extracomment>
+        <translation>BRカードが%1枚接続されています: %2。使うカードを --card PATH または --card LABEL で指定してください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>No BR card was found: attach the recorder&apos;s card, or name its folder with --card.</source>
         <translation>BRカードが見つかりません。レコーダーのカードを接続するか、--card でカードのフォルダーを指定してください。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+55"/>
         <source>%1 is not a BR card: it holds no ROLAND/BR0 folder.</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>%1 はBRカードではありません。ROLAND/BR0 フォルダーがありません。</translation>
@@ -542,7 +548,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>出力を書き込めませんでした: %1。</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+125"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>機械で読み取れるJSONを標準出力に出力します。</translation>
     </message>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvane-cli run as a process on small fake cards and libraries: what each
 // command prints (as text and as JSON), its exit status, bad input that must
-// leave everything as it was, two cards of one label, names that would
+// leave everything as it was, two cards attached (of one label or two), names that would
 // drive the terminal, output that cannot be written, Ctrl-C and SIGTERM
 // half-way through a copy, what a killed copy leaves and who removes it,
 // and two restores racing for one slot.
@@ -160,6 +160,8 @@ private slots:
     void badInput();
     void twoCardsOfOneLabel_data();
     void twoCardsOfOneLabel();
+    void twoCardsOfDifferentLabels_data();
+    void twoCardsOfDifferentLabels();
     void controlCharactersShownVisibly();
     void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
@@ -528,6 +530,74 @@ void TestCli::twoCardsOfOneLabel()
         QCOMPARE(audioOf(otherSongs + QStringLiteral("/SONG0043.BR0")), audioOf(world.backup));
         QVERIFY(!QFileInfo::exists(world.songs + QStringLiteral("/SONG0004.BR0")));
     }
+}
+
+void TestCli::twoCardsOfDifferentLabels_data()
+{
+    // The backup restored first onto the card named; none for a backup.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("restoredFirst");
+    QTest::newRow("restore") << QStringList{QStringLiteral("restore"), QStringLiteral("Old song")} << QStringLiteral("Old song");
+    QTest::newRow("restore several") << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("Kept take")}
+                                     << QStringLiteral("Old song");
+    // The label names the backups (those of the old card), not the card written to.
+    QTest::newRow("restore --card-of") << QStringList{QStringLiteral("restore"), QStringLiteral("--card-of"), QStringLiteral("BOSS_BR-800")}
+                                       << QStringLiteral("Kept take");
+    QTest::newRow("backup") << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0042"), QStringLiteral("--as"), QStringLiteral("New")}
+                            << QString();
+    QTest::newRow("backup --new") << QStringList{QStringLiteral("backup"), QStringLiteral("--new")} << QString();
+}
+
+void TestCli::twoCardsOfDifferentLabels()
+{
+    // An old BR-800 card and a new Micro BR card in two readers: a transfer
+    // without --card would have to guess which card it reads or writes.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, restoredFirst);
+    World world;
+    const QString otherRoot = world.dir.filePath(QStringLiteral("other"));
+    const QString otherSongs = makeCard(otherRoot);
+    const QString otherSong = makeSong(otherSongs, QStringLiteral("SONG0042.BR0"), QStringLiteral("Micro BR"), QStringLiteral("OTHER"),
+                                       QStringLiteral("Other take"));
+    QProcessEnvironment env = world.env;
+    env.insert(QStringLiteral("CORVANE_SIMULATED_VOLUMES"),
+               QStringLiteral("BOSS_BR-800=%1;MICRO_BR=%2").arg(world.cardRoot, otherRoot));
+    // A backup whose manifest names the BR-800 card, for --card-of.
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"),
+                                          QStringLiteral("Kept take"), QStringLiteral("--card"), QStringLiteral("BOSS_BR-800")}),
+                       env)
+                 .exitCode,
+             0);
+    const QByteArray before = snapshot(world.dir.path());
+    const QByteArray cardBefore = snapshot(world.cardRoot);
+    const QByteArray otherBefore = snapshot(otherRoot);
+    const QStringList libraryBefore = entriesOf(world.library);
+
+    const Result refused = world.run(world.withLibrary(arguments), env);
+    QCOMPARE(refused.exitCode, 2);
+    const QString err = QString::fromUtf8(refused.err);
+    QCOMPARE(err, QStringLiteral("corvane-cli: 2 BR cards are attached: %1/ (BOSS_BR-800), %2/ (MICRO_BR). Name the one you mean "
+                                 "with --card PATH or --card LABEL.\n")
+                      .arg(world.cardRoot, otherRoot));
+    QVERIFY2(refused.out.isEmpty(), refused.out.constData());
+    QCOMPARE(snapshot(world.dir.path()), before);
+
+    // Named, the Micro BR card is the one read or written, and only it.
+    const Result named = world.run(world.withLibrary(arguments << QStringLiteral("--card") << QStringLiteral("MICRO_BR")), env);
+    QVERIFY2(named.exitCode == 0, named.err.constData());
+    QCOMPARE(snapshot(world.cardRoot), cardBefore);
+    if (!restoredFirst.isEmpty()) {
+        QCOMPARE(audioOf(otherSongs + QStringLiteral("/SONG0043.BR0")), audioOf(world.library + u'/' + restoredFirst + QStringLiteral("/BR")));
+        QCOMPARE(entriesOf(world.library), libraryBefore);
+        return;
+    }
+    QCOMPARE(snapshot(otherRoot), otherBefore);
+    QStringList made = entriesOf(world.library);
+    for (const QString &name : libraryBefore)
+        made.removeOne(name);
+    QCOMPARE(made.size(), 1);
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(otherSong, world.library + u'/' + made.first() + QStringLiteral("/BR"), &why), qPrintable(why));
 }
 
 void TestCli::controlCharactersShownVisibly()
