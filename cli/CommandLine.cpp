@@ -170,67 +170,76 @@ int CommandLine::run()
     if (positional.isEmpty())
         throw UsageError{QCoreApplication::translate("CommandLine", "No command given; see corvane-cli --help.")};
     const QString command = positional.first();
-    const auto takesNoOperand = [&] {
+    // `used` is the command as far as it decides what else may follow: the
+    // command, or the command with the option or operand that the one refused
+    // conflicts with ("songs --names", "backup --new"), so that the message
+    // names the real conflict.
+    const auto takesNoOperand = [&](const QString &used) {
         if (positional.size() > 1)
-            //: %1 is a command ("songs"), %2 the operand given.
-            throw UsageError{QCoreApplication::translate("CommandLine", "%1 takes no operand: \"%2\".").arg(command, positional.at(1))};
+            //: %1 is a command as given ("songs", "backup --new"), %2 the operand given.
+            throw UsageError{QCoreApplication::translate("CommandLine", "%1 takes no operand: \"%2\".").arg(used, positional.at(1))};
     };
-    const auto refuseOptions = [&](const QList<const QCommandLineOption *> &options) {
+    const auto refuseOptions = [&](const QList<const QCommandLineOption *> &options, const QString &used) {
         for (const QCommandLineOption *option : options) {
             if (m_parser.isSet(*option))
-                //: %1 is an option's name ("--%1" shows as "--title"), %2 a command ("songs").
-                throw UsageError{QCoreApplication::translate("CommandLine", "--%1 does not go with %2.").arg(option->names().first(), command)};
+                //: %1 is an option's name ("--%1" shows as "--title"), %2 a command as given ("songs", "songs --names",
+                //: "backup --new", "backup SONG0003").
+                throw UsageError{QCoreApplication::translate("CommandLine", "--%1 does not go with %2.").arg(option->names().first(), used)};
         }
     };
     if (command != QLatin1String("restore"))
-        refuseOptions({&m_evenIfDamaged, &m_cardOf, &m_inSongOrder});
+        refuseOptions({&m_evenIfDamaged, &m_cardOf, &m_inSongOrder}, command);
     if (m_parser.isSet(m_names)) {
         if (command != QLatin1String("cards") && command != QLatin1String("songs")
             && command != QLatin1String("backups"))
-            refuseOptions({&m_names});
-        takesNoOperand();
-        refuseOptions({&m_json, &m_as, &m_name, &m_title, &m_new, &m_checksum});
+            refuseOptions({&m_names}, command);
+        takesNoOperand(command);
+        const QString used = command + QStringLiteral(" --names");
+        refuseOptions({&m_json, &m_as, &m_name, &m_title, &m_new, &m_checksum}, used);
         if (command == QLatin1String("cards"))
-            refuseOptions({&m_library, &m_card});
+            refuseOptions({&m_library, &m_card}, used);
         if (command == QLatin1String("songs"))
-            refuseOptions({&m_library});
+            refuseOptions({&m_library}, used);
         if (command == QLatin1String("backups"))
-            refuseOptions({&m_card});
+            refuseOptions({&m_card}, used);
         return names(command);
     }
     if (command == QLatin1String("cards")) {
-        takesNoOperand();
-        refuseOptions({&m_library, &m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum});
+        takesNoOperand(command);
+        refuseOptions({&m_library, &m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum}, command);
         return cards();
     }
     if (command == QLatin1String("songs")) {
-        takesNoOperand();
-        refuseOptions({&m_as, &m_name, &m_title, &m_new});
+        takesNoOperand(command);
+        refuseOptions({&m_as, &m_name, &m_title, &m_new}, command);
         return songs();
     }
     if (command == QLatin1String("backups")) {
-        takesNoOperand();
-        refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum});
+        takesNoOperand(command);
+        refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum}, command);
         return backups();
     }
     if (command == QLatin1String("backup")) {
-        refuseOptions({&m_name, &m_title});
+        refuseOptions({&m_name, &m_title}, command);
         if (m_parser.isSet(m_new)) {
-            takesNoOperand();
-            refuseOptions({&m_as});
+            const QString used = command + QStringLiteral(" --new");
+            takesNoOperand(used);
+            refuseOptions({&m_as}, used);
             return backupNew();
         }
-        refuseOptions({&m_checksum});
+        // Without a song, backup() says that it takes one.
+        if (positional.size() == 2)
+            refuseOptions({&m_checksum}, command + u' ' + positional.at(1));
         return backup();
     }
     if (command == QLatin1String("restore")) {
-        refuseOptions({&m_as, &m_new, &m_checksum});
+        refuseOptions({&m_as, &m_new, &m_checksum}, command);
         if (positional.size() > 2 || m_parser.isSet(m_cardOf) || m_parser.isSet(m_inSongOrder))
             return restoreSeveral();
         return restore();
     }
     if (command == QLatin1String("verify")) {
-        refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum});
+        refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum}, command);
         return verify();
     }
     //: %1 is the command as typed.

@@ -480,19 +480,19 @@ Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf
         <translation>Kein Befehl angegeben; siehe corvane-cli --help.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>%1 takes no operand: &quot;%2&quot;.</source>
-        <extracomment>%1 is a command (&quot;songs&quot;), %2 the operand given.</extracomment>
+        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
         <translation>%1 erwartet keinen Operanden: „%2“.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--%1 does not go with %2.</source>
-        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command (&quot;songs&quot;).</extracomment>
+        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 passt nicht zu %2.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+59"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Unbekannter Befehl „%1“; siehe corvane-cli --help.</translation>

@@ -480,19 +480,19 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
         <translation>No se indicó ningún comando; consulte corvane-cli --help.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>%1 takes no operand: &quot;%2&quot;.</source>
-        <extracomment>%1 is a command (&quot;songs&quot;), %2 the operand given.</extracomment>
+        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
         <translation>%1 no admite operandos: &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--%1 does not go with %2.</source>
-        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command (&quot;songs&quot;).</extracomment>
+        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 no se usa con %2.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+59"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Comando desconocido &quot;%1&quot;; consulte corvane-cli --help.</translation>

@@ -480,19 +480,19 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
         <translation>Aucune commande indiquée&#xa0;; voir corvane-cli --help.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>%1 takes no operand: &quot;%2&quot;.</source>
-        <extracomment>%1 is a command (&quot;songs&quot;), %2 the operand given.</extracomment>
+        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
         <translation>%1 ne prend pas d&apos;opérande&#xa0;: «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--%1 does not go with %2.</source>
-        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command (&quot;songs&quot;).</extracomment>
+        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 ne s&apos;emploie pas avec %2.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+59"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir corvane-cli --help.</translation>

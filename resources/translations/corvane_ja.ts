@@ -480,19 +480,19 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
         <translation>コマンドが指定されていません。corvane-cli --help を参照してください。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>%1 takes no operand: &quot;%2&quot;.</source>
-        <extracomment>%1 is a command (&quot;songs&quot;), %2 the operand given.</extracomment>
+        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
         <translation>%1 にはオペランドを指定できません:「%2」。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--%1 does not go with %2.</source>
-        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command (&quot;songs&quot;).</extracomment>
+        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 は %2 と一緒に使えません。</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+59"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>不明なコマンド「%1」です。corvane-cli --help を参照してください。</translation>

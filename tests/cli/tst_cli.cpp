@@ -191,6 +191,8 @@ private slots:
     void namesForCompletion();
     void namesRefused_data();
     void namesRefused();
+    void optionsThatDoNotGo_data();
+    void optionsThatDoNotGo();
 };
 
 void TestCli::listings_data()
@@ -409,11 +411,11 @@ void TestCli::badInput_data()
         << true << QStringLiteral("The song name cannot hold \"É\"");
     QTest::newRow("backup --new with a song")
         << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("SONG0003"), QStringLiteral("--library"), lib}
-        << true << QStringLiteral("backup takes no operand: \"SONG0003\".");
+        << true << QStringLiteral("backup --new takes no operand: \"SONG0003\".");
     QTest::newRow("backup --new with a name")
         << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--as"), QStringLiteral("x"),
                        QStringLiteral("--library"), lib}
-        << true << QStringLiteral("--as does not go with backup.");
+        << true << QStringLiteral("--as does not go with backup --new.");
     QTest::newRow("backup --new without card")
         << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--library"), lib} << false
         << QStringLiteral("No BR card was found");
@@ -1455,12 +1457,54 @@ void TestCli::namesRefused_data()
     QTest::newRow("with verify") << QStringList{QStringLiteral("verify"), names}
                                  << QStringLiteral("--names does not go with verify.");
     QTest::newRow("with --json") << QStringList{QStringLiteral("backups"), names, QStringLiteral("--json")}
-                                 << QStringLiteral("--json does not go with backups.");
+                                 << QStringLiteral("--json does not go with backups --names.");
     QTest::newRow("an operand") << QStringList{QStringLiteral("songs"), names, QStringLiteral("SONG0003")}
                                 << QStringLiteral("songs takes no operand: \"SONG0003\".");
     QTest::newRow("songs, --library") << QStringList{QStringLiteral("songs"), names, QStringLiteral("--library"),
                                                      QStringLiteral("/")}
-                                      << QStringLiteral("--library does not go with songs.");
+                                      << QStringLiteral("--library does not go with songs --names.");
+    QTest::newRow("cards, --card") << QStringList{QStringLiteral("cards"), names, QStringLiteral("--card"), QStringLiteral("/")}
+                                   << QStringLiteral("--card does not go with cards --names.");
+    QTest::newRow("backups, --card") << QStringList{QStringLiteral("backups"), names, QStringLiteral("--card"), QStringLiteral("/")}
+                                     << QStringLiteral("--card does not go with backups --names.");
+    QTest::newRow("songs, --checksum") << QStringList{QStringLiteral("songs"), names, QStringLiteral("--checksum")}
+                                       << QStringLiteral("--checksum does not go with songs --names.");
+}
+
+void TestCli::optionsThatDoNotGo_data()
+{
+    // The message names what the option conflicts with: the command, or the
+    // command with the option or operand that rules the option out.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("backup --new, --as") << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--as"), QStringLiteral("x")}
+                                        << QStringLiteral("--as does not go with backup --new.");
+    QTest::newRow("backup --new, a song") << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("SONG0003")}
+                                          << QStringLiteral("backup --new takes no operand: \"SONG0003\".");
+    QTest::newRow("backup of one song, --checksum")
+        << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--checksum")}
+        << QStringLiteral("--checksum does not go with backup SONG0003.");
+    QTest::newRow("backup, --title") << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--title"), QStringLiteral("x")}
+                                     << QStringLiteral("--title does not go with backup.");
+    QTest::newRow("songs, --as") << QStringList{QStringLiteral("songs"), QStringLiteral("--as"), QStringLiteral("x")}
+                                 << QStringLiteral("--as does not go with songs.");
+    QTest::newRow("restore, --checksum") << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--checksum")}
+                                         << QStringLiteral("--checksum does not go with restore.");
+    QTest::newRow("verify, --card-of") << QStringList{QStringLiteral("verify"), QStringLiteral("--card-of"), QStringLiteral("BOSS_BR-800")}
+                                       << QStringLiteral("--card-of does not go with verify.");
+}
+
+void TestCli::optionsThatDoNotGo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    World world;
+    const QByteArray before = snapshot(world.dir.path());
+    const Result result = world.run(world.withLibrary(arguments));
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(QString::fromUtf8(result.err), QStringLiteral("corvane-cli: ") + message + u'\n');
+    QCOMPARE(snapshot(world.dir.path()), before);
 }
 
 void TestCli::namesRefused()
