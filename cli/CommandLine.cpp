@@ -177,14 +177,16 @@ int CommandLine::run()
     const auto takesNoOperand = [&](const QString &used) {
         if (positional.size() > 1)
             //: %1 is a command as given ("songs", "backup --new"), %2 the operand given.
-            throw UsageError{QCoreApplication::translate("CommandLine", "%1 takes no operand: \"%2\".").arg(used, positional.at(1))};
+            throw UsageError{
+                QCoreApplication::translate("CommandLine", "%1 takes no operand: \"%2\".").arg(used, positional.at(1))};
     };
     const auto refuseOptions = [&](const QList<const QCommandLineOption *> &options, const QString &used) {
         for (const QCommandLineOption *option : options) {
             if (m_parser.isSet(*option))
                 //: %1 is an option's name ("--%1" shows as "--title"), %2 a command as given ("songs", "songs --names",
                 //: "backup --new", "backup SONG0003").
-                throw UsageError{QCoreApplication::translate("CommandLine", "--%1 does not go with %2.").arg(option->names().first(), used)};
+                throw UsageError{QCoreApplication::translate("CommandLine", "--%1 does not go with %2.")
+                                     .arg(option->names().first(), used)};
         }
     };
     if (command != QLatin1String("restore"))
@@ -284,14 +286,18 @@ Volume CommandLine::cardVolume(CardUse use) const
         }
         if (oneLabel)
             //: %1 is a number (2 or more), %2 the volume label, %3 the cards' folders. Keep "--card PATH".
-            throw UsageError{QCoreApplication::translate("CommandLine", "%1 BR cards have the label \"%2\": %3. Name the one you mean with --card PATH.")
-                                 .arg(indexes.size())
-                                 .arg(label, cards.join(QStringLiteral(", ")))};
+            throw UsageError{
+                QCoreApplication::translate(
+                    "CommandLine", "%1 BR cards have the label \"%2\": %3. Name the one you mean with --card PATH.")
+                    .arg(indexes.size())
+                    .arg(label, cards.join(QStringLiteral(", ")))};
         //: %1 is a number (2 or more), %2 the cards, each its folder and its volume label in brackets. Keep "--card
         //: PATH", "--card LABEL".
-        throw UsageError{QCoreApplication::translate("CommandLine", "%1 BR cards are attached: %2. Name the one you mean with --card PATH or --card LABEL.")
-                             .arg(indexes.size())
-                             .arg(cards.join(QStringLiteral(", ")))};
+        throw UsageError{
+            QCoreApplication::translate(
+                "CommandLine", "%1 BR cards are attached: %2. Name the one you mean with --card PATH or --card LABEL.")
+                .arg(indexes.size())
+                .arg(cards.join(QStringLiteral(", ")))};
     };
     const auto noCard = [] {
         return UsageError{QCoreApplication::translate(

@@ -101,12 +101,16 @@ QString cardGoneText(const BatchSetup &setup)
     const QString folder = QDir::toNativeSeparators(ExcludeTrailingPathDelimiter(setup.songsDir));
     if (setup.direction == BatchDirection::Restore)
         //: %1 is the card's songs folder (.../ROLAND/BR0).
-        return QCoreApplication::translate("BatchTransfer", "The card can no longer be read: its folder %1 is gone or cannot be read. "
-                                                            "Was the card removed? Attach it again, then restore the songs that were not restored.")
+        return QCoreApplication::translate(
+                   "BatchTransfer",
+                   "The card can no longer be read: its folder %1 is gone or cannot be read. "
+                   "Was the card removed? Attach it again, then restore the songs that were not restored.")
             .arg(folder);
     //: %1 is the card's songs folder (.../ROLAND/BR0).
-    return QCoreApplication::translate("BatchTransfer", "The card can no longer be read: its folder %1 is gone or cannot be read. "
-                                                        "Was the card removed? Attach it again, then back up the songs that were not backed up.")
+    return QCoreApplication::translate(
+               "BatchTransfer",
+               "The card can no longer be read: its folder %1 is gone or cannot be read. "
+               "Was the card removed? Attach it again, then back up the songs that were not backed up.")
         .arg(folder);
 }
 

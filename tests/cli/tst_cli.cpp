@@ -410,7 +410,8 @@ void TestCli::badInput_data()
                        QStringLiteral("--library"), lib}
         << true << QStringLiteral("The song name cannot hold \"É\"");
     QTest::newRow("backup --new with a song")
-        << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("SONG0003"), QStringLiteral("--library"), lib}
+        << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("SONG0003"),
+                       QStringLiteral("--library"), lib}
         << true << QStringLiteral("backup --new takes no operand: \"SONG0003\".");
     QTest::newRow("backup --new with a name")
         << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--as"), QStringLiteral("x"),
@@ -539,13 +540,17 @@ void TestCli::twoCardsOfDifferentLabels_data()
     // The backup restored first onto the card named; none for a backup.
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("restoredFirst");
-    QTest::newRow("restore") << QStringList{QStringLiteral("restore"), QStringLiteral("Old song")} << QStringLiteral("Old song");
-    QTest::newRow("restore several") << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("Kept take")}
+    QTest::newRow("restore") << QStringList{QStringLiteral("restore"), QStringLiteral("Old song")}
+                             << QStringLiteral("Old song");
+    QTest::newRow("restore several") << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"),
+                                                    QStringLiteral("Kept take")}
                                      << QStringLiteral("Old song");
     // The label names the backups (those of the old card), not the card written to.
-    QTest::newRow("restore --card-of") << QStringList{QStringLiteral("restore"), QStringLiteral("--card-of"), QStringLiteral("BOSS_BR-800")}
+    QTest::newRow("restore --card-of") << QStringList{QStringLiteral("restore"), QStringLiteral("--card-of"),
+                                                      QStringLiteral("BOSS_BR-800")}
                                        << QStringLiteral("Kept take");
-    QTest::newRow("backup") << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0042"), QStringLiteral("--as"), QStringLiteral("New")}
+    QTest::newRow("backup") << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0042"), QStringLiteral("--as"),
+                                           QStringLiteral("New")}
                             << QString();
     QTest::newRow("backup --new") << QStringList{QStringLiteral("backup"), QStringLiteral("--new")} << QString();
 }
@@ -559,15 +564,17 @@ void TestCli::twoCardsOfDifferentLabels()
     World world;
     const QString otherRoot = world.dir.filePath(QStringLiteral("other"));
     const QString otherSongs = makeCard(otherRoot);
-    const QString otherSong = makeSong(otherSongs, QStringLiteral("SONG0042.BR0"), QStringLiteral("Micro BR"), QStringLiteral("OTHER"),
-                                       QStringLiteral("Other take"));
+    const QString otherSong = makeSong(otherSongs, QStringLiteral("SONG0042.BR0"), QStringLiteral("Micro BR"),
+                                       QStringLiteral("OTHER"), QStringLiteral("Other take"));
     QProcessEnvironment env = world.env;
     env.insert(QStringLiteral("CORVANE_SIMULATED_VOLUMES"),
                QStringLiteral("BOSS_BR-800=%1;MICRO_BR=%2").arg(world.cardRoot, otherRoot));
     // A backup whose manifest names the BR-800 card, for --card-of.
-    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"),
-                                          QStringLiteral("Kept take"), QStringLiteral("--card"), QStringLiteral("BOSS_BR-800")}),
-                       env)
+    QCOMPARE(world
+                 .run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"),
+                                         QStringLiteral("Kept take"), QStringLiteral("--card"),
+                                         QStringLiteral("BOSS_BR-800")}),
+                      env)
                  .exitCode,
              0);
     const QByteArray before = snapshot(world.dir.path());
@@ -578,18 +585,22 @@ void TestCli::twoCardsOfDifferentLabels()
     const Result refused = world.run(world.withLibrary(arguments), env);
     QCOMPARE(refused.exitCode, 2);
     const QString err = QString::fromUtf8(refused.err);
-    QCOMPARE(err, QStringLiteral("corvane-cli: 2 BR cards are attached: %1/ (BOSS_BR-800), %2/ (MICRO_BR). Name the one you mean "
-                                 "with --card PATH or --card LABEL.\n")
-                      .arg(world.cardRoot, otherRoot));
+    QCOMPARE(
+        err,
+        QStringLiteral("corvane-cli: 2 BR cards are attached: %1/ (BOSS_BR-800), %2/ (MICRO_BR). Name the one you mean "
+                       "with --card PATH or --card LABEL.\n")
+            .arg(world.cardRoot, otherRoot));
     QVERIFY2(refused.out.isEmpty(), refused.out.constData());
     QCOMPARE(snapshot(world.dir.path()), before);
 
     // Named, the Micro BR card is the one read or written, and only it.
-    const Result named = world.run(world.withLibrary(arguments << QStringLiteral("--card") << QStringLiteral("MICRO_BR")), env);
+    const Result named =
+        world.run(world.withLibrary(arguments << QStringLiteral("--card") << QStringLiteral("MICRO_BR")), env);
     QVERIFY2(named.exitCode == 0, named.err.constData());
     QCOMPARE(snapshot(world.cardRoot), cardBefore);
     if (!restoredFirst.isEmpty()) {
-        QCOMPARE(audioOf(otherSongs + QStringLiteral("/SONG0043.BR0")), audioOf(world.library + u'/' + restoredFirst + QStringLiteral("/BR")));
+        QCOMPARE(audioOf(otherSongs + QStringLiteral("/SONG0043.BR0")),
+                 audioOf(world.library + u'/' + restoredFirst + QStringLiteral("/BR")));
         QCOMPARE(entriesOf(world.library), libraryBefore);
         return;
     }
@@ -599,7 +610,8 @@ void TestCli::twoCardsOfDifferentLabels()
         made.removeOne(name);
     QCOMPARE(made.size(), 1);
     QString why;
-    QVERIFY2(TestSupport::treesEqual(otherSong, world.library + u'/' + made.first() + QStringLiteral("/BR"), &why), qPrintable(why));
+    QVERIFY2(TestSupport::treesEqual(otherSong, world.library + u'/' + made.first() + QStringLiteral("/BR"), &why),
+             qPrintable(why));
 }
 
 void TestCli::controlCharactersShownVisibly()
@@ -1018,7 +1030,8 @@ void TestCli::cardPulledBetweenSongs()
     // first song is kept, the other two are not tried: each is reported as
     // not done because the card is gone.
     World world;
-    makeSong(world.songs, QStringLiteral("SONG0005.BR0"), QStringLiteral("BR-800"), QStringLiteral("FRESH"), QStringLiteral("Dawn"));
+    makeSong(world.songs, QStringLiteral("SONG0005.BR0"), QStringLiteral("BR-800"), QStringLiteral("FRESH"),
+             QStringLiteral("Dawn"));
     // No backup whose manifest the plan would look for first.
     QVERIFY(QDir(world.library + QStringLiteral("/Old song")).removeRecursively());
     const QString marker = world.dir.filePath(QStringLiteral("held"));
@@ -1033,11 +1046,14 @@ void TestCli::cardPulledBetweenSongs()
     QCOMPARE(run->exitCode(), 1);
     const QString out = QString::fromUtf8(run->readAllStandardOutput());
     const QString err = QString::fromUtf8(run->readAllStandardError());
-    QVERIFY2(out.startsWith(QStringLiteral("SONG0001 -> %1/Morning\nFiles copied.").arg(world.library)), qPrintable(out));
-    const QString gone = QStringLiteral("The card can no longer be read: its folder %1/ROLAND/BR0 is gone or cannot be read. "
-                                        "Was the card removed? Attach it again, then back up the songs that were not backed up.")
-                             .arg(world.cardRoot);
-    QVERIFY2(err.startsWith(QStringLiteral("SONG0003\n%1\nSONG0005\n%1\n1 of 3 songs backed up, 2 failed.").arg(gone)), qPrintable(err));
+    QVERIFY2(out.startsWith(QStringLiteral("SONG0001 -> %1/Morning\nFiles copied.").arg(world.library)),
+             qPrintable(out));
+    const QString gone =
+        QStringLiteral("The card can no longer be read: its folder %1/ROLAND/BR0 is gone or cannot be read. "
+                       "Was the card removed? Attach it again, then back up the songs that were not backed up.")
+            .arg(world.cardRoot);
+    QVERIFY2(err.startsWith(QStringLiteral("SONG0003\n%1\nSONG0005\n%1\n1 of 3 songs backed up, 2 failed.").arg(gone)),
+             qPrintable(err));
     QVERIFY2(!err.contains(QStringLiteral("already exists")), qPrintable(err));
     QCOMPARE(entriesOf(world.library), QStringList{QStringLiteral("Morning")});
 }
@@ -1463,9 +1479,11 @@ void TestCli::namesRefused_data()
     QTest::newRow("songs, --library") << QStringList{QStringLiteral("songs"), names, QStringLiteral("--library"),
                                                      QStringLiteral("/")}
                                       << QStringLiteral("--library does not go with songs --names.");
-    QTest::newRow("cards, --card") << QStringList{QStringLiteral("cards"), names, QStringLiteral("--card"), QStringLiteral("/")}
+    QTest::newRow("cards, --card") << QStringList{QStringLiteral("cards"), names, QStringLiteral("--card"),
+                                                  QStringLiteral("/")}
                                    << QStringLiteral("--card does not go with cards --names.");
-    QTest::newRow("backups, --card") << QStringList{QStringLiteral("backups"), names, QStringLiteral("--card"), QStringLiteral("/")}
+    QTest::newRow("backups, --card") << QStringList{QStringLiteral("backups"), names, QStringLiteral("--card"),
+                                                    QStringLiteral("/")}
                                      << QStringLiteral("--card does not go with backups --names.");
     QTest::newRow("songs, --checksum") << QStringList{QStringLiteral("songs"), names, QStringLiteral("--checksum")}
                                        << QStringLiteral("--checksum does not go with songs --names.");
@@ -1477,20 +1495,25 @@ void TestCli::optionsThatDoNotGo_data()
     // command with the option or operand that rules the option out.
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::newRow("backup --new, --as") << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--as"), QStringLiteral("x")}
+    QTest::newRow("backup --new, --as") << QStringList{QStringLiteral("backup"), QStringLiteral("--new"),
+                                                       QStringLiteral("--as"), QStringLiteral("x")}
                                         << QStringLiteral("--as does not go with backup --new.");
-    QTest::newRow("backup --new, a song") << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("SONG0003")}
-                                          << QStringLiteral("backup --new takes no operand: \"SONG0003\".");
+    QTest::newRow("backup --new, a song")
+        << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("SONG0003")}
+        << QStringLiteral("backup --new takes no operand: \"SONG0003\".");
     QTest::newRow("backup of one song, --checksum")
         << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--checksum")}
         << QStringLiteral("--checksum does not go with backup SONG0003.");
-    QTest::newRow("backup, --title") << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--title"), QStringLiteral("x")}
+    QTest::newRow("backup, --title") << QStringList{QStringLiteral("backup"), QStringLiteral("--new"),
+                                                    QStringLiteral("--title"), QStringLiteral("x")}
                                      << QStringLiteral("--title does not go with backup.");
     QTest::newRow("songs, --as") << QStringList{QStringLiteral("songs"), QStringLiteral("--as"), QStringLiteral("x")}
                                  << QStringLiteral("--as does not go with songs.");
-    QTest::newRow("restore, --checksum") << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--checksum")}
+    QTest::newRow("restore, --checksum") << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"),
+                                                        QStringLiteral("--checksum")}
                                          << QStringLiteral("--checksum does not go with restore.");
-    QTest::newRow("verify, --card-of") << QStringList{QStringLiteral("verify"), QStringLiteral("--card-of"), QStringLiteral("BOSS_BR-800")}
+    QTest::newRow("verify, --card-of") << QStringList{QStringLiteral("verify"), QStringLiteral("--card-of"),
+                                                      QStringLiteral("BOSS_BR-800")}
                                        << QStringLiteral("--card-of does not go with verify.");
 }
 

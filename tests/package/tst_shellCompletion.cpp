@@ -66,10 +66,10 @@ void tst_shellCompletion::initTestCase()
     // home of the test's own; a second library is named on the line.
     const QString home = m_dir.filePath(QStringLiteral("home"));
     const QString library = home + QStringLiteral("/Boss DA River");
-    for (const QString &name : {QStringLiteral("Night take"), QStringLiteral("Night owl"), QStringLiteral("It's late"),
-                                QStringLiteral("Say \"when\""), QStringLiteral("Take: one"),
-                                QStringLiteral("$HOME money"), QStringLiteral("two\nlines"), QStringLiteral("Morning"),
-                                QStringLiteral("Yeah!!"), QStringLiteral("-B side")})
+    for (const QString &name :
+         {QStringLiteral("Night take"), QStringLiteral("Night owl"), QStringLiteral("It's late"),
+          QStringLiteral("Say \"when\""), QStringLiteral("Take: one"), QStringLiteral("$HOME money"),
+          QStringLiteral("two\nlines"), QStringLiteral("Morning"), QStringLiteral("Yeah!!"), QStringLiteral("-B side")})
         QVERIFY(!CardFixture::makeBackup(library, name, QStringLiteral("BR-800"), QStringLiteral("SONG")).isEmpty());
     QVERIFY(!CardFixture::makeBackup(m_dir.filePath(QStringLiteral("other library")), QStringLiteral("Elsewhere"),
                                      QStringLiteral("BR-800"), QStringLiteral("SONG"))
@@ -206,12 +206,13 @@ void tst_shellCompletion::completes_data()
     QTest::newRow("history mark, bare") << "corvane-cli verify Yea" << Tab << "corvane-cli verify Yeah\\!\\! ";
     QTest::newRow("history mark, in double quotes")
         << "corvane-cli verify \"Yea" << Tab << "corvane-cli verify \"Yeah\"\\!\\!\"\" ";
-    QTest::newRow("history mark, in single quotes") << "corvane-cli verify 'Yea" << Tab << "corvane-cli verify 'Yeah!!' ";
+    QTest::newRow("history mark, in single quotes")
+        << "corvane-cli verify 'Yea" << Tab << "corvane-cli verify 'Yeah!!' ";
     // A name that begins with '-' comes after a "--", or it would be read as an option.
     QTest::newRow("dash, bare") << "corvane-cli verify -B" << Tab << "corvane-cli verify -- -B\\ side ";
     QTest::newRow("dash, in single quotes") << "corvane-cli verify '-B" << Tab << "corvane-cli verify '--' '-B side' ";
-    QTest::newRow("dash, in double quotes") << "corvane-cli restore \"-B" << Tab
-                                            << "corvane-cli restore \"--\" \"-B side\" ";
+    QTest::newRow("dash, in double quotes")
+        << "corvane-cli restore \"-B" << Tab << "corvane-cli restore \"--\" \"-B side\" ";
     QTest::newRow("dash after --") << "corvane-cli verify -- -B" << Tab << "corvane-cli verify -- -B\\ side ";
     QTest::newRow("options before --") << "corvane-cli verify --j" << Tab << "corvane-cli verify --json ";
 }
