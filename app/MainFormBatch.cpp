@@ -112,6 +112,7 @@ void TForm1::BackUpNewSongs1Click()
     BatchSetup setup;
     setup.direction = BatchDirection::Backup;
     setup.libraryDir = library;
+    setup.songsDir = songsDir;
     setup.cardLabel = drive.label;
     setup.cardModel = model;
     std::vector<BatchSong> batch;

@@ -30,6 +30,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QTextStream>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -169,67 +170,78 @@ int CommandLine::run()
     if (positional.isEmpty())
         throw UsageError{QCoreApplication::translate("CommandLine", "No command given; see corvane-cli --help.")};
     const QString command = positional.first();
-    const auto takesNoOperand = [&] {
+    // `used` is the command as far as it decides what else may follow: the
+    // command, or the command with the option or operand that the one refused
+    // conflicts with ("songs --names", "backup --new"), so that the message
+    // names the real conflict.
+    const auto takesNoOperand = [&](const QString &used) {
         if (positional.size() > 1)
-            //: %1 is a command ("songs"), %2 the operand given.
-            throw UsageError{QCoreApplication::translate("CommandLine", "%1 takes no operand: \"%2\".").arg(command, positional.at(1))};
+            //: %1 is a command as given ("songs", "backup --new"), %2 the operand given.
+            throw UsageError{
+                QCoreApplication::translate("CommandLine", "%1 takes no operand: \"%2\".").arg(used, positional.at(1))};
     };
-    const auto refuseOptions = [&](const QList<const QCommandLineOption *> &options) {
+    const auto refuseOptions = [&](const QList<const QCommandLineOption *> &options, const QString &used) {
         for (const QCommandLineOption *option : options) {
             if (m_parser.isSet(*option))
-                //: %1 is an option's name ("--%1" shows as "--title"), %2 a command ("songs").
-                throw UsageError{QCoreApplication::translate("CommandLine", "--%1 does not go with %2.").arg(option->names().first(), command)};
+                //: %1 is an option's name ("--%1" shows as "--title"), %2 a command as given ("songs", "songs --names",
+                //: "backup --new", "backup SONG0003").
+                throw UsageError{QCoreApplication::translate("CommandLine", "--%1 does not go with %2.")
+                                     .arg(option->names().first(), used)};
         }
     };
     if (command != QLatin1String("restore"))
-        refuseOptions({&m_evenIfDamaged, &m_cardOf, &m_inSongOrder});
+        refuseOptions({&m_evenIfDamaged, &m_cardOf, &m_inSongOrder}, command);
     if (m_parser.isSet(m_names)) {
         if (command != QLatin1String("cards") && command != QLatin1String("songs")
             && command != QLatin1String("backups"))
-            refuseOptions({&m_names});
-        takesNoOperand();
-        refuseOptions({&m_json, &m_as, &m_name, &m_title, &m_new, &m_checksum});
+            refuseOptions({&m_names}, command);
+        takesNoOperand(command);
+        const QString used = command + QStringLiteral(" --names");
+        refuseOptions({&m_json, &m_as, &m_name, &m_title, &m_new, &m_checksum}, used);
         if (command == QLatin1String("cards"))
-            refuseOptions({&m_library, &m_card});
+            refuseOptions({&m_library, &m_card}, used);
         if (command == QLatin1String("songs"))
-            refuseOptions({&m_library});
+            refuseOptions({&m_library}, used);
         if (command == QLatin1String("backups"))
-            refuseOptions({&m_card});
+            refuseOptions({&m_card}, used);
         return names(command);
     }
     if (command == QLatin1String("cards")) {
-        takesNoOperand();
-        refuseOptions({&m_library, &m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum});
+        takesNoOperand(command);
+        refuseOptions({&m_library, &m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum}, command);
         return cards();
     }
     if (command == QLatin1String("songs")) {
-        takesNoOperand();
-        refuseOptions({&m_as, &m_name, &m_title, &m_new});
+        takesNoOperand(command);
+        refuseOptions({&m_as, &m_name, &m_title, &m_new}, command);
         return songs();
     }
     if (command == QLatin1String("backups")) {
-        takesNoOperand();
-        refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum});
+        takesNoOperand(command);
+        refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum}, command);
         return backups();
     }
     if (command == QLatin1String("backup")) {
-        refuseOptions({&m_name, &m_title});
+        refuseOptions({&m_name, &m_title}, command);
         if (m_parser.isSet(m_new)) {
-            takesNoOperand();
-            refuseOptions({&m_as});
+            const QString used = command + QStringLiteral(" --new");
+            takesNoOperand(used);
+            refuseOptions({&m_as}, used);
             return backupNew();
         }
-        refuseOptions({&m_checksum});
+        // Without a song, backup() says that it takes one.
+        if (positional.size() == 2)
+            refuseOptions({&m_checksum}, command + u' ' + positional.at(1));
         return backup();
     }
     if (command == QLatin1String("restore")) {
-        refuseOptions({&m_as, &m_new, &m_checksum});
+        refuseOptions({&m_as, &m_new, &m_checksum}, command);
         if (positional.size() > 2 || m_parser.isSet(m_cardOf) || m_parser.isSet(m_inSongOrder))
             return restoreSeveral();
         return restore();
     }
     if (command == QLatin1String("verify")) {
-        refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum});
+        refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum}, command);
         return verify();
     }
     //: %1 is the command as typed.
@@ -264,27 +276,63 @@ bool isBrCard(const Volume &volume)
     return FindBRDrive({volume}) == 0;
 }
 
-Volume CommandLine::cardVolume() const
+Volume CommandLine::cardVolume(CardUse use) const
 {
     const QList<Volume> volumes = MountedVolumes();
-    // Two cards of one label cannot be told apart by it: writing to the
-    // first would be a guess, and a song may land on the wrong card.
+    // Where several cards would do, taking the first is a guess, and a song
+    // may land on the wrong card. Cards of one label cannot be told apart by
+    // it, only by their folders.
     const auto refuseSeveral = [&](const QList<int> &indexes) {
-        QStringList paths;
-        for (const int index : indexes)
-            paths << QDir::toNativeSeparators(volumes.at(index).rootPath);
-        //: %1 is a number (2 or more), %2 the volume label, %3 the cards' folders. Keep "--card PATH".
-        throw UsageError{QCoreApplication::translate("CommandLine", "%1 BR cards have the label \"%2\": %3. Name the one you mean with --card PATH.")
-                             .arg(indexes.size())
-                             .arg(volumes.at(indexes.first()).label, paths.join(QStringLiteral(", ")))};
+        const QString label = volumes.at(indexes.first()).label;
+        const bool oneLabel = !label.isEmpty() && std::all_of(indexes.begin(), indexes.end(), [&](int index) {
+            return volumes.at(index).label.compare(label, Qt::CaseInsensitive) == 0;
+        });
+        QStringList cards;
+        for (const int index : indexes) {
+            const Volume &volume = volumes.at(index);
+            const QString path = QDir::toNativeSeparators(volume.rootPath);
+            cards << (oneLabel || volume.label.isEmpty() ? path : QStringLiteral("%1 (%2)").arg(path, volume.label));
+        }
+        if (oneLabel)
+            //: %1 is a number (2 or more), %2 the volume label, %3 the cards' folders. Keep "--card PATH".
+            throw UsageError{
+                QCoreApplication::translate(
+                    "CommandLine", "%1 BR cards have the label \"%2\": %3. Name the one you mean with --card PATH.")
+                    .arg(indexes.size())
+                    .arg(label, cards.join(QStringLiteral(", ")))};
+        //: %1 is a number (2 or more), %2 the cards, each its folder and its volume label in brackets. Keep "--card
+        //: PATH", "--card LABEL".
+        throw UsageError{
+            QCoreApplication::translate(
+                "CommandLine", "%1 BR cards are attached: %2. Name the one you mean with --card PATH or --card LABEL.")
+                .arg(indexes.size())
+                .arg(cards.join(QStringLiteral(", ")))};
+    };
+    const auto noCard = [] {
+        return UsageError{QCoreApplication::translate(
+            "CommandLine", "No BR card was found: attach the recorder's card, or name its folder with --card.")};
     };
     const QString wanted = m_parser.value(m_card);
+    if (wanted.isEmpty() && use == CardUse::Transfer) {
+        // A song written to or read from a card the user did not name must
+        // be the only one there is.
+        QList<int> attached;
+        for (qsizetype i = 0; i < volumes.size(); ++i) {
+            if (isBrCard(volumes.at(i)))
+                attached << int(i);
+        }
+        if (attached.isEmpty())
+            throw noCard();
+        if (attached.size() > 1)
+            refuseSeveral(attached);
+        return volumes.at(attached.first());
+    }
     if (wanted.isEmpty()) {
         int index = FindBRDriveRemovable(volumes);
         if (index < 0)
             index = FindBRDrive(volumes);
         if (index < 0)
-            throw UsageError{QCoreApplication::translate("CommandLine", "No BR card was found: attach the recorder's card, or name its folder with --card.")};
+            throw noCard();
         // The window's pick, unless an equal card (same label, same kind)
         // would have been as good a choice.
         QList<int> equal;

@@ -106,7 +106,10 @@ private:
     QJsonObject transferJson(QJsonObject result, const TransferReport &report, const CopyOutcome &outcome) const;
 
     QString libraryDir(bool mustExist = true) const;
-    Volume cardVolume() const;
+    // What the card is wanted for. A listing without --card takes the card
+    // the window would show; a transfer never guesses between two cards.
+    enum class CardUse { List, Transfer };
+    Volume cardVolume(CardUse use) const;
     QString modelOf(const Volume &volume, const Dravelle_Info &card) const;
     const SongListItem &findSong(const Dravelle_Info &card, const QString &wanted) const;
 

@@ -109,7 +109,7 @@ QJsonObject stateJson(const SongStateResult &state)
 
 int CommandLine::songs()
 {
-    const Volume volume = cardVolume();
+    const Volume volume = cardVolume(CardUse::List);
     // A library named on the command line must exist; the window's setting
     // may name one not made yet (or on a disk not attached): the songs are
     // listed all the same, without their states.

@@ -33,7 +33,7 @@ int CommandLine::names(const QString &command)
         }
     } else if (command == QLatin1String("songs")) {
         Dravelle_Info card;
-        card.ReadCard(cardVolume());
+        card.ReadCard(cardVolume(CardUse::List));
         // The name `backup` takes: the shown song folder, or the folder's own
         // name where several show alike ("SONG0001 .BR0" and "SONG0001.BR0").
         const auto showingAs = [&](const QString &songFolder) {

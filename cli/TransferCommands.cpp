@@ -69,7 +69,7 @@ int CommandLine::backup()
         //: Keep the command line in it as it is.
         throw UsageError{QCoreApplication::translate("CommandLine", "backup takes one song folder, for instance: corvane-cli backup SONG0003")};
     const QString library = libraryDir();
-    const Volume volume = cardVolume();
+    const Volume volume = cardVolume(CardUse::Transfer);
     Dravelle_Info card;
     card.ReadCard(volume);
     const SongListItem &song = findSong(card, positional.at(1));
@@ -180,7 +180,7 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
 int CommandLine::backupNew()
 {
     const QString library = libraryDir();
-    const Volume volume = cardVolume();
+    const Volume volume = cardVolume(CardUse::Transfer);
     Dravelle_Info card;
     card.ReadCard(volume);
     // The window's rule: every song that is not safe, under the names the
@@ -211,6 +211,7 @@ int CommandLine::backupNew()
     BatchSetup setup;
     setup.direction = BatchDirection::Backup;
     setup.libraryDir = library;
+    setup.songsDir = card.SongsDir;
     setup.cardLabel = volume.label;
     setup.cardModel = modelOf(volume, card);
     return runBatch(setup, songs);
@@ -273,7 +274,7 @@ int CommandLine::restore()
     if (!DirectoryExists(source))
         //: %1 is the backup's name.
         throw UsageError{QCoreApplication::translate("CommandLine", "The song backup \"%1\" holds no BR folder.").arg(backupName)};
-    const Volume volume = cardVolume();
+    const Volume volume = cardVolume(CardUse::Transfer);
     Dravelle_Info card;
     card.ReadCard(volume);
 
@@ -386,7 +387,7 @@ int CommandLine::restoreSeveral()
             SortInSongOrder(candidates);
     }
 
-    const Volume volume = cardVolume();
+    const Volume volume = cardVolume(CardUse::Transfer);
     Dravelle_Info card;
     card.ReadCard(volume);
     std::vector<BatchSong> songs;

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <new>
@@ -91,6 +92,30 @@ void restore(const BatchSetup &setup, BatchSongResult &result, const CopyStep &c
     result.destination = job.destination();
 }
 
+// Why no more songs can be copied when the card's songs folder is gone or
+// cannot be listed (the card was pulled: a FAT card's folders may still
+// answer from the system's cache while its listing fails); empty while the
+// card is there, or when the run names no songs folder.
+QString cardGoneText(const BatchSetup &setup)
+{
+    if (setup.songsDir.isEmpty() || FolderListing(setup.songsDir, FolderListing::Times::Skip).isValid())
+        return {};
+    const QString folder = QDir::toNativeSeparators(ExcludeTrailingPathDelimiter(setup.songsDir));
+    if (setup.direction == BatchDirection::Restore)
+        //: %1 is the card's songs folder (.../ROLAND/BR0).
+        return QCoreApplication::translate(
+                   "BatchTransfer",
+                   "The card can no longer be read: its folder %1 is gone or cannot be read. "
+                   "Was the card removed? Attach it again, then restore the songs that were not restored.")
+            .arg(folder);
+    //: %1 is the card's songs folder (.../ROLAND/BR0).
+    return QCoreApplication::translate(
+               "BatchTransfer",
+               "The card can no longer be read: its folder %1 is gone or cannot be read. "
+               "Was the card removed? Attach it again, then back up the songs that were not backed up.")
+        .arg(folder);
+}
+
 // One line of the summary for a song that failed: the report without the
 // sentence that every failure starts with (a paragraph of its own, made by
 // the same function in whatever language).
@@ -159,11 +184,16 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
     for (const BatchSong &song : songs)
         shown.totalBytes += qMax<qint64>(song.size, 0);
 
+    // Once the card is gone, no song is tried any more: each is reported
+    // as not done for that reason.
+    QString cardGone;
     for (int index = 0; index < shown.count; ++index) {
         if (hooks.cancelled && hooks.cancelled()) {
             run.tally.cancelled = true;
             break;
         }
+        if (cardGone.isEmpty())
+            cardGone = cardGoneText(setup);
         const BatchSong &song = songs[size_t(index)];
         shown.index = index;
         shown.song = &song;
@@ -179,7 +209,9 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
             return CopyInForeground(source, destination, reported, hooks.cancelled);
         };
         BatchSongResult result{song, {}, {}, {}, {}};
-        if (!onCard[size_t(index)].isEmpty()) {
+        if (!cardGone.isEmpty()) {
+            result.report = failedBeforeCopy(cardGone, setup.songsDir);
+        } else if (!onCard[size_t(index)].isEmpty()) {
             result.alreadyOnCard = onCard[size_t(index)];
             result.destination = IncludeTrailingPathDelimiter(setup.songsDir) + result.alreadyOnCard;
             result.report.succeeded = true;

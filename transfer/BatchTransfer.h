@@ -38,7 +38,10 @@ struct BatchSong {
 struct BatchSetup {
     BatchDirection direction = BatchDirection::Backup;
     QString libraryDir;       // backups go here
-    QString songsDir;         // restores go here (the card's ROLAND/BR0 folder...)
+    // The card's ROLAND/BR0 folder: restores go here, backups come from
+    // here. When it is gone or cannot be listed (the card was pulled), the
+    // songs left are not tried but reported as not done for that reason.
+    QString songsDir;
     QString cardLabel;        // for the backups' manifests
     QString cardModel;
     // Restore: the card's free space in bytes (-1: unknown) and the drive

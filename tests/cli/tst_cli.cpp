@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvane-cli run as a process on small fake cards and libraries: what each
 // command prints (as text and as JSON), its exit status, bad input that must
-// leave everything as it was, two cards of one label, names that would
+// leave everything as it was, two cards attached (of one label or two), names that would
 // drive the terminal, output that cannot be written, Ctrl-C and SIGTERM
 // half-way through a copy, what a killed copy leaves and who removes it,
 // and two restores racing for one slot.
@@ -163,6 +163,8 @@ private slots:
     void badInput();
     void twoCardsOfOneLabel_data();
     void twoCardsOfOneLabel();
+    void twoCardsOfDifferentLabels_data();
+    void twoCardsOfDifferentLabels();
     void controlCharactersShownVisibly();
     void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
@@ -178,6 +180,7 @@ private slots:
     void songStates();
     void backupNew();
     void backupNewInterrupted();
+    void cardPulledBetweenSongs();
     void verify();
     void statesFromWhatTheLibraryHolds();
     void verifyNeverSkipsAndRestoreChecks();
@@ -197,6 +200,8 @@ private slots:
     void namesForCompletion();
     void namesRefused_data();
     void namesRefused();
+    void optionsThatDoNotGo_data();
+    void optionsThatDoNotGo();
 };
 
 void TestCli::listings_data()
@@ -416,12 +421,13 @@ void TestCli::badInput_data()
                        QStringLiteral("--library"), lib}
         << true << QStringLiteral("The song name cannot hold \"É\"");
     QTest::newRow("backup --new with a song")
-        << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("SONG0003"), QStringLiteral("--library"), lib}
-        << true << QStringLiteral("backup takes no operand: \"SONG0003\".");
+        << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("SONG0003"),
+                       QStringLiteral("--library"), lib}
+        << true << QStringLiteral("backup --new takes no operand: \"SONG0003\".");
     QTest::newRow("backup --new with a name")
         << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--as"), QStringLiteral("x"),
                        QStringLiteral("--library"), lib}
-        << true << QStringLiteral("--as does not go with backup.");
+        << true << QStringLiteral("--as does not go with backup --new.");
     QTest::newRow("backup --new without card")
         << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--library"), lib} << false
         << QStringLiteral("No BR card was found");
@@ -538,6 +544,85 @@ void TestCli::twoCardsOfOneLabel()
         QCOMPARE(audioOf(otherSongs + QStringLiteral("/SONG0043.BR0")), audioOf(world.backup));
         QVERIFY(!QFileInfo::exists(world.songs + QStringLiteral("/SONG0004.BR0")));
     }
+}
+
+void TestCli::twoCardsOfDifferentLabels_data()
+{
+    // The backup restored first onto the card named; none for a backup.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("restoredFirst");
+    QTest::newRow("restore") << QStringList{QStringLiteral("restore"), QStringLiteral("Old song")}
+                             << QStringLiteral("Old song");
+    QTest::newRow("restore several") << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"),
+                                                    QStringLiteral("Kept take")}
+                                     << QStringLiteral("Old song");
+    // The label names the backups (those of the old card), not the card written to.
+    QTest::newRow("restore --card-of") << QStringList{QStringLiteral("restore"), QStringLiteral("--card-of"),
+                                                      QStringLiteral("BOSS_BR-800")}
+                                       << QStringLiteral("Kept take");
+    QTest::newRow("backup") << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0042"), QStringLiteral("--as"),
+                                           QStringLiteral("New")}
+                            << QString();
+    QTest::newRow("backup --new") << QStringList{QStringLiteral("backup"), QStringLiteral("--new")} << QString();
+}
+
+void TestCli::twoCardsOfDifferentLabels()
+{
+    // An old BR-800 card and a new Micro BR card in two readers: a transfer
+    // without --card would have to guess which card it reads or writes.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, restoredFirst);
+    World world;
+    const QString otherRoot = world.dir.filePath(QStringLiteral("other"));
+    const QString otherSongs = makeCard(otherRoot);
+    const QString otherSong = makeSong(otherSongs, QStringLiteral("SONG0042.BR0"), QStringLiteral("Micro BR"),
+                                       QStringLiteral("OTHER"), QStringLiteral("Other take"));
+    QProcessEnvironment env = world.env;
+    env.insert(QStringLiteral("CORVANE_SIMULATED_VOLUMES"),
+               QStringLiteral("BOSS_BR-800=%1;MICRO_BR=%2").arg(world.cardRoot, otherRoot));
+    // A backup whose manifest names the BR-800 card, for --card-of.
+    QCOMPARE(world
+                 .run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"),
+                                         QStringLiteral("Kept take"), QStringLiteral("--card"),
+                                         QStringLiteral("BOSS_BR-800")}),
+                      env)
+                 .exitCode,
+             0);
+    const QByteArray before = snapshot(world.dir.path());
+    const QByteArray cardBefore = snapshot(world.cardRoot);
+    const QByteArray otherBefore = snapshot(otherRoot);
+    const QStringList libraryBefore = entriesOf(world.library);
+
+    const Result refused = world.run(world.withLibrary(arguments), env);
+    QCOMPARE(refused.exitCode, 2);
+    const QString err = QString::fromUtf8(refused.err);
+    QCOMPARE(
+        err,
+        QStringLiteral("corvane-cli: 2 BR cards are attached: %1/ (BOSS_BR-800), %2/ (MICRO_BR). Name the one you mean "
+                       "with --card PATH or --card LABEL.\n")
+            .arg(world.cardRoot, otherRoot));
+    QVERIFY2(refused.out.isEmpty(), refused.out.constData());
+    QCOMPARE(snapshot(world.dir.path()), before);
+
+    // Named, the Micro BR card is the one read or written, and only it.
+    const Result named =
+        world.run(world.withLibrary(arguments << QStringLiteral("--card") << QStringLiteral("MICRO_BR")), env);
+    QVERIFY2(named.exitCode == 0, named.err.constData());
+    QCOMPARE(snapshot(world.cardRoot), cardBefore);
+    if (!restoredFirst.isEmpty()) {
+        QCOMPARE(audioOf(otherSongs + QStringLiteral("/SONG0043.BR0")),
+                 audioOf(world.library + u'/' + restoredFirst + QStringLiteral("/BR")));
+        QCOMPARE(entriesOf(world.library), libraryBefore);
+        return;
+    }
+    QCOMPARE(snapshot(otherRoot), otherBefore);
+    QStringList made = entriesOf(world.library);
+    for (const QString &name : libraryBefore)
+        made.removeOne(name);
+    QCOMPARE(made.size(), 1);
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(otherSong, world.library + u'/' + made.first() + QStringLiteral("/BR"), &why),
+             qPrintable(why));
 }
 
 void TestCli::controlCharactersShownVisibly()
@@ -948,6 +1033,41 @@ void TestCli::backupNew()
     QCOMPARE(again.exitCode, 0);
     QVERIFY2(again.out.contains("Every song on the card is backed up; nothing to do."), again.out.constData());
     QCOMPARE(snapshot(world.library), libraryBefore);
+}
+
+void TestCli::cardPulledBetweenSongs()
+{
+    // backup --new of three songs, held while the first one's manifest is
+    // written; the card is pulled (its folder renamed away) meanwhile. The
+    // first song is kept, the other two are not tried: each is reported as
+    // not done because the card is gone.
+    World world;
+    makeSong(world.songs, QStringLiteral("SONG0005.BR0"), QStringLiteral("BR-800"), QStringLiteral("FRESH"),
+             QStringLiteral("Dawn"));
+    // No backup whose manifest the plan would look for first.
+    QVERIFY(QDir(world.library + QStringLiteral("/Old song")).removeRecursively());
+    const QString marker = world.dir.filePath(QStringLiteral("held"));
+    std::unique_ptr<QProcess> run(world.start(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}),
+                                              world.shimmed(QStringLiteral("hold:open:/corvane-backup.json"), marker)));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 60'000);
+    const QString pulled = world.cardRoot + QStringLiteral(" pulled");
+    QVERIFY(QDir().rename(world.cardRoot, pulled));
+    QVERIFY(QFile::remove(marker));
+    QVERIFY(run->waitForFinished(60'000));
+
+    QCOMPARE(run->exitCode(), 1);
+    const QString out = QString::fromUtf8(run->readAllStandardOutput());
+    const QString err = QString::fromUtf8(run->readAllStandardError());
+    QVERIFY2(out.startsWith(QStringLiteral("SONG0001 -> %1/Morning\nFiles copied.").arg(world.library)),
+             qPrintable(out));
+    const QString gone =
+        QStringLiteral("The card can no longer be read: its folder %1/ROLAND/BR0 is gone or cannot be read. "
+                       "Was the card removed? Attach it again, then back up the songs that were not backed up.")
+            .arg(world.cardRoot);
+    QVERIFY2(err.startsWith(QStringLiteral("SONG0003\n%1\nSONG0005\n%1\n1 of 3 songs backed up, 2 failed.").arg(gone)),
+             qPrintable(err));
+    QVERIFY2(!err.contains(QStringLiteral("already exists")), qPrintable(err));
+    QCOMPARE(entriesOf(world.library), QStringList{QStringLiteral("Morning")});
 }
 
 void TestCli::backupNewInterrupted()
@@ -1421,12 +1541,61 @@ void TestCli::namesRefused_data()
     QTest::newRow("with verify") << QStringList{QStringLiteral("verify"), names}
                                  << QStringLiteral("--names does not go with verify.");
     QTest::newRow("with --json") << QStringList{QStringLiteral("backups"), names, QStringLiteral("--json")}
-                                 << QStringLiteral("--json does not go with backups.");
+                                 << QStringLiteral("--json does not go with backups --names.");
     QTest::newRow("an operand") << QStringList{QStringLiteral("songs"), names, QStringLiteral("SONG0003")}
                                 << QStringLiteral("songs takes no operand: \"SONG0003\".");
     QTest::newRow("songs, --library") << QStringList{QStringLiteral("songs"), names, QStringLiteral("--library"),
                                                      QStringLiteral("/")}
-                                      << QStringLiteral("--library does not go with songs.");
+                                      << QStringLiteral("--library does not go with songs --names.");
+    QTest::newRow("cards, --card") << QStringList{QStringLiteral("cards"), names, QStringLiteral("--card"),
+                                                  QStringLiteral("/")}
+                                   << QStringLiteral("--card does not go with cards --names.");
+    QTest::newRow("backups, --card") << QStringList{QStringLiteral("backups"), names, QStringLiteral("--card"),
+                                                    QStringLiteral("/")}
+                                     << QStringLiteral("--card does not go with backups --names.");
+    QTest::newRow("songs, --checksum") << QStringList{QStringLiteral("songs"), names, QStringLiteral("--checksum")}
+                                       << QStringLiteral("--checksum does not go with songs --names.");
+}
+
+void TestCli::optionsThatDoNotGo_data()
+{
+    // The message names what the option conflicts with: the command, or the
+    // command with the option or operand that rules the option out.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("backup --new, --as") << QStringList{QStringLiteral("backup"), QStringLiteral("--new"),
+                                                       QStringLiteral("--as"), QStringLiteral("x")}
+                                        << QStringLiteral("--as does not go with backup --new.");
+    QTest::newRow("backup --new, a song")
+        << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("SONG0003")}
+        << QStringLiteral("backup --new takes no operand: \"SONG0003\".");
+    QTest::newRow("backup of one song, --checksum")
+        << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--checksum")}
+        << QStringLiteral("--checksum does not go with backup SONG0003.");
+    QTest::newRow("backup, --title") << QStringList{QStringLiteral("backup"), QStringLiteral("--new"),
+                                                    QStringLiteral("--title"), QStringLiteral("x")}
+                                     << QStringLiteral("--title does not go with backup.");
+    QTest::newRow("songs, --as") << QStringList{QStringLiteral("songs"), QStringLiteral("--as"), QStringLiteral("x")}
+                                 << QStringLiteral("--as does not go with songs.");
+    QTest::newRow("restore, --checksum") << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"),
+                                                        QStringLiteral("--checksum")}
+                                         << QStringLiteral("--checksum does not go with restore.");
+    QTest::newRow("verify, --card-of") << QStringList{QStringLiteral("verify"), QStringLiteral("--card-of"),
+                                                      QStringLiteral("BOSS_BR-800")}
+                                       << QStringLiteral("--card-of does not go with verify.");
+}
+
+void TestCli::optionsThatDoNotGo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    World world;
+    const QByteArray before = snapshot(world.dir.path());
+    const Result result = world.run(world.withLibrary(arguments));
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(QString::fromUtf8(result.err), QStringLiteral("corvane-cli: ") + message + u'\n');
+    QCOMPARE(snapshot(world.dir.path()), before);
 }
 
 void TestCli::namesRefused()

@@ -112,6 +112,7 @@ public:
 }  // namespace
 
 Q_DECLARE_METATYPE(Case)
+Q_DECLARE_METATYPE(BatchDirection)
 
 class tst_batchTransfer : public QObject
 {
@@ -124,6 +125,8 @@ private slots:
     void songOrder_data();
     void songOrder();
     void damagedUnderATranslation();
+    void cardGoneBetweenSongs_data();
+    void cardGoneBetweenSongs();
 };
 
 void tst_batchTransfer::runs_data()
@@ -320,6 +323,66 @@ void tst_batchTransfer::damagedUnderATranslation()
     QVERIFY2(summary.startsWith(QStringLiteral("[xx] 2 of [xx] 3 songs restored")), qPrintable(summary));
     QVERIFY2(summary.contains(QStringLiteral("\"Backup 2\": [xx] The song backup \"Backup 2\" is damaged")), qPrintable(summary));
     QVERIFY2(!summary.contains(QStringLiteral("The song was not restored")), qPrintable(summary));
+}
+
+void tst_batchTransfer::cardGoneBetweenSongs_data()
+{
+    QTest::addColumn<BatchDirection>("direction");
+    QTest::newRow("restore") << BatchDirection::Restore;
+    QTest::newRow("backup") << BatchDirection::Backup;
+}
+
+// The card is pulled (here: its folder renamed away) after the first song:
+// the next songs are not tried, each is reported as not done because the
+// card is gone, and nothing is written where the card was.
+void tst_batchTransfer::cardGoneBetweenSongs()
+{
+    QFETCH(BatchDirection, direction);
+    const bool restoring = direction == BatchDirection::Restore;
+    World world;
+    BatchSetup backupSetup;
+    backupSetup.direction = BatchDirection::Backup;
+    backupSetup.libraryDir = world.library;
+    QCOMPARE(RunBatch(backupSetup, world.cardSongs(world.backups)).tally.backedUp, 3);
+
+    BatchSetup setup;
+    setup.direction = direction;
+    setup.libraryDir = world.emptyLibrary;
+    setup.songsDir = restoring ? world.emptySongs : world.songs;
+    setup.driveName = QStringLiteral("/media/card");
+    setup.freeBytes = [] { return qint64(1) << 40; };
+    // The card's root: the folder above ROLAND/BR0.
+    const QString cardRoot = QDir::cleanPath(setup.songsDir + QStringLiteral("/../.."));
+    const QString pulled = cardRoot + QStringLiteral(" pulled");
+    BatchHooks hooks;
+    int copies = 0;
+    hooks.copy = [&](const QString &source, const QString &destination,
+                     const std::function<void(const CopyProgress &)> &progress) {
+        ++copies;
+        return CopyInForeground(source, destination, progress, {});
+    };
+    hooks.songDone = [&](int index, const BatchSongResult &) {
+        if (index == 0)
+            QVERIFY(QDir().rename(cardRoot, pulled));
+    };
+    const BatchRun run = RunBatch(setup, restoring ? world.backupSongs() : world.cardSongs(world.names), hooks);
+
+    QCOMPARE(copies, 1);
+    QCOMPARE(run.tally.backedUp, 1);
+    QCOMPARE(run.tally.failed, 2);
+    QCOMPARE(run.results.size(), size_t(3));
+    for (size_t i = 1; i < 3; ++i)
+        QVERIFY2(run.results[i].report.text.contains(QStringLiteral("The card can no longer be read")),
+                 qPrintable(run.results[i].report.text));
+    QVERIFY(!QFileInfo::exists(cardRoot));
+    const QString summary = BatchReportText(run);
+    QVERIFY2(summary.startsWith(restoring ? QStringLiteral("1 of 3 songs restored, 2 failed.")
+                                          : QStringLiteral("1 of 3 songs backed up, 2 failed.")),
+             qPrintable(summary));
+    // What the first song made is where it was put, and nothing else.
+    const QStringList expected = restoring ? QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("diskinf2.br0")}
+                                           : QStringList{QStringLiteral("ONE")};
+    QCOMPARE(entriesOf(restoring ? pulled + QStringLiteral("/ROLAND/BR0") : world.emptyLibrary), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_batchTransfer)

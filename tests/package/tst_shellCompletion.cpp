@@ -33,11 +33,16 @@ private slots:
     void cleanupTestCase();
     void completes_data();
     void completes();
+    void completedLineRuns_data();
+    void completedLineRuns();
 
 private:
     // Everything bash wrote to the terminal until `pattern` matched (then
     // dropped from what is kept), or a failure after 60 s.
     QRegularExpressionMatch waitFor(const QRegularExpression &pattern);
+    // What bash wrote up to the end of the last match of waitFor(), with
+    // carriage returns left out.
+    QString m_passed;
 
     QTemporaryDir m_dir;
     QString m_prefix;
@@ -61,9 +66,10 @@ void tst_shellCompletion::initTestCase()
     // home of the test's own; a second library is named on the line.
     const QString home = m_dir.filePath(QStringLiteral("home"));
     const QString library = home + QStringLiteral("/Boss DA River");
-    for (const QString &name : {QStringLiteral("Night take"), QStringLiteral("Night owl"), QStringLiteral("It's late"),
-                                QStringLiteral("Say \"when\""), QStringLiteral("Take: one"),
-                                QStringLiteral("$HOME money"), QStringLiteral("two\nlines"), QStringLiteral("Morning")})
+    for (const QString &name :
+         {QStringLiteral("Night take"), QStringLiteral("Night owl"), QStringLiteral("It's late"),
+          QStringLiteral("Say \"when\""), QStringLiteral("Take: one"), QStringLiteral("$HOME money"),
+          QStringLiteral("two\nlines"), QStringLiteral("Morning"), QStringLiteral("Yeah!!"), QStringLiteral("-B side")})
         QVERIFY(!CardFixture::makeBackup(library, name, QStringLiteral("BR-800"), QStringLiteral("SONG")).isEmpty());
     QVERIFY(!CardFixture::makeBackup(m_dir.filePath(QStringLiteral("other library")), QStringLiteral("Elsewhere"),
                                      QStringLiteral("BR-800"), QStringLiteral("SONG"))
@@ -132,6 +138,7 @@ QRegularExpressionMatch tst_shellCompletion::waitFor(const QRegularExpression &p
     while (true) {
         const QRegularExpressionMatch match = pattern.match(QString::fromUtf8(m_screen));
         if (match.hasMatch()) {
+            m_passed = QString::fromUtf8(m_screen).left(match.capturedEnd()).remove(u'\r');
             m_screen = QString::fromUtf8(m_screen).mid(match.capturedEnd()).toUtf8();
             return match;
         }
@@ -195,6 +202,19 @@ void tst_shellCompletion::completes_data()
                                           << "corvane-cli --library ../other\\ library verify Elsewhere ";
     QTest::newRow("nothing with --card-of")
         << "corvane-cli restore --card-of BOSS_BR-800 Ni" << Tab << "corvane-cli restore --card-of BOSS_BR-800 Ni";
+    // A '!' never inside "...", where bash's history expansion would change the name.
+    QTest::newRow("history mark, bare") << "corvane-cli verify Yea" << Tab << "corvane-cli verify Yeah\\!\\! ";
+    QTest::newRow("history mark, in double quotes")
+        << "corvane-cli verify \"Yea" << Tab << "corvane-cli verify \"Yeah\"\\!\\!\"\" ";
+    QTest::newRow("history mark, in single quotes")
+        << "corvane-cli verify 'Yea" << Tab << "corvane-cli verify 'Yeah!!' ";
+    // A name that begins with '-' comes after a "--", or it would be read as an option.
+    QTest::newRow("dash, bare") << "corvane-cli verify -B" << Tab << "corvane-cli verify -- -B\\ side ";
+    QTest::newRow("dash, in single quotes") << "corvane-cli verify '-B" << Tab << "corvane-cli verify '--' '-B side' ";
+    QTest::newRow("dash, in double quotes")
+        << "corvane-cli restore \"-B" << Tab << "corvane-cli restore \"--\" \"-B side\" ";
+    QTest::newRow("dash after --") << "corvane-cli verify -- -B" << Tab << "corvane-cli verify -- -B\\ side ";
+    QTest::newRow("options before --") << "corvane-cli verify --j" << Tab << "corvane-cli verify --json ";
 }
 
 void tst_shellCompletion::completes()
@@ -209,6 +229,36 @@ void tst_shellCompletion::completes()
         QRegularExpression(QStringLiteral("@@LINE\\[(.*?)\\]@@"), QRegularExpression::DotMatchesEverythingOption));
     QVERIFY2(match.hasMatch(), "bash printed no line");
     QCOMPARE(match.captured(1), line);
+}
+
+void tst_shellCompletion::completedLineRuns_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("history mark, bare") << "corvane-cli verify Yea" << "Yeah!!";
+    QTest::newRow("history mark, in double quotes") << "corvane-cli verify \"Yea" << "Yeah!!";
+    QTest::newRow("dash, bare") << "corvane-cli verify -B" << "-B side";
+    QTest::newRow("dash, in single quotes") << "corvane-cli verify '-B" << "-B side";
+    QTest::newRow("dash, in double quotes") << "corvane-cli verify \"-B" << "-B side";
+}
+
+void tst_shellCompletion::completedLineRuns()
+{
+    // The line completed is run as the user runs it, with Enter: bash's
+    // history expansion and corvane-cli's own parsing must leave the name
+    // whole, so that verify checks that one backup (which has no manifest).
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QVERIFY2(m_bash.state() == QProcess::Running, "bash has ended");
+    m_bash.write((typed + Tab + QStringLiteral("; echo \"@@STATUS[$?]@@\"\r")).toUtf8());
+    const QRegularExpressionMatch match =
+        waitFor(QRegularExpression(QStringLiteral("@@STATUS\\[(\\d+)\\]@@|event not found")));
+    QVERIFY2(match.hasMatch(), "bash printed no status");
+    QVERIFY2(match.captured(1) == QStringLiteral("0"), qPrintable(m_passed));
+    const QRegularExpression row(QStringLiteral("(^|\\n)") + QRegularExpression::escape(name)
+                                 + QStringLiteral(" +0 +0\\.00 MB +without manifest"));
+    QVERIFY2(m_passed.contains(row), qPrintable(m_passed));
+    QVERIFY2(m_passed.contains(QStringLiteral("1 backup checked")), qPrintable(m_passed));
 }
 
 QTEST_GUILESS_MAIN(tst_shellCompletion)
