@@ -6,6 +6,7 @@
 #include "card/SongFolderFiles.h"
 #include "common/TextHelpers.h"
 #include "library/BackupListingCheck.h"
+#include "library/SongStates.h"
 #include "library/SongBackups.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
@@ -178,7 +179,13 @@ void TFormRestoreSongs::fillList()
     m_shown.clear();
     for (size_t i = 0; i < m_all.size(); ++i) {
         if (label.isEmpty() || CandidateOfCard(m_all[i].candidate, label)) {
-            ReadRestoreRow(m_all[i]);
+            RestoreRow &row = m_all[i];
+            ReadRestoreRow(row);
+            // A move cut off and begun again: what is on the card already
+            // stays out of the run (which would skip it anyway).
+            if (!row.onCardKnown && row.candidate.refusal.isEmpty() && row.candidate.namesRoundTrip)
+                row.onCard = RestoredSongOnCard(m_songsDir, row.candidate.folder);
+            row.onCardKnown = true;
             m_shown.push_back(i);
         }
     }
@@ -200,12 +207,13 @@ void TFormRestoreSongs::fillList()
         // One that the restore refuses is named with the reason and cannot
         // be checked; a damaged one only when the user checks it knowing so.
         const bool refused = !backup.refusal.isEmpty();
+        const bool onCard = !refused && !data.onCard.isEmpty();
         auto *check = FixedItem(backup.backupName);
-        if (!refused)
+        if (!refused && !onCard)
             check->setFlags(check->flags() | Qt::ItemIsUserCheckable);
         const bool wanted = data.state != BackupVerdict::Status::Damaged
             && data.state != BackupVerdict::Status::NotChecked && data.state != BackupVerdict::Status::Empty
-            && !refused;
+            && !refused && !onCard;
         check->setCheckState(wanted ? Qt::Checked : Qt::Unchecked);
         BackupList->setItem(row, ColBackup, check);
         BackupList->setItem(row, ColDate, FixedItem(BackupDateText(backup.date)));
@@ -218,6 +226,14 @@ void TFormRestoreSongs::fillList()
         const QString refusal = PlainText(backup.refusal);
         auto *state = FixedItem(refused ? refusal.section(u'\n', 0, 0) : RestoreStateCaption(data.state));
         state->setToolTip(refused ? refusal : PlainText(data.stateDetail));
+        if (onCard) {
+            //: The state of a backup that an earlier restore put on this card. %1 is the card's song folder ("SONG0001.BR0").
+            state->setText(tr("Already on the card as %1").arg(data.onCard));
+            //: %1 is the card's song folder ("SONG0001.BR0").
+            state->setToolTip(tr("A restore by Corvane put this backup on this card as %1, and that song has not changed "
+                                 "since, so it is not restored again. To put a second copy on the card, use Copy to BR.")
+                                  .arg(data.onCard));
+        }
         if (refused || data.state == BackupVerdict::Status::Damaged)
             state->setData(Qt::ForegroundRole, ProblemText);
         BackupList->setItem(row, ColState, state);

@@ -21,6 +21,11 @@ struct RestoreRow {
     bool read = false;  // details and state read (ReadRestoreRow)
     BackupVerdict::Status state = BackupVerdict::Status::WithoutManifest;
     QString stateDetail;  // the damage, or why it could not be checked
+    // The card's song folder that an earlier restore of this backup made,
+    // unchanged since ("SONG0001.BR0"); a run skips the backup. Found when
+    // the row is first shown on a card.
+    QString onCard;
+    bool onCardKnown = false;
 };
 
 // Reads what a row shows beyond the manifest, once: the candidate's details

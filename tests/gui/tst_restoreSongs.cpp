@@ -14,6 +14,7 @@
 #include "card/SongFolderFiles.h"
 #include "common/TextHelpers.h"
 #include "platform/FileCopy.h"
+#include "transfer/BatchRestore.h"
 #include "transfer/BatchTransfer.h"
 
 #include <QComboBox>
@@ -140,6 +141,7 @@ private slots:
     void tooLittleSpaceWritesNothing();
     void opensWithoutReadingBytesAndTheRestoreComparesThem();
     void cancelKeepsRestoredSongsOnly();
+    void cutOffMoveShowsWhatIsOnTheCard();
 };
 
 void TestRestoreSongs::fiveSongsBackInTheirOldOrder()
@@ -511,6 +513,57 @@ void TestRestoreSongs::cancelKeepsRestoredSongsOnly()
         QString why;
         const QString slot = world.songsDir() + QStringLiteral("/SONG000%1.BR0").arg(i);
         QVERIFY2(TestSupport::treesEqual(old.songs[i], slot, &why), qPrintable(why));
+    }
+}
+
+void TestRestoreSongs::cutOffMoveShowsWhatIsOnTheCard()
+{
+    // A move cut off after two songs, opened again: those two are shown as
+    // on the card, unchecked and not checkable; the run restores the rest
+    // in their order.
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    BatchSetup setup;
+    setup.direction = BatchDirection::Restore;
+    setup.songsDir = world.songsDir();
+    setup.freeBytes = [] { return qint64(1) << 40; };
+    std::vector<BatchSong> firstTwo;
+    for (const QString &name : {QStringLiteral("Echo"), QStringLiteral("Delta")})
+        firstTwo.push_back(RestoreSong(ReadRestoreCandidate(world.libraryDir(), name)));
+    QCOMPARE(RunBatch(setup, firstTwo).tally.backedUp, 2);
+    TForm1 &form = world.createWindow();
+
+    QStringList states, slotTexts;
+    QList<Qt::CheckState> checks;
+    bool echoCheckable = true;
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        auto *list = static_cast<TFormRestoreSongs *>(dialog);
+        states = columnOf(list->BackupList, Col::ColState);
+        slotTexts = columnOf(list->BackupList, Col::ColSlot);
+        for (int row = 0; row < list->BackupList->rowCount(); ++row)
+            checks << list->BackupList->item(row, Col::ColBackup)->checkState();
+        clickCheckBox(list->BackupList, 0);
+        echoCheckable = list->BackupList->item(0, Col::ColBackup)->checkState() == Qt::Checked;
+        QVERIFY2(list->BackupList->item(0, Col::ColState)->toolTip().contains(QStringLiteral("SONG0000.BR0")),
+                 qPrintable(list->BackupList->item(0, Col::ColState)->toolTip()));
+        QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
+    });
+    form.RestoreSongs1->trigger();
+    world.waitForScans();
+    QVERIFY(world.answerer.pending().isEmpty());
+
+    QCOMPARE(states.mid(0, 2), (QStringList{QStringLiteral("Already on the card as SONG0000.BR0"),
+                                            QStringLiteral("Already on the card as SONG0001.BR0")}));
+    QCOMPARE(states.mid(2), QStringList(3, QStringLiteral("Complete")));
+    QCOMPARE(checks, (QList<Qt::CheckState>{Qt::Unchecked, Qt::Unchecked, Qt::Checked, Qt::Checked, Qt::Checked}));
+    QVERIFY(!echoCheckable);
+    QCOMPARE(slotTexts.mid(2), (QStringList{QStringLiteral("SONG0002"), QStringLiteral("SONG0003"), QStringLiteral("SONG0004")}));
+    QCOMPARE(world.messages.takeOne().text, QStringLiteral("3 of 3 songs restored."));
+    for (int i = 0; i < 5; ++i) {
+        QString why;
+        const QString slot = world.songsDir() + QStringLiteral("/SONG000%1.BR0").arg(i);
+        QVERIFY2(TestSupport::treesEqual(old.songs[i], slot, &why), qPrintable(slot + QStringLiteral(": ") + why));
     }
 }
 
