@@ -4,7 +4,7 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+103"/>
+        <location filename="../../library/BackupManifest.cpp" line="+111"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>Es ist kein gültiges JSON (%1)</translation>
@@ -27,7 +27,7 @@
         <translation>Es führt keine Dateien auf</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
         <source>It lists a file it does not describe properly</source>
         <translation>Es führt eine Datei ohne ordentliche Angaben auf</translation>
     </message>
@@ -54,11 +54,13 @@
     </message>
     <message>
         <location line="+65"/>
+        <location filename="../../library/SongSample.cpp" line="+29"/>
         <source>Is a symbolic link</source>
         <translation>Ist eine symbolische Verknüpfung</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../library/RestoreRecords.cpp" line="+137"/>
         <source>No such file or directory</source>
         <translation>Datei oder Ordner nicht vorhanden</translation>
     </message>
@@ -69,6 +71,7 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../library/SongSample.cpp" line="+16"/>
         <source>There is not enough memory</source>
         <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
@@ -76,13 +79,14 @@
 <context>
     <name>BackupVerification</name>
     <message>
+        <location filename="../../library/BackupListingCheck.cpp" line="+85"/>
         <location filename="../../library/BackupVerification.cpp" line="+80"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Die Datei enthält %1 Bytes; bei der Sicherung waren es %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
         <source>intact</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>intakt</translation>
@@ -223,38 +227,43 @@ The check was cancelled before every backup was checked.</source>
 Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="-46"/>
+        <location filename="../../library/BackupVerification.cpp" line="+152"/>
         <source>Its folder cannot be read.</source>
         <translation>Der Ordner der Sicherung kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+17"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>Das Manifest kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+13"/>
         <source>It is in the backup but not in its manifest.</source>
         <translation>Die Datei ist in der Sicherung, aber nicht in deren Manifest.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+22"/>
         <source>It is not in the backup.</source>
         <translation>Die Datei ist nicht in der Sicherung.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../library/BackupVerification.cpp" line="+3"/>
         <source>It was a link and is not one now.</source>
         <translation>Die Datei war eine Verknüpfung und ist jetzt keine mehr.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../library/BackupVerification.cpp" line="+1"/>
         <source>It is a link now.</source>
         <translation>Die Datei ist jetzt eine Verknüpfung.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+25"/>
         <source>Its bytes differ from those backed up.</source>
         <translation>Die Bytes weichen von den gesicherten ab.</translation>
     </message>
@@ -302,6 +311,12 @@ Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translat
         <translation>, %1 fehlgeschlagen</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>, %1 already on the card</source>
+        <extracomment>Goes on &quot;%1 of %2 restored&quot;; %1 is a number of songs that an earlier restore put on the card.</extracomment>
+        <translation>, %1 schon auf der Karte</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source> Cancelled</source>
         <extracomment>Follows the summary&apos;s first sentence; one of the two texts below may follow it before the full stop.</extracomment>
@@ -323,7 +338,7 @@ Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translat
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+70"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+99"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>Die Song-Sicherung „%1“ enthält keinen BR-Ordner.</translation>
@@ -385,7 +400,7 @@ Copying %4 (file %5 of %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+39"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+42"/>
         <source>That folder already exists.</source>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
     </message>
@@ -396,7 +411,19 @@ Copying %4 (file %5 of %6)
         <translation>Nicht genügend Arbeitsspeicher zum Kopieren.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
+        <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
+        <translation>Die Karte kann nicht mehr gelesen werden: Ihr Ordner %1 ist verschwunden oder nicht lesbar. Wurde die Karte entfernt? Schließen Sie sie wieder an und stellen Sie dann die Songs wieder her, die nicht wiederhergestellt wurden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then back up the songs that were not backed up.</source>
+        <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
+        <translation>Die Karte kann nicht mehr gelesen werden: Ihr Ordner %1 ist verschwunden oder nicht lesbar. Wurde die Karte entfernt? Schließen Sie sie wieder an und sichern Sie dann die Songs, die nicht gesichert wurden.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1 into &quot;%2&quot;: %3</source>
         <extracomment>A song that failed to be backed up: %1 is the card&apos;s song folder, %2 the backup&apos;s name, %3 what went wrong.</extracomment>
         <translation>%1 nach „%2“: %3</translation>
@@ -419,11 +446,17 @@ Available: %3</source>
 Benötigt: %2<byte value="xd"/>
 Verfügbar: %3</translation>
     </message>
+    <message>
+        <location line="+67"/>
+        <source>Already on the card as %1; not copied again.</source>
+        <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
+        <translation>Schon als %1 auf der Karte; nicht noch einmal kopiert.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+130"/>
+        <location filename="../../cli/CommandLine.cpp" line="+131"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -468,19 +501,19 @@ Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf
         <translation>Kein Befehl angegeben; siehe corvane-cli --help.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>%1 takes no operand: &quot;%2&quot;.</source>
-        <extracomment>%1 is a command (&quot;songs&quot;), %2 the operand given.</extracomment>
+        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
         <translation>%1 erwartet keinen Operanden: „%2“.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--%1 does not go with %2.</source>
-        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command (&quot;songs&quot;).</extracomment>
+        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 passt nicht zu %2.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+60"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Unbekannter Befehl „%1“; siehe corvane-cli --help.</translation>
@@ -492,18 +525,24 @@ Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf
         <translation>Der Ordner der Song-Bibliothek %1 ist nicht vorhanden.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+38"/>
         <source>%1 BR cards have the label &quot;%2&quot;: %3. Name the one you mean with --card PATH.</source>
         <extracomment>%1 is a number (2 or more), %2 the volume label, %3 the cards&apos; folders. Keep &quot;--card PATH&quot;.</extracomment>
         <translation>%1 BR-Karten haben die Bezeichnung „%2“: %3. Geben Sie die gewünschte mit --card PATH an.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
+        <source>%1 BR cards are attached: %2. Name the one you mean with --card PATH or --card LABEL.</source>
+        <extracomment>%1 is a number (2 or more), %2 the cards, each its folder and its volume label in brackets. Keep &quot;--card PATH&quot;, &quot;--card LABEL&quot;.</extracomment>
+        <translation>%1 BR-Karten sind angeschlossen: %2. Geben Sie die gewünschte mit --card PATH oder --card LABEL an.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>No BR card was found: attach the recorder&apos;s card, or name its folder with --card.</source>
         <translation>Keine BR-Karte gefunden: Schließen Sie die Speicherkarte des Recorders an, oder geben Sie ihren Ordner mit --card an.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+55"/>
         <source>%1 is not a BR card: it holds no ROLAND/BR0 folder.</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>%1 ist keine BR-Karte: Dort gibt es keinen Ordner ROLAND/BR0.</translation>
@@ -516,7 +555,7 @@ Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+133"/>
+        <location filename="../../cli/ListCommands.cpp" line="+137"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -530,7 +569,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Die Ausgabe konnte nicht geschrieben werden: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+125"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Maschinenlesbares JSON auf stdout ausgeben.</translation>
     </message>
@@ -593,7 +632,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>cards, songs, backups: nur die Bezeichnungen, Songordner oder Sicherungsnamen, jeweils mit einem NUL-Byte abgeschlossen; ändert nichts (für die Shell-Vervollständigung).</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-87"/>
+        <location filename="../../cli/ListCommands.cpp" line="-91"/>
         <source>No BR card is attached.</source>
         <translation>Keine BR-Karte angeschlossen.</translation>
     </message>
@@ -648,7 +687,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Sicherung beschädigt: „%1“%2</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+3"/>
+        <source>backed up as &quot;%1&quot;%2 only in a library on this card (not safe)</source>
+        <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;.</extracomment>
+        <translation>als „%1“%2 nur in einer Bibliothek auf dieser Karte gesichert (nicht sicher)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Abgebrochen: Der Status der Songs wurde nicht vollständig verglichen.</translation>
     </message>
@@ -722,8 +767,8 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+267"/>
-        <location line="+105"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+268"/>
+        <location line="+108"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>Es gibt keine Song-Sicherung „%1“ in %2.</translation>
@@ -771,7 +816,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 von %3): %4 von %5 geprüft</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-349"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-353"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Songordner %1 kann nicht angelegt werden.</translation>
@@ -817,7 +862,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Abgebrochen: Der Status der Songs wurde nicht vollständig verglichen; es wurde nichts gesichert.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>The song name cannot be blank; leave --name out to keep the stored name &quot;%1&quot;.</source>
         <extracomment>%1 is the song name stored in the backup. Keep &quot;--name&quot;.</extracomment>
         <translation>Der Songname darf nicht leer sein; lassen Sie --name weg, um den gespeicherten Namen „%1“ zu behalten.</translation>
@@ -863,7 +908,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore erwartet einen oder mehrere Sicherungsnamen, zum Beispiel: corvane-cli restore &quot;Nachtaufnahme&quot; &quot;Morgenaufnahme&quot;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>Abgebrochen: Die Bibliothek wurde nicht gelesen; es wurde nichts wiederhergestellt.</translation>
     </message>
@@ -888,12 +933,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Die vom Datenträger zurückgelesene Kopie weicht vom Original ab</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+105"/>
         <source>The file could not be written to its medium</source>
         <translation>Die Datei konnte nicht auf den Datenträger geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopy.cpp" line="+31"/>
+        <location filename="../../platform/FileCopy.cpp" line="+46"/>
         <source>The file became shorter while it was being copied</source>
         <translation>Die Datei wurde beim Kopieren kürzer</translation>
     </message>
@@ -1112,11 +1157,17 @@ Headings of the table of checked backups (verify command).</extracomment>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>Die Sicherung „%1“%2 ist beschädigt: Dateien fehlen oder haben eine andere Größe als bei der Sicherung. Sichern Sie diesen Song erneut.</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Backed up as &quot;%1&quot;%2 only in a library on this card: initializing the card erases that backup with the song. Choose a library folder on the computer in Preferences.</source>
+        <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
+        <translation>Als „%1“%2 nur in einer Bibliothek auf dieser Karte gesichert: Beim Initialisieren der Karte wird diese Sicherung mit dem Song gelöscht. Wählen Sie in den Einstellungen einen Bibliotheksordner auf dem Computer.</translation>
+    </message>
 </context>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+268"/>
+        <location filename="../../library/SongStates.cpp" line="+317"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
@@ -1152,16 +1203,40 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Sicherung beschädigt</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>backed up on the card only</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: its only backup is in a library on the card itself.</extracomment>
+        <translation>nur auf der Karte gesichert</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>not backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>nicht gesichert</translation>
     </message>
+    <message>
+        <location line="+301"/>
+        <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
+        <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
+        <translation>Der Song-Bibliotheksordner %1 liegt auf der BR-Karte %2. Beim Initialisieren der Karte werden die Sicherungen darin mit den Songs gelöscht; Corvane zählt einen dort gesicherten Song daher nie als sicher. Wählen Sie einen Ordner auf dem Computer.</translation>
+    </message>
+    <message>
+        <location filename="../../library/RestoreRecords.cpp" line="+12"/>
+        <source>The song holds no file</source>
+        <extracomment>Why a restored song&apos;s record cannot be made.</extracomment>
+        <translation>Der Song enthält keine Datei</translation>
+    </message>
+    <message>
+        <location filename="../../library/SongSample.cpp" line="+15"/>
+        <source>It changed while it was read</source>
+        <extracomment>A file that became shorter while it was read.</extracomment>
+        <translation>Sie hat sich beim Lesen geändert</translation>
+    </message>
 </context>
 <context>
     <name>SongTransfers</name>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+57"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+60"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
         <translation>Das Kopieren wurde abgebrochen. </translation>
@@ -1247,12 +1322,12 @@ Ordner, deren Name mit einem Punkt beginnt, sind versteckt, und Corvane würde d
     </message>
     <message>
         <location line="+21"/>
-        <location line="+206"/>
+        <location line="+228"/>
         <source>A file of that name is in the way</source>
         <translation>Eine gleichnamige Datei ist im Weg</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-223"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Songordner %1 kann nicht angelegt werden.</translation>
@@ -1264,7 +1339,7 @@ Ordner, deren Name mit einem Punkt beginnt, sind versteckt, und Corvane würde d
         <translation>Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+94"/>
         <location line="+168"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
@@ -1410,7 +1485,17 @@ Elapsed Time: %1</source>
 Benötigte Zeit: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Die Bibliothek konnte diese Wiederherstellung nicht vermerken (%1); der Song gilt daher als „seit der Sicherung geändert“, bis er erneut gesichert wird.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song backup &quot;%1&quot; was damaged: the card holds the song as the backup holds it now.</source>
@@ -1638,7 +1723,7 @@ Kein Datenträger?</translation>
         <translation>Die Songs der Karte konnten nicht mit der Bibliothek verglichen werden. %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Sichern...</translation>
@@ -1794,7 +1879,6 @@ A column heading of the library grid, narrow.</extracomment>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+117"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>Die Bibliothek konnte nicht geprüft werden. %1</translation>
@@ -1817,12 +1901,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Datum</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="-51"/>
-        <source>The check was cancelled before it reached this backup.</source>
-        <translation>Die Prüfung wurde abgebrochen, bevor sie diese Sicherung erreichte.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+59"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>Es gibt keine BR-Karte, auf der Songs wiederhergestellt werden können.</translation>
     </message>
@@ -1844,7 +1923,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Die Bibliothek enthält keine Song-Sicherungen zum Wiederherstellen.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+18"/>
         <source>Restoring...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Wiederherstellen...</translation>
@@ -1961,6 +2040,12 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <source>Backup damaged (&quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column. %1 is the backup&apos;s folder name.</extracomment>
         <translation>Sicherung beschädigt („%1“)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backed up on the card only (&quot;%1&quot;)</source>
+        <extracomment>A song&apos;s state in the State column: its only backup is in a library on the card. %1 is the backup&apos;s folder name.</extracomment>
+        <translation>Nur auf der Karte gesichert („%1“)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2215,7 +2300,18 @@ Datei %2 von %3, %4 von %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+48"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+49"/>
+        <source>Complete</source>
+        <extracomment>The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is restored).</extracomment>
+        <translation>Vollständig</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Every file its manifest records is there with its recorded size. Its bytes are compared with the manifest while it is restored.</source>
+        <translation>Jede Datei, die ihr Manifest verzeichnet, ist mit der verzeichneten Größe vorhanden. Ihre Bytes werden beim Wiederherstellen mit dem Manifest verglichen.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Restore Songs</source>
         <translation>Songs wiederherstellen</translation>
     </message>
@@ -2292,13 +2388,25 @@ Datei %2 von %3, %4 von %5%6</translation>
         <translation>Alle Sicherungen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+29"/>
         <source>Check the backups to restore onto the card %1. They are restored in this order, the order of the song folders they were made of, each into the next free slot. Double-click a name or title to change it.</source>
         <extracomment>%1 is the card&apos;s label in quotes (&quot;BOSS_BR-800&quot;) or, without a label, its songs folder.</extracomment>
         <translation>Haken Sie die Sicherungen an, die auf der Karte %1 wiederhergestellt werden sollen. Sie werden in dieser Reihenfolge wiederhergestellt, der Reihenfolge der Songordner, aus denen sie stammen, jede auf den nächsten freien Platz. Doppelklicken Sie auf einen Namen oder Titel, um ihn zu ändern.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+35"/>
+        <source>Already on the card as %1</source>
+        <extracomment>The state of a backup that an earlier restore put on this card. %1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
+        <translation>Schon als %1 auf der Karte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A restore by Corvane put this backup on this card as %1, and that song has not changed since, so it is not restored again. To put a second copy on the card, use Copy to BR.</source>
+        <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
+        <translation>Eine Wiederherstellung durch Corvane hat diese Sicherung als %1 auf diese Karte gebracht, und dieser Song hat sich seitdem nicht geändert; er wird daher nicht noch einmal wiederhergestellt. Für eine zweite Kopie auf der Karte verwenden Sie „Auf BR kopieren“.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(keiner frei)</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+103"/>
+        <location filename="../../library/BackupManifest.cpp" line="+111"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>No es JSON válido (%1)</translation>
@@ -27,7 +27,7 @@
         <translation>No enumera ningún archivo</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
         <source>It lists a file it does not describe properly</source>
         <translation>Enumera un archivo sin describirlo correctamente</translation>
     </message>
@@ -54,11 +54,13 @@
     </message>
     <message>
         <location line="+65"/>
+        <location filename="../../library/SongSample.cpp" line="+29"/>
         <source>Is a symbolic link</source>
         <translation>Es un enlace simbólico</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../library/RestoreRecords.cpp" line="+137"/>
         <source>No such file or directory</source>
         <translation>No existe el archivo o la carpeta</translation>
     </message>
@@ -69,6 +71,7 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../library/SongSample.cpp" line="+16"/>
         <source>There is not enough memory</source>
         <translation>No hay memoria suficiente</translation>
     </message>
@@ -76,13 +79,14 @@
 <context>
     <name>BackupVerification</name>
     <message>
+        <location filename="../../library/BackupListingCheck.cpp" line="+85"/>
         <location filename="../../library/BackupVerification.cpp" line="+80"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Contiene %1 bytes; el respaldo se hizo con %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
         <source>intact</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>intacto</translation>
@@ -223,38 +227,43 @@ The check was cancelled before every backup was checked.</source>
 La comprobación se canceló antes de comprobar todos los respaldos.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="-46"/>
+        <location filename="../../library/BackupVerification.cpp" line="+152"/>
         <source>Its folder cannot be read.</source>
         <translation>No se puede leer su carpeta.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+17"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>No se puede leer el manifiesto: %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+13"/>
         <source>It is in the backup but not in its manifest.</source>
         <translation>Está en el respaldo pero no en su manifiesto.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+22"/>
         <source>It is not in the backup.</source>
         <translation>No está en el respaldo.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../library/BackupVerification.cpp" line="+3"/>
         <source>It was a link and is not one now.</source>
         <translation>Era un enlace y ya no lo es.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../library/BackupVerification.cpp" line="+1"/>
         <source>It is a link now.</source>
         <translation>Ahora es un enlace.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+25"/>
         <source>Its bytes differ from those backed up.</source>
         <translation>Sus bytes difieren de los respaldados.</translation>
     </message>
@@ -302,6 +311,12 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
         <translation>, fallos: %1</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>, %1 already on the card</source>
+        <extracomment>Goes on &quot;%1 of %2 restored&quot;; %1 is a number of songs that an earlier restore put on the card.</extracomment>
+        <translation>, %1 ya en la tarjeta</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source> Cancelled</source>
         <extracomment>Follows the summary&apos;s first sentence; one of the two texts below may follow it before the full stop.</extracomment>
@@ -323,7 +338,7 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+70"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+99"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>El respaldo &quot;%1&quot; no contiene ninguna carpeta BR.</translation>
@@ -385,7 +400,7 @@ Copiando %4 (archivo %5 de %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+39"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+42"/>
         <source>That folder already exists.</source>
         <translation>Esa carpeta ya existe.</translation>
     </message>
@@ -396,7 +411,19 @@ Copiando %4 (archivo %5 de %6)
         <translation>No hay memoria suficiente para la copia.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
+        <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
+        <translation>La tarjeta ya no se puede leer: su carpeta %1 ha desaparecido o no se puede leer. ¿Se retiró la tarjeta? Vuelva a conectarla y restaure las canciones que no se restauraron.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then back up the songs that were not backed up.</source>
+        <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
+        <translation>La tarjeta ya no se puede leer: su carpeta %1 ha desaparecido o no se puede leer. ¿Se retiró la tarjeta? Vuelva a conectarla y respalde las canciones que no se respaldaron.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1 into &quot;%2&quot;: %3</source>
         <extracomment>A song that failed to be backed up: %1 is the card&apos;s song folder, %2 the backup&apos;s name, %3 what went wrong.</extracomment>
         <translation>%1 en &quot;%2&quot;: %3</translation>
@@ -419,11 +446,17 @@ Available: %3</source>
 Necesario: %2<byte value="xd"/>
 Disponible: %3</translation>
     </message>
+    <message>
+        <location line="+67"/>
+        <source>Already on the card as %1; not copied again.</source>
+        <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
+        <translation>Ya está en la tarjeta como %1; no se copia de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+130"/>
+        <location filename="../../cli/CommandLine.cpp" line="+131"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -468,19 +501,19 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
         <translation>No se indicó ningún comando; consulte corvane-cli --help.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>%1 takes no operand: &quot;%2&quot;.</source>
-        <extracomment>%1 is a command (&quot;songs&quot;), %2 the operand given.</extracomment>
+        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
         <translation>%1 no admite operandos: &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--%1 does not go with %2.</source>
-        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command (&quot;songs&quot;).</extracomment>
+        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 no se usa con %2.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+60"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Comando desconocido &quot;%1&quot;; consulte corvane-cli --help.</translation>
@@ -492,18 +525,24 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
         <translation>La carpeta de la biblioteca de canciones %1 no existe.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+38"/>
         <source>%1 BR cards have the label &quot;%2&quot;: %3. Name the one you mean with --card PATH.</source>
         <extracomment>%1 is a number (2 or more), %2 the volume label, %3 the cards&apos; folders. Keep &quot;--card PATH&quot;.</extracomment>
         <translation>%1 tarjetas BR tienen la etiqueta &quot;%2&quot;: %3. Indique la que quiere con --card PATH.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
+        <source>%1 BR cards are attached: %2. Name the one you mean with --card PATH or --card LABEL.</source>
+        <extracomment>%1 is a number (2 or more), %2 the cards, each its folder and its volume label in brackets. Keep &quot;--card PATH&quot;, &quot;--card LABEL&quot;.</extracomment>
+        <translation>Hay %1 tarjetas BR conectadas: %2. Indique la que quiere con --card PATH o --card LABEL.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>No BR card was found: attach the recorder&apos;s card, or name its folder with --card.</source>
         <translation>No se encontró ninguna tarjeta BR: conecte la tarjeta de la grabadora o indique su carpeta con --card.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+55"/>
         <source>%1 is not a BR card: it holds no ROLAND/BR0 folder.</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>%1 no es una tarjeta BR: no contiene ninguna carpeta ROLAND/BR0.</translation>
@@ -516,7 +555,7 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+133"/>
+        <location filename="../../cli/ListCommands.cpp" line="+137"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -530,7 +569,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>No se pudo escribir la salida: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+125"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Escribe JSON legible por máquina en stdout.</translation>
     </message>
@@ -593,7 +632,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>cards, songs, backups: solo las etiquetas, las carpetas de canciones o los nombres de los respaldos, cada uno terminado en un byte NUL; no cambia nada (para el autocompletado del shell).</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-87"/>
+        <location filename="../../cli/ListCommands.cpp" line="-91"/>
         <source>No BR card is attached.</source>
         <translation>No hay ninguna tarjeta BR conectada.</translation>
     </message>
@@ -648,7 +687,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>respaldo dañado: &quot;%1&quot;%2</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+3"/>
+        <source>backed up as &quot;%1&quot;%2 only in a library on this card (not safe)</source>
+        <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;.</extracomment>
+        <translation>copiada como «%1»%2 solo en una biblioteca de esta tarjeta (no es segura)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Cancelado: no se compararon todos los estados de las canciones.</translation>
     </message>
@@ -722,8 +767,8 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+267"/>
-        <location line="+105"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+268"/>
+        <location line="+108"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>No hay ningún respaldo &quot;%1&quot; en %2.</translation>
@@ -771,7 +816,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 de %3): comprobando %4 de %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-349"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-353"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta de canción %1.</translation>
@@ -817,7 +862,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Cancelado: no se compararon todos los estados de las canciones; no se respaldó nada.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>The song name cannot be blank; leave --name out to keep the stored name &quot;%1&quot;.</source>
         <extracomment>%1 is the song name stored in the backup. Keep &quot;--name&quot;.</extracomment>
         <translation>El nombre de la canción no puede quedar vacío; omita --name para conservar el nombre guardado &quot;%1&quot;.</translation>
@@ -863,7 +908,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore admite uno o más nombres de respaldo, por ejemplo: corvane-cli restore &quot;Toma nocturna&quot; &quot;Toma matinal&quot;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>Cancelado: no se leyó la biblioteca; no se restauró nada.</translation>
     </message>
@@ -888,12 +933,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>La copia leída del soporte difiere del original</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+105"/>
         <source>The file could not be written to its medium</source>
         <translation>No se pudo escribir el archivo en su soporte</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopy.cpp" line="+31"/>
+        <location filename="../../platform/FileCopy.cpp" line="+46"/>
         <source>The file became shorter while it was being copied</source>
         <translation>El archivo se acortó mientras se copiaba</translation>
     </message>
@@ -1112,11 +1157,17 @@ Headings of the table of checked backups (verify command).</extracomment>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>Su respaldo &quot;%1&quot;%2 está dañado: faltan archivos o tienen otro tamaño que cuando se hizo. Vuelva a respaldar esta canción.</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Backed up as &quot;%1&quot;%2 only in a library on this card: initializing the card erases that backup with the song. Choose a library folder on the computer in Preferences.</source>
+        <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
+        <translation>Copiada como «%1»%2 solo en una biblioteca de esta tarjeta: al inicializar la tarjeta se borra esa copia junto con la canción. Elija en Preferencias una carpeta de biblioteca del ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+268"/>
+        <location filename="../../library/SongStates.cpp" line="+317"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>No se pudo leer &quot;%1&quot;: %2.</translation>
@@ -1152,16 +1203,40 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>respaldo dañado</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>backed up on the card only</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: its only backup is in a library on the card itself.</extracomment>
+        <translation>copiado solo en la tarjeta</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>not backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>sin respaldar</translation>
     </message>
+    <message>
+        <location line="+301"/>
+        <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
+        <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
+        <translation>La carpeta de la biblioteca %1 está en la tarjeta BR %2. Al inicializar la tarjeta se borran las copias que contiene junto con las canciones, así que Corvane nunca da por segura una canción copiada allí. Elija una carpeta del ordenador.</translation>
+    </message>
+    <message>
+        <location filename="../../library/RestoreRecords.cpp" line="+12"/>
+        <source>The song holds no file</source>
+        <extracomment>Why a restored song&apos;s record cannot be made.</extracomment>
+        <translation>La canción no contiene ningún archivo</translation>
+    </message>
+    <message>
+        <location filename="../../library/SongSample.cpp" line="+15"/>
+        <source>It changed while it was read</source>
+        <extracomment>A file that became shorter while it was read.</extracomment>
+        <translation>Cambió mientras se leía</translation>
+    </message>
 </context>
 <context>
     <name>SongTransfers</name>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+57"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+60"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
         <translation>La copia se canceló. </translation>
@@ -1247,12 +1322,12 @@ Las carpetas cuyo nombre empieza por un punto están ocultas, y Corvane no mostr
     </message>
     <message>
         <location line="+21"/>
-        <location line="+206"/>
+        <location line="+228"/>
         <source>A file of that name is in the way</source>
         <translation>Ya hay un archivo con ese nombre</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-223"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta de canción %1.</translation>
@@ -1264,7 +1339,7 @@ Las carpetas cuyo nombre empieza por un punto están ocultas, y Corvane no mostr
         <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+94"/>
         <location line="+168"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
@@ -1410,7 +1485,17 @@ Elapsed Time: %1</source>
 Tiempo transcurrido: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+La biblioteca no pudo anotar esta restauración (%1), así que la canción figura como «cambiada desde la copia» hasta que se copie de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song backup &quot;%1&quot; was damaged: the card holds the song as the backup holds it now.</source>
@@ -1638,7 +1723,7 @@ No disk?</source>
         <translation>No se pudieron comparar las canciones de la tarjeta con la biblioteca. %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Respaldando...</translation>
@@ -1794,7 +1879,6 @@ A column heading of the library grid, narrow.</extracomment>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+117"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>No se pudo comprobar la biblioteca. %1</translation>
@@ -1817,12 +1901,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="-51"/>
-        <source>The check was cancelled before it reached this backup.</source>
-        <translation>La comprobación se canceló antes de llegar a este respaldo.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+59"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>No hay ninguna tarjeta BR en la que restaurar canciones.</translation>
     </message>
@@ -1844,7 +1923,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>No hay respaldos en la biblioteca para restaurar.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+18"/>
         <source>Restoring...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Restaurando...</translation>
@@ -1961,6 +2040,12 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <source>Backup damaged (&quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column. %1 is the backup&apos;s folder name.</extracomment>
         <translation>Respaldo dañado (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backed up on the card only (&quot;%1&quot;)</source>
+        <extracomment>A song&apos;s state in the State column: its only backup is in a library on the card. %1 is the backup&apos;s folder name.</extracomment>
+        <translation>Copiada solo en la tarjeta («%1»)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2215,7 +2300,18 @@ Archivo %2 de %3, %4 de %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+48"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+49"/>
+        <source>Complete</source>
+        <extracomment>The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is restored).</extracomment>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Every file its manifest records is there with its recorded size. Its bytes are compared with the manifest while it is restored.</source>
+        <translation>Cada archivo que registra su manifiesto está presente con el tamaño registrado. Sus bytes se comparan con el manifiesto mientras se restaura.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Restore Songs</source>
         <translation>Restaurar canciones</translation>
     </message>
@@ -2292,13 +2388,25 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <translation>Todos los respaldos</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+29"/>
         <source>Check the backups to restore onto the card %1. They are restored in this order, the order of the song folders they were made of, each into the next free slot. Double-click a name or title to change it.</source>
         <extracomment>%1 is the card&apos;s label in quotes (&quot;BOSS_BR-800&quot;) or, without a label, its songs folder.</extracomment>
         <translation>Marque los respaldos que desea restaurar en la tarjeta %1. Se restauran en este orden, el de las carpetas de canción de las que se hicieron, cada uno en la siguiente posición libre. Haga doble clic en un nombre o un título para cambiarlo.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+35"/>
+        <source>Already on the card as %1</source>
+        <extracomment>The state of a backup that an earlier restore put on this card. %1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
+        <translation>Ya está en la tarjeta como %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A restore by Corvane put this backup on this card as %1, and that song has not changed since, so it is not restored again. To put a second copy on the card, use Copy to BR.</source>
+        <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
+        <translation>Una restauración de Corvane puso esta copia en esta tarjeta como %1, y esa canción no ha cambiado desde entonces, así que no se restaura de nuevo. Para poner una segunda copia en la tarjeta, use Copiar al BR.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(ninguna libre)</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+103"/>
+        <location filename="../../library/BackupManifest.cpp" line="+111"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>Ce n&apos;est pas du JSON valide (%1)</translation>
@@ -27,7 +27,7 @@
         <translation>Il ne liste aucun fichier</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
         <source>It lists a file it does not describe properly</source>
         <translation>Il liste un fichier qu&apos;il ne décrit pas correctement</translation>
     </message>
@@ -54,11 +54,13 @@
     </message>
     <message>
         <location line="+65"/>
+        <location filename="../../library/SongSample.cpp" line="+29"/>
         <source>Is a symbolic link</source>
         <translation>C&apos;est un lien symbolique</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../library/RestoreRecords.cpp" line="+137"/>
         <source>No such file or directory</source>
         <translation>Aucun fichier ou dossier de ce nom</translation>
     </message>
@@ -69,6 +71,7 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../library/SongSample.cpp" line="+16"/>
         <source>There is not enough memory</source>
         <translation>Mémoire insuffisante</translation>
     </message>
@@ -76,13 +79,14 @@
 <context>
     <name>BackupVerification</name>
     <message>
+        <location filename="../../library/BackupListingCheck.cpp" line="+85"/>
         <location filename="../../library/BackupVerification.cpp" line="+80"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Il contient %1 octets&#xa0;; lors de la sauvegarde, il en contenait %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
         <source>intact</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>intacte</translation>
@@ -223,38 +227,43 @@ The check was cancelled before every backup was checked.</source>
 La vérification a été annulée avant que toutes les sauvegardes soient vérifiées.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="-46"/>
+        <location filename="../../library/BackupVerification.cpp" line="+152"/>
         <source>Its folder cannot be read.</source>
         <translation>Son dossier est illisible.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+17"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>Le manifeste est illisible&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+13"/>
         <source>It is in the backup but not in its manifest.</source>
         <translation>Il est dans la sauvegarde mais pas dans son manifeste.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+22"/>
         <source>It is not in the backup.</source>
         <translation>Il n&apos;est pas dans la sauvegarde.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../library/BackupVerification.cpp" line="+3"/>
         <source>It was a link and is not one now.</source>
         <translation>C&apos;était un lien et ce n&apos;en est plus un.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../library/BackupVerification.cpp" line="+1"/>
         <source>It is a link now.</source>
         <translation>C&apos;est maintenant un lien.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+25"/>
         <source>Its bytes differ from those backed up.</source>
         <translation>Ses octets diffèrent de ceux qui ont été sauvegardés.</translation>
     </message>
@@ -302,6 +311,12 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
         <translation>, %1 en échec</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>, %1 already on the card</source>
+        <extracomment>Goes on &quot;%1 of %2 restored&quot;; %1 is a number of songs that an earlier restore put on the card.</extracomment>
+        <translation>, %1 déjà sur la carte</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source> Cancelled</source>
         <extracomment>Follows the summary&apos;s first sentence; one of the two texts below may follow it before the full stop.</extracomment>
@@ -323,7 +338,7 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+70"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+99"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>La sauvegarde «&#xa0;%1&#xa0;» ne contient aucun dossier BR.</translation>
@@ -385,7 +400,7 @@ Copie de %4 (fichier %5 sur %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+39"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+42"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
     </message>
@@ -396,7 +411,19 @@ Copie de %4 (fichier %5 sur %6)
         <translation>Mémoire insuffisante pour la copie.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
+        <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
+        <translation>La carte ne peut plus être lue&#xa0;: son dossier %1 a disparu ou ne peut pas être lu. La carte a-t-elle été retirée&#xa0;? Rebranchez-la, puis restaurez les morceaux qui n&apos;ont pas été restaurés.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then back up the songs that were not backed up.</source>
+        <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
+        <translation>La carte ne peut plus être lue&#xa0;: son dossier %1 a disparu ou ne peut pas être lu. La carte a-t-elle été retirée&#xa0;? Rebranchez-la, puis sauvegardez les morceaux qui n&apos;ont pas été sauvegardés.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1 into &quot;%2&quot;: %3</source>
         <extracomment>A song that failed to be backed up: %1 is the card&apos;s song folder, %2 the backup&apos;s name, %3 what went wrong.</extracomment>
         <translation>%1 vers «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
@@ -419,11 +446,17 @@ Available: %3</source>
 Nécessaire&#xa0;: %2<byte value="xd"/>
 Disponible&#xa0;: %3</translation>
     </message>
+    <message>
+        <location line="+67"/>
+        <source>Already on the card as %1; not copied again.</source>
+        <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
+        <translation>Déjà sur la carte sous %1 ; pas copiée à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+130"/>
+        <location filename="../../cli/CommandLine.cpp" line="+131"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -468,19 +501,19 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
         <translation>Aucune commande indiquée&#xa0;; voir corvane-cli --help.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>%1 takes no operand: &quot;%2&quot;.</source>
-        <extracomment>%1 is a command (&quot;songs&quot;), %2 the operand given.</extracomment>
+        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
         <translation>%1 ne prend pas d&apos;opérande&#xa0;: «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--%1 does not go with %2.</source>
-        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command (&quot;songs&quot;).</extracomment>
+        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 ne s&apos;emploie pas avec %2.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+60"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir corvane-cli --help.</translation>
@@ -492,18 +525,24 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
         <translation>Le dossier de la bibliothèque de morceaux %1 n&apos;existe pas.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+38"/>
         <source>%1 BR cards have the label &quot;%2&quot;: %3. Name the one you mean with --card PATH.</source>
         <extracomment>%1 is a number (2 or more), %2 the volume label, %3 the cards&apos; folders. Keep &quot;--card PATH&quot;.</extracomment>
         <translation>%1 cartes BR portent le nom de volume «&#xa0;%2&#xa0;»&#xa0;: %3. Indiquez celle que vous voulez avec --card PATH.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
+        <source>%1 BR cards are attached: %2. Name the one you mean with --card PATH or --card LABEL.</source>
+        <extracomment>%1 is a number (2 or more), %2 the cards, each its folder and its volume label in brackets. Keep &quot;--card PATH&quot;, &quot;--card LABEL&quot;.</extracomment>
+        <translation>%1 cartes BR sont branchées&#xa0;: %2. Indiquez celle que vous voulez avec --card PATH ou --card LABEL.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>No BR card was found: attach the recorder&apos;s card, or name its folder with --card.</source>
         <translation>Aucune carte BR trouvée&#xa0;: connectez la carte de l&apos;enregistreur, ou indiquez son dossier avec --card.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+55"/>
         <source>%1 is not a BR card: it holds no ROLAND/BR0 folder.</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>%1 n&apos;est pas une carte BR&#xa0;: il ne contient pas de dossier ROLAND/BR0.</translation>
@@ -516,7 +555,7 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+133"/>
+        <location filename="../../cli/ListCommands.cpp" line="+137"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -530,7 +569,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+125"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Écrit la sortie en JSON, lisible par un programme, sur stdout.</translation>
     </message>
@@ -593,7 +632,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>cards, songs, backups&#xa0;: uniquement les noms de volume, les dossiers de morceaux ou les noms des sauvegardes, chacun terminé par un octet NUL&#xa0;; ne modifie rien (pour la complétion du shell).</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-87"/>
+        <location filename="../../cli/ListCommands.cpp" line="-91"/>
         <source>No BR card is attached.</source>
         <translation>Aucune carte BR n&apos;est connectée.</translation>
     </message>
@@ -648,7 +687,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>sauvegarde endommagée&#xa0;: «&#xa0;%1&#xa0;»%2</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+3"/>
+        <source>backed up as &quot;%1&quot;%2 only in a library on this card (not safe)</source>
+        <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;.</extracomment>
+        <translation>sauvegardée sous « %1 »%2 seulement dans une bibliothèque sur cette carte (pas sûre)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Annulé&#xa0;: les états des morceaux n&apos;ont pas tous été comparés.</translation>
     </message>
@@ -722,8 +767,8 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+267"/>
-        <location line="+105"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+268"/>
+        <location line="+108"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;» dans %2.</translation>
@@ -771,7 +816,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 sur %3)&#xa0;: vérification de %4 sur %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-349"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-353"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de morceau %1.</translation>
@@ -817,7 +862,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Annulé&#xa0;: les états des morceaux n&apos;ont pas tous été comparés&#xa0;; rien n&apos;a été sauvegardé.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>The song name cannot be blank; leave --name out to keep the stored name &quot;%1&quot;.</source>
         <extracomment>%1 is the song name stored in the backup. Keep &quot;--name&quot;.</extracomment>
         <translation>Le nom du morceau ne peut pas être vide&#xa0;; omettez --name pour garder le nom enregistré «&#xa0;%1&#xa0;».</translation>
@@ -863,7 +908,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore prend un ou plusieurs noms de sauvegardes, par exemple&#xa0;: corvane-cli restore &quot;Prise du soir&quot; &quot;Prise du matin&quot;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>Annulé&#xa0;: la bibliothèque n&apos;a pas été lue&#xa0;; rien n&apos;a été restauré.</translation>
     </message>
@@ -888,12 +933,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>La copie relue sur le support diffère de l&apos;original</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+105"/>
         <source>The file could not be written to its medium</source>
         <translation>Le fichier n&apos;a pas pu être écrit sur son support</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopy.cpp" line="+31"/>
+        <location filename="../../platform/FileCopy.cpp" line="+46"/>
         <source>The file became shorter while it was being copied</source>
         <translation>Le fichier a raccourci pendant sa copie</translation>
     </message>
@@ -1112,11 +1157,17 @@ Headings of the table of checked backups (verify command).</extracomment>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>Sa sauvegarde «&#xa0;%1&#xa0;»%2 est endommagée&#xa0;: des fichiers manquent ou n&apos;ont plus la taille qu&apos;ils avaient lors de la sauvegarde. Sauvegardez à nouveau ce morceau.</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Backed up as &quot;%1&quot;%2 only in a library on this card: initializing the card erases that backup with the song. Choose a library folder on the computer in Preferences.</source>
+        <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
+        <translation>Sauvegardée sous « %1 »%2 seulement dans une bibliothèque sur cette carte : l&apos;initialisation de la carte efface cette sauvegarde avec la chanson. Choisissez dans les Préférences un dossier de bibliothèque sur l&apos;ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+268"/>
+        <location filename="../../library/SongStates.cpp" line="+317"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
@@ -1152,16 +1203,40 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>sauvegarde endommagée</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>backed up on the card only</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: its only backup is in a library on the card itself.</extracomment>
+        <translation>sauvegardé sur la carte seulement</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>not backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>non sauvegardé</translation>
     </message>
+    <message>
+        <location line="+301"/>
+        <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
+        <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
+        <translation>Le dossier de la bibliothèque %1 se trouve sur la carte BR %2. L&apos;initialisation de la carte efface les sauvegardes qu&apos;il contient avec les chansons : Corvane ne tient donc jamais pour sûre une chanson sauvegardée là. Choisissez un dossier sur l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <location filename="../../library/RestoreRecords.cpp" line="+12"/>
+        <source>The song holds no file</source>
+        <extracomment>Why a restored song&apos;s record cannot be made.</extracomment>
+        <translation>La chanson ne contient aucun fichier</translation>
+    </message>
+    <message>
+        <location filename="../../library/SongSample.cpp" line="+15"/>
+        <source>It changed while it was read</source>
+        <extracomment>A file that became shorter while it was read.</extracomment>
+        <translation>Il a changé pendant sa lecture</translation>
+    </message>
 </context>
 <context>
     <name>SongTransfers</name>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+57"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+60"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
         <translation>La copie a été annulée. </translation>
@@ -1247,12 +1322,12 @@ Les dossiers dont le nom commence par un point sont masqués, et Corvane n&apos;
     </message>
     <message>
         <location line="+21"/>
-        <location line="+206"/>
+        <location line="+228"/>
         <source>A file of that name is in the way</source>
         <translation>Un fichier porte déjà ce nom</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-223"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de morceau %1.</translation>
@@ -1264,7 +1339,7 @@ Les dossiers dont le nom commence par un point sont masqués, et Corvane n&apos;
         <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+94"/>
         <location line="+168"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
@@ -1410,7 +1485,17 @@ Elapsed Time: %1</source>
 Temps écoulé&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+La bibliothèque n&apos;a pas pu noter cette restauration (%1) : la chanson apparaît donc « modifiée depuis la sauvegarde » jusqu&apos;à sa prochaine sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song backup &quot;%1&quot; was damaged: the card holds the song as the backup holds it now.</source>
@@ -1638,7 +1723,7 @@ Pas de disque&#xa0;?</translation>
         <translation>Les morceaux de la carte n&apos;ont pas pu être comparés à la bibliothèque. %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Sauvegarde en cours...</translation>
@@ -1794,7 +1879,6 @@ A column heading of the library grid, narrow.</extracomment>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+117"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>La bibliothèque n&apos;a pas pu être vérifiée. %1</translation>
@@ -1817,12 +1901,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="-51"/>
-        <source>The check was cancelled before it reached this backup.</source>
-        <translation>La vérification a été annulée avant d&apos;atteindre cette sauvegarde.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+59"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>Il n&apos;y a aucune carte BR sur laquelle restaurer des morceaux.</translation>
     </message>
@@ -1844,7 +1923,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>La bibliothèque ne contient aucune sauvegarde de morceau à restaurer.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+18"/>
         <source>Restoring...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Restauration en cours...</translation>
@@ -1961,6 +2040,12 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <source>Backup damaged (&quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column. %1 is the backup&apos;s folder name.</extracomment>
         <translation>Sauvegarde endommagée («&#xa0;%1&#xa0;»)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backed up on the card only (&quot;%1&quot;)</source>
+        <extracomment>A song&apos;s state in the State column: its only backup is in a library on the card. %1 is the backup&apos;s folder name.</extracomment>
+        <translation>Sauvegardée sur la carte seulement (« %1 »)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2215,7 +2300,18 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+48"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+49"/>
+        <source>Complete</source>
+        <extracomment>The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is restored).</extracomment>
+        <translation>Complète</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Every file its manifest records is there with its recorded size. Its bytes are compared with the manifest while it is restored.</source>
+        <translation>Chaque fichier que son manifeste enregistre est présent avec la taille enregistrée. Ses octets sont comparés au manifeste pendant la restauration.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Restore Songs</source>
         <translation>Restaurer des morceaux</translation>
     </message>
@@ -2292,13 +2388,25 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <translation>Toutes les sauvegardes</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+29"/>
         <source>Check the backups to restore onto the card %1. They are restored in this order, the order of the song folders they were made of, each into the next free slot. Double-click a name or title to change it.</source>
         <extracomment>%1 is the card&apos;s label in quotes (&quot;BOSS_BR-800&quot;) or, without a label, its songs folder.</extracomment>
         <translation>Cochez les sauvegardes à restaurer sur la carte %1. Elles sont restaurées dans cet ordre, celui des dossiers de morceaux dont elles proviennent, chacune dans le prochain emplacement libre. Double-cliquez sur un nom ou un titre pour le modifier.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+35"/>
+        <source>Already on the card as %1</source>
+        <extracomment>The state of a backup that an earlier restore put on this card. %1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
+        <translation>Déjà sur la carte sous %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A restore by Corvane put this backup on this card as %1, and that song has not changed since, so it is not restored again. To put a second copy on the card, use Copy to BR.</source>
+        <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
+        <translation>Une restauration par Corvane a mis cette sauvegarde sur cette carte sous %1, et cette chanson n&apos;a pas changé depuis : elle n&apos;est donc pas restaurée à nouveau. Pour en mettre une seconde copie sur la carte, utilisez Copier vers le BR.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(aucun libre)</translation>

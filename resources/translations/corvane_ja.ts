@@ -4,7 +4,7 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+103"/>
+        <location filename="../../library/BackupManifest.cpp" line="+111"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>有効なJSONではありません (%1)</translation>
@@ -27,7 +27,7 @@
         <translation>ファイルが1つも記載されていません</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
         <source>It lists a file it does not describe properly</source>
         <translation>正しく記述されていないファイルが記載されています</translation>
     </message>
@@ -54,11 +54,13 @@
     </message>
     <message>
         <location line="+65"/>
+        <location filename="../../library/SongSample.cpp" line="+29"/>
         <source>Is a symbolic link</source>
         <translation>シンボリックリンクです</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../library/RestoreRecords.cpp" line="+137"/>
         <source>No such file or directory</source>
         <translation>そのようなファイルやディレクトリはありません</translation>
     </message>
@@ -69,6 +71,7 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../library/SongSample.cpp" line="+16"/>
         <source>There is not enough memory</source>
         <translation>メモリが不足しています</translation>
     </message>
@@ -76,13 +79,14 @@
 <context>
     <name>BackupVerification</name>
     <message>
+        <location filename="../../library/BackupListingCheck.cpp" line="+85"/>
         <location filename="../../library/BackupVerification.cpp" line="+80"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>現在は%1バイトですが、バックアップ時は%2バイトでした。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
         <source>intact</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>正常</translation>
@@ -223,38 +227,43 @@ The check was cancelled before every backup was checked.</source>
 すべてのバックアップを検証する前に、検証が中止されました。</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="-46"/>
+        <location filename="../../library/BackupVerification.cpp" line="+152"/>
         <source>Its folder cannot be read.</source>
         <translation>フォルダーを読み込めません。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+17"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>マニフェストを読み込めません: %1。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+13"/>
         <source>It is in the backup but not in its manifest.</source>
         <translation>バックアップにありますが、マニフェストにはありません。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+22"/>
         <source>It is not in the backup.</source>
         <translation>バックアップにありません。</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../library/BackupVerification.cpp" line="+3"/>
         <source>It was a link and is not one now.</source>
         <translation>以前はリンクでしたが、現在はリンクではありません。</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../library/BackupVerification.cpp" line="+1"/>
         <source>It is a link now.</source>
         <translation>現在はリンクになっています。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+25"/>
         <source>Its bytes differ from those backed up.</source>
         <translation>バックアップ時とバイト内容が異なります。</translation>
     </message>
@@ -302,6 +311,12 @@ The check was cancelled before every backup was checked.</source>
         <translation>、%1曲は失敗</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>, %1 already on the card</source>
+        <extracomment>Goes on &quot;%1 of %2 restored&quot;; %1 is a number of songs that an earlier restore put on the card.</extracomment>
+        <translation>、%1 曲はカード上に既にあります</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source> Cancelled</source>
         <extracomment>Follows the summary&apos;s first sentence; one of the two texts below may follow it before the full stop.</extracomment>
@@ -323,7 +338,7 @@ The check was cancelled before every backup was checked.</source>
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+70"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+99"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>ソングのバックアップ「%1」にBRフォルダーがありません。</translation>
@@ -385,7 +400,7 @@ Copying %4 (file %5 of %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+39"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+42"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
     </message>
@@ -396,7 +411,19 @@ Copying %4 (file %5 of %6)
         <translation>コピーするためのメモリが不足しています。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
+        <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
+        <translation>カードを読み取れなくなりました: フォルダー %1 が見つからないか、読み取れません。カードを取り外しましたか? カードをもう一度接続してから、復元されなかったソングを復元してください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then back up the songs that were not backed up.</source>
+        <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
+        <translation>カードを読み取れなくなりました: フォルダー %1 が見つからないか、読み取れません。カードを取り外しましたか? カードをもう一度接続してから、バックアップされなかったソングをバックアップしてください。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1 into &quot;%2&quot;: %3</source>
         <extracomment>A song that failed to be backed up: %1 is the card&apos;s song folder, %2 the backup&apos;s name, %3 what went wrong.</extracomment>
         <translation>%1を「%2」へ: %3</translation>
@@ -419,11 +446,17 @@ Available: %3</source>
 必要: %2<byte value="xd"/>
 空き: %3</translation>
     </message>
+    <message>
+        <location line="+67"/>
+        <source>Already on the card as %1; not copied again.</source>
+        <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
+        <translation>既に %1 としてカード上にあります。再度コピーしませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+130"/>
+        <location filename="../../cli/CommandLine.cpp" line="+131"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -468,19 +501,19 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
         <translation>コマンドが指定されていません。corvane-cli --help を参照してください。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>%1 takes no operand: &quot;%2&quot;.</source>
-        <extracomment>%1 is a command (&quot;songs&quot;), %2 the operand given.</extracomment>
+        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
         <translation>%1 にはオペランドを指定できません:「%2」。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--%1 does not go with %2.</source>
-        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command (&quot;songs&quot;).</extracomment>
+        <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 は %2 と一緒に使えません。</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+60"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>不明なコマンド「%1」です。corvane-cli --help を参照してください。</translation>
@@ -492,18 +525,24 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
         <translation>ソングライブラリのフォルダー %1 が存在しません。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+38"/>
         <source>%1 BR cards have the label &quot;%2&quot;: %3. Name the one you mean with --card PATH.</source>
         <extracomment>%1 is a number (2 or more), %2 the volume label, %3 the cards&apos; folders. Keep &quot;--card PATH&quot;.</extracomment>
         <translation>ラベルが「%2」のBRカードが%1枚あります: %3。使うカードを --card PATH で指定してください。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
+        <source>%1 BR cards are attached: %2. Name the one you mean with --card PATH or --card LABEL.</source>
+        <extracomment>%1 is a number (2 or more), %2 the cards, each its folder and its volume label in brackets. Keep &quot;--card PATH&quot;, &quot;--card LABEL&quot;.</extracomment>
+        <translation>BRカードが%1枚接続されています: %2。使うカードを --card PATH または --card LABEL で指定してください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>No BR card was found: attach the recorder&apos;s card, or name its folder with --card.</source>
         <translation>BRカードが見つかりません。レコーダーのカードを接続するか、--card でカードのフォルダーを指定してください。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+55"/>
         <source>%1 is not a BR card: it holds no ROLAND/BR0 folder.</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>%1 はBRカードではありません。ROLAND/BR0 フォルダーがありません。</translation>
@@ -516,7 +555,7 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+133"/>
+        <location filename="../../cli/ListCommands.cpp" line="+137"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -530,7 +569,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>出力を書き込めませんでした: %1。</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+125"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>機械で読み取れるJSONを標準出力に出力します。</translation>
     </message>
@@ -593,7 +632,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>cards, songs, backups: ラベル、ソングフォルダー、バックアップ名だけを、それぞれNULバイトで終えて表示します。何も変更しません(シェル補完用)。</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-87"/>
+        <location filename="../../cli/ListCommands.cpp" line="-91"/>
         <source>No BR card is attached.</source>
         <translation>BRカードが接続されていません。</translation>
     </message>
@@ -648,7 +687,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>バックアップ破損:「%1」%2</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+3"/>
+        <source>backed up as &quot;%1&quot;%2 only in a library on this card (not safe)</source>
+        <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;.</extracomment>
+        <translation>「%1」%2 としてこのカード上のライブラリにのみバックアップ (安全ではありません)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>中止しました: ソングの状態をすべては比較できていません。</translation>
     </message>
@@ -722,8 +767,8 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+267"/>
-        <location line="+105"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+268"/>
+        <location line="+108"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>%2 にソングのバックアップ「%1」はありません。</translation>
@@ -771,7 +816,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2/%3): 検証中 %4/%5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-349"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-353"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングフォルダー %1 を作成できません。</translation>
@@ -817,7 +862,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>中止しました: ソングの状態をすべては比較できていないため、何もバックアップしていません。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>The song name cannot be blank; leave --name out to keep the stored name &quot;%1&quot;.</source>
         <extracomment>%1 is the song name stored in the backup. Keep &quot;--name&quot;.</extracomment>
         <translation>ソング名は空にできません。保存されている名前「%1」のままにするには、--name を省略してください。</translation>
@@ -863,7 +908,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore にはバックアップ名を1つ以上指定します。例: corvane-cli restore &quot;夜のテイク&quot; &quot;朝のテイク&quot;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>中止しました: ライブラリを読み込めていないため、何も復元していません。</translation>
     </message>
@@ -888,12 +933,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>メディアから読み戻したコピーが元のファイルと異なります</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+105"/>
         <source>The file could not be written to its medium</source>
         <translation>ファイルをメディアに書き込めませんでした</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopy.cpp" line="+31"/>
+        <location filename="../../platform/FileCopy.cpp" line="+46"/>
         <source>The file became shorter while it was being copied</source>
         <translation>コピー中にファイルが短くなりました</translation>
     </message>
@@ -1112,11 +1157,17 @@ Headings of the table of checked backups (verify command).</extracomment>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>バックアップ「%1」%2は破損しています。ファイルが欠落しているか、作成時とサイズが異なります。このソングをもう一度バックアップしてください。</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Backed up as &quot;%1&quot;%2 only in a library on this card: initializing the card erases that backup with the song. Choose a library folder on the computer in Preferences.</source>
+        <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
+        <translation>「%1」%2 としてこのカード上のライブラリにのみバックアップされています。カードを初期化すると、そのバックアップは曲と一緒に消去されます。環境設定でコンピューター上のライブラリフォルダーを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+268"/>
+        <location filename="../../library/SongStates.cpp" line="+317"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>「%1」を読み込めませんでした: %2。</translation>
@@ -1152,16 +1203,40 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>バックアップ破損</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>backed up on the card only</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: its only backup is in a library on the card itself.</extracomment>
+        <translation>カード上にのみバックアップ</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>not backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>未バックアップ</translation>
     </message>
+    <message>
+        <location line="+301"/>
+        <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
+        <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
+        <translation>曲ライブラリのフォルダー %1 は BR カード %2 上にあります。カードを初期化すると、その中のバックアップは曲と一緒に消去されるため、Corvane はそこにバックアップされた曲を安全とは見なしません。コンピューター上のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <location filename="../../library/RestoreRecords.cpp" line="+12"/>
+        <source>The song holds no file</source>
+        <extracomment>Why a restored song&apos;s record cannot be made.</extracomment>
+        <translation>曲にファイルがありません</translation>
+    </message>
+    <message>
+        <location filename="../../library/SongSample.cpp" line="+15"/>
+        <source>It changed while it was read</source>
+        <extracomment>A file that became shorter while it was read.</extracomment>
+        <translation>読み取り中に変更されました</translation>
+    </message>
 </context>
 <context>
     <name>SongTransfers</name>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+57"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+60"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
         <translation>コピーは中止されました。 </translation>
@@ -1247,12 +1322,12 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
     </message>
     <message>
         <location line="+21"/>
-        <location line="+206"/>
+        <location line="+228"/>
         <source>A file of that name is in the way</source>
         <translation>同じ名前のファイルがあります</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-223"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングフォルダー %1 を作成できません。</translation>
@@ -1264,7 +1339,7 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
         <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+94"/>
         <location line="+168"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
@@ -1410,7 +1485,17 @@ Elapsed Time: %1</source>
 経過時間: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+ライブラリにこの復元を記録できませんでした (%1)。そのため、再度バックアップするまで、この曲は「バックアップ後に変更」と表示されます。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song backup &quot;%1&quot; was damaged: the card holds the song as the backup holds it now.</source>
@@ -1638,7 +1723,7 @@ No disk?</source>
         <translation>カードのソングをライブラリと比較できませんでした。%1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>バックアップ中...</translation>
@@ -1794,7 +1879,6 @@ A column heading of the library grid, narrow.</extracomment>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+117"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>ライブラリを検証できませんでした。%1</translation>
@@ -1817,12 +1901,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>日時</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="-51"/>
-        <source>The check was cancelled before it reached this backup.</source>
-        <translation>このバックアップに達する前に検証が中止されました。</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+59"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>ソングを復元するBRカードがありません。</translation>
     </message>
@@ -1844,7 +1923,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ライブラリに復元できるソングのバックアップがありません。</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+18"/>
         <source>Restoring...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>復元中...</translation>
@@ -1961,6 +2040,12 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <source>Backup damaged (&quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column. %1 is the backup&apos;s folder name.</extracomment>
         <translation>バックアップ破損:「%1」</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backed up on the card only (&quot;%1&quot;)</source>
+        <extracomment>A song&apos;s state in the State column: its only backup is in a library on the card. %1 is the backup&apos;s folder name.</extracomment>
+        <translation>カード上にのみバックアップ (「%1」)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2215,7 +2300,18 @@ File %2 of %3, %4 of %5%6</source>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+48"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+49"/>
+        <source>Complete</source>
+        <extracomment>The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is restored).</extracomment>
+        <translation>欠落なし</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Every file its manifest records is there with its recorded size. Its bytes are compared with the manifest while it is restored.</source>
+        <translation>マニフェストに記録されたすべてのファイルが、記録されたサイズで存在します。バイトは復元中にマニフェストと照合されます。</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Restore Songs</source>
         <translation>ソングを復元</translation>
     </message>
@@ -2292,13 +2388,25 @@ File %2 of %3, %4 of %5%6</source>
         <translation>すべてのバックアップ</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+29"/>
         <source>Check the backups to restore onto the card %1. They are restored in this order, the order of the song folders they were made of, each into the next free slot. Double-click a name or title to change it.</source>
         <extracomment>%1 is the card&apos;s label in quotes (&quot;BOSS_BR-800&quot;) or, without a label, its songs folder.</extracomment>
         <translation>カード %1 に復元するバックアップにチェックを付けてください。この順序 (作成元のソングフォルダーの順) で、それぞれ次の空きスロットに復元されます。名前やタイトルをダブルクリックすると変更できます。</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+35"/>
+        <source>Already on the card as %1</source>
+        <extracomment>The state of a backup that an earlier restore put on this card. %1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
+        <translation>既に %1 としてカード上にあります</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A restore by Corvane put this backup on this card as %1, and that song has not changed since, so it is not restored again. To put a second copy on the card, use Copy to BR.</source>
+        <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
+        <translation>Corvane による復元で、このバックアップは %1 としてこのカードに書き込まれ、その曲はその後変更されていないため、再度は復元しません。カードに 2 つ目のコピーを置くには「BRへコピー」を使ってください。</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(空きなし)</translation>
