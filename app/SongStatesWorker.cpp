@@ -92,8 +92,11 @@ QString SongStateToolTip(const SongStateResult &state)
         break;
     case SongState::BackedUpOnCardOnly:
         //: A card song's tooltip. %1 is the backup's folder name, %2 " on <date>" or nothing.
-        text = QCoreApplication::translate("SongStateToolTip", "Backed up as \"%1\"%2 only in a library on this card: initializing the card "
-                  "erases that backup with the song. Choose a library folder on the computer in Preferences.").arg(state.backupName, on);
+        text = QCoreApplication::translate(
+                   "SongStateToolTip",
+                   "Backed up as \"%1\"%2 only in a library on this card: initializing the card "
+                   "erases that backup with the song. Choose a library folder on the computer in Preferences.")
+                   .arg(state.backupName, on);
         break;
     }
     if (!state.problem.isEmpty())

@@ -57,7 +57,8 @@ int main(int argc, char *argv[])
         // The sample that ties the backup to its song, as a backup records it.
         const ManifestFile *sampled = nullptr;
         for (const ManifestFile &file : manifest.files) {
-            if (!sampled || SongSample::isPreferred(file.path.toLower(), file.size, sampled->path.toLower(), sampled->size))
+            if (!sampled
+                || SongSample::isPreferred(file.path.toLower(), file.size, sampled->path.toLower(), sampled->size))
                 sampled = &file;
         }
         QString error;

@@ -5,8 +5,8 @@
 // it is the least the quick check can cost.
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 #include <vector>
 
@@ -40,7 +40,8 @@ int main(int argc, char *argv[])
         const off_t size = off_t(largestSize);
         const off_t starts[3] = {0, ((size - Block) / 2) & ~off_t(4095), size - Block};
         for (int i = 0; i < (size > 3 * Block ? 3 : 1); ++i) {
-            const ssize_t got = ::pread(fd, buffer.data(), size_t(std::min(Block, size)), size > 3 * Block ? starts[i] : 0);
+            const ssize_t got =
+                ::pread(fd, buffer.data(), size_t(std::min(Block, size)), size > 3 * Block ? starts[i] : 0);
             read += got > 0 ? got : 0;
         }
         ::close(fd);

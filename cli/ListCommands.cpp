@@ -84,7 +84,8 @@ QString stateText(const SongStateResult &state)
         return QCoreApplication::translate("CommandLine", "backup damaged: \"%1\"%2").arg(state.backupName, on);
     case SongState::BackedUpOnCardOnly:
         //: A song's state; %1 is the backup's name, %2 empty or " on <date>".
-        return QCoreApplication::translate("CommandLine", "backed up as \"%1\"%2 only in a library on this card (not safe)")
+        return QCoreApplication::translate("CommandLine",
+                                           "backed up as \"%1\"%2 only in a library on this card (not safe)")
             .arg(state.backupName, on);
     default:
         break;
@@ -196,7 +197,8 @@ int CommandLine::backups()
                            {QStringLiteral("refusal"), item.Refusal}};
         if (!item.Refusal.isEmpty())
             //: Said below the table of backups. %1 is a backup's name, %2 why (a sentence).
-            refused << QCoreApplication::translate("CommandLine", "The song backup \"%1\" is not used: %2").arg(item.SongFolderName, item.Refusal);
+            refused << QCoreApplication::translate("CommandLine", "The song backup \"%1\" is not used: %2")
+                           .arg(item.SongFolderName, item.Refusal);
         // Where the song came from, as its manifest records it (only asked
         // for JSON: the table stays as quick as the scan).
         if (m_asJson) {

@@ -82,14 +82,16 @@ QByteArray BackupManifest::toJson() const
     // Added after the first manifests; readers that do not know the field
     // pass over it, and a manifest without it reads as it did.
     if (!sample.isEmpty())
-        song.insert(QStringLiteral("sample"), QJsonObject{{QStringLiteral("path"), sample.path},
-                                                          {QStringLiteral("xxh3"), ChecksumText(sample.xxh3)}});
+        song.insert(
+            QStringLiteral("sample"),
+            QJsonObject{{QStringLiteral("path"), sample.path}, {QStringLiteral("xxh3"), ChecksumText(sample.xxh3)}});
     const QJsonObject root{
         {QStringLiteral("format"), format},
         {QStringLiteral("created"), timeText(created)},
-        {QStringLiteral("card"), QJsonObject{{QStringLiteral("label"), cardLabel},
-                                             {QStringLiteral("model"), cardModel},
-                                             {QStringLiteral("serial"), cardSerial}}},
+        {QStringLiteral("card"),
+         QJsonObject{{QStringLiteral("label"), cardLabel},
+                     {QStringLiteral("model"), cardModel},
+                     {QStringLiteral("serial"), cardSerial}}},
         {QStringLiteral("song"), song},
         {QStringLiteral("files"), fileArray},
     };
@@ -146,7 +148,8 @@ bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifes
     // The sampled file is read on the card: its path must stay inside the song.
     const QString cleanedSample = QDir::cleanPath(read.sample.path);
     if (cleanedSample != read.sample.path || cleanedSample.startsWith(QLatin1String("../"))
-        || cleanedSample == QLatin1String("..") || cleanedSample == QLatin1String(".") || QDir::isAbsolutePath(cleanedSample))
+        || cleanedSample == QLatin1String("..") || cleanedSample == QLatin1String(".")
+        || QDir::isAbsolutePath(cleanedSample))
         read.sample.path.clear();
     if (read.sample.path.isEmpty())
         read.sample.xxh3 = 0;

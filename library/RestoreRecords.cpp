@@ -36,8 +36,8 @@ QString timeText(qint64 ms)
 bool isInsideSong(const QString &path)
 {
     const QString cleaned = QDir::cleanPath(path);
-    return !path.isEmpty() && cleaned == path && !cleaned.startsWith(QLatin1String("../")) && cleaned != QLatin1String("..")
-        && cleaned != QLatin1String(".") && !QDir::isAbsolutePath(cleaned);
+    return !path.isEmpty() && cleaned == path && !cleaned.startsWith(QLatin1String("../"))
+        && cleaned != QLatin1String("..") && cleaned != QLatin1String(".") && !QDir::isAbsolutePath(cleaned);
 }
 
 QJsonObject toJson(const RestoreRecord &record)
@@ -56,14 +56,16 @@ QJsonObject toJson(const RestoreRecord &record)
                        {QStringLiteral("slot"), record.slot},
                        {QStringLiteral("files"), files}};
     if (!record.sample.isEmpty())
-        object.insert(QStringLiteral("sample"), QJsonObject{{QStringLiteral("path"), record.sample.path},
-                                                            {QStringLiteral("xxh3"), ChecksumText(record.sample.xxh3)}});
+        object.insert(QStringLiteral("sample"),
+                      QJsonObject{{QStringLiteral("path"), record.sample.path},
+                                  {QStringLiteral("xxh3"), ChecksumText(record.sample.xxh3)}});
     return object;
 }
 
 bool fromJson(const QJsonObject &object, RestoreRecord &record)
 {
-    record.restored = BackupManifestInternal::manifestTime(object.value(QStringLiteral("restored")).toString().toUtf8());
+    record.restored =
+        BackupManifestInternal::manifestTime(object.value(QStringLiteral("restored")).toString().toUtf8());
     record.cardSerial = object.value(QStringLiteral("card")).toObject().value(QStringLiteral("serial")).toString();
     record.slot = object.value(QStringLiteral("slot")).toString();
     const QJsonObject sample = object.value(QStringLiteral("sample")).toObject();
@@ -84,7 +86,8 @@ bool fromJson(const QJsonObject &object, RestoreRecord &record)
         if (!isInsideSong(file.path) || !(size >= 0 && size <= 9007199254740992.0))
             return false;
         file.size = qint64(size);
-        const QDateTime modified = BackupManifestInternal::manifestTime(entry.value(QStringLiteral("modified")).toString().toUtf8());
+        const QDateTime modified =
+            BackupManifestInternal::manifestTime(entry.value(QStringLiteral("modified")).toString().toUtf8());
         file.hasTime = modified.isValid();
         file.modifiedMs = file.hasTime ? modified.toMSecsSinceEpoch() : 0;
         file.isLink = entry.value(QStringLiteral("link")).toBool(false);
@@ -140,7 +143,9 @@ bool RecordOfRestoredSong(const QString &songFolder, const QString &cardSerial, 
     listSong(folder, QString(), record.files);
     const RestoredFile *sampled = nullptr;
     for (const RestoredFile &file : record.files) {
-        if (!file.isLink && (!sampled || SongSample::isPreferred(file.path.toLower(), file.size, sampled->path.toLower(), sampled->size)))
+        if (!file.isLink
+            && (!sampled
+                || SongSample::isPreferred(file.path.toLower(), file.size, sampled->path.toLower(), sampled->size)))
             sampled = &file;
     }
     if (!sampled) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/SongStates.h"
 
-#include "card/CardInfo.h"
 #include "card/BrDrive.h"
+#include "card/CardInfo.h"
 #include "library/BackupManifest.h"
 #include "library/RestoreRecords.h"
 #include "library/SongBackups.h"
@@ -119,8 +119,8 @@ struct Backup {
     std::optional<bool> damaged;
     QString songFolder;
     QString songName;
-    QString cardSerial;       // "" when not recorded
-    ManifestSample sample;    // empty for manifests made before samples
+    QString cardSerial;  // "" when not recorded
+    ManifestSample sample;  // empty for manifests made before samples
     // For a backup without a recorded sample: the sample read from its own
     // copy of the file when first needed; nullopt when it cannot be read.
     std::optional<std::optional<quint64>> copySample;
@@ -378,7 +378,8 @@ QString SongStateText(SongState state)
         //: A song's state, shown in the narrow State column of the card's songs.
         return QCoreApplication::translate("SongStates", "backup damaged");
     case SongState::BackedUpOnCardOnly:
-        //: A song's state, shown in the narrow State column of the card's songs: its only backup is in a library on the card itself.
+        //: A song's state, shown in the narrow State column of the card's songs: its only backup is in a library on the
+        //: card itself.
         return QCoreApplication::translate("SongStates", "backed up on the card only");
     case SongState::NotBackedUp:
         break;
@@ -456,7 +457,7 @@ struct CardContext {
 class SongSamples
 {
 public:
-    explicit SongSamples(QString songRoot) : m_root(std::move(songRoot)) {}
+    explicit SongSamples(QString songRoot) : m_root(std::move(songRoot)) { }
 
     // The sample of the song's file `path`; nullopt when it cannot be read.
     std::optional<quint64> of(const QString &path)
@@ -499,7 +500,8 @@ SampleMatch sampleMatch(Backup &backup, const Tree &songTree, SongSamples &song)
         return SampleMatch::Unknown;
     if (!backup.copySample) {
         quint64 sample = 0;
-        backup.copySample = SongSample::readFile(backup.folder + QLatin1String(BackupSongFolder) + u'/' + file->path, sample)
+        backup.copySample =
+            SongSample::readFile(backup.folder + QLatin1String(BackupSongFolder) + u'/' + file->path, sample)
             ? std::optional<quint64>(sample)
             : std::nullopt;
     }
@@ -517,9 +519,8 @@ bool restoredAsItIs(const RestoreRecord &record, const Tree &tree, SongSamples &
     files.reserve(record.files.size());
     for (const RestoredFile &file : record.files)
         files.push_back(&file);
-    std::sort(files.begin(), files.end(), [](const RestoredFile *a, const RestoredFile *b) {
-        return lowerKey(a->path) < lowerKey(b->path);
-    });
+    std::sort(files.begin(), files.end(),
+              [](const RestoredFile *a, const RestoredFile *b) { return lowerKey(a->path) < lowerKey(b->path); });
     std::vector<RestoredFile> sorted;
     sorted.reserve(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
@@ -527,7 +528,8 @@ bool restoredAsItIs(const RestoreRecord &record, const Tree &tree, SongSamples &
             return false;
         sorted.push_back(*files[i]);
     }
-    return sameTimesOf(tree.files, sorted) && compare(song.of(record.sample.path), record.sample.xxh3) == SampleMatch::Same;
+    return sameTimesOf(tree.files, sorted)
+        && compare(song.of(record.sample.path), record.sample.xxh3) == SampleMatch::Same;
 }
 
 // The state of one card song, listed in `card`, against the library.
@@ -685,13 +687,15 @@ std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const st
 QString LibraryOnCardWarning(const QString &libraryDir, const QString &cardRoot)
 {
     //: %1 is the library folder, %2 the BR card's folder.
-    return QCoreApplication::translate("SongStates", "The song library folder %1 is on the BR card %2. Initializing the card "
-                                                     "erases the backups in it with the songs, so Corvane never counts a song "
-                                                     "backed up there as safe. Choose a folder on the computer.")
+    return QCoreApplication::translate("SongStates",
+                                       "The song library folder %1 is on the BR card %2. Initializing the card "
+                                       "erases the backups in it with the songs, so Corvane never counts a song "
+                                       "backed up there as safe. Choose a folder on the computer.")
         .arg(QDir::toNativeSeparators(libraryDir), QDir::toNativeSeparators(cardRoot));
 }
 
-QString RestoredSongOnCard(const QString &songsDir, const QString &backupFolder, const std::optional<QString> &cardSerial)
+QString RestoredSongOnCard(const QString &songsDir, const QString &backupFolder,
+                           const std::optional<QString> &cardSerial)
 {
     CardContext cardContext;
     cardContext.serial = (cardSerial ? *cardSerial : VolumeSerial(songsDir)).toUpper();

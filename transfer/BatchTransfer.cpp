@@ -167,12 +167,13 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
     if (restoring) {
         for (size_t i = 0; i < songs.size(); ++i) {
             if (songs[i].refusal.isEmpty() && songs[i].namesRoundTrip)
-                onCard[i] = RestoredSongOnCard(setup.songsDir, QFileInfo(ExcludeTrailingPathDelimiter(songs[i].source)).path());
+                onCard[i] =
+                    RestoredSongOnCard(setup.songsDir, QFileInfo(ExcludeTrailingPathDelimiter(songs[i].source)).path());
             if (onCard[i].isEmpty())
                 toCopy.push_back(songs[i]);
         }
-        run.refusal = BatchSpaceRefusal(toCopy, setup.freeBytes ? setup.freeBytes() : -1, setup.driveName,
-                                        setup.songsDir);
+        run.refusal =
+            BatchSpaceRefusal(toCopy, setup.freeBytes ? setup.freeBytes() : -1, setup.driveName, setup.songsDir);
         if (!run.refusal.isEmpty()) {
             run.tally.notStarted = run.tally.wanted;
             return run;
@@ -216,8 +217,9 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
             result.destination = IncludeTrailingPathDelimiter(setup.songsDir) + result.alreadyOnCard;
             result.report.succeeded = true;
             //: %1 is the card's song folder ("SONG0001.BR0") that an earlier restore of the backup made.
-            result.report.text = QCoreApplication::translate("BatchTransfer", "Already on the card as %1; not copied again.")
-                                     .arg(result.alreadyOnCard);
+            result.report.text =
+                QCoreApplication::translate("BatchTransfer", "Already on the card as %1; not copied again.")
+                    .arg(result.alreadyOnCard);
         } else if (!song.refusal.isEmpty()) {
             result.report = failedBeforeCopy(song.refusal, song.source);
         } else if (!song.namesRoundTrip && !DirectoryExists(song.source)) {

@@ -7,13 +7,13 @@
 #include "common/TextHelpers.h"
 #include "library/BackupManifest.h"
 #include "library/RestoreRecords.h"
-#include "library/SongSample.h"
-#include "platform/VolumeSerial.h"
 #include "library/SongBackups.h"
+#include "library/SongSample.h"
 #include "platform/FileCopy.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 #include "platform/Sync.h"
+#include "platform/VolumeSerial.h"
 #include "transfer/SongSlots.h"
 
 #include <QCoreApplication>
@@ -225,8 +225,9 @@ bool sampleOf(const CopyOutcome &outcome, const QString &copy, ManifestSample &s
     const CopiedFileRecord *sampled = nullptr;
     for (const CopiedFileRecord &record : outcome.copiedFiles) {
         if (!record.isLink
-            && (!sampled || SongSample::isPreferred(record.relativePath.toLower(), record.size,
-                                                    sampled->relativePath.toLower(), sampled->size)))
+            && (!sampled
+                || SongSample::isPreferred(record.relativePath.toLower(), record.size, sampled->relativePath.toLower(),
+                                           sampled->size)))
             sampled = &record;
     }
     sample = {};
@@ -283,7 +284,8 @@ TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSecon
     // The manifest goes in before the rename, flushed: a backup is never
     // listed without it.
     QString manifestError;
-    BackupManifest manifest = manifestOf(outcome, m_source, m_cardLabel, m_cardModel, m_cardSerial, m_songName, m_songTitle);
+    BackupManifest manifest =
+        manifestOf(outcome, m_source, m_cardLabel, m_cardModel, m_cardSerial, m_songName, m_songTitle);
     const bool manifestWritten = outcome.succeeded()
         && sampleOf(outcome, copyDestination(), manifest.sample, &manifestError)
         && WriteBackupManifest(m_staging.path(), manifest, &manifestError);
@@ -351,7 +353,9 @@ QString RestoreJob::backupRefusal() const
     // A BR folder that is a link is never followed, nor listed for links.
     if (const QString link = LinkedSongFolderText(m_source); !link.isEmpty())
         //: %1 is the backup's folder name, %2 why (a sentence: "BR is a link to /, and ...").
-        return QCoreApplication::translate("SongTransfers", "The song backup \"%1\" cannot be restored: %2\r\n\r\nNothing was written to the card.")
+        return QCoreApplication::translate(
+                   "SongTransfers",
+                   "The song backup \"%1\" cannot be restored: %2\r\n\r\nNothing was written to the card.")
             .arg(m_backupName, link);
     // A card cannot hold links (it is FAT), and a link in a backup may lead
     // anywhere, another song on the card included.
@@ -486,9 +490,11 @@ TransferReport RestoreJob::finish(const CopyOutcome &outcome, bool writeName, co
         if (!RecordOfRestoredSong(m_destination, VolumeSerial(m_songsDir), record, &recordError)
             || !AddRestoreRecord(backupFolder, record, &recordError))
             //: %1 is the system's reason.
-            report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nThe library could not note this restore (%1), so the song "
-                                                                       "reads \"changed since backup\" until it is backed up again.")
-                               .arg(recordError);
+            report.text +=
+                QCoreApplication::translate("SongTransfers",
+                                            "\r\n\r\nThe library could not note this restore (%1), so the song "
+                                            "reads \"changed since backup\" until it is backed up again.")
+                    .arg(recordError);
         if (m_damagedAnyway)
             //: %1 is the backup's folder name.
             report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nThe song backup \"%1\" was damaged: the card holds the song as the "

@@ -6,8 +6,8 @@
 #include "card/SongFolderFiles.h"
 #include "common/TextHelpers.h"
 #include "library/BackupListingCheck.h"
-#include "library/SongStates.h"
 #include "library/SongBackups.h"
+#include "library/SongStates.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 #include "transfer/SongSlots.h"
@@ -45,7 +45,8 @@ QString RestoreStateCaption(BackupVerdict::Status state)
 {
     // Only the listing was checked: every file there, at its size.
     if (state == BackupVerdict::Status::Intact)
-        //: The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is restored).
+        //: The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is
+        //: restored).
         return TFormRestoreSongs::tr("Complete");
     const QString text = VerdictText(state);
     return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
@@ -59,9 +60,9 @@ void ReadRestoreRow(RestoreRow &row)
     ReadRestoreDetails(row.candidate);
     if (!row.candidate.refusal.isEmpty())
         return;  // shown with its refusal instead
-    const BackupVerdict verdict = CheckBackupListing(
-        row.candidate.backupName,
-        FolderListing(row.candidate.folder, row.candidate.nativeFolder, FolderListing::Times::Skip));
+    const BackupVerdict verdict =
+        CheckBackupListing(row.candidate.backupName,
+                           FolderListing(row.candidate.folder, row.candidate.nativeFolder, FolderListing::Times::Skip));
     row.state = verdict.status;
     row.stateDetail = verdict.reason;
     if (verdict.status == BackupVerdict::Status::Intact)
@@ -212,8 +213,8 @@ void TFormRestoreSongs::fillList()
         if (!refused && !onCard)
             check->setFlags(check->flags() | Qt::ItemIsUserCheckable);
         const bool wanted = data.state != BackupVerdict::Status::Damaged
-            && data.state != BackupVerdict::Status::NotChecked && data.state != BackupVerdict::Status::Empty
-            && !refused && !onCard;
+            && data.state != BackupVerdict::Status::NotChecked && data.state != BackupVerdict::Status::Empty && !refused
+            && !onCard;
         check->setCheckState(wanted ? Qt::Checked : Qt::Unchecked);
         BackupList->setItem(row, ColBackup, check);
         BackupList->setItem(row, ColDate, FixedItem(BackupDateText(backup.date)));
@@ -227,12 +228,14 @@ void TFormRestoreSongs::fillList()
         auto *state = FixedItem(refused ? refusal.section(u'\n', 0, 0) : RestoreStateCaption(data.state));
         state->setToolTip(refused ? refusal : PlainText(data.stateDetail));
         if (onCard) {
-            //: The state of a backup that an earlier restore put on this card. %1 is the card's song folder ("SONG0001.BR0").
+            //: The state of a backup that an earlier restore put on this card. %1 is the card's song folder
+            //: ("SONG0001.BR0").
             state->setText(tr("Already on the card as %1").arg(data.onCard));
             //: %1 is the card's song folder ("SONG0001.BR0").
-            state->setToolTip(tr("A restore by Corvane put this backup on this card as %1, and that song has not changed "
-                                 "since, so it is not restored again. To put a second copy on the card, use Copy to BR.")
-                                  .arg(data.onCard));
+            state->setToolTip(
+                tr("A restore by Corvane put this backup on this card as %1, and that song has not changed "
+                   "since, so it is not restored again. To put a second copy on the card, use Copy to BR.")
+                    .arg(data.onCard));
         }
         if (refused || data.state == BackupVerdict::Status::Damaged)
             state->setData(Qt::ForegroundRole, ProblemText);

@@ -67,7 +67,8 @@ struct Cards {
     {
         const QString folder = songs + u'/' + dirName;
         TestSupport::makeDir(folder);
-        TestSupport::writeFile(folder + QStringLiteral("/songinf2.br0"), songInfoBytes(QStringLiteral("BR-800"), songName));
+        TestSupport::writeFile(folder + QStringLiteral("/songinf2.br0"),
+                               songInfoBytes(QStringLiteral("BR-800"), songName));
         TestSupport::writeFile(folder + QStringLiteral("/SongInfo.dat"), QByteArray("RAvU0.92") + "Title");
         QByteArray audio(200'000, '\0');
         for (qsizetype i = 0; i < audio.size(); ++i)
@@ -102,7 +103,8 @@ bool editManifest(const QString &backupFolder, const std::function<void(BackupMa
     if (ReadBackupManifest(backupFolder, manifest) != ManifestStatus::Read)
         return false;
     edit(manifest);
-    return QFile::remove(backupFolder + u'/' + QLatin1String(BackupManifestName)) && WriteBackupManifest(backupFolder, manifest);
+    return QFile::remove(backupFolder + u'/' + QLatin1String(BackupManifestName))
+        && WriteBackupManifest(backupFolder, manifest);
 }
 
 // Restores a backup onto a card into the next free slot, as Copy to BR does.
@@ -140,8 +142,9 @@ namespace {
 QString blkidSerial(const QString &mountPoint)
 {
     QProcess blkid;
-    blkid.start(QStringLiteral("blkid"), {QStringLiteral("-s"), QStringLiteral("UUID"), QStringLiteral("-o"), QStringLiteral("value"),
-                                          QString::fromLocal8Bit(QStorageInfo(mountPoint).device())});
+    blkid.start(QStringLiteral("blkid"),
+                {QStringLiteral("-s"), QStringLiteral("UUID"), QStringLiteral("-o"), QStringLiteral("value"),
+                 QString::fromLocal8Bit(QStorageInfo(mountPoint).device())});
     blkid.waitForFinished();
     return QString::fromLocal8Bit(blkid.readAllStandardOutput()).trimmed().toUpper();
 }
@@ -210,13 +213,15 @@ void TestSongIdentity::stateRestsOnTheSongsOwnBytes_data()
     }) << SongState::BackedUp;
     QTest::newRow("the same bytes on a card of another serial") << Scenario([&](Cards &c) {
         backUpA(c);
-        editManifest(c.library + QStringLiteral("/A SONG0000"), [](BackupManifest &m) { m.cardSerial = QStringLiteral("1A2B-3C4D"); });
+        editManifest(c.library + QStringLiteral("/A SONG0000"),
+                     [](BackupManifest &m) { m.cardSerial = QStringLiteral("1A2B-3C4D"); });
         c.song(c.songsB, QStringLiteral("SONG0000.BR0"), QStringLiteral("NEW SONG"), 1);
         return Asked{c.rootB, QStringLiteral("SONG0000.BR0"), QStringLiteral("5E6F-7A8B")};
     }) << SongState::MaybeBackedUp;
     QTest::newRow("the same card by serial") << Scenario([&](Cards &c) {
         backUpA(c);
-        editManifest(c.library + QStringLiteral("/A SONG0000"), [](BackupManifest &m) { m.cardSerial = QStringLiteral("1A2B-3C4D"); });
+        editManifest(c.library + QStringLiteral("/A SONG0000"),
+                     [](BackupManifest &m) { m.cardSerial = QStringLiteral("1A2B-3C4D"); });
         return Asked{c.rootA, QStringLiteral("SONG0000.BR0"), QStringLiteral("1a2b-3c4d")};
     }) << SongState::BackedUp;
     QTest::newRow("a library on the card itself") << Scenario([&](Cards &c) {
@@ -232,7 +237,8 @@ void TestSongIdentity::stateRestsOnTheSongsOwnBytes_data()
     }) << SongState::BackedUp;
     QTest::newRow("restored, then a take changed") << Scenario([&](Cards &c) {
         backUpA(c);
-        const QString slot = restore(c.songsB, c.library + QStringLiteral("/A SONG0000"), QStringLiteral("A new title"));
+        const QString slot =
+            restore(c.songsB, c.library + QStringLiteral("/A SONG0000"), QStringLiteral("A new title"));
         QFile take(slot + QStringLiteral("/TAKE0001.BR0"));
         take.open(QIODevice::ReadWrite);
         take.write("recorded over");
@@ -243,13 +249,15 @@ void TestSongIdentity::stateRestsOnTheSongsOwnBytes_data()
     QTest::newRow("restored into another slot, then changed") << Scenario([&](Cards &c) {
         backUpA(c);
         c.song(c.songsB, QStringLiteral("SONG0000.BR0"), QStringLiteral("OTHER"), 9);
-        const QString slot = restore(c.songsB, c.library + QStringLiteral("/A SONG0000"), QStringLiteral("A new title"));
+        const QString slot =
+            restore(c.songsB, c.library + QStringLiteral("/A SONG0000"), QStringLiteral("A new title"));
         TestSupport::writeFile(slot + QStringLiteral("/TAKE0002.BR0"), "a new take");
         return Asked{c.rootB, QStringLiteral("SONG0001.BR0"), {}};
     }) << SongState::ChangedSinceBackup;
     QTest::newRow("restored, then the same bytes with a new time") << Scenario([&](Cards &c) {
         backUpA(c);
-        const QString slot = restore(c.songsB, c.library + QStringLiteral("/A SONG0000"), QStringLiteral("A new title"));
+        const QString slot =
+            restore(c.songsB, c.library + QStringLiteral("/A SONG0000"), QStringLiteral("A new title"));
         setFileTime(slot + QStringLiteral("/TAKE0001.BR0"), OneClock.addDays(3));
         return Asked{c.rootB, QStringLiteral("SONG0000.BR0"), {}};
     }) << SongState::ChangedSinceBackup;

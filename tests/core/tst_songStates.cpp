@@ -370,12 +370,14 @@ void TestSongStates::safeOnlyByWhatTheLibraryHolds_data()
     QTest::newRow("backup file cut short") << Change::ResizeOne << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
     QTest::newRow("manifest records no file") << Change::EmptyManifest << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
     // Its sample shows other bytes: no backup of it at all.
-    QTest::newRow("another song's look-alike backup") << Change::LookAlike << 0 << copy << SongState::NotBackedUp << SongState::NotBackedUp << QString() << b;
+    QTest::newRow("another song's look-alike backup")
+        << Change::LookAlike << 0 << copy << SongState::NotBackedUp << SongState::NotBackedUp << QString() << b;
     QTest::newRow("the backed-up song itself beside a look-alike") << Change::LookAlike << 0 << song << SongState::BackedUp << SongState::BackedUp << b << b;
     QTest::newRow("same song copied into another slot") << Change::SameSongCopied << 0 << copy << SongState::BackedUp << SongState::BackedUp << b << b;
     // Writing the title gave the restored song new times; the restore's
     // record ties it to its backup.
-    QTest::newRow("restored into a new slot") << Change::RestoredToNewSlot << 0 << copy << SongState::BackedUp << SongState::BackedUp << b << b;
+    QTest::newRow("restored into a new slot")
+        << Change::RestoredToNewSlot << 0 << copy << SongState::BackedUp << SongState::BackedUp << b << b;
     QTest::newRow("copy by hand beside it") << Change::ByHand << 0 << song << SongState::BackedUp << SongState::BackedUp << b << QStringLiteral("By hand");
     QTest::newRow("FAT: card 1.999 s later") << Change::ShiftBackupTimes << 1999 << song << SongState::BackedUp << SongState::BackedUp << b << b;
     QTest::newRow("FAT: card 1.999 s earlier") << Change::ShiftBackupTimes << -1999 << song << SongState::BackedUp << SongState::BackedUp << b << b;

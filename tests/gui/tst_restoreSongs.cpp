@@ -222,11 +222,12 @@ void TestRestoreSongs::fiveSongsBackInTheirOldOrder()
 void TestRestoreSongs::damagedBackupIsNamedAndLeftUnchecked_data()
 {
     // What the list sees from the listing and the manifest alone.
-    QTest::addColumn<QString>("file");      // in Charlie's folder
+    QTest::addColumn<QString>("file");  // in Charlie's folder
     QTest::addColumn<QByteArray>("bytes");  // written there; empty: removed
-    QTest::addColumn<QString>("named");     // in the state's tooltip
+    QTest::addColumn<QString>("named");  // in the state's tooltip
     QTest::newRow("cut short") << QStringLiteral("BR/TAKE0001.BR0") << QByteArray(31'000, 'x')
-                               << QStringLiteral("BR/TAKE0001.BR0: It holds 31000 bytes; the backup was made with 32000.");
+                               << QStringLiteral(
+                                      "BR/TAKE0001.BR0: It holds 31000 bytes; the backup was made with 32000.");
     QTest::newRow("missing") << QStringLiteral("BR/TAKE0001.BR0") << QByteArray()
                              << QStringLiteral("BR/TAKE0001.BR0: It is not in the backup.");
     QTest::newRow("manifest unreadable") << QStringLiteral("corvane-backup.json") << QByteArray("{\"format\": 1, ")
@@ -270,10 +271,11 @@ void TestRestoreSongs::damagedBackupIsNamedAndLeftUnchecked()
     QCOMPARE(state, QStringLiteral("Damaged"));
     QVERIFY2(tip.startsWith(named), qPrintable(tip));
     QCOMPARE(check, Qt::Unchecked);
-    const QStringList expectedSlots = byCard ? QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QString(),
-                                                           QStringLiteral("SONG0002"), QStringLiteral("SONG0003")}
-                                             : QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"),
-                                                           QStringLiteral("SONG0002"), QStringLiteral("SONG0003")};
+    const QStringList expectedSlots = byCard
+        ? QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QString(), QStringLiteral("SONG0002"),
+                      QStringLiteral("SONG0003")}
+        : QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QStringLiteral("SONG0002"),
+                      QStringLiteral("SONG0003")};
     QCOMPARE(slotsShown, expectedSlots);
     QCOMPARE(world.messages.takeOne().text, QStringLiteral("4 of 4 songs restored."));
     QCOMPARE(ReadSongTitle(world.songsDir() + QStringLiteral("/SONG0002.BR0")), old.titles[3]);
@@ -316,7 +318,9 @@ void TestRestoreSongs::backupThatCannotBeRestoredIsNamedWithItsReason()
                           list->BackupList->item(at, Col::ColDate)->text(),
                           list->BackupList->item(at, Col::ColSize)->text(),
                           list->BackupList->item(at, Col::ColSongFolder)->text(),
-                          name->checkState(), bool(name->flags() & Qt::ItemIsUserCheckable), true};
+                          name->checkState(),
+                          bool(name->flags() & Qt::ItemIsUserCheckable),
+                          true};
             }
         }
         list->CardChoice->setCurrentIndex(0);
@@ -553,12 +557,14 @@ void TestRestoreSongs::cutOffMoveShowsWhatIsOnTheCard()
     world.waitForScans();
     QVERIFY(world.answerer.pending().isEmpty());
 
-    QCOMPARE(states.mid(0, 2), (QStringList{QStringLiteral("Already on the card as SONG0000.BR0"),
-                                            QStringLiteral("Already on the card as SONG0001.BR0")}));
+    QCOMPARE(states.mid(0, 2),
+             (QStringList{QStringLiteral("Already on the card as SONG0000.BR0"),
+                          QStringLiteral("Already on the card as SONG0001.BR0")}));
     QCOMPARE(states.mid(2), QStringList(3, QStringLiteral("Complete")));
     QCOMPARE(checks, (QList<Qt::CheckState>{Qt::Unchecked, Qt::Unchecked, Qt::Checked, Qt::Checked, Qt::Checked}));
     QVERIFY(!echoCheckable);
-    QCOMPARE(slotTexts.mid(2), (QStringList{QStringLiteral("SONG0002"), QStringLiteral("SONG0003"), QStringLiteral("SONG0004")}));
+    QCOMPARE(slotTexts.mid(2),
+             (QStringList{QStringLiteral("SONG0002"), QStringLiteral("SONG0003"), QStringLiteral("SONG0004")}));
     QCOMPARE(world.messages.takeOne().text, QStringLiteral("3 of 3 songs restored."));
     for (int i = 0; i < 5; ++i) {
         QString why;
