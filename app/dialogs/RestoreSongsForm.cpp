@@ -12,6 +12,7 @@
 #include "platform/RunTime.h"
 #include "transfer/SongSlots.h"
 #include "transfer/SongTransfers.h"
+#include "transfer/Staging.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -154,6 +155,7 @@ void TFormRestoreSongs::setRows(std::vector<RestoreRow> rows, const QString &son
 {
     m_all = std::move(rows);
     m_songsDir = songsDir;
+    m_clusterBytes = AllocationUnit(songsDir);
     m_freeBytes = freeBytes;
     m_cardLabel = cardLabel;
     std::vector<RestoreCandidate> candidates;
@@ -281,15 +283,24 @@ void TFormRestoreSongs::checkRows()
     int checkedCount = 0;
     int firstProblem = -1;
     int damagedChecked = 0;
-    qint64 needed = 0;
+    // Counted as the run's space check counts it: in the card's clusters,
+    // with the staging folder of the song being copied.
+    qint64 needed = StagingFolderSize(m_clusterBytes);
     int slot = FirstSlotToProbe(m_songsDir);
     std::vector<QString> slotNames(static_cast<size_t>(rows));
     for (int row = 0; row < rows; ++row) {
         if (!checked(row))
             continue;
         ++checkedCount;
-        const RestoreRow &data = rowData(row);
-        needed += qMax<qint64>(data.candidate.size, 0);
+        RestoreRow &data = m_all[m_shown[size_t(row)]];
+        const QString shownTitle = cell(row, ColTitle);
+        if (data.cardBytes < 0 || data.cardBytesTitle != shownTitle) {
+            data.cardBytes = data.candidate.refusal.isEmpty()
+                ? RestoredSongSize(data.candidate.source, shownTitle, m_clusterBytes)
+                : 0;
+            data.cardBytesTitle = shownTitle;
+        }
+        needed += data.cardBytes;
         if (data.state == BackupVerdict::Status::Damaged)
             ++damagedChecked;
         // The slots as the run will take them, if nothing else takes one first.

@@ -26,6 +26,10 @@ struct RestoreRow {
     // the row is first shown on a card.
     QString onCard;
     bool onCardKnown = false;
+    // What the song takes on the card with the title `cardBytesTitle`, in
+    // whole clusters as the run's space check counts it; -1 until needed.
+    qint64 cardBytes = -1;
+    QString cardBytesTitle;
 };
 
 // Reads what a row shows beyond the manifest, once: the candidate's details
@@ -87,6 +91,7 @@ private:
     QString m_songsDir;
     QString m_cardLabel;
     qint64 m_freeBytes = -1;
+    qint64 m_clusterBytes = 4096;  // the card's allocation unit
 };
 
 // The text of a backup's state in the list: "Complete", "Damaged", ...

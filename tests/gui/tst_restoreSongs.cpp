@@ -393,7 +393,9 @@ void TestRestoreSongs::tooLittleSpaceWritesNothing()
     world.freeBytes = 100'000;  // less than the five songs' 160 KB
     TForm1 &form = world.createWindow();
     const QByteArray before = TestSupport::snapshot(world.cardRoot());
+    QString summary;
     world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        summary = static_cast<TFormRestoreSongs *>(dialog)->LabelProblem->text();
         QTest::mouseClick(static_cast<TFormRestoreSongs *>(dialog)->ButtonStart, Qt::LeftButton);
     });
     form.RestoreSongs1->trigger();
@@ -405,6 +407,10 @@ void TestRestoreSongs::tooLittleSpaceWritesNothing()
                                  + QStringLiteral(".        \r\n\r\nNeeded: ")),
              qPrintable(box.text));
     QVERIFY2(box.text.endsWith(QStringLiteral("\r\nAvailable: 100 KB")), qPrintable(box.text));
+    // The list said beforehand what the refusal counts: the same clusters.
+    const QString needed = box.text.section(QStringLiteral("Needed: "), 1).section(u'\r', 0, 0);
+    QVERIFY2(summary == QStringLiteral("5 songs to restore, %1 needed, 100 KB free on the card.").arg(needed),
+             qPrintable(summary + QStringLiteral(" / ") + needed));
     QCOMPARE(TestSupport::snapshot(world.cardRoot()), before);
 }
 
