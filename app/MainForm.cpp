@@ -304,7 +304,9 @@ void TForm1::volumesChanged()
     }
     const QString shownRoot = IncludeTrailingPathDelimiter(shown.rootPath);
     const bool cardSideShowsIt = m_cardScan.pending ? m_cardScan.folder == shownRoot : m_cardInfo.RootDir == shownRoot;
-    if (!shownIsThere && cardSideShowsIt) {
+    // No drive shown (the folder the program started in is on none of the
+    // volumes listed) is no card that went away.
+    if (!shownIsThere && cardSideShowsIt && !shown.rootPath.isEmpty()) {
         // The card side says at once that the card went away; no box, since
         // no one asked. A read of it still running would only say less.
         discardCardScan();
