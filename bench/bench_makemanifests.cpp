@@ -55,12 +55,9 @@ int main(int argc, char *argv[])
         std::sort(manifest.files.begin(), manifest.files.end(),
                   [](const ManifestFile &a, const ManifestFile &b) { return a.path < b.path; });
         // The sample that ties the backup to its song, as a backup records it.
-        const ManifestFile *sampled = nullptr;
-        for (const ManifestFile &file : manifest.files) {
-            if (!sampled
-                || SongSample::isPreferred(file.path.toLower(), file.size, sampled->path.toLower(), sampled->size))
-                sampled = &file;
-        }
+        const ManifestFile *sampled = SongSample::sampledFile(
+            manifest.files, [](const ManifestFile &file) { return file.path.toLower(); },
+            [](const ManifestFile &file) { return file.size; }, [](const ManifestFile &file) { return file.isLink; });
         QString error;
         if (sampled) {
             manifest.sample.path = sampled->path;

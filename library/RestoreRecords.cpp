@@ -141,13 +141,9 @@ bool RecordOfRestoredSong(const QString &songFolder, const QString &cardSerial, 
         return false;
     }
     listSong(folder, QString(), record.files);
-    const RestoredFile *sampled = nullptr;
-    for (const RestoredFile &file : record.files) {
-        if (!file.isLink
-            && (!sampled
-                || SongSample::isPreferred(file.path.toLower(), file.size, sampled->path.toLower(), sampled->size)))
-            sampled = &file;
-    }
+    const RestoredFile *sampled = SongSample::sampledFile(
+        record.files, [](const RestoredFile &file) { return file.path.toLower(); },
+        [](const RestoredFile &file) { return file.size; }, [](const RestoredFile &file) { return file.isLink; });
     if (!sampled) {
         if (error)
             //: Why a restored song's record cannot be made.

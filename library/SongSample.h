@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <utility>
+#include <vector>
 
 // A sample of a song's own bytes: a few blocks of its largest file, hashed.
 // Names, sizes and times say when a song has changed, but not which song it
@@ -19,6 +21,26 @@ inline constexpr qint64 BlockBytes = 32 * 1024;
 // of two the same size the first by path (letter case aside), so that the
 // song and its backup pick the same file.
 bool isPreferred(const QString &aKey, qint64 aSize, const QString &bKey, qint64 bSize);
+
+// The file of `files` that a song's sample is taken of, by isPreferred over
+// the regular files; nullptr when there is none. `key` gives a file's path in
+// lower case, `size` its bytes, `isLink` whether it is a link.
+template <typename File, typename Key, typename Size, typename IsLink>
+const File *sampledFile(const std::vector<File> &files, Key key, Size size, IsLink isLink)
+{
+    const File *sampled = nullptr;
+    QString sampledKey;
+    for (const File &file : files) {
+        if (isLink(file))
+            continue;
+        QString fileKey = key(file);
+        if (!sampled || isPreferred(fileKey, size(file), sampledKey, size(*sampled))) {
+            sampled = &file;
+            sampledKey = std::move(fileKey);
+        }
+    }
+    return sampled;
+}
 
 // The sample of the regular file `path` (links are not followed): XXH3 over
 // its size and its blocks at the start, middle and end, or over all of it

@@ -283,12 +283,9 @@ bool sameTimes(const Tree &song, const Tree &backup)
 // no regular file.
 const TreeFile *sampledFile(const Tree &tree)
 {
-    const TreeFile *sampled = nullptr;
-    for (const TreeFile &file : tree.files) {
-        if (!file.isLink && (!sampled || SongSample::isPreferred(file.key, file.size, sampled->key, sampled->size)))
-            sampled = &file;
-    }
-    return sampled;
+    return SongSample::sampledFile(
+        tree.files, [](const TreeFile &file) { return file.key; }, [](const TreeFile &file) { return file.size; },
+        [](const TreeFile &file) { return file.isLink; });
 }
 
 // Fills in the checksums of a tree's files read from `root`; false with the

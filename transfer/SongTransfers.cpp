@@ -222,14 +222,10 @@ namespace {
 // which holds the song's bytes. None when the song holds no regular file.
 bool sampleOf(const CopyOutcome &outcome, const QString &copy, ManifestSample &sample, QString *error)
 {
-    const CopiedFileRecord *sampled = nullptr;
-    for (const CopiedFileRecord &record : outcome.copiedFiles) {
-        if (!record.isLink
-            && (!sampled
-                || SongSample::isPreferred(record.relativePath.toLower(), record.size, sampled->relativePath.toLower(),
-                                           sampled->size)))
-            sampled = &record;
-    }
+    const CopiedFileRecord *sampled = SongSample::sampledFile(
+        outcome.copiedFiles, [](const CopiedFileRecord &record) { return record.relativePath.toLower(); },
+        [](const CopiedFileRecord &record) { return record.size; },
+        [](const CopiedFileRecord &record) { return record.isLink; });
     sample = {};
     if (!sampled)
         return true;

@@ -49,8 +49,8 @@ bool touchTree(const QString &folder, const std::function<QDateTime(const QDateT
     return true;
 }
 
-// Two cards (simulated folders) and a library; songs are written with
-// bytes of their own `take` seed and the one clock.
+// Two cards (simulated folders) and a library. Each song's take is made
+// from a number of its own, and every file gets the same time.
 struct Cards {
     QTemporaryDir dir;
     QString rootA = dir.filePath(QStringLiteral("cardA"));
