@@ -19,6 +19,7 @@
 
 class cSongBackups;
 struct TransferReport;
+struct BatchRun;
 struct SongBackupsListItem;
 struct SongListItem;
 class Dravelle_Info;
@@ -215,6 +216,8 @@ private:
     // two folders can show the same trimmed name in the grid.
     QString selectedCardSongFolder() const;
     void showTransferReport(const TransferReport &report);
+    // The summary of a run of several songs, as an error box when one failed.
+    void showBatchReport(const BatchRun &run);
     // The records behind the grids' current rows, nullptr for an empty row.
     const SongListItem *selectedCardSong() const;
     const SongBackupsListItem *selectedBackup() const;

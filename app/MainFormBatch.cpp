@@ -105,7 +105,7 @@ void TForm1::BackUpNewSongs1Click()
     dialog.setRows(library, std::move(rows));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::vector<ChosenBackup> chosen = dialog.chosen();
+    const std::vector<BatchSong> chosen = dialog.chosen();
     if (chosen.empty())
         return;
 
@@ -115,31 +115,23 @@ void TForm1::BackUpNewSongs1Click()
     setup.songsDir = songsDir;
     setup.cardLabel = drive.label;
     setup.cardModel = model;
-    std::vector<BatchSong> batch;
-    batch.reserve(chosen.size());
-    for (const ChosenBackup &song : chosen) {
-        BatchSong item;
-        item.source = song.source;
-        item.shownName = song.songFolder;
-        item.dirName = song.dirName;
-        item.namesRoundTrip = song.namesRoundTrip;
-        item.size = song.size;
-        item.name = song.name;
-        batch.push_back(std::move(item));
-    }
     BatchWindowOptions options;
     //: The caption of the progress window.
     options.title = tr("Backing up...");
     options.progressDelayMs = FormCopyFiles->progressDelayMs;
     options.prepareCopier = FormCopyFiles->prepareCopier;
-    const BatchRun run = RunBatchWithProgress(this, setup, batch, options);
+    const BatchRun run = RunBatchWithProgress(this, setup, chosen, options);
 
     // One rescan for the whole run; the songs' states follow it.
     UpdateLibraryStatus();
     waitForLibraryScan();
-    const QString text = BatchReportText(run);
-    if (run.tally.failed == 0 && !run.tally.cancelled)
-        m_messages.information(text);
+    showBatchReport(run);
+}
+
+void TForm1::showBatchReport(const BatchRun &run)
+{
+    if (BatchSucceeded(run))
+        m_messages.information(BatchReportText(run));
     else
-        m_messages.error(text);
+        m_messages.error(BatchReportText(run));
 }

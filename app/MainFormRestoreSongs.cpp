@@ -105,9 +105,5 @@ void TForm1::RestoreSongs1Click()
         requestCardScan(drive, false, true);
         waitForCardScan();
     }
-    const QString text = BatchReportText(run);
-    if (run.refusal.isEmpty() && run.tally.failed == 0 && !run.tally.cancelled)
-        m_messages.information(text);
-    else
-        m_messages.error(text);
+    showBatchReport(run);
 }

@@ -15,10 +15,11 @@
 #include "library/SongBackups.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
+#include "transfer/BackupJob.h"
+#include "transfer/RestoreJob.h"
 #include "transfer/SongTransfers.h"
 #include "transfer/Staging.h"
 
-#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -43,11 +44,22 @@ bool askRestoreDamaged(QWidget *owner, const QString &damage)
     return yes;
 }
 
+// The copy shown in the window's progress dialog, which has Cancel.
+CopyFunction copyInProgressWindow(TFormCopyFiles *progress)
+{
+    return [progress](const QString &from, const QString &to) {
+        progress->hide();
+        return progress->CopyFiles(from, to);
+    };
+}
+
 }  // namespace
 
 void TForm1::showTransferReport(const TransferReport &report)
 {
-    if (report.succeeded)
+    if (report.raised)
+        ShowError(m_messages, report.text);
+    else if (report.succeeded)
         m_messages.information(report.text);
     else
         m_messages.error(report.text);
@@ -84,23 +96,14 @@ void TForm1::CopyToPC()
         m_messages.error(refusal);
     }
 
-    BackupJob job(m_songBackups.LibraryDir, source, typed);
-    job.setCard(DriveComboBox1->SelectedVolume().label, CreatedWithText(m_cardInfo.Model));
-    if (job.nameTaken()) {
-        m_messages.error(tr("That folder already exists."));
-        return;
-    }
-    job.prepare();
-
-    const qint64 start = QDateTime::currentSecsSinceEpoch();
-    FormCopyFiles->hide();
-    const CopyOutcome outcome = FormCopyFiles->CopyFiles(source, job.copyDestination());
-    const qint64 end = QDateTime::currentSecsSinceEpoch();
-
-    const TransferReport report = job.finish(outcome, end - start);
+    const Volume drive = DriveComboBox1->SelectedVolume();
+    TransferHooks hooks;
+    hooks.copy = copyInProgressWindow(FormCopyFiles);
+    const TransferResult result =
+        BackupJob({m_songBackups.LibraryDir, source, typed, drive.label, CreatedWithText(m_cardInfo.Model)}).run(hooks);
     UpdateLibraryStatus();
     waitForLibraryScan();
-    showTransferReport(report);
+    showTransferReport(result.report);
 }
 
 void TForm1::CopyToBR()
@@ -116,7 +119,15 @@ void TForm1::CopyToBR()
         m_messages.error(UnreadableFolderNameText(SongFolderKind::SongBackup, backupName));
         return;
     }
-    RestoreJob job(m_cardInfo.SongsDir, source, backupName);
+    const Volume drive = DriveComboBox1->SelectedVolume();
+    RestoreRequest request;
+    request.songsDir = m_cardInfo.SongsDir;
+    request.backupSong = source;
+    request.backupName = backupName;
+    request.blankName = BlankName::Written;
+    request.freeBytes = [this, drive] { return m_diskFree(drive.rootPath); };
+    request.driveName = drive.rootPath;
+    RestoreJob job(request);
     if (const QString refusal = job.backupRefusal(); !refusal.isEmpty()) {
         m_messages.error(refusal);
         return;
@@ -133,49 +144,25 @@ void TForm1::CopyToBR()
     if (name == QLatin1String("0"))
         return;  // the song information could not be read; ReadSongName has said so
 
+    RestoreTexts texts;
     for (;;) {
         if (dialog.exec() != QDialog::Accepted)
             return;
+        texts = {dialog.EditRestoreSongName->isModified(), dialog.EditRestoreSongName->text(),
+                 dialog.EditSongTitle->text()};
         // What the card cannot store is said before anything is written.
-        const QString refusal = RestoreJob::textRefusal(dialog.EditRestoreSongName->isModified(),
-                                                        dialog.EditRestoreSongName->text(), dialog.EditSongTitle->text());
+        const QString refusal = RestoreJob::textRefusal(texts, BlankName::Written);
         if (refusal.isEmpty())
             break;
         m_messages.error(refusal);
     }
+    request.texts = texts;
 
-    const Volume drive = DriveComboBox1->SelectedVolume();
-    if (const QString refusal = job.spaceRefusal(m_diskFree(drive.rootPath), drive.rootPath, dialog.EditSongTitle->text());
-        !refusal.isEmpty()) {
-        m_messages.error(refusal);
-        return;
-    }
-    if (const QString refusal = job.chooseSlot(); !refusal.isEmpty()) {
-        m_messages.error(refusal);
-        return;
-    }
-    job.prepare();
-
-    const qint64 start = QDateTime::currentSecsSinceEpoch();
-    FormCopyFiles->hide();
-    const CopyOutcome outcome = FormCopyFiles->CopyFiles(source, job.copyDestination());
-    const qint64 end = QDateTime::currentSecsSinceEpoch();
-
-    // The copy is still in its staging folder: a backup that no longer holds
-    // what its manifest records goes onto the card only when the user says so.
-    if (outcome.succeeded()) {
-        if (const QString damage = job.damageFound(outcome); !damage.isEmpty()) {
-            if (!askRestoreDamaged(this, damage)) {
-                showTransferReport(job.abandonDamaged(damage));
-                return;
-            }
-            job.restoreDamagedAnyway();
-        }
-    }
-
-    const TransferReport report = job.finish(outcome, dialog.EditRestoreSongName->isModified(),
-                                             dialog.EditRestoreSongName->text(), dialog.EditSongTitle->text(), end - start);
+    TransferHooks hooks;
+    hooks.copy = copyInProgressWindow(FormCopyFiles);
+    hooks.restoreDamaged = [this](const QString &damage) { return askRestoreDamaged(this, damage); };
+    const TransferResult result = RestoreJob(request).run(hooks);
     requestCardScan(drive, false, true);
     waitForCardScan();
-    showTransferReport(report);
+    showTransferReport(result.report);
 }

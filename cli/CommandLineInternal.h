@@ -22,6 +22,8 @@
 #include "transfer/BatchBackup.h"
 #include "transfer/BatchRestore.h"
 #include "transfer/BatchTransfer.h"
+#include "transfer/BackupJob.h"
+#include "transfer/RestoreJob.h"
 #include "transfer/SongTransfers.h"
 #include "transfer/Staging.h"
 
@@ -84,11 +86,6 @@ private:
     int backups();
     int backup();
     int restore();
-    struct RestoreTexts {
-        bool writeName = false;  // a name was given: the window writes it only when typed
-        QString name;
-        QString title;
-    };
     RestoreTexts restoreTexts(const QString &storedName, const QString &source, const QString &backupName) const;
     // restore with several backups, --card-of or --in-song-order.
     int restoreSeveral();

@@ -6,29 +6,6 @@ namespace CommandLineInternal {
 
 namespace {
 
-// Why the library's file system cannot take a folder of that name (too long,
-// a character it refuses), found as a backup finds it: by making one in a
-// staging folder, which goes again. Empty when it can, or when the library
-// takes no staging folder at all (the backup itself then says why).
-QString fileSystemRefusal(const QString &library, const QString &name)
-{
-    StagingFolder probe(StagingPlace::Library, library);
-    FileCopy::Failure failure;
-    if (!probe.create(&failure))
-        return {};
-    failure = probe.checkName(name);
-    if (!failure)
-        return {};
-    //: %1 is the folder's path.
-    return oneLine(FileCopy::withReason(QCoreApplication::translate("CommandLine", "Cannot create song folder %1.")
-                                            .arg(QDir::toNativeSeparators(IncludeTrailingPathDelimiter(library) + name)),
-                                        failure));
-}
-
-// The most characters of a title that Corvane keeps: what the window's
-// title box takes, and no more than a scan reads back.
-constexpr int MaxTitleCharacters = SongTitleLayout::MaxTitleLength - 1;
-
 QString evenIfDamagedHint()
 {
     //: Follows the report of a backup found damaged and not restored. Keep "--even-if-damaged".
@@ -79,13 +56,14 @@ int CommandLine::backup()
 
     QString name;
     if (m_parser.isSet(m_as)) {
+        // A name given that cannot be used is a usage error, before anything is written.
         name = m_parser.value(m_as);
         if (const QString refusal = BackupJob::nameRefusal(name); !refusal.isEmpty())
             throw UsageError{oneLine(refusal)};
-        if (BackupJob(library, source, name).nameTaken())
+        if (BackupJob::nameTaken(library, name))
             throw UsageError{QCoreApplication::translate("CommandLine", "That folder already exists.")};
-        if (const QString refusal = fileSystemRefusal(library, name); !refusal.isEmpty())
-            throw UsageError{refusal};
+        if (const QString refusal = BackupJob::fileSystemRefusal(library, name); !refusal.isEmpty())
+            throw UsageError{oneLine(refusal)};
     } else {
         name = DefaultBackupName(library, song, source);
     }
@@ -93,27 +71,16 @@ int CommandLine::backup()
     // What an earlier transfer cut off by a crash left behind goes first;
     // a transfer running now (the window's) keeps its staging folder locked.
     RemoveTransferLeftovers(library, volume.rootPath);
-    BackupJob job(library, source, name);
-    job.setCard(volume.label, modelOf(volume, card));
-    QJsonObject result{{QStringLiteral("kind"), QStringLiteral("backup")},
-                       {QStringLiteral("song"), song.SongFolder},
-                       {QStringLiteral("source"), source},
-                       {QStringLiteral("destination"), job.songFolder()}};
-    const QString heading =
-        VisibleText(QStringLiteral("%1 -> %2").arg(song.SongFolder, QDir::toNativeSeparators(job.songFolder())));
-    try {
-        job.prepare();
-    } catch (const CorvaneError &error) {
-        TransferReport report;
-        report.text = error.message();
-        report.failedPath = job.songFolder();
-        report.reason = oneLine(error.message());
-        return reportTransfer(result, report, {}, heading);
-    }
-    const qint64 start = QDateTime::currentSecsSinceEpoch();
-    const CopyOutcome outcome = copy(song.SongFolder, source, job.copyDestination());
-    const TransferReport report = job.finish(outcome, QDateTime::currentSecsSinceEpoch() - start);
-    return reportTransfer(result, report, outcome, heading);
+    BackupJob job({library, source, name, volume.label, modelOf(volume, card)});
+    TransferHooks hooks;
+    hooks.copy = [&](const QString &from, const QString &to) { return copy(song.SongFolder, from, to); };
+    const TransferResult done = job.run(hooks);
+    const QJsonObject result{{QStringLiteral("kind"), QStringLiteral("backup")},
+                             {QStringLiteral("song"), song.SongFolder},
+                             {QStringLiteral("source"), source},
+                             {QStringLiteral("destination"), job.songFolder()}};
+    return reportTransfer(result, done.report, done.outcome,
+                          VisibleText(QStringLiteral("%1 -> %2").arg(song.SongFolder, QDir::toNativeSeparators(job.songFolder()))));
 }
 
 int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs)
@@ -163,13 +130,13 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
     if (Interrupt::requested())
         run.tally.cancelled = true;
     const QString summary = BatchReportText(run);
-    const bool succeeded = run.refusal.isEmpty() && run.tally.failed == 0 && !run.tally.cancelled;
+    const bool succeeded = BatchSucceeded(run);
     if (m_asJson) {
         QJsonObject object{{QStringLiteral("transfers"), transfers},
                            {QStringLiteral("failed"), run.tally.failed},
                            {QStringLiteral("cancelled"), run.tally.cancelled},
                            {QStringLiteral("text"), terminalText(summary)}};
-        object.insert(restoring ? QStringLiteral("restored") : QStringLiteral("backedUp"), run.tally.backedUp);
+        object.insert(restoring ? QStringLiteral("restored") : QStringLiteral("backedUp"), run.tally.copied);
         printJson(object);
     } else {
         writeTo(succeeded ? stdout : stderr, terminalText(summary) + u'\n');
@@ -194,17 +161,8 @@ int CommandLine::backupNew()
     }
     std::vector<BatchSong> songs;
     for (size_t i = 0; i < card.Songs.size(); ++i) {
-        if (!plan[i].wanted)
-            continue;
-        const SongListItem &song = card.Songs[i];
-        BatchSong item;
-        item.source = card.SongsDir + song.DirName;
-        item.shownName = song.SongFolder;
-        item.dirName = song.DirName;
-        item.namesRoundTrip = song.NamesRoundTrip;
-        item.size = song.Size;
-        item.name = plan[i].defaultName;
-        songs.push_back(std::move(item));
+        if (plan[i].wanted)
+            songs.push_back(SongToBackUp(card.SongsDir, card.Songs[i], plan[i].defaultName));
     }
 
     RemoveTransferLeftovers(library, volume.rootPath);
@@ -219,39 +177,24 @@ int CommandLine::backupNew()
 
 // The song name and title a restore writes: those given, or the stored
 // name and the backup's title (else its folder name), as the window's dialog
-// offers them; refused with a usage error where the window would refuse them.
-CommandLine::RestoreTexts CommandLine::restoreTexts(const QString &storedName, const QString &source,
-                                                    const QString &backupName) const
+// offers them; refused with a usage error where a restore would refuse them.
+RestoreTexts CommandLine::restoreTexts(const QString &storedName, const QString &source,
+                                       const QString &backupName) const
 {
     // The name is written only when one is given, as the window writes it
     // only when it was typed.
-    const bool writeName = m_parser.isSet(m_name);
-    const QString name = writeName ? m_parser.value(m_name) : TrimControl(storedName);
-    QString title = m_parser.value(m_title);
+    RestoreTexts texts;
+    texts.writeName = m_parser.isSet(m_name);
+    texts.name = texts.writeName ? m_parser.value(m_name) : TrimControl(storedName);
+    texts.title = m_parser.value(m_title);
     if (!m_parser.isSet(m_title)) {
-        title = TrimControl(ReadSongTitle(source));
-        if (IsBlank(title))
-            title = TrimControl(backupName);
+        texts.title = TrimControl(ReadSongTitle(source));
+        if (IsBlank(texts.title))
+            texts.title = TrimControl(backupName);
     }
-    // What the window's boxes would not take: more than the song name's 8
-    // characters (nothing is cut without a word), a blank name (leaving
-    // --name out keeps the stored one), a title longer than Corvane keeps.
-    if (writeName && IsBlank(name))
-        //: %1 is the song name stored in the backup. Keep "--name".
-        throw UsageError{QCoreApplication::translate("CommandLine", "The song name cannot be blank; leave --name out to keep the stored name \"%1\".")
-                             .arg(TrimControl(storedName))};
-    if (writeName && name.size() > SongInfoLayout::SongNameLength)
-        //: %1 is the song name given, %2 the most characters it may have (8).
-        throw UsageError{QCoreApplication::translate("CommandLine", "The song name \"%1\" is longer than %2 characters.")
-                             .arg(name)
-                             .arg(SongInfoLayout::SongNameLength)};
-    if (m_parser.isSet(m_title) && title.size() > MaxTitleCharacters)
-        //: %1 is the most characters of a title Corvane keeps.
-        throw UsageError{QCoreApplication::translate("CommandLine", "The title is longer than %1 characters, more than Corvane keeps of a title.")
-                             .arg(QLocale().toString(MaxTitleCharacters))};
-    if (const QString refusal = RestoreJob::textRefusal(writeName, name, title); !refusal.isEmpty())
+    if (const QString refusal = RestoreJob::textRefusal(texts, BlankName::Refused); !refusal.isEmpty())
         throw UsageError{oneLine(refusal)};
-    return RestoreTexts{writeName, name, title};
+    return texts;
 }
 
 int CommandLine::restore()
@@ -278,57 +221,40 @@ int CommandLine::restore()
     Dravelle_Info card;
     card.ReadCard(volume);
 
-    RestoreJob job(card.SongsDir, source, backupName);
-    if (const QString refusal = job.backupRefusal(); !refusal.isEmpty())
+    RestoreRequest request;
+    request.songsDir = card.SongsDir;
+    request.backupSong = source;
+    request.backupName = backupName;
+    request.freeBytes = [&] { return DiskFree(volume.rootPath); };
+    request.driveName = volume.rootPath;
+    if (const QString refusal = RestoreJob(request).backupRefusal(); !refusal.isEmpty())
         throw UsageError{oneLine(refusal)};
     StderrMessages messages;
     const QString storedName = ReadSongName(source, messages);
     if (storedName == QLatin1String("0"))
         return ExitFailed;  // the song information could not be read; ReadSongName has said so
+    request.texts = restoreTexts(storedName, source, backupName);
 
-    const RestoreTexts texts = restoreTexts(storedName, source, backupName);
-
+    RemoveTransferLeftovers(library, volume.rootPath);
+    TransferHooks hooks;
+    hooks.copy = [&](const QString &from, const QString &to) { return copy(backupName, from, to); };
+    // A backup that no longer holds what its manifest records goes onto the
+    // card only when asked for.
+    hooks.restoreDamaged = [this](const QString &) { return m_parser.isSet(m_evenIfDamaged); };
+    TransferResult done = RestoreJob(request).run(hooks);
+    if (done.report.damaged)
+        done.report.text += QStringLiteral("\r\n\r\n") + evenIfDamagedHint();
     QJsonObject result{{QStringLiteral("kind"), QStringLiteral("restore")},
                        {QStringLiteral("backup"), backupName},
                        {QStringLiteral("source"), source}};
-    const auto refused = [&](const QString &text) {
-        TransferReport report;
-        report.text = text;
-        report.reason = oneLine(text);
-        return reportTransfer(result, report, {},
-                              VisibleText(QStringLiteral("%1 -> %2").arg(backupName, QDir::toNativeSeparators(card.SongsDir))));
-    };
-    RemoveTransferLeftovers(library, volume.rootPath);
-    if (const QString refusal = job.spaceRefusal(DiskFree(volume.rootPath), volume.rootPath, texts.title); !refusal.isEmpty())
-        return refused(refusal);
-    if (const QString refusal = job.chooseSlot(); !refusal.isEmpty())
-        return refused(refusal);
-    try {
-        job.prepare();
-    } catch (const CorvaneError &error) {
-        return refused(error.message());
-    }
-    const qint64 start = QDateTime::currentSecsSinceEpoch();
-    const CopyOutcome outcome = copy(backupName, source, job.copyDestination());
-    // A backup that no longer holds what its manifest records goes onto
-    // the card only when asked for.
-    if (outcome.succeeded()) {
-        if (const QString damage = job.damageFound(outcome); !damage.isEmpty() && m_parser.isSet(m_evenIfDamaged)) {
-            job.restoreDamagedAnyway();
-        } else if (!damage.isEmpty()) {
-            TransferReport report = job.abandonDamaged(damage);
-            report.text += QStringLiteral("\r\n\r\n") + evenIfDamagedHint();
-            return reportTransfer(result, report, outcome,
-                                  QStringLiteral("%1 -> %2").arg(backupName, QDir::toNativeSeparators(card.SongsDir)));
-        }
-    }
-    const TransferReport report = job.finish(outcome, texts.writeName, texts.name, texts.title,
-                                             QDateTime::currentSecsSinceEpoch() - start);
     // The slot may have changed when another restore took the chosen one.
-    result.insert(QStringLiteral("destination"), job.destination());
-    result.insert(QStringLiteral("slot"), QDir(job.destination()).dirName());
-    return reportTransfer(result, report, outcome,
-                          VisibleText(QStringLiteral("%1 -> %2").arg(backupName, QDir::toNativeSeparators(job.destination()))));
+    if (done.report.succeeded) {
+        result.insert(QStringLiteral("destination"), done.destination);
+        result.insert(QStringLiteral("slot"), QDir(done.destination).dirName());
+    }
+    const QString shownDestination = done.report.succeeded ? done.destination : card.SongsDir;
+    return reportTransfer(result, done.report, done.outcome,
+                          VisibleText(QStringLiteral("%1 -> %2").arg(backupName, QDir::toNativeSeparators(shownDestination))));
 }
 
 int CommandLine::restoreSeveral()
@@ -392,9 +318,8 @@ int CommandLine::restoreSeveral()
     card.ReadCard(volume);
     std::vector<BatchSong> songs;
     for (const RestoreCandidate &candidate : candidates) {
-        BatchSong song = RestoreSong(candidate);
-        song.restoreIfDamaged = m_parser.isSet(m_evenIfDamaged);
-        songs.push_back(std::move(song));
+        songs.push_back(SongToRestore(candidate, candidate.storedName, candidate.defaultTitle,
+                                      m_parser.isSet(m_evenIfDamaged)));
     }
     RemoveTransferLeftovers(library, volume.rootPath);
     BatchSetup setup;

@@ -5,7 +5,7 @@
 #include "card/SongFolderFiles.h"
 #include "common/TextHelpers.h"
 #include "platform/FolderListing.h"
-#include "transfer/SongTransfers.h"
+#include "transfer/BackupJob.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -15,7 +15,7 @@ QString DefaultBackupName(const QString &libraryDir, const SongListItem &song, c
 {
     const auto usable = [&](const QString &name) {
         return BackupJob::nameRefusal(name).isEmpty() && !(alsoTaken && alsoTaken(name))
-            && !BackupJob(libraryDir, cardSongFolder, name).nameTaken();
+            && !BackupJob::nameTaken(libraryDir, name);
     };
     const QString title = TrimControl(ReadSongTitle(cardSongFolder));
     if (!IsBlank(title) && usable(title))
@@ -49,7 +49,7 @@ QString BatchSummaryText(const BatchTally &tally)
     else
         //: %1 is a number, %2 "%1 song" or "%1 songs" (how many were to be backed up).
         summary = QCoreApplication::translate("BatchBackup", "%1 of %2 backed up");
-    summary = summary.arg(tally.backedUp).arg(songs(tally.wanted));
+    summary = summary.arg(tally.copied).arg(songs(tally.wanted));
     if (tally.failed)
         //: Goes on "%1 of %2 backed up" or "... restored"; %1 is a number of songs.
         summary += QCoreApplication::translate("BatchBackup", ", %1 failed").arg(tally.failed);

@@ -30,7 +30,7 @@ QString DefaultBackupName(const QString &libraryDir, const SongListItem &song, c
 struct BatchTally {
     bool restore = false;  // songs restored onto the card rather than backed up
     int wanted = 0;        // songs the run was to copy
-    int backedUp = 0;      // songs copied
+    int copied = 0;        // songs backed up or restored
     int failed = 0;
     bool cancelled = false;
     bool cutOff = false;   // the song being copied when cancelled was not kept

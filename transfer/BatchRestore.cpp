@@ -189,7 +189,7 @@ void SortInSongOrder(std::vector<RestoreCandidate> &candidates)
     std::stable_sort(candidates.begin(), candidates.end(), SongOrderBefore);
 }
 
-BatchSong RestoreSong(const RestoreCandidate &candidate, const QString &name, const QString &title,
+BatchSong SongToRestore(const RestoreCandidate &candidate, const QString &name, const QString &title,
                       bool restoreIfDamaged)
 {
     BatchSong song;

@@ -80,9 +80,9 @@ bool SongOrderBefore(const RestoreCandidate &a, const RestoreCandidate &b);
 
 // The song a run restores from `candidate`: the stored name kept (written
 // only when `name` differs from it) and `title` written.
-BatchSong RestoreSong(const RestoreCandidate &candidate, const QString &name, const QString &title,
+BatchSong SongToRestore(const RestoreCandidate &candidate, const QString &name, const QString &title,
                       bool restoreIfDamaged = false);
-inline BatchSong RestoreSong(const RestoreCandidate &candidate)
+inline BatchSong SongToRestore(const RestoreCandidate &candidate)
 {
-    return RestoreSong(candidate, candidate.storedName, candidate.defaultTitle);
+    return SongToRestore(candidate, candidate.storedName, candidate.defaultTitle);
 }

@@ -2,94 +2,52 @@
 #include "transfer/BatchTransfer.h"
 
 #include "card/CardInfo.h"
-#include "common/CorvaneError.h"
 #include "common/TextHelpers.h"
 #include "library/SongStates.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
+#include "transfer/BackupJob.h"
+#include "transfer/RestoreJob.h"
+#include "transfer/SongTransfersInternal.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <new>
+
+using SongTransfersInternal::refusedReport;
 
 namespace {
-
-TransferReport failedBeforeCopy(const QString &text, const QString &path)
-{
-    TransferReport report;
-    report.text = text;
-    report.failedPath = path;
-    report.reason = text;
-    return report;
-}
 
 using CopyStep = std::function<CopyOutcome(const QString &source, const QString &destination)>;
 
 void backUp(const BatchSetup &setup, BatchSongResult &result, const CopyStep &copy)
 {
     const BatchSong &song = result.song;
-    BackupJob job(setup.libraryDir, song.source, song.name);
-    job.setCard(setup.cardLabel, setup.cardModel);
-    result.destination = job.songFolder();
-    try {
-        if (const QString refusal = BackupJob::nameRefusal(song.name); !refusal.isEmpty()) {
-            result.report = failedBeforeCopy(refusal, job.songFolder());
-        } else if (job.nameTaken()) {
-            // Made since the run was planned (by another program, say).
-            result.report = failedBeforeCopy(QCoreApplication::translate("BatchTransfer", "That folder already exists."), job.songFolder());
-        } else {
-            job.prepare();
-            const qint64 start = QDateTime::currentSecsSinceEpoch();
-            result.outcome = copy(song.source, job.copyDestination());
-            result.report = job.finish(result.outcome, QDateTime::currentSecsSinceEpoch() - start);
-        }
-    } catch (const CorvaneError &error) {
-        result.report = failedBeforeCopy(error.message(), job.songFolder());
-    } catch (const std::bad_alloc &) {
-        result.report = failedBeforeCopy(QCoreApplication::translate("BatchTransfer", "There is not enough memory to copy it."), job.songFolder());
-    }
+    const TransferResult done =
+        BackupJob({setup.libraryDir, song.source, song.name, setup.cardLabel, setup.cardModel}).run({copy, {}});
+    result.report = done.report;
+    result.outcome = done.outcome;
+    result.destination = done.destination;
 }
 
 void restore(const BatchSetup &setup, BatchSongResult &result, const CopyStep &copy)
 {
     const BatchSong &song = result.song;
-    RestoreJob job(setup.songsDir, song.source, song.shownName);
-    try {
-        if (const QString refusal = job.backupRefusal(); !refusal.isEmpty()) {
-            result.report = failedBeforeCopy(refusal, song.source);
-        } else if (const QString refusal = RestoreJob::textRefusal(song.writeName, song.name, song.title);
-                   !refusal.isEmpty()) {
-            result.report = failedBeforeCopy(refusal, song.source);
-        } else if (const QString refusal = job.chooseSlot(); !refusal.isEmpty()) {
-            result.report = failedBeforeCopy(refusal, job.destination());
-        } else {
-            job.prepare();
-            const qint64 start = QDateTime::currentSecsSinceEpoch();
-            result.outcome = copy(song.source, job.copyDestination());
-            // The copy is still in its staging folder: a backup that no
-            // longer holds what its manifest records goes onto the card
-            // only when the user chose it knowing so.
-            QString damage;
-            if (result.outcome.succeeded())
-                damage = job.damageFound(result.outcome);
-            if (!damage.isEmpty() && !song.restoreIfDamaged) {
-                result.report = job.abandonDamaged(damage);
-            } else {
-                if (!damage.isEmpty())
-                    job.restoreDamagedAnyway();
-                result.report = job.finish(result.outcome, song.writeName, song.name, song.title,
-                                           QDateTime::currentSecsSinceEpoch() - start);
-            }
-        }
-    } catch (const CorvaneError &error) {
-        result.report = failedBeforeCopy(error.message(), job.destination());
-    } catch (const std::bad_alloc &) {
-        result.report = failedBeforeCopy(QCoreApplication::translate("BatchTransfer", "There is not enough memory to copy it."), job.destination());
-    }
-    result.destination = job.destination();
+    RestoreRequest request;
+    request.songsDir = setup.songsDir;
+    request.backupSong = song.source;
+    request.backupName = song.shownName;
+    request.texts = {song.writeName, song.name, song.title};
+    // The whole run's space was checked before it began.
+    TransferHooks hooks;
+    hooks.copy = copy;
+    // Chosen knowing it is damaged, or not at all.
+    hooks.restoreDamaged = [&song](const QString &) { return song.restoreIfDamaged; };
+    const TransferResult done = RestoreJob(request).run(hooks);
+    result.report = done.report;
+    result.outcome = done.outcome;
+    result.destination = done.destination;
 }
 
 // Why no more songs can be copied when the card's songs folder is gone or
@@ -133,12 +91,21 @@ QString failureLine(const BatchSongResult &result, bool restoring)
 
 }  // namespace
 
+BatchSong SongToBackUp(const QString &songsDir, const SongListItem &song, const QString &name)
+{
+    BatchSong item;
+    item.source = IncludeTrailingPathDelimiter(songsDir) + song.DirName;
+    item.shownName = song.SongFolder;
+    item.dirName = song.DirName;
+    item.namesRoundTrip = song.NamesRoundTrip;
+    item.size = song.Size;
+    item.name = name;
+    return item;
+}
+
 QString BatchSpaceRefusal(const std::vector<BatchSong> &songs, qint64 freeBytes, const QString &driveName,
                           const QString &songsDir)
 {
-    if (freeBytes == -1)
-        //: %1 is the card's folder.
-        return QCoreApplication::translate("BatchTransfer", "Couldn't determine free space for drive \"%1\"").arg(driveName);
     // One song is copied at a time: its staging folder goes when it has its slot.
     const qint64 unit = AllocationUnit(songsDir);
     qint64 needed = StagingFolderSize(unit);
@@ -146,11 +113,7 @@ QString BatchSpaceRefusal(const std::vector<BatchSong> &songs, qint64 freeBytes,
         if (song.refusal.isEmpty())
             needed += RestoredSongSize(song.source, song.title, unit);
     }
-    if (quint64(freeBytes) > quint64(needed))
-        return {};
-    //: %1 is the card's folder, %2 and %3 sizes with their unit ("12 MB"). Keep the blanks and line breaks.
-    return QCoreApplication::translate("BatchTransfer", "Insufficent space on drive %1.        \r\n\r\nNeeded: %2\r\nAvailable: %3")
-        .arg(driveName, FormatSize(needed, 0), FormatSize(freeBytes, 0));
+    return SpaceRefusal(needed, freeBytes, driveName);
 }
 
 BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, const BatchHooks &hooks)
@@ -211,7 +174,7 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
         };
         BatchSongResult result{song, {}, {}, {}, {}};
         if (!cardGone.isEmpty()) {
-            result.report = failedBeforeCopy(cardGone, setup.songsDir);
+            result.report = refusedReport(cardGone, setup.songsDir);
         } else if (!onCard[size_t(index)].isEmpty()) {
             result.alreadyOnCard = onCard[size_t(index)];
             result.destination = IncludeTrailingPathDelimiter(setup.songsDir) + result.alreadyOnCard;
@@ -221,9 +184,9 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
                 QCoreApplication::translate("BatchTransfer", "Already on the card as %1; not copied again.")
                     .arg(result.alreadyOnCard);
         } else if (!song.refusal.isEmpty()) {
-            result.report = failedBeforeCopy(song.refusal, song.source);
+            result.report = refusedReport(song.refusal, song.source);
         } else if (!song.namesRoundTrip && !DirectoryExists(song.source)) {
-            result.report = failedBeforeCopy(
+            result.report = refusedReport(
                 UnreadableFolderNameText(restoring ? SongFolderKind::SongBackup : SongFolderKind::Card, song.dirName),
                 song.source);
         } else if (restoring) {
@@ -235,7 +198,7 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
         if (!result.alreadyOnCard.isEmpty())
             ++run.tally.alreadyOnCard;
         else if (result.report.succeeded)
-            ++run.tally.backedUp;
+            ++run.tally.copied;
         else if (result.report.cancelled)
             run.tally.cancelled = run.tally.cutOff = true;
         else
@@ -248,6 +211,11 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
     }
     run.tally.notStarted = run.tally.wanted - int(run.results.size());
     return run;
+}
+
+bool BatchSucceeded(const BatchRun &run)
+{
+    return run.refusal.isEmpty() && run.tally.failed == 0 && !run.tally.cancelled;
 }
 
 QString BatchReportText(const BatchRun &run)

@@ -91,6 +91,10 @@ struct BatchRun {
     BatchTally tally;
 };
 
+// The card song `song` of the songs folder `songsDir` as a run backs it up,
+// into a backup named `name`.
+BatchSong SongToBackUp(const QString &songsDir, const SongListItem &song, const QString &name);
+
 // Why the card whose songs folder is `songsDir` cannot take all of `songs`:
 // the free space is unknown or not greater than what they take there in
 // whole clusters, with one staging folder (as a single restore says it,
@@ -107,6 +111,10 @@ QString BatchSpaceRefusal(const std::vector<BatchSong> &songs, qint64 freeBytes,
 // earlier restore put on this card, unchanged since (by its restore record),
 // so that a run cut off half-way, started again, carries on in order.
 BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, const BatchHooks &hooks = {});
+
+// True when the run went and every song of it was copied (or was on the
+// card already): nothing refused, failed or cancelled.
+bool BatchSucceeded(const BatchRun &run);
 
 // The summary: how many songs were copied, whether the run was cancelled,
 // and each failure with its song, the file and the reason.

@@ -4,8 +4,6 @@
 #include "common/TextHelpers.h"
 #include "platform/FolderListing.h"
 
-#include <QSet>
-
 namespace {
 constexpr int SlotCount = 10000;
 constexpr char SlotPattern[] = "SONG????.BR0";
@@ -17,44 +15,75 @@ QString slotName(int slot)
 }
 }  // namespace
 
-int FirstSlotToProbe(const QString &songsDir)
-{
-    const FolderListing listing(songsDir);
-    int n = 0;
-    bool matched = false;
-    for (const FolderEntry &entry : listing.entries()) {
-        if (entry.isHidden || !MatchesPattern(entry.name, QLatin1String(SlotPattern)))
-            continue;
-        matched = true;
-        if (IsDigits(entry.name, SlotDigitsStart, SlotDigitsCount))
-            n = qMax(n, ParseDigits(entry.name, SlotDigitsStart, SlotDigitsCount));
-    }
-    if (matched) {
-        if (n > 0)
-            ++n;
-        if (n > SlotCount - 1)
-            n = 0;
-    }
-    return n;
-}
-
-QString FindFreeSlot(const QString &songsDir)
+SlotSearch::SlotSearch(const QString &songsDir)
 {
     // One set of the folders' names, letter case aside, instead of a search
     // of the listing per slot: a full card probes ten thousand slots.
     const FolderListing listing(songsDir, FolderListing::Times::Skip);
-    QSet<QString> folders;
     for (const FolderEntry &entry : listing.entries()) {
         if (entry.isDir)
-            folders.insert(entry.name.toUpper());
+            m_folders.insert(entry.name.toUpper());
+        if (entry.isHidden || !MatchesPattern(entry.name, QLatin1String(SlotPattern)))
+            continue;
+        m_matched = true;
+        if (IsDigits(entry.name, SlotDigitsStart, SlotDigitsCount))
+            m_highest = qMax(m_highest, ParseDigits(entry.name, SlotDigitsStart, SlotDigitsCount));
     }
-    int n = FirstSlotToProbe(songsDir);
+}
+
+int SlotSearch::firstToProbe() const
+{
+    if (!m_matched)
+        return 0;
+    int n = qMax(m_highest, 0);
+    if (n > 0)
+        ++n;
+    return n > SlotCount - 1 ? 0 : n;
+}
+
+QString SlotSearch::freeSlot() const
+{
+    int n = firstToProbe();
     QString name = slotName(n);
     while (n < SlotCount) {
         name = slotName(n);
-        if (!folders.contains(name))
+        if (!m_folders.contains(name))
             break;
         ++n;
     }
     return name;
+}
+
+void SlotSearch::take(const QString &slot)
+{
+    m_folders.insert(slot.toUpper());
+    m_matched = true;
+    if (IsDigits(slot, SlotDigitsStart, SlotDigitsCount))
+        m_highest = qMax(m_highest, ParseDigits(slot, SlotDigitsStart, SlotDigitsCount));
+}
+
+int FirstSlotToProbe(const QString &songsDir)
+{
+    return SlotSearch(songsDir).firstToProbe();
+}
+
+QString FindFreeSlot(const QString &songsDir)
+{
+    return SlotSearch(songsDir).freeSlot();
+}
+
+QStringList PlanSlots(const QString &songsDir, int count)
+{
+    SlotSearch search(songsDir);
+    QStringList plannedSlots;
+    for (int i = 0; i < count; ++i) {
+        const QString slot = search.freeSlot();
+        if (search.isTaken(slot)) {
+            plannedSlots << QString();
+            continue;
+        }
+        plannedSlots << slot;
+        search.take(slot);
+    }
+    return plannedSlots;
 }

@@ -4,7 +4,7 @@
 #include "app/SongStatesWorker.h"
 #include "app/widgets/BatchStartRow.h"
 #include "app/widgets/FormDialog.h"
-#include "transfer/SongTransfers.h"
+#include "transfer/BackupJob.h"
 
 #include <QHeaderView>
 #include <QDir>
@@ -130,14 +130,9 @@ bool TFormBackupNewSongs::takenInLibrary(const QString &name) const
     const auto known = m_taken.constFind(name);
     if (known != m_taken.cend())
         return *known;
-    const bool taken = BackupJob(m_libraryDir, QString(), name).nameTaken();
+    const bool taken = BackupJob::nameTaken(m_libraryDir, name);
     m_taken.insert(name, taken);
     return taken;
-}
-
-QString TFormBackupNewSongs::nameProblem(int row) const
-{
-    return row >= 0 && size_t(row) < m_problems.size() ? m_problems[size_t(row)] : QString();
 }
 
 void TFormBackupNewSongs::checkNames()
@@ -193,14 +188,21 @@ void TFormBackupNewSongs::checkNames()
     ButtonStart->setEnabled(checkedCount > 0 && firstProblem < 0);
 }
 
-std::vector<ChosenBackup> TFormBackupNewSongs::chosen() const
+std::vector<BatchSong> TFormBackupNewSongs::chosen() const
 {
-    std::vector<ChosenBackup> songs;
+    std::vector<BatchSong> songs;
     for (int row = 0; row < SongList->rowCount() && size_t(row) < m_rows.size(); ++row) {
-        if (checked(row)) {
-            const NewSongsRow &song = m_rows[size_t(row)];
-            songs.push_back({song.songFolder, song.source, song.dirName, song.namesRoundTrip, song.size, backupName(row)});
-        }
+        if (!checked(row))
+            continue;
+        const NewSongsRow &song = m_rows[size_t(row)];
+        BatchSong item;
+        item.source = song.source;
+        item.shownName = song.songFolder;
+        item.dirName = song.dirName;
+        item.namesRoundTrip = song.namesRoundTrip;
+        item.size = song.size;
+        item.name = backupName(row);
+        songs.push_back(std::move(item));
     }
     return songs;
 }

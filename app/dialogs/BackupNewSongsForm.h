@@ -2,6 +2,7 @@
 #pragma once
 
 #include "transfer/BatchBackup.h"
+#include "transfer/BatchTransfer.h"
 
 #include <QDialog>
 #include <QHash>
@@ -24,16 +25,6 @@ struct NewSongsRow {
     BatchCandidate candidate;
 };
 
-// One song to back up, as chosen in the dialog.
-struct ChosenBackup {
-    QString songFolder;
-    QString source;
-    QString dirName;
-    bool namesRoundTrip = true;
-    qint64 size = 0;
-    QString name;
-};
-
 // File → Back up New Songs: every song of the card with its state, a check
 // box (checked for songs not backed up or changed since) and the folder name
 // its backup gets, editable in place. A name that cannot be used (the same
@@ -50,9 +41,7 @@ public:
 
     void setRows(const QString &libraryDir, std::vector<NewSongsRow> rows);
     // The checked songs, in the list's order.
-    std::vector<ChosenBackup> chosen() const;
-    // Why the name of a (checked) row cannot be used; empty when it can.
-    QString nameProblem(int row) const;
+    std::vector<BatchSong> chosen() const;
 
     QLabel *LabelIntro = nullptr;
     QTableWidget *SongList = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 #include "transfer/SongSlots.h"
+#include "transfer/RestoreJob.h"
 #include "transfer/SongTransfers.h"
 #include "transfer/Staging.h"
 
@@ -33,9 +34,6 @@ QTableWidgetItem *editableItem(const QString &text)
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     return item;
 }
-
-// The most characters of a title that Corvane keeps.
-constexpr int MaxTitleCharacters = SongTitleLayout::MaxTitleLength - 1;
 
 // The widest the State column grows for its texts.
 constexpr int MaxStateWidth = 320;
@@ -271,11 +269,6 @@ QString TFormRestoreSongs::cell(int row, int column) const
     return item ? item->text() : QString();
 }
 
-QString TFormRestoreSongs::rowProblem(int row) const
-{
-    return row >= 0 && size_t(row) < m_problems.size() ? m_problems[size_t(row)] : QString();
-}
-
 void TFormRestoreSongs::checkRows()
 {
     const int rows = BackupList->rowCount();
@@ -286,7 +279,11 @@ void TFormRestoreSongs::checkRows()
     // Counted as the run's space check counts it: in the card's clusters,
     // with the staging folder of the song being copied.
     qint64 needed = StagingFolderSize(m_clusterBytes);
-    int slot = FirstSlotToProbe(m_songsDir);
+    int checkedRows = 0;
+    for (int row = 0; row < rows; ++row)
+        checkedRows += checked(row) ? 1 : 0;
+    // The slots as the run will take them, if nothing else takes one first.
+    const QStringList plannedSlots = PlanSlots(m_songsDir, checkedRows);
     std::vector<QString> slotNames(static_cast<size_t>(rows));
     for (int row = 0; row < rows; ++row) {
         if (!checked(row))
@@ -303,28 +300,15 @@ void TFormRestoreSongs::checkRows()
         needed += data.cardBytes;
         if (data.state == BackupVerdict::Status::Damaged)
             ++damagedChecked;
-        // The slots as the run will take them, if nothing else takes one first.
-        while (slot < 10000 && DirectoryExists(QDir(m_songsDir).filePath(QStringLiteral("SONG%1.BR0").arg(slot, 4, 10, QLatin1Char('0')))))
-            ++slot;
-        slotNames[size_t(row)] = slot < 10000 ? QStringLiteral("SONG%1").arg(slot++, 4, 10, QLatin1Char('0'))
-                                          //: In the Slot column: the card has no free song slot left.
-                                          : tr("(none free)");
+        const QString slot = plannedSlots.value(checkedCount - 1);
+        //: In the Slot column: the card has no free song slot left.
+        slotNames[size_t(row)] = slot.isEmpty() ? tr("(none free)") : slot.chopped(4);
 
         const QString name = cell(row, ColName);
-        const QString title = cell(row, ColTitle);
-        const bool writeName = name != data.candidate.storedName;
+        const RestoreTexts texts{name != data.candidate.storedName, name, cell(row, ColTitle)};
         QString problem = data.candidate.refusal;
-        if (problem.isEmpty() && writeName && IsBlank(name))
-            problem = tr("The song name cannot be blank.");
-        if (problem.isEmpty() && writeName && name.size() > SongInfoLayout::SongNameLength)
-            //: %1 is 8.
-            problem = tr("The song name is longer than %1 characters.").arg(SongInfoLayout::SongNameLength);
-        if (problem.isEmpty() && title.size() > MaxTitleCharacters)
-            //: %1 is the most characters of a title (a number).
-            problem = tr("The title is longer than %1 characters, more than Corvane keeps of a title.")
-                          .arg(QLocale().toString(MaxTitleCharacters));
         if (problem.isEmpty())
-            problem = RestoreJob::textRefusal(writeName, name, title);
+            problem = RestoreJob::textRefusal(texts, BlankName::Refused);
         m_problems[size_t(row)] = PlainText(problem);
         if (!problem.isEmpty() && firstProblem < 0)
             firstProblem = row;
@@ -377,7 +361,7 @@ std::vector<BatchSong> TFormRestoreSongs::chosen() const
             continue;
         const RestoreRow &data = rowData(row);
         // Checked knowing it is damaged: restored as it is.
-        songs.push_back(RestoreSong(data.candidate, cell(row, ColName), cell(row, ColTitle),
+        songs.push_back(SongToRestore(data.candidate, cell(row, ColName), cell(row, ColTitle),
                                     data.state == BackupVerdict::Status::Damaged));
     }
     return songs;

@@ -65,8 +65,6 @@ public:
     void setRows(std::vector<RestoreRow> rows, const QString &songsDir, qint64 freeBytes, const QString &cardLabel);
     // The checked backups, in the list's order, with their typed names and titles.
     std::vector<BatchSong> chosen() const;
-    // Why the name or title of a (checked) row cannot be used; empty when it can.
-    QString rowProblem(int row) const;
 
     QComboBox *CardChoice = nullptr;
     QLabel *LabelIntro = nullptr;

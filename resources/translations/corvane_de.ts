@@ -4,7 +4,7 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+111"/>
+        <location filename="../../library/BackupManifest.cpp" line="+113"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>Es ist kein gültiges JSON (%1)</translation>
@@ -27,7 +27,7 @@
         <translation>Es führt keine Dateien auf</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>It lists a file it does not describe properly</source>
         <translation>Es führt eine Datei ohne ordentliche Angaben auf</translation>
     </message>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../library/RestoreRecords.cpp" line="+137"/>
+        <location filename="../../library/RestoreRecords.cpp" line="+140"/>
         <source>No such file or directory</source>
         <translation>Datei oder Ordner nicht vorhanden</translation>
     </message>
@@ -400,18 +400,7 @@ Copying %4 (file %5 of %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+42"/>
-        <source>That folder already exists.</source>
-        <translation>Dieser Ordner ist bereits vorhanden.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+38"/>
-        <source>There is not enough memory to copy it.</source>
-        <translation>Nicht genügend Arbeitsspeicher zum Kopieren.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+64"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>Die Karte kann nicht mehr gelesen werden: Ihr Ordner %1 ist verschwunden oder nicht lesbar. Wurde die Karte entfernt? Schließen Sie sie wieder an und stellen Sie dann die Songs wieder her, die nicht wiederhergestellt wurden.</translation>
@@ -429,25 +418,7 @@ Copying %4 (file %5 of %6)
         <translation>%1 nach „%2“: %3</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
-        <extracomment>%1 is the card&apos;s folder.</extracomment>
-        <translation>Der freie Speicherplatz auf Laufwerk „%1“ konnte nicht ermittelt werden</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Insufficent space on drive %1.        <byte value="xd"/>
-<byte value="xd"/>
-Needed: %2<byte value="xd"/>
-Available: %3</source>
-        <extracomment>%1 is the card&apos;s folder, %2 and %3 sizes with their unit (&quot;12 MB&quot;). Keep the blanks and line breaks.</extracomment>
-        <translation>Nicht genügend Speicherplatz auf Laufwerk %1.        <byte value="xd"/>
-<byte value="xd"/>
-Benötigt: %2<byte value="xd"/>
-Verfügbar: %3</translation>
-    </message>
-    <message>
-        <location line="+67"/>
+        <location line="+95"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Schon als %1 auf der Karte; nicht noch einmal kopiert.</translation>
@@ -555,7 +526,7 @@ Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+137"/>
+        <location filename="../../cli/ListCommands.cpp" line="+138"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -569,7 +540,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Die Ausgabe konnte nicht geschrieben werden: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+125"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Maschinenlesbares JSON auf stdout ausgeben.</translation>
     </message>
@@ -632,7 +603,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>cards, songs, backups: nur die Bezeichnungen, Songordner oder Sicherungsnamen, jeweils mit einem NUL-Byte abgeschlossen; ändert nichts (für die Shell-Vervollständigung).</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-91"/>
+        <location filename="../../cli/ListCommands.cpp" line="-92"/>
         <source>No BR card is attached.</source>
         <translation>Keine BR-Karte angeschlossen.</translation>
     </message>
@@ -693,7 +664,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>als „%1“%2 nur in einer Bibliothek auf dieser Karte gesichert (nicht sicher)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Abgebrochen: Der Status der Songs wurde nicht vollständig verglichen.</translation>
     </message>
@@ -710,24 +681,24 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <location line="+66"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-124"/>
         <source>Title / Description</source>
         <translation>Titel / Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Created with</source>
         <translation>Erstellt mit</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-57"/>
         <source>State</source>
         <translation>Status</translation>
     </message>
@@ -752,7 +723,7 @@ Der Ordner der Song-Bibliothek %1 ist nicht vorhanden: Der Status der Songs ist 
         <translation>Die Song-Sicherung „%1“ wird nicht verwendet: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+67"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
@@ -767,8 +738,8 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+268"/>
-        <location line="+108"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+211"/>
+        <location line="+91"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>Es gibt keine Song-Sicherung „%1“ in %2.</translation>
@@ -816,13 +787,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 von %3): %4 von %5 geprüft</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-353"/>
-        <source>Cannot create song folder %1.</source>
-        <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>Songordner %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-290"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Um sie so wiederherzustellen, wie sie jetzt ist, fügen Sie --even-if-damaged hinzu.</translation>
@@ -846,12 +811,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>backup erwartet genau einen Songordner, zum Beispiel: corvane-cli backup SONG0003</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>That folder already exists.</source>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+35"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2 von %3)</translation>
@@ -862,25 +827,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Abgebrochen: Der Status der Songs wurde nicht vollständig verglichen; es wurde nichts gesichert.</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>The song name cannot be blank; leave --name out to keep the stored name &quot;%1&quot;.</source>
-        <extracomment>%1 is the song name stored in the backup. Keep &quot;--name&quot;.</extracomment>
-        <translation>Der Songname darf nicht leer sein; lassen Sie --name weg, um den gespeicherten Namen „%1“ zu behalten.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The song name &quot;%1&quot; is longer than %2 characters.</source>
-        <extracomment>%1 is the song name given, %2 the most characters it may have (8).</extracomment>
-        <translation>Der Songname „%1“ ist länger als %2 Zeichen.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
-        <extracomment>%1 is the most characters of a title Corvane keeps.</extracomment>
-        <translation>Der Titel ist länger als %1 Zeichen, mehr als Corvane von einem Titel speichert.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+46"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore erwartet genau einen Sicherungsnamen, zum Beispiel: corvane-cli restore &quot;Nachtaufnahme&quot;</translation>
@@ -892,7 +839,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Die Song-Sicherung „%1“ enthält keinen BR-Ordner.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+45"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name und --title gelten nur beim Wiederherstellen einer einzigen Sicherung.</translation>
     </message>
@@ -1167,7 +1114,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+317"/>
+        <location filename="../../library/SongStates.cpp" line="+314"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
@@ -1203,7 +1150,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Sicherung beschädigt</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>backed up on the card only</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: its only backup is in a library on the card itself.</extracomment>
         <translation>nur auf der Karte gesichert</translation>
@@ -1215,13 +1162,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>nicht gesichert</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+302"/>
         <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
         <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
         <translation>Der Song-Bibliotheksordner %1 liegt auf der BR-Karte %2. Beim Initialisieren der Karte werden die Sicherungen darin mit den Songs gelöscht; Corvane zählt einen dort gesicherten Song daher nie als sicher. Wählen Sie einen Ordner auf dem Computer.</translation>
     </message>
     <message>
-        <location filename="../../library/RestoreRecords.cpp" line="+12"/>
+        <location filename="../../library/RestoreRecords.cpp" line="+10"/>
         <source>The song holds no file</source>
         <extracomment>Why a restored song&apos;s record cannot be made.</extracomment>
         <translation>Der Song enthält keine Datei</translation>
@@ -1236,7 +1183,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongTransfers</name>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+60"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
         <translation>Das Kopieren wurde abgebrochen. </translation>
@@ -1260,7 +1207,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Die Kopie konnte nicht „%1“ genannt werden: %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
         <source>The song was not restored.</source>
         <translation>Der Song wurde nicht wiederhergestellt.</translation>
     </message>
@@ -1288,7 +1235,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 „%2“: Der Name kann auf diesem Computer nicht gelesen werden, da er in der Zeichenkodierung des Systems kein gültiger Text ist; daher kann der Song nicht kopiert werden. Geben Sie dem Ordner einen einfachen Namen (zum Beispiel in einem Dateimanager) und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+36"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>„Ordnername“ darf nicht leer sein.</translation>
@@ -1321,13 +1268,20 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 Ordner, deren Name mit einem Punkt beginnt, sind versteckt, und Corvane würde die Sicherung nicht auflisten.</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+228"/>
+        <location line="+52"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+202"/>
+        <source>There is not enough memory to copy it.</source>
+        <translation>Nicht genügend Arbeitsspeicher zum Kopieren.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-65"/>
         <source>A file of that name is in the way</source>
         <translation>Eine gleichnamige Datei ist im Weg</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-49"/>
+        <location line="+54"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Songordner %1 kann nicht angelegt werden.</translation>
@@ -1339,15 +1293,14 @@ Ordner, deren Name mit einem Punkt beginnt, sind versteckt, und Corvane würde d
         <translation>Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <location line="+168"/>
+        <location line="+105"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+82"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="-162"/>
-        <location line="+29"/>
+        <location line="-25"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the library.</source>
@@ -1356,8 +1309,7 @@ Nothing was kept in the library.</source>
 In der Bibliothek blieb nichts zurück.</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+29"/>
+        <location line="+3"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The incomplete hidden folder %1 could not be removed; Corvane removes it when it next starts.</source>
@@ -1367,7 +1319,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 Der unvollständige versteckte Ordner %1 konnte nicht entfernt werden; Corvane entfernt ihn beim nächsten Start.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="+35"/>
         <source>Files copied.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1389,7 +1341,7 @@ Der Song enthält Verknüpfungen, die als Verknüpfungen kopiert wurden. Die Sic
 </translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-134"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -1399,7 +1351,7 @@ Nothing was written to the card.</source>
 Auf die Karte wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The song backup &quot;%1&quot; cannot be restored: it holds links, which a card cannot hold.<byte value="xd"/>
 <byte value="xd"/>
 %2<byte value="xd"/>
@@ -1413,19 +1365,36 @@ Nothing was written to the card.</source>
 Auf die Karte wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-43"/>
         <source>The song name cannot hold %1: the recorder shows only letters, digits, blanks and the signs of plain ASCII.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>Der Songname darf %1 nicht enthalten: Der Recorder zeigt nur Buchstaben, Ziffern, Leerzeichen und die Satzzeichen des einfachen ASCII-Zeichensatzes.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-9"/>
+        <source>The song name cannot be blank.</source>
+        <translation>Der Songname darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The song name is longer than %1 characters.</source>
+        <extracomment>%1 is 8.</extracomment>
+        <translation>Der Songname ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
+        <extracomment>%1 is the most characters of a title (a number).</extracomment>
+        <translation>Der Titel ist länger als %1 Zeichen, mehr als Corvane von einem Titel speichert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The title cannot hold %1: the card keeps the title in the Windows-1252 character set.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>Der Titel darf %1 nicht enthalten: Die Karte speichert den Titel im Zeichensatz Windows-1252.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+41"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Please change the text; nothing was written.</source>
@@ -1434,13 +1403,13 @@ Please change the text; nothing was written.</source>
 Bitte ändern Sie den Text; es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+45"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>Der freie Speicherplatz auf Laufwerk „%1“ konnte nicht ermittelt werden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -1452,30 +1421,31 @@ Benötigt: %2<byte value="xd"/>
 Verfügbar: %3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-157"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+16"/>
         <source>That folder already exists.</source>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>Cannot create BR song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>BR-Songordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+72"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>Der Songname konnte nicht in „%1“ geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Could not write &quot;%1&quot; to the card: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>„%1“ konnte nicht auf die Karte geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+20"/>
         <source>Song restored.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1485,7 +1455,7 @@ Elapsed Time: %1</source>
 Benötigte Zeit: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+31"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
@@ -1495,7 +1465,7 @@ The library could not note this restore (%1), so the song reads &quot;changed si
 Die Bibliothek konnte diese Wiederherstellung nicht vermerken (%1); der Song gilt daher als „seit der Sicherung geändert“, bis er erneut gesichert wird.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-27"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song backup &quot;%1&quot; was damaged: the card holds the song as the backup holds it now.</source>
@@ -1505,7 +1475,7 @@ The song backup &quot;%1&quot; was damaged: the card holds the song as the backu
 Die Song-Sicherung „%1“ war beschädigt: Die Karte enthält den Song so, wie die Sicherung ihn jetzt enthält.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location filename="../../transfer/RestoreDamage.cpp" line="+24"/>
         <source>%1: The manifest cannot be read: %2.</source>
         <extracomment>%1 is the manifest&apos;s file name, %2 the reason, a sentence that starts in lower case.</extracomment>
         <translation>%1: Das Manifest kann nicht gelesen werden: %2.</translation>
@@ -1568,7 +1538,7 @@ Die Song-Sicherung „%1“ war beschädigt: Die Karte enthält den Song so, wie
         <translation>Die Song-Sicherung „%1“ ist beschädigt: Der Inhalt ist nicht mehr derselbe wie bei ihrer Erstellung.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+37"/>
         <source>The song backup is damaged</source>
         <translation>Die Song-Sicherung ist beschädigt</translation>
     </message>
@@ -1700,7 +1670,7 @@ No disk?</source>
 Kein Datenträger?</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>Drive &apos;%1&apos; not ready.  No disk?</source>
         <extracomment>A status line. %1 is the drive&apos;s folder (mount point).</extracomment>
         <translation>Laufwerk „%1“ nicht bereit.  Kein Datenträger?</translation>
@@ -1723,7 +1693,7 @@ Kein Datenträger?</translation>
         <translation>Die Songs der Karte konnten nicht mit der Bibliothek verglichen werden. %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+27"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Sichern...</translation>
@@ -1958,7 +1928,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Die Bibliothek konnte nicht gelesen werden. %1</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormTransfers.cpp" line="+32"/>
+        <location filename="../../app/MainFormTransfers.cpp" line="+33"/>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Restore it anyway? The card would get the song as the backup holds it now.</source>
@@ -1974,15 +1944,10 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Beschädigte Sicherung</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+45"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>%1 Dateien mit insgesamt %2 werden aus Ordner %3 kopiert.</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>That folder already exists.</source>
-        <translation>Dieser Ordner ist bereits vorhanden.</translation>
     </message>
 </context>
 <context>
@@ -2101,7 +2066,7 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Haken Sie die Songs an, die in %1 gesichert werden sollen. Jede Sicherung kommt in einen Ordner mit dem Namen aus der letzten Spalte; doppelklicken Sie auf einen Namen, um ihn zu ändern.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+66"/>
         <source>That folder already exists.</source>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
     </message>
@@ -2382,7 +2347,7 @@ Datei %2 von %3, %4 von %5%6</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>All backups</source>
         <extracomment>The last choice of the card list: the backups of every card.</extracomment>
         <translation>Alle Sicherungen</translation>
@@ -2394,42 +2359,25 @@ Datei %2 von %3, %4 von %5%6</translation>
         <translation>Haken Sie die Sicherungen an, die auf der Karte %1 wiederhergestellt werden sollen. Sie werden in dieser Reihenfolge wiederhergestellt, der Reihenfolge der Songordner, aus denen sie stammen, jede auf den nächsten freien Platz. Doppelklicken Sie auf einen Namen oder Titel, um ihn zu ändern.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Already on the card as %1</source>
         <extracomment>The state of a backup that an earlier restore put on this card. %1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
         <translation>Schon als %1 auf der Karte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>A restore by Corvane put this backup on this card as %1, and that song has not changed since, so it is not restored again. To put a second copy on the card, use Copy to BR.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
         <translation>Eine Wiederherstellung durch Corvane hat diese Sicherung als %1 auf diese Karte gebracht, und dieser Song hat sich seitdem nicht geändert; er wird daher nicht noch einmal wiederhergestellt. Für eine zweite Kopie auf der Karte verwenden Sie „Auf BR kopieren“.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(keiner frei)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The song name cannot be blank.</source>
-        <translation>Der Songname darf nicht leer sein.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The song name is longer than %1 characters.</source>
-        <extracomment>%1 is 8.</extracomment>
-        <translation>Der Songname ist länger als %1 Zeichen.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
-        <extracomment>%1 is the most characters of a title (a number).</extracomment>
-        <translation>Der Titel ist länger als %1 Zeichen, mehr als Corvane von einem Titel speichert.</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>%1: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 what is wrong with it.</extracomment>
         <translation>%1: %2</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+111"/>
+        <location filename="../../library/BackupManifest.cpp" line="+113"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>No es JSON válido (%1)</translation>
@@ -27,7 +27,7 @@
         <translation>No enumera ningún archivo</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>It lists a file it does not describe properly</source>
         <translation>Enumera un archivo sin describirlo correctamente</translation>
     </message>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../library/RestoreRecords.cpp" line="+137"/>
+        <location filename="../../library/RestoreRecords.cpp" line="+140"/>
         <source>No such file or directory</source>
         <translation>No existe el archivo o la carpeta</translation>
     </message>
@@ -400,18 +400,7 @@ Copiando %4 (archivo %5 de %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+42"/>
-        <source>That folder already exists.</source>
-        <translation>Esa carpeta ya existe.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+38"/>
-        <source>There is not enough memory to copy it.</source>
-        <translation>No hay memoria suficiente para la copia.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+64"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>La tarjeta ya no se puede leer: su carpeta %1 ha desaparecido o no se puede leer. ¿Se retiró la tarjeta? Vuelva a conectarla y restaure las canciones que no se restauraron.</translation>
@@ -429,25 +418,7 @@ Copiando %4 (archivo %5 de %6)
         <translation>%1 en &quot;%2&quot;: %3</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
-        <extracomment>%1 is the card&apos;s folder.</extracomment>
-        <translation>No se pudo determinar el espacio libre de la unidad &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Insufficent space on drive %1.        <byte value="xd"/>
-<byte value="xd"/>
-Needed: %2<byte value="xd"/>
-Available: %3</source>
-        <extracomment>%1 is the card&apos;s folder, %2 and %3 sizes with their unit (&quot;12 MB&quot;). Keep the blanks and line breaks.</extracomment>
-        <translation>Espacio insuficiente en la unidad %1.        <byte value="xd"/>
-<byte value="xd"/>
-Necesario: %2<byte value="xd"/>
-Disponible: %3</translation>
-    </message>
-    <message>
-        <location line="+67"/>
+        <location line="+95"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Ya está en la tarjeta como %1; no se copia de nuevo.</translation>
@@ -555,7 +526,7 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+137"/>
+        <location filename="../../cli/ListCommands.cpp" line="+138"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -569,7 +540,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>No se pudo escribir la salida: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+125"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Escribe JSON legible por máquina en stdout.</translation>
     </message>
@@ -632,7 +603,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>cards, songs, backups: solo las etiquetas, las carpetas de canciones o los nombres de los respaldos, cada uno terminado en un byte NUL; no cambia nada (para el autocompletado del shell).</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-91"/>
+        <location filename="../../cli/ListCommands.cpp" line="-92"/>
         <source>No BR card is attached.</source>
         <translation>No hay ninguna tarjeta BR conectada.</translation>
     </message>
@@ -693,7 +664,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>copiada como «%1»%2 solo en una biblioteca de esta tarjeta (no es segura)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Cancelado: no se compararon todos los estados de las canciones.</translation>
     </message>
@@ -710,24 +681,24 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <location line="+66"/>
         <source>Size</source>
         <translation>Tamaño</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-124"/>
         <source>Title / Description</source>
         <translation>Título / Descripción</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Created with</source>
         <translation>Creada con</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-57"/>
         <source>State</source>
         <translation>Estado</translation>
     </message>
@@ -752,7 +723,7 @@ La carpeta de la biblioteca de canciones %1 no existe: los estados de las cancio
         <translation>El respaldo &quot;%1&quot; no se usa: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+67"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
@@ -767,8 +738,8 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+268"/>
-        <location line="+108"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+211"/>
+        <location line="+91"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>No hay ningún respaldo &quot;%1&quot; en %2.</translation>
@@ -816,13 +787,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 de %3): comprobando %4 de %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-353"/>
-        <source>Cannot create song folder %1.</source>
-        <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>No se puede crear la carpeta de canción %1.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-290"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Para restaurarlo tal como está, añada --even-if-damaged.</translation>
@@ -846,12 +811,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>backup admite una sola carpeta de canción, por ejemplo: corvane-cli backup SONG0003</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>That folder already exists.</source>
         <translation>Esa carpeta ya existe.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+35"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2 de %3)</translation>
@@ -862,25 +827,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Cancelado: no se compararon todos los estados de las canciones; no se respaldó nada.</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>The song name cannot be blank; leave --name out to keep the stored name &quot;%1&quot;.</source>
-        <extracomment>%1 is the song name stored in the backup. Keep &quot;--name&quot;.</extracomment>
-        <translation>El nombre de la canción no puede quedar vacío; omita --name para conservar el nombre guardado &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The song name &quot;%1&quot; is longer than %2 characters.</source>
-        <extracomment>%1 is the song name given, %2 the most characters it may have (8).</extracomment>
-        <translation>El nombre de canción &quot;%1&quot; tiene más de %2 caracteres.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
-        <extracomment>%1 is the most characters of a title Corvane keeps.</extracomment>
-        <translation>El título tiene más de %1 caracteres, más de lo que Corvane guarda de un título.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+46"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore admite un solo nombre de respaldo, por ejemplo: corvane-cli restore &quot;Toma nocturna&quot;</translation>
@@ -892,7 +839,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>El respaldo &quot;%1&quot; no contiene ninguna carpeta BR.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+45"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name y --title solo sirven al restaurar un único respaldo.</translation>
     </message>
@@ -1167,7 +1114,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+317"/>
+        <location filename="../../library/SongStates.cpp" line="+314"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>No se pudo leer &quot;%1&quot;: %2.</translation>
@@ -1203,7 +1150,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>respaldo dañado</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>backed up on the card only</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: its only backup is in a library on the card itself.</extracomment>
         <translation>copiado solo en la tarjeta</translation>
@@ -1215,13 +1162,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>sin respaldar</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+302"/>
         <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
         <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
         <translation>La carpeta de la biblioteca %1 está en la tarjeta BR %2. Al inicializar la tarjeta se borran las copias que contiene junto con las canciones, así que Corvane nunca da por segura una canción copiada allí. Elija una carpeta del ordenador.</translation>
     </message>
     <message>
-        <location filename="../../library/RestoreRecords.cpp" line="+12"/>
+        <location filename="../../library/RestoreRecords.cpp" line="+10"/>
         <source>The song holds no file</source>
         <extracomment>Why a restored song&apos;s record cannot be made.</extracomment>
         <translation>La canción no contiene ningún archivo</translation>
@@ -1236,7 +1183,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongTransfers</name>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+60"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
         <translation>La copia se canceló. </translation>
@@ -1260,7 +1207,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>No se pudo dar a la copia el nombre &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
         <source>The song was not restored.</source>
         <translation>La canción no se restauró.</translation>
     </message>
@@ -1288,7 +1235,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>El nombre de la %1 &quot;%2&quot; no se puede leer en este equipo: no es texto válido en la codificación de caracteres del sistema, así que la canción no se puede copiar. Dé a la carpeta un nombre sencillo (por ejemplo, en un gestor de archivos) e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+36"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>El campo Nombre de carpeta no puede quedar vacío.</translation>
@@ -1321,13 +1268,20 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 Las carpetas cuyo nombre empieza por un punto están ocultas, y Corvane no mostraría el respaldo.</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+228"/>
+        <location line="+52"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+202"/>
+        <source>There is not enough memory to copy it.</source>
+        <translation>No hay memoria suficiente para la copia.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-65"/>
         <source>A file of that name is in the way</source>
         <translation>Ya hay un archivo con ese nombre</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-49"/>
+        <location line="+54"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta de canción %1.</translation>
@@ -1339,15 +1293,14 @@ Las carpetas cuyo nombre empieza por un punto están ocultas, y Corvane no mostr
         <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <location line="+168"/>
+        <location line="+105"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+82"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>No se pudo escribir &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="-162"/>
-        <location line="+29"/>
+        <location line="-25"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the library.</source>
@@ -1356,8 +1309,7 @@ Nothing was kept in the library.</source>
 No se guardó nada en la biblioteca.</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+29"/>
+        <location line="+3"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The incomplete hidden folder %1 could not be removed; Corvane removes it when it next starts.</source>
@@ -1367,7 +1319,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 No se pudo eliminar la carpeta oculta incompleta %1; Corvane la eliminará la próxima vez que se inicie.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="+35"/>
         <source>Files copied.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1389,7 +1341,7 @@ La canción contiene enlaces, que se copiaron como enlaces. El respaldo no conti
 </translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-134"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -1399,7 +1351,7 @@ Nothing was written to the card.</source>
 No se escribió nada en la tarjeta.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The song backup &quot;%1&quot; cannot be restored: it holds links, which a card cannot hold.<byte value="xd"/>
 <byte value="xd"/>
 %2<byte value="xd"/>
@@ -1413,19 +1365,36 @@ Nothing was written to the card.</source>
 No se escribió nada en la tarjeta.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-43"/>
         <source>The song name cannot hold %1: the recorder shows only letters, digits, blanks and the signs of plain ASCII.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>El nombre de la canción no puede contener %1: la grabadora solo muestra letras, dígitos, espacios y los signos del ASCII básico.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-9"/>
+        <source>The song name cannot be blank.</source>
+        <translation>El nombre de la canción no puede quedar vacío.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The song name is longer than %1 characters.</source>
+        <extracomment>%1 is 8.</extracomment>
+        <translation>El nombre de la canción tiene más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
+        <extracomment>%1 is the most characters of a title (a number).</extracomment>
+        <translation>El título tiene más de %1 caracteres, más de lo que Corvane guarda de un título.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The title cannot hold %1: the card keeps the title in the Windows-1252 character set.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>El título no puede contener %1: la tarjeta guarda el título con el juego de caracteres Windows-1252.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+41"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Please change the text; nothing was written.</source>
@@ -1434,13 +1403,13 @@ Please change the text; nothing was written.</source>
 Cambie el texto; no se escribió nada.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+45"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>No se pudo determinar el espacio libre de la unidad &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -1452,30 +1421,31 @@ Necesario: %2<byte value="xd"/>
 Disponible: %3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-157"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+16"/>
         <source>That folder already exists.</source>
         <translation>Esa carpeta ya existe.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>Cannot create BR song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta de canción BR %1.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+72"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>No se pudo escribir el nombre de la canción en &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Could not write &quot;%1&quot; to the card: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>No se pudo escribir &quot;%1&quot; en la tarjeta: %2.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+20"/>
         <source>Song restored.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1485,7 +1455,7 @@ Elapsed Time: %1</source>
 Tiempo transcurrido: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+31"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
@@ -1495,7 +1465,7 @@ The library could not note this restore (%1), so the song reads &quot;changed si
 La biblioteca no pudo anotar esta restauración (%1), así que la canción figura como «cambiada desde la copia» hasta que se copie de nuevo.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-27"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song backup &quot;%1&quot; was damaged: the card holds the song as the backup holds it now.</source>
@@ -1505,7 +1475,7 @@ The song backup &quot;%1&quot; was damaged: the card holds the song as the backu
 El respaldo &quot;%1&quot; estaba dañado: la tarjeta tiene la canción tal como la contiene ahora el respaldo.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location filename="../../transfer/RestoreDamage.cpp" line="+24"/>
         <source>%1: The manifest cannot be read: %2.</source>
         <extracomment>%1 is the manifest&apos;s file name, %2 the reason, a sentence that starts in lower case.</extracomment>
         <translation>%1: No se puede leer el manifiesto: %2.</translation>
@@ -1568,7 +1538,7 @@ El respaldo &quot;%1&quot; estaba dañado: la tarjeta tiene la canción tal como
         <translation>El respaldo &quot;%1&quot; está dañado: ya no contiene lo que contenía cuando se hizo.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+37"/>
         <source>The song backup is damaged</source>
         <translation>El respaldo está dañado</translation>
     </message>
@@ -1700,7 +1670,7 @@ No disk?</source>
 ¿No hay disco?</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>Drive &apos;%1&apos; not ready.  No disk?</source>
         <extracomment>A status line. %1 is the drive&apos;s folder (mount point).</extracomment>
         <translation>La unidad &apos;%1&apos; no está lista.  ¿No hay disco?</translation>
@@ -1723,7 +1693,7 @@ No disk?</source>
         <translation>No se pudieron comparar las canciones de la tarjeta con la biblioteca. %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+27"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Respaldando...</translation>
@@ -1958,7 +1928,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>No se pudo leer la biblioteca. %1</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormTransfers.cpp" line="+32"/>
+        <location filename="../../app/MainFormTransfers.cpp" line="+33"/>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Restore it anyway? The card would get the song as the backup holds it now.</source>
@@ -1974,15 +1944,10 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>Respaldo dañado</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+45"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>Copiando %1 archivos (%2 en total) de la carpeta %3.</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>That folder already exists.</source>
-        <translation>Esa carpeta ya existe.</translation>
     </message>
 </context>
 <context>
@@ -2101,7 +2066,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>Marque las canciones que desea respaldar en %1. Cada respaldo se guarda en una carpeta con el nombre de la última columna; haga doble clic en un nombre para cambiarlo.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+66"/>
         <source>That folder already exists.</source>
         <translation>Esa carpeta ya existe.</translation>
     </message>
@@ -2382,7 +2347,7 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>All backups</source>
         <extracomment>The last choice of the card list: the backups of every card.</extracomment>
         <translation>Todos los respaldos</translation>
@@ -2394,42 +2359,25 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <translation>Marque los respaldos que desea restaurar en la tarjeta %1. Se restauran en este orden, el de las carpetas de canción de las que se hicieron, cada uno en la siguiente posición libre. Haga doble clic en un nombre o un título para cambiarlo.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Already on the card as %1</source>
         <extracomment>The state of a backup that an earlier restore put on this card. %1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
         <translation>Ya está en la tarjeta como %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>A restore by Corvane put this backup on this card as %1, and that song has not changed since, so it is not restored again. To put a second copy on the card, use Copy to BR.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
         <translation>Una restauración de Corvane puso esta copia en esta tarjeta como %1, y esa canción no ha cambiado desde entonces, así que no se restaura de nuevo. Para poner una segunda copia en la tarjeta, use Copiar al BR.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(ninguna libre)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The song name cannot be blank.</source>
-        <translation>El nombre de la canción no puede quedar vacío.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The song name is longer than %1 characters.</source>
-        <extracomment>%1 is 8.</extracomment>
-        <translation>El nombre de la canción tiene más de %1 caracteres.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
-        <extracomment>%1 is the most characters of a title (a number).</extracomment>
-        <translation>El título tiene más de %1 caracteres, más de lo que Corvane guarda de un título.</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>%1: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 what is wrong with it.</extracomment>
         <translation>%1: %2</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+111"/>
+        <location filename="../../library/BackupManifest.cpp" line="+113"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>Ce n&apos;est pas du JSON valide (%1)</translation>
@@ -27,7 +27,7 @@
         <translation>Il ne liste aucun fichier</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>It lists a file it does not describe properly</source>
         <translation>Il liste un fichier qu&apos;il ne décrit pas correctement</translation>
     </message>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../library/RestoreRecords.cpp" line="+137"/>
+        <location filename="../../library/RestoreRecords.cpp" line="+140"/>
         <source>No such file or directory</source>
         <translation>Aucun fichier ou dossier de ce nom</translation>
     </message>
@@ -400,18 +400,7 @@ Copie de %4 (fichier %5 sur %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+42"/>
-        <source>That folder already exists.</source>
-        <translation>Ce dossier existe déjà.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+38"/>
-        <source>There is not enough memory to copy it.</source>
-        <translation>Mémoire insuffisante pour la copie.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+64"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>La carte ne peut plus être lue&#xa0;: son dossier %1 a disparu ou ne peut pas être lu. La carte a-t-elle été retirée&#xa0;? Rebranchez-la, puis restaurez les morceaux qui n&apos;ont pas été restaurés.</translation>
@@ -429,25 +418,7 @@ Copie de %4 (fichier %5 sur %6)
         <translation>%1 vers «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
-        <extracomment>%1 is the card&apos;s folder.</extracomment>
-        <translation>Impossible de déterminer l&apos;espace libre du lecteur «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Insufficent space on drive %1.        <byte value="xd"/>
-<byte value="xd"/>
-Needed: %2<byte value="xd"/>
-Available: %3</source>
-        <extracomment>%1 is the card&apos;s folder, %2 and %3 sizes with their unit (&quot;12 MB&quot;). Keep the blanks and line breaks.</extracomment>
-        <translation>Espace insuffisant sur le lecteur %1.        <byte value="xd"/>
-<byte value="xd"/>
-Nécessaire&#xa0;: %2<byte value="xd"/>
-Disponible&#xa0;: %3</translation>
-    </message>
-    <message>
-        <location line="+67"/>
+        <location line="+95"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Déjà sur la carte sous %1 ; pas copiée à nouveau.</translation>
@@ -555,7 +526,7 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+137"/>
+        <location filename="../../cli/ListCommands.cpp" line="+138"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -569,7 +540,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+125"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Écrit la sortie en JSON, lisible par un programme, sur stdout.</translation>
     </message>
@@ -632,7 +603,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>cards, songs, backups&#xa0;: uniquement les noms de volume, les dossiers de morceaux ou les noms des sauvegardes, chacun terminé par un octet NUL&#xa0;; ne modifie rien (pour la complétion du shell).</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-91"/>
+        <location filename="../../cli/ListCommands.cpp" line="-92"/>
         <source>No BR card is attached.</source>
         <translation>Aucune carte BR n&apos;est connectée.</translation>
     </message>
@@ -693,7 +664,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>sauvegardée sous « %1 »%2 seulement dans une bibliothèque sur cette carte (pas sûre)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Annulé&#xa0;: les états des morceaux n&apos;ont pas tous été comparés.</translation>
     </message>
@@ -710,24 +681,24 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <location line="+66"/>
         <source>Size</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-124"/>
         <source>Title / Description</source>
         <translation>Titre / Description</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Created with</source>
         <translation>Créé avec</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-57"/>
         <source>State</source>
         <translation>État</translation>
     </message>
@@ -752,7 +723,7 @@ Le dossier de la bibliothèque de morceaux %1 n&apos;existe pas&#xa0;: les état
         <translation>La sauvegarde «&#xa0;%1&#xa0;» n&apos;est pas utilisée&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+67"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
@@ -767,8 +738,8 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+268"/>
-        <location line="+108"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+211"/>
+        <location line="+91"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;» dans %2.</translation>
@@ -816,13 +787,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 sur %3)&#xa0;: vérification de %4 sur %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-353"/>
-        <source>Cannot create song folder %1.</source>
-        <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>Impossible de créer le dossier de morceau %1.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-290"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Pour la restaurer telle qu&apos;elle est, ajoutez --even-if-damaged.</translation>
@@ -846,12 +811,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>backup prend un seul dossier de morceau, par exemple&#xa0;: corvane-cli backup SONG0003</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+35"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2 sur %3)</translation>
@@ -862,25 +827,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Annulé&#xa0;: les états des morceaux n&apos;ont pas tous été comparés&#xa0;; rien n&apos;a été sauvegardé.</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>The song name cannot be blank; leave --name out to keep the stored name &quot;%1&quot;.</source>
-        <extracomment>%1 is the song name stored in the backup. Keep &quot;--name&quot;.</extracomment>
-        <translation>Le nom du morceau ne peut pas être vide&#xa0;; omettez --name pour garder le nom enregistré «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The song name &quot;%1&quot; is longer than %2 characters.</source>
-        <extracomment>%1 is the song name given, %2 the most characters it may have (8).</extracomment>
-        <translation>Le nom de morceau «&#xa0;%1&#xa0;» dépasse %2 caractères.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
-        <extracomment>%1 is the most characters of a title Corvane keeps.</extracomment>
-        <translation>Le titre dépasse %1 caractères, plus que ce que Corvane conserve d&apos;un titre.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+46"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore prend un seul nom de sauvegarde, par exemple&#xa0;: corvane-cli restore &quot;Prise du soir&quot;</translation>
@@ -892,7 +839,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>La sauvegarde «&#xa0;%1&#xa0;» ne contient aucun dossier BR.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+45"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name et --title ne s&apos;emploient que pour restaurer une seule sauvegarde.</translation>
     </message>
@@ -1167,7 +1114,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+317"/>
+        <location filename="../../library/SongStates.cpp" line="+314"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
@@ -1203,7 +1150,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>sauvegarde endommagée</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>backed up on the card only</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: its only backup is in a library on the card itself.</extracomment>
         <translation>sauvegardé sur la carte seulement</translation>
@@ -1215,13 +1162,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>non sauvegardé</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+302"/>
         <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
         <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
         <translation>Le dossier de la bibliothèque %1 se trouve sur la carte BR %2. L&apos;initialisation de la carte efface les sauvegardes qu&apos;il contient avec les chansons : Corvane ne tient donc jamais pour sûre une chanson sauvegardée là. Choisissez un dossier sur l&apos;ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../library/RestoreRecords.cpp" line="+12"/>
+        <location filename="../../library/RestoreRecords.cpp" line="+10"/>
         <source>The song holds no file</source>
         <extracomment>Why a restored song&apos;s record cannot be made.</extracomment>
         <translation>La chanson ne contient aucun fichier</translation>
@@ -1236,7 +1183,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongTransfers</name>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+60"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
         <translation>La copie a été annulée. </translation>
@@ -1260,7 +1207,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Impossible de nommer la copie «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
         <source>The song was not restored.</source>
         <translation>Le morceau n&apos;a pas été restauré.</translation>
     </message>
@@ -1288,7 +1235,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Le nom du %1 «&#xa0;%2&#xa0;» est illisible sur cet ordinateur&#xa0;: ce n&apos;est pas un texte valide dans l&apos;encodage de caractères du système, le morceau ne peut donc pas être copié. Donnez au dossier un nom simple (par exemple dans un gestionnaire de fichiers) et réessayez.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+36"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>Le nom du dossier ne peut pas être vide.</translation>
@@ -1321,13 +1268,20 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 Les dossiers dont le nom commence par un point sont masqués, et Corvane n&apos;afficherait pas la sauvegarde.</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+228"/>
+        <location line="+52"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+202"/>
+        <source>There is not enough memory to copy it.</source>
+        <translation>Mémoire insuffisante pour la copie.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-65"/>
         <source>A file of that name is in the way</source>
         <translation>Un fichier porte déjà ce nom</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-49"/>
+        <location line="+54"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de morceau %1.</translation>
@@ -1339,15 +1293,14 @@ Les dossiers dont le nom commence par un point sont masqués, et Corvane n&apos;
         <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <location line="+168"/>
+        <location line="+105"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+82"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="-162"/>
-        <location line="+29"/>
+        <location line="-25"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the library.</source>
@@ -1356,8 +1309,7 @@ Nothing was kept in the library.</source>
 Rien n&apos;a été conservé dans la bibliothèque.</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+29"/>
+        <location line="+3"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The incomplete hidden folder %1 could not be removed; Corvane removes it when it next starts.</source>
@@ -1367,7 +1319,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 Le dossier masqué incomplet %1 n&apos;a pas pu être supprimé&#xa0;; Corvane le supprimera à son prochain démarrage.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="+35"/>
         <source>Files copied.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1389,7 +1341,7 @@ Le morceau contient des liens, qui ont été copiés en tant que liens. La sauve
 </translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-134"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -1399,7 +1351,7 @@ Nothing was written to the card.</source>
 Rien n&apos;a été écrit sur la carte.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The song backup &quot;%1&quot; cannot be restored: it holds links, which a card cannot hold.<byte value="xd"/>
 <byte value="xd"/>
 %2<byte value="xd"/>
@@ -1413,19 +1365,36 @@ Nothing was written to the card.</source>
 Rien n&apos;a été écrit sur la carte.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-43"/>
         <source>The song name cannot hold %1: the recorder shows only letters, digits, blanks and the signs of plain ASCII.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>Le nom du morceau ne peut pas contenir %1&#xa0;: l&apos;enregistreur n&apos;affiche que les lettres, les chiffres, les espaces et les signes de l&apos;ASCII simple.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-9"/>
+        <source>The song name cannot be blank.</source>
+        <translation>Le nom du morceau ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The song name is longer than %1 characters.</source>
+        <extracomment>%1 is 8.</extracomment>
+        <translation>Le nom du morceau dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
+        <extracomment>%1 is the most characters of a title (a number).</extracomment>
+        <translation>Le titre dépasse %1 caractères, plus que ce que Corvane conserve d&apos;un titre.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The title cannot hold %1: the card keeps the title in the Windows-1252 character set.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>Le titre ne peut pas contenir %1&#xa0;: la carte enregistre le titre dans le jeu de caractères Windows-1252.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+41"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Please change the text; nothing was written.</source>
@@ -1434,13 +1403,13 @@ Please change the text; nothing was written.</source>
 Veuillez modifier le texte&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+45"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>Impossible de déterminer l&apos;espace libre du lecteur «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -1452,30 +1421,31 @@ Nécessaire&#xa0;: %2<byte value="xd"/>
 Disponible&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-157"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+16"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>Cannot create BR song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de morceau BR %1.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+72"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>Impossible d&apos;écrire le nom du morceau dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Could not write &quot;%1&quot; to the card: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;» sur la carte&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+20"/>
         <source>Song restored.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1485,7 +1455,7 @@ Elapsed Time: %1</source>
 Temps écoulé&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+31"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
@@ -1495,7 +1465,7 @@ The library could not note this restore (%1), so the song reads &quot;changed si
 La bibliothèque n&apos;a pas pu noter cette restauration (%1) : la chanson apparaît donc « modifiée depuis la sauvegarde » jusqu&apos;à sa prochaine sauvegarde.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-27"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song backup &quot;%1&quot; was damaged: the card holds the song as the backup holds it now.</source>
@@ -1505,7 +1475,7 @@ The song backup &quot;%1&quot; was damaged: the card holds the song as the backu
 La sauvegarde «&#xa0;%1&#xa0;» était endommagée&#xa0;: la carte a reçu le morceau tel que la sauvegarde le contient maintenant.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location filename="../../transfer/RestoreDamage.cpp" line="+24"/>
         <source>%1: The manifest cannot be read: %2.</source>
         <extracomment>%1 is the manifest&apos;s file name, %2 the reason, a sentence that starts in lower case.</extracomment>
         <translation>%1&#xa0;: le manifeste est illisible&#xa0;: %2.</translation>
@@ -1568,7 +1538,7 @@ La sauvegarde «&#xa0;%1&#xa0;» était endommagée&#xa0;: la carte a reçu le m
         <translation>La sauvegarde «&#xa0;%1&#xa0;» est endommagée&#xa0;: elle ne contient plus ce qu&apos;elle contenait lors de sa création.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+37"/>
         <source>The song backup is damaged</source>
         <translation>La sauvegarde est endommagée</translation>
     </message>
@@ -1700,7 +1670,7 @@ No disk?</source>
 Pas de disque&#xa0;?</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>Drive &apos;%1&apos; not ready.  No disk?</source>
         <extracomment>A status line. %1 is the drive&apos;s folder (mount point).</extracomment>
         <translation>Lecteur «&#xa0;%1&#xa0;» pas prêt.  Pas de disque&#xa0;?</translation>
@@ -1723,7 +1693,7 @@ Pas de disque&#xa0;?</translation>
         <translation>Les morceaux de la carte n&apos;ont pas pu être comparés à la bibliothèque. %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+27"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Sauvegarde en cours...</translation>
@@ -1958,7 +1928,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>La bibliothèque n&apos;a pas pu être lue. %1</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormTransfers.cpp" line="+32"/>
+        <location filename="../../app/MainFormTransfers.cpp" line="+33"/>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Restore it anyway? The card would get the song as the backup holds it now.</source>
@@ -1974,15 +1944,10 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>Sauvegarde endommagée</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+45"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>Copie de %1 fichiers (%2 au total) depuis le dossier %3.</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>That folder already exists.</source>
-        <translation>Ce dossier existe déjà.</translation>
     </message>
 </context>
 <context>
@@ -2101,7 +2066,7 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>Cochez les morceaux à sauvegarder dans %1. Chaque sauvegarde va dans un dossier portant le nom indiqué dans la dernière colonne&#xa0;; double-cliquez sur un nom pour le modifier.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+66"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
     </message>
@@ -2382,7 +2347,7 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>All backups</source>
         <extracomment>The last choice of the card list: the backups of every card.</extracomment>
         <translation>Toutes les sauvegardes</translation>
@@ -2394,42 +2359,25 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <translation>Cochez les sauvegardes à restaurer sur la carte %1. Elles sont restaurées dans cet ordre, celui des dossiers de morceaux dont elles proviennent, chacune dans le prochain emplacement libre. Double-cliquez sur un nom ou un titre pour le modifier.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Already on the card as %1</source>
         <extracomment>The state of a backup that an earlier restore put on this card. %1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
         <translation>Déjà sur la carte sous %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>A restore by Corvane put this backup on this card as %1, and that song has not changed since, so it is not restored again. To put a second copy on the card, use Copy to BR.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
         <translation>Une restauration par Corvane a mis cette sauvegarde sur cette carte sous %1, et cette chanson n&apos;a pas changé depuis : elle n&apos;est donc pas restaurée à nouveau. Pour en mettre une seconde copie sur la carte, utilisez Copier vers le BR.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(aucun libre)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The song name cannot be blank.</source>
-        <translation>Le nom du morceau ne peut pas être vide.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The song name is longer than %1 characters.</source>
-        <extracomment>%1 is 8.</extracomment>
-        <translation>Le nom du morceau dépasse %1 caractères.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
-        <extracomment>%1 is the most characters of a title (a number).</extracomment>
-        <translation>Le titre dépasse %1 caractères, plus que ce que Corvane conserve d&apos;un titre.</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>%1: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 what is wrong with it.</extracomment>
         <translation>%1&#xa0;: %2</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+111"/>
+        <location filename="../../library/BackupManifest.cpp" line="+113"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>有効なJSONではありません (%1)</translation>
@@ -27,7 +27,7 @@
         <translation>ファイルが1つも記載されていません</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>It lists a file it does not describe properly</source>
         <translation>正しく記述されていないファイルが記載されています</translation>
     </message>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../library/RestoreRecords.cpp" line="+137"/>
+        <location filename="../../library/RestoreRecords.cpp" line="+140"/>
         <source>No such file or directory</source>
         <translation>そのようなファイルやディレクトリはありません</translation>
     </message>
@@ -400,18 +400,7 @@ Copying %4 (file %5 of %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+42"/>
-        <source>That folder already exists.</source>
-        <translation>そのフォルダーはすでに存在します。</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+38"/>
-        <source>There is not enough memory to copy it.</source>
-        <translation>コピーするためのメモリが不足しています。</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+64"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>カードを読み取れなくなりました: フォルダー %1 が見つからないか、読み取れません。カードを取り外しましたか? カードをもう一度接続してから、復元されなかったソングを復元してください。</translation>
@@ -429,25 +418,7 @@ Copying %4 (file %5 of %6)
         <translation>%1を「%2」へ: %3</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
-        <extracomment>%1 is the card&apos;s folder.</extracomment>
-        <translation>ドライブ「%1」の空き容量を確認できませんでした</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Insufficent space on drive %1.        <byte value="xd"/>
-<byte value="xd"/>
-Needed: %2<byte value="xd"/>
-Available: %3</source>
-        <extracomment>%1 is the card&apos;s folder, %2 and %3 sizes with their unit (&quot;12 MB&quot;). Keep the blanks and line breaks.</extracomment>
-        <translation>ドライブ %1 の空き容量が不足しています。        <byte value="xd"/>
-<byte value="xd"/>
-必要: %2<byte value="xd"/>
-空き: %3</translation>
-    </message>
-    <message>
-        <location line="+67"/>
+        <location line="+95"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>既に %1 としてカード上にあります。再度コピーしませんでした。</translation>
@@ -555,7 +526,7 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+137"/>
+        <location filename="../../cli/ListCommands.cpp" line="+138"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -569,7 +540,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>出力を書き込めませんでした: %1。</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+125"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>機械で読み取れるJSONを標準出力に出力します。</translation>
     </message>
@@ -632,7 +603,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>cards, songs, backups: ラベル、ソングフォルダー、バックアップ名だけを、それぞれNULバイトで終えて表示します。何も変更しません(シェル補完用)。</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-91"/>
+        <location filename="../../cli/ListCommands.cpp" line="-92"/>
         <source>No BR card is attached.</source>
         <translation>BRカードが接続されていません。</translation>
     </message>
@@ -693,7 +664,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>「%1」%2 としてこのカード上のライブラリにのみバックアップ (安全ではありません)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>中止しました: ソングの状態をすべては比較できていません。</translation>
     </message>
@@ -710,24 +681,24 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <location line="+66"/>
         <source>Size</source>
         <translation>サイズ</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-124"/>
         <source>Title / Description</source>
         <translation>タイトル/説明</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Created with</source>
         <translation>作成機種</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-57"/>
         <source>State</source>
         <translation>状態</translation>
     </message>
@@ -752,7 +723,7 @@ The song library folder %1 does not exist: the songs&apos; states are unknown.</
         <translation>ソングのバックアップ「%1」は使われません。%2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+67"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
@@ -767,8 +738,8 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+268"/>
-        <location line="+108"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+211"/>
+        <location line="+91"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>%2 にソングのバックアップ「%1」はありません。</translation>
@@ -816,13 +787,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2/%3): 検証中 %4/%5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-353"/>
-        <source>Cannot create song folder %1.</source>
-        <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>ソングフォルダー %1 を作成できません。</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-290"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>現在の内容のまま復元するには、--even-if-damaged を付けてください。</translation>
@@ -846,12 +811,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>backup にはソングフォルダーを1つ指定します。例: corvane-cli backup SONG0003</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+35"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2/%3)</translation>
@@ -862,25 +827,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>中止しました: ソングの状態をすべては比較できていないため、何もバックアップしていません。</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>The song name cannot be blank; leave --name out to keep the stored name &quot;%1&quot;.</source>
-        <extracomment>%1 is the song name stored in the backup. Keep &quot;--name&quot;.</extracomment>
-        <translation>ソング名は空にできません。保存されている名前「%1」のままにするには、--name を省略してください。</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The song name &quot;%1&quot; is longer than %2 characters.</source>
-        <extracomment>%1 is the song name given, %2 the most characters it may have (8).</extracomment>
-        <translation>ソング名「%1」が%2文字を超えています。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
-        <extracomment>%1 is the most characters of a title Corvane keeps.</extracomment>
-        <translation>タイトルが%1文字を超えています。Corvaneが保持できるタイトルの長さを超えています。</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+46"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore にはバックアップ名を1つ指定します。例: corvane-cli restore &quot;夜のテイク&quot;</translation>
@@ -892,7 +839,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>ソングのバックアップ「%1」にBRフォルダーがありません。</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+45"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name と --title は、バックアップを1つだけ復元するときに使えます。</translation>
     </message>
@@ -1167,7 +1114,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+317"/>
+        <location filename="../../library/SongStates.cpp" line="+314"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>「%1」を読み込めませんでした: %2。</translation>
@@ -1203,7 +1150,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>バックアップ破損</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>backed up on the card only</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: its only backup is in a library on the card itself.</extracomment>
         <translation>カード上にのみバックアップ</translation>
@@ -1215,13 +1162,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>未バックアップ</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+302"/>
         <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
         <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
         <translation>曲ライブラリのフォルダー %1 は BR カード %2 上にあります。カードを初期化すると、その中のバックアップは曲と一緒に消去されるため、Corvane はそこにバックアップされた曲を安全とは見なしません。コンピューター上のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../library/RestoreRecords.cpp" line="+12"/>
+        <location filename="../../library/RestoreRecords.cpp" line="+10"/>
         <source>The song holds no file</source>
         <extracomment>Why a restored song&apos;s record cannot be made.</extracomment>
         <translation>曲にファイルがありません</translation>
@@ -1236,7 +1183,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongTransfers</name>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+60"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
         <translation>コピーは中止されました。 </translation>
@@ -1260,7 +1207,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>コピーに「%1」という名前を付けられませんでした: %2。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
         <source>The song was not restored.</source>
         <translation>ソングは復元されませんでした。</translation>
     </message>
@@ -1288,7 +1235,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1「%2」の名前は、このコンピューターでは読み取れません。システムの文字コードで有効な文字列ではないため、ソングをコピーできません。(ファイルマネージャーなどで)フォルダーに簡単な名前を付けてから、もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+36"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>ソングフォルダー名は空にできません。</translation>
@@ -1321,13 +1268,20 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 ドットで始まる名前のフォルダーは隠しフォルダーになり、Corvaneはそのバックアップを一覧に表示しません。</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+228"/>
+        <location line="+52"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+202"/>
+        <source>There is not enough memory to copy it.</source>
+        <translation>コピーするためのメモリが不足しています。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-65"/>
         <source>A file of that name is in the way</source>
         <translation>同じ名前のファイルがあります</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-49"/>
+        <location line="+54"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングフォルダー %1 を作成できません。</translation>
@@ -1339,15 +1293,14 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
         <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <location line="+168"/>
+        <location line="+105"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+82"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>「%1」に書き込めませんでした: %2。</translation>
     </message>
     <message>
-        <location line="-162"/>
-        <location line="+29"/>
+        <location line="-25"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the library.</source>
@@ -1356,8 +1309,7 @@ Nothing was kept in the library.</source>
 ライブラリには何も保存されていません。</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+29"/>
+        <location line="+3"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The incomplete hidden folder %1 could not be removed; Corvane removes it when it next starts.</source>
@@ -1367,7 +1319,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 不完全な隠しフォルダー %1 を削除できませんでした。Corvaneの次回起動時に削除されます。</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="+35"/>
         <source>Files copied.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1389,7 +1341,7 @@ The song holds links, which were copied as links. The backup does not hold the f
 </translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-134"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -1399,7 +1351,7 @@ Nothing was written to the card.</source>
 カードには何も書き込まれていません。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The song backup &quot;%1&quot; cannot be restored: it holds links, which a card cannot hold.<byte value="xd"/>
 <byte value="xd"/>
 %2<byte value="xd"/>
@@ -1413,19 +1365,36 @@ Nothing was written to the card.</source>
 カードには何も書き込まれていません。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-43"/>
         <source>The song name cannot hold %1: the recorder shows only letters, digits, blanks and the signs of plain ASCII.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>ソング名に%1は使えません。レコーダーが表示できるのは、英字、数字、空白、ASCIIの記号だけです。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-9"/>
+        <source>The song name cannot be blank.</source>
+        <translation>ソング名は空にできません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The song name is longer than %1 characters.</source>
+        <extracomment>%1 is 8.</extracomment>
+        <translation>ソング名が%1文字を超えています。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
+        <extracomment>%1 is the most characters of a title (a number).</extracomment>
+        <translation>タイトルが%1文字を超えています。Corvaneが保持できるタイトルの長さを超えています。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The title cannot hold %1: the card keeps the title in the Windows-1252 character set.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>タイトルに%1は使えません。カードはタイトルをWindows-1252文字セットで保存します。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+41"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Please change the text; nothing was written.</source>
@@ -1434,13 +1403,13 @@ Please change the text; nothing was written.</source>
 テキストを変更してください。何も書き込まれていません。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+45"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>ドライブ「%1」の空き容量を確認できませんでした</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -1452,30 +1421,31 @@ Available: %3</source>
 空き: %3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-157"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+16"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>Cannot create BR song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>BRソングフォルダー %1 を作成できません。</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+72"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>「%1」にソング名を書き込めませんでした: %2。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Could not write &quot;%1&quot; to the card: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>「%1」をカードに書き込めませんでした: %2。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+20"/>
         <source>Song restored.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1485,7 +1455,7 @@ Elapsed Time: %1</source>
 経過時間: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+31"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
@@ -1495,7 +1465,7 @@ The library could not note this restore (%1), so the song reads &quot;changed si
 ライブラリにこの復元を記録できませんでした (%1)。そのため、再度バックアップするまで、この曲は「バックアップ後に変更」と表示されます。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-27"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song backup &quot;%1&quot; was damaged: the card holds the song as the backup holds it now.</source>
@@ -1505,7 +1475,7 @@ The song backup &quot;%1&quot; was damaged: the card holds the song as the backu
 ソングのバックアップ「%1」は破損していました。カードには、このバックアップの現在の内容のままソングが書き込まれています。</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location filename="../../transfer/RestoreDamage.cpp" line="+24"/>
         <source>%1: The manifest cannot be read: %2.</source>
         <extracomment>%1 is the manifest&apos;s file name, %2 the reason, a sentence that starts in lower case.</extracomment>
         <translation>%1: マニフェストを読み込めません: %2。</translation>
@@ -1568,7 +1538,7 @@ The song backup &quot;%1&quot; was damaged: the card holds the song as the backu
         <translation>ソングのバックアップ「%1」は破損しています。作成時の内容が失われています。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+37"/>
         <source>The song backup is damaged</source>
         <translation>ソングのバックアップが破損しています</translation>
     </message>
@@ -1700,7 +1670,7 @@ No disk?</source>
 ディスクが入っていませんか？</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>Drive &apos;%1&apos; not ready.  No disk?</source>
         <extracomment>A status line. %1 is the drive&apos;s folder (mount point).</extracomment>
         <translation>ドライブ「%1」の準備ができていません。ディスクが入っていませんか？</translation>
@@ -1723,7 +1693,7 @@ No disk?</source>
         <translation>カードのソングをライブラリと比較できませんでした。%1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+27"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>バックアップ中...</translation>
@@ -1958,7 +1928,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ライブラリを読み込めませんでした。%1</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormTransfers.cpp" line="+32"/>
+        <location filename="../../app/MainFormTransfers.cpp" line="+33"/>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Restore it anyway? The card would get the song as the backup holds it now.</source>
@@ -1974,15 +1944,10 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>破損したバックアップ</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+45"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>フォルダー %3 から%1個のファイル (合計 %2) をコピーしています。</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>That folder already exists.</source>
-        <translation>そのフォルダーはすでに存在します。</translation>
     </message>
 </context>
 <context>
@@ -2101,7 +2066,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>%1 にバックアップするソングにチェックを付けてください。各バックアップは、最後の列の名前のフォルダーに保存されます。名前をダブルクリックすると変更できます。</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+66"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
     </message>
@@ -2382,7 +2347,7 @@ File %2 of %3, %4 of %5%6</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>All backups</source>
         <extracomment>The last choice of the card list: the backups of every card.</extracomment>
         <translation>すべてのバックアップ</translation>
@@ -2394,42 +2359,25 @@ File %2 of %3, %4 of %5%6</source>
         <translation>カード %1 に復元するバックアップにチェックを付けてください。この順序 (作成元のソングフォルダーの順) で、それぞれ次の空きスロットに復元されます。名前やタイトルをダブルクリックすると変更できます。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Already on the card as %1</source>
         <extracomment>The state of a backup that an earlier restore put on this card. %1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
         <translation>既に %1 としてカード上にあります</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>A restore by Corvane put this backup on this card as %1, and that song has not changed since, so it is not restored again. To put a second copy on the card, use Copy to BR.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
         <translation>Corvane による復元で、このバックアップは %1 としてこのカードに書き込まれ、その曲はその後変更されていないため、再度は復元しません。カードに 2 つ目のコピーを置くには「BRへコピー」を使ってください。</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(空きなし)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The song name cannot be blank.</source>
-        <translation>ソング名は空にできません。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The song name is longer than %1 characters.</source>
-        <extracomment>%1 is 8.</extracomment>
-        <translation>ソング名が%1文字を超えています。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
-        <extracomment>%1 is the most characters of a title (a number).</extracomment>
-        <translation>タイトルが%1文字を超えています。Corvaneが保持できるタイトルの長さを超えています。</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>%1: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 what is wrong with it.</extracomment>
         <translation>%1: %2</translation>

@@ -453,10 +453,9 @@ void TestCli::badInput_data()
     QTest::newRow("folder name with an escape") << backupAs(QStringLiteral("Take\x1b[2J")) << true
                                                 << QStringLiteral("Folder name contains control characters.");
     QTest::newRow("song name too long") << restoreWith(QStringLiteral("--name"), QStringLiteral("TOOLONGNAME")) << true
-                                        << QStringLiteral("The song name \"TOOLONGNAME\" is longer than 8 characters.");
+                                        << QStringLiteral("The song name is longer than 8 characters.");
     QTest::newRow("song name empty") << restoreWith(QStringLiteral("--name"), QString()) << true
-                                     << QStringLiteral("The song name cannot be blank; leave --name out to keep the stored "
-                                                       "name \"OLDSONG\".");
+                                     << QStringLiteral("The song name cannot be blank.");
     QTest::newRow("song name blank") << restoreWith(QStringLiteral("--name"), QStringLiteral("   ")) << true
                                      << QStringLiteral("The song name cannot be blank");
     QTest::newRow("title too long") << restoreWith(QStringLiteral("--title"), QString(32'768, u't')) << true

@@ -167,7 +167,7 @@ void tst_batchTransfer::runs()
     backupSetup.cardLabel = QStringLiteral("BOSS_BR-800");
     backupSetup.cardModel = QStringLiteral("BR-800");
     const BatchRun made = RunBatch(backupSetup, world.cardSongs(world.backups));
-    QCOMPARE(made.tally.backedUp, 3);
+    QCOMPARE(made.tally.copied, 3);
 
     if (c.interference == Interference::Damaged) {
         QVERIFY(TestSupport::writeFile(world.library + QStringLiteral("/Backup 2/BR/TAKE0001.BR0"), QByteArray(41'000, 'x')));
@@ -206,7 +206,7 @@ void tst_batchTransfer::runs()
     };
     const BatchRun run = RunBatch(setup, songs, hooks);
 
-    QCOMPARE(run.tally.backedUp, c.done);
+    QCOMPARE(run.tally.copied, c.done);
     QCOMPARE(run.tally.failed, c.failed);
     QCOMPARE(run.tally.cancelled, c.cancelled);
     const QString target = restoring ? world.emptySongs : world.emptyLibrary;
@@ -301,7 +301,7 @@ void tst_batchTransfer::damagedUnderATranslation()
     BatchSetup backupSetup;
     backupSetup.direction = BatchDirection::Backup;
     backupSetup.libraryDir = world.library;
-    QCOMPARE(RunBatch(backupSetup, world.cardSongs(world.backups)).tally.backedUp, 3);
+    QCOMPARE(RunBatch(backupSetup, world.cardSongs(world.backups)).tally.copied, 3);
     QVERIFY(TestSupport::writeFile(world.library + QStringLiteral("/Backup 2/BR/TAKE0001.BR0"), QByteArray(41'000, 'x')));
 
     MarkingTranslator translator;
@@ -314,7 +314,7 @@ void tst_batchTransfer::damagedUnderATranslation()
     const QString summary = BatchReportText(run);
     QCoreApplication::removeTranslator(&translator);
 
-    QCOMPARE(run.tally.backedUp, 2);
+    QCOMPARE(run.tally.copied, 2);
     QCOMPARE(run.tally.failed, 1);
     const TransferReport &refused = run.results[1].report;
     QVERIFY(refused.damaged);
@@ -343,7 +343,7 @@ void tst_batchTransfer::cardGoneBetweenSongs()
     BatchSetup backupSetup;
     backupSetup.direction = BatchDirection::Backup;
     backupSetup.libraryDir = world.library;
-    QCOMPARE(RunBatch(backupSetup, world.cardSongs(world.backups)).tally.backedUp, 3);
+    QCOMPARE(RunBatch(backupSetup, world.cardSongs(world.backups)).tally.copied, 3);
 
     BatchSetup setup;
     setup.direction = direction;
@@ -368,7 +368,7 @@ void tst_batchTransfer::cardGoneBetweenSongs()
     const BatchRun run = RunBatch(setup, restoring ? world.backupSongs() : world.cardSongs(world.names), hooks);
 
     QCOMPARE(copies, 1);
-    QCOMPARE(run.tally.backedUp, 1);
+    QCOMPARE(run.tally.copied, 1);
     QCOMPARE(run.tally.failed, 2);
     QCOMPARE(run.results.size(), size_t(3));
     for (size_t i = 1; i < 3; ++i)

@@ -13,7 +13,7 @@
 #include "library/BackupManifest.h"
 #include "library/SongStates.h"
 #include "platform/VolumeSerial.h"
-#include "transfer/SongTransfers.h"
+#include "transfer/RestoreJob.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -110,15 +110,13 @@ bool editManifest(const QString &backupFolder, const std::function<void(BackupMa
 // Restores a backup onto a card into the next free slot, as Copy to BR does.
 QString restore(const QString &songsDir, const QString &backupFolder, const QString &title)
 {
-    RestoreJob job(songsDir, backupFolder + QStringLiteral("/BR"), QDir(backupFolder).dirName());
-    if (!job.chooseSlot().isEmpty())
-        return {};
-    job.prepare();
-    const CopyOutcome outcome = CopyInForeground(backupFolder + QStringLiteral("/BR"), job.copyDestination(), {}, {});
-    if (!job.damageFound(outcome).isEmpty())
-        return {};
-    const TransferReport report = job.finish(outcome, false, QString(), title, 0);
-    return report.succeeded ? job.destination() : QString();
+    RestoreRequest request;
+    request.songsDir = songsDir;
+    request.backupSong = backupFolder + QStringLiteral("/BR");
+    request.backupName = QDir(backupFolder).dirName();
+    request.texts.title = title;
+    const TransferResult result = RestoreJob(request).run();
+    return result.report.succeeded ? result.destination : QString();
 }
 
 // What a case leaves to be asked: the card, the song and the serial.

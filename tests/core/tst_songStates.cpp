@@ -7,7 +7,8 @@
 #include "card/CardInfo.h"
 #include "library/BackupManifest.h"
 #include "library/SongStates.h"
-#include "transfer/SongTransfers.h"
+#include "transfer/BackupJob.h"
+#include "transfer/RestoreJob.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -74,9 +75,7 @@ struct World {
 
     bool backUp(const QString &songFolder, const QString &name)
     {
-        BackupJob job(library, songFolder, name);
-        job.prepare();
-        return job.finish(CopyInForeground(songFolder, job.copyDestination(), {}, {}), 0).succeeded;
+        return BackupJob({library, songFolder, name, {}, {}}).run().report.succeeded;
     }
 
     std::vector<SongStateResult> states(bool checksums = false)
@@ -437,13 +436,14 @@ void TestSongStates::safeOnlyByWhatTheLibraryHolds()
         QVERIFY(copyTree(world.song, copy));
         break;
     case Change::RestoredToNewSlot: {
-        RestoreJob job(world.songs, br, QStringLiteral("B"));
-        QVERIFY(job.chooseSlot().isEmpty());
-        QCOMPARE(QDir(job.destination()).dirName(), QStringLiteral("SONG0005.BR0"));
-        job.prepare();
-        const CopyOutcome outcome = CopyInForeground(br, job.copyDestination(), {}, {});
-        QVERIFY(job.damageFound(outcome).isEmpty());
-        QVERIFY(job.finish(outcome, false, QString(), QStringLiteral("Night"), 0).succeeded);
+        RestoreRequest request;
+        request.songsDir = world.songs;
+        request.backupSong = br;
+        request.backupName = QStringLiteral("B");
+        request.texts.title = QStringLiteral("Night");
+        const TransferResult result = RestoreJob(request).run();
+        QVERIFY(result.report.succeeded);
+        QCOMPARE(QDir(result.destination).dirName(), QStringLiteral("SONG0005.BR0"));
         break;
     }
     case Change::ByHand: {

@@ -10,12 +10,15 @@
 #include "library/BackupManifest.h"
 #include "library/SongBackups.h"
 #include "platform/RunTime.h"
-#include "transfer/SongTransfers.h"
+#include "transfer/BackupJob.h"
+#include "transfer/RestoreJob.h"
+#include "transfer/SongSlots.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -26,9 +29,33 @@ namespace {
 
 using TestSupport::entriesOf;
 
-CopyOutcome copyNow(const QString &source, const QString &destination)
+// A backup of `song` named `name` in `library`.
+TransferResult backUpNow(const QString &library, const QString &song, const QString &name,
+                      const TransferHooks &hooks = {})
 {
-    return CopyInForeground(source, destination, {}, {});
+    return BackupJob({library, song, name, {}, {}}).run(hooks);
+}
+
+// A restore of the backup's BR folder `backupSong` with the title `title`,
+// the stored song name kept.
+RestoreRequest restoreOf(const QString &songs, const QString &backupSong, const QString &title)
+{
+    RestoreRequest request;
+    request.songsDir = songs;
+    request.backupSong = backupSong;
+    request.backupName = QStringLiteral("Saved");
+    request.texts.title = title;
+    return request;
+}
+
+// The copy hook that sees the copy run and may cancel it.
+TransferHooks copyHook(const std::function<void(const CopyProgress &)> &progress, const std::function<bool()> &cancelled)
+{
+    TransferHooks hooks;
+    hooks.copy = [=](const QString &source, const QString &destination) {
+        return CopyInForeground(source, destination, progress, cancelled);
+    };
+    return hooks;
 }
 
 // A card with one song of several files, and an empty library.
@@ -62,6 +89,10 @@ private slots:
     void restoreFailed();
     void restoreCancelled();
     void restoreRefusals();
+    void restoreTextRules_data();
+    void restoreTextRules();
+    void slotsOfARun_data();
+    void slotsOfARun();
     void backupManifestRecordsTheCopy();
     void backupManifestNotFlushedKeepsNothing();
     void manifestIgnoredByScanAndRestore();
@@ -76,21 +107,25 @@ private slots:
 void TestSongTransfers::backupDone()
 {
     World world;
-    BackupJob job(world.library, world.song, QStringLiteral("Night take"));
-    QVERIFY(!job.nameTaken());
-    job.prepare();
+    QVERIFY(!BackupJob::nameTaken(world.library, QStringLiteral("Night take")));
     int progressReports = 0;
-    const CopyOutcome outcome = CopyInForeground(world.song, job.copyDestination(),
-                                                 [&](const CopyProgress &) { ++progressReports; }, {});
-    const TransferReport report = job.finish(outcome, 75);
+    const TransferResult result = backUpNow(world.library, world.song, QStringLiteral("Night take"),
+                                         copyHook([&](const CopyProgress &) { ++progressReports; }, {}));
+    const TransferReport &report = result.report;
 
     QVERIFY(report.succeeded);
-    QCOMPARE(report.text, QStringLiteral("Files copied.\r\n\r\nElapsed Time: 1:15"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Files copied\\.\r\n\r\nElapsed Time: 0:[0-5][0-9]$")).match(report.text).hasMatch(),
+             qPrintable(report.text));
+    QCOMPARE(result.destination, world.library + QStringLiteral("/Night take"));
     QVERIFY(progressReports > 0);
     QString why;
     QVERIFY2(TestSupport::treesEqual(world.song, world.library + QStringLiteral("/Night take/BR"), &why), qPrintable(why));
     QCOMPARE(entriesOf(world.library), QStringList{QStringLiteral("Night take")});
-    QVERIFY(BackupJob(world.library, world.song, QStringLiteral("NIGHT TAKE")).nameTaken());
+    QVERIFY(BackupJob::nameTaken(world.library, QStringLiteral("NIGHT TAKE")));
+    const TransferResult again = backUpNow(world.library, world.song, QStringLiteral("NIGHT TAKE"));
+    QVERIFY(!again.report.succeeded);
+    QCOMPARE(again.report.text, QStringLiteral("That folder already exists."));
+    QCOMPARE(entriesOf(world.library), QStringList{QStringLiteral("Night take")});
 }
 
 void TestSongTransfers::backupFailed()
@@ -100,13 +135,10 @@ void TestSongTransfers::backupFailed()
         QSKIP("the fault shim is not preloaded (run through CTest)");
     World world;
     const QByteArray cardBefore = TestSupport::snapshot(world.songs);
-    BackupJob job(world.library, world.song, QStringLiteral("Broken"));
-    job.prepare();
     QCOMPARE(shim.arm("eio:write:/BR/SUB/TAKE0002.BR0"), 0);
     const int hitsBefore = shim.hits();
-    const CopyOutcome outcome = copyNow(world.song, job.copyDestination());
+    const TransferReport report = backUpNow(world.library, world.song, QStringLiteral("Broken")).report;
     shim.arm(nullptr);
-    const TransferReport report = job.finish(outcome, 0);
 
     QCOMPARE(shim.hits(), hitsBefore + 1);
     QVERIFY(!report.succeeded);
@@ -123,13 +155,11 @@ void TestSongTransfers::backupFailed()
 void TestSongTransfers::backupCancelled()
 {
     World world;
-    BackupJob job(world.library, world.song, QStringLiteral("Stopped"));
-    job.prepare();
     bool cancel = false;
-    const CopyOutcome outcome = CopyInForeground(
-        world.song, job.copyDestination(), [&](const CopyProgress &progress) { cancel = progress.filesDone >= 1; },
-        [&] { return cancel; });
-    const TransferReport report = job.finish(outcome, 0);
+    const TransferReport report =
+        backUpNow(world.library, world.song, QStringLiteral("Stopped"),
+               copyHook([&](const CopyProgress &progress) { cancel = progress.filesDone >= 1; }, [&] { return cancel; }))
+            .report;
 
     QVERIFY(!report.succeeded);
     QVERIFY(report.cancelled);
@@ -170,17 +200,19 @@ void TestSongTransfers::restoreDone()
     World world;
     const QString backup = makeBackup(world.library, QStringLiteral("Saved"), QStringLiteral("BR-800"),
                                       QStringLiteral("SAVED"), QStringLiteral("Old title"), 200'000);
-    RestoreJob job(world.songs, backup, QStringLiteral("Saved"));
-    QCOMPARE(job.backupRefusal(), QString());
-    QCOMPARE(job.spaceRefusal(5'000'000'000, QStringLiteral("/media/card/"), QStringLiteral("New title")), QString());
-    QCOMPARE(job.chooseSlot(), QString());
-    QCOMPARE(job.destination(), world.songs + QStringLiteral("/SONG0004.BR0"));
-    job.prepare();
-    const TransferReport report = job.finish(copyNow(backup, job.copyDestination()), true, QStringLiteral(" NEW "),
-                                             QStringLiteral("New title"), 7);
+    RestoreRequest request = restoreOf(world.songs, backup, QStringLiteral("New title"));
+    request.texts.writeName = true;
+    request.texts.name = QStringLiteral(" NEW ");
+    request.freeBytes = [] { return qint64(5'000'000'000); };
+    request.driveName = QStringLiteral("/media/card/");
+    QCOMPARE(RestoreJob(request).backupRefusal(), QString());
+    const TransferResult result = RestoreJob(request).run();
+    const TransferReport &report = result.report;
 
     QVERIFY(report.succeeded);
-    QCOMPARE(report.text, QStringLiteral("Song restored.\r\n\r\nElapsed Time: 0:07"));
+    QCOMPARE(result.destination, world.songs + QStringLiteral("/SONG0004.BR0"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Song restored\\.\r\n\r\nElapsed Time: 0:[0-5][0-9]$")).match(report.text).hasMatch(),
+             qPrintable(report.text));
     const QString slot = world.songs + QStringLiteral("/SONG0004.BR0");
     QCOMPARE(TestSupport::readFile(slot + QStringLiteral("/songinf2.br0")).mid(48, 8), QByteArray("NEW     "));
     QCOMPARE(TestSupport::readFile(slot + QStringLiteral("/SongInfo.dat")), QByteArray("RAvU0.92New title"));
@@ -198,13 +230,9 @@ void TestSongTransfers::restoreFailed()
     const QString backup = makeBackup(world.library, QStringLiteral("Saved"), QStringLiteral("BR-800"),
                                       QStringLiteral("SAVED"), QString(), 200'000);
     const QByteArray libraryBefore = TestSupport::snapshot(world.library);
-    RestoreJob job(world.songs, backup, QStringLiteral("Saved"));
-    QCOMPARE(job.chooseSlot(), QString());
-    job.prepare();
     QCOMPARE(shim.arm("enospc:write:SongInfo.dat"), 0);
     const int hitsBefore = shim.hits();
-    const TransferReport report = job.finish(copyNow(backup, job.copyDestination()), false, QString(),
-                                             QStringLiteral("Title"), 0);
+    const TransferReport report = RestoreJob(restoreOf(world.songs, backup, QStringLiteral("Title"))).run().report;
     shim.arm(nullptr);
 
     QCOMPARE(shim.hits(), hitsBefore + 1);
@@ -222,11 +250,9 @@ void TestSongTransfers::restoreCancelled()
     World world;
     const QString backup = makeBackup(world.library, QStringLiteral("Saved"), QStringLiteral("BR-800"),
                                       QStringLiteral("SAVED"), QString(), 200'000);
-    RestoreJob job(world.songs, backup, QStringLiteral("Saved"));
-    QCOMPARE(job.chooseSlot(), QString());
-    job.prepare();
-    const TransferReport report = job.finish(CopyInForeground(backup, job.copyDestination(), {}, [] { return true; }),
-                                             false, QString(), QStringLiteral("Title"), 0);
+    const TransferReport report = RestoreJob(restoreOf(world.songs, backup, QStringLiteral("Title")))
+                                      .run(copyHook({}, [] { return true; }))
+                                      .report;
 
     QVERIFY(report.cancelled);
     QCOMPARE(report.text, QStringLiteral("The copy was cancelled. The song was not restored.\r\n\r\n"
@@ -239,36 +265,104 @@ void TestSongTransfers::restoreRefusals()
     World world;
     const QString backup = makeBackup(world.library, QStringLiteral("Saved"), QStringLiteral("BR-800"),
                                       QStringLiteral("SAVED"), QString(), 1'000'000);
-    RestoreJob job(world.songs, backup, QStringLiteral("Saved"));
-    const QString title = QStringLiteral("A title");
-    QCOMPARE(job.spaceRefusal(-1, QStringLiteral("/media/card/"), title),
-             QStringLiteral("Couldn't determine free space for drive \"/media/card/\""));
+    const QByteArray cardBefore = TestSupport::snapshot(world.songs);
+    RestoreRequest request = restoreOf(world.songs, backup, QStringLiteral("A title"));
+    request.driveName = QStringLiteral("/media/card/");
+    const auto refusalWith = [&](qint64 freeBytes) {
+        request.freeBytes = [freeBytes] { return freeBytes; };
+        const TransferResult result = RestoreJob(request).run();
+        return result.report.succeeded ? QString() : result.report.text;
+    };
+    QCOMPARE(refusalWith(-1), QStringLiteral("Couldn't determine free space for drive \"/media/card/\""));
     // In the card's clusters: the audio, the song information, the song
     // folder and the title file written, and the staging folder and its
     // marker while the copy runs.
     const qint64 unit = AllocationUnit(world.songs);
     const qint64 needed = (1'000'000 + unit - 1) / unit * unit + 5 * unit;
-    QCOMPARE(job.spaceRefusal(needed, QStringLiteral("/media/card/"), title),
+    QCOMPARE(refusalWith(needed),
              QStringLiteral("Insufficent space on drive /media/card/.        \r\n\r\nNeeded: 1 MB\r\nAvailable: 1 MB"));
-    QCOMPARE(job.spaceRefusal(needed + 1, QStringLiteral("/media/card/"), title), QString());
-    QCOMPARE(RestoreJob::textRefusal(false, QStringLiteral("Café"), QStringLiteral("Plain")), QString());
-    QCOMPARE(RestoreJob::textRefusal(true, QStringLiteral("Café"), QStringLiteral("Plain")),
-             QStringLiteral("The song name cannot hold \"é\": the recorder shows only letters, digits, blanks and the "
-                            "signs of plain ASCII.\r\n\r\nPlease change the text; nothing was written."));
+    QCOMPARE(TestSupport::snapshot(world.songs), cardBefore);
+    QCOMPARE(refusalWith(needed + 1), QString());
 
-    // The prepared slot is gone with its job when it is never finished.
-    {
-        RestoreJob abandoned(world.songs, backup, QStringLiteral("Saved"));
-        QCOMPARE(abandoned.chooseSlot(), QString());
-        abandoned.prepare();
-        QCOMPARE(entriesOf(world.songs).size(), 3);
+    // A songs folder that is not there takes no song.
+    const TransferResult nowhere =
+        RestoreJob(restoreOf(world.dir.filePath(QStringLiteral("missing")), backup, QStringLiteral("T"))).run();
+    QVERIFY(!nowhere.report.succeeded);
+    QVERIFY2(nowhere.report.text.startsWith(QStringLiteral("Cannot create BR song folder ")),
+             qPrintable(nowhere.report.text));
+    QVERIFY(!QFileInfo::exists(world.dir.filePath(QStringLiteral("missing"))));
+}
+
+void TestSongTransfers::restoreTextRules_data()
+{
+    QTest::addColumn<bool>("writeName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("blankWritten");
+    QTest::addColumn<QString>("refusal");  // its first paragraph; empty: none
+    QTest::newRow("stored name kept") << false << "Café" << "Plain" << false << "";
+    QTest::newRow("name the recorder cannot show")
+        << true << "Café" << "Plain" << false
+        << "The song name cannot hold \"é\": the recorder shows only letters, digits, blanks and the signs of plain ASCII.";
+    QTest::newRow("blank name, run of several") << true << "  " << "Plain" << false << "The song name cannot be blank.";
+    QTest::newRow("blank name, one song in the window") << true << "  " << "Plain" << true << "";
+    QTest::newRow("name of nine") << true << "NINE CHAR" << "Plain" << false
+                                  << "The song name is longer than 8 characters.";
+    QTest::newRow("title outside Windows-1252")
+        << false << "" << "TitŁe" << false
+        << "The title cannot hold \"Ł\": the card keeps the title in the Windows-1252 character set.";
+    QTest::newRow("title longer than kept") << false << "" << QString(MaxTitleCharacters + 1, u'x') << false
+                                            << "The title is longer than 32,767 characters, more than Corvane keeps of a title.";
+    QTest::newRow("title as long as kept") << false << "" << QString(MaxTitleCharacters, u'x') << false << "";
+}
+
+void TestSongTransfers::restoreTextRules()
+{
+    QFETCH(bool, writeName);
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(bool, blankWritten);
+    QFETCH(QString, refusal);
+    const QString said = RestoreJob::textRefusal({writeName, name, title},
+                                                 blankWritten ? BlankName::Written : BlankName::Refused);
+    QCOMPARE(said.section(QStringLiteral("\r\n\r\n"), 0, 0), refusal);
+    if (!refusal.isEmpty())
+        QVERIFY(said.endsWith(QStringLiteral("\r\n\r\nPlease change the text; nothing was written.")));
+}
+
+void TestSongTransfers::slotsOfARun_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("planned");  // an empty name: no slot left
+    QTest::newRow("above the highest") << QStringList{"SONG0003.BR0"} << 2 << QStringList{"SONG0004.BR0", "SONG0005.BR0"};
+    // On a card that tells letter case apart, "song0001.br0" still holds slot 1.
+    QTest::newRow("lower-case folder") << QStringList{"SONG0000.BR0", "song0001.br0"} << 1 << QStringList{"SONG0002.BR0"};
+    QTest::newRow("wraps past SONG9999")
+        << QStringList{"SONG0002.BR0", "SONG9998.BR0"} << 3 << QStringList{"SONG9999.BR0", "SONG0000.BR0", "SONG0001.BR0"};
+    QTest::newRow("wrapped past a taken one")
+        << QStringList{"SONG0000.BR0", "SONG9999.BR0"} << 2 << QStringList{"SONG0001.BR0", "SONG0002.BR0"};
+}
+
+// Restore Songs shows the slots a run will take; each must be the one the
+// restore then takes, one after the other.
+void TestSongTransfers::slotsOfARun()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(int, count);
+    QFETCH(QStringList, planned);
+    World world;
+    QVERIFY(QDir(world.songs + QStringLiteral("/SONG0003.BR0")).removeRecursively());
+    for (const QString &folder : folders)
+        QVERIFY(TestSupport::makeDir(world.songs + u'/' + folder));
+    QCOMPARE(PlanSlots(world.songs, count), planned);
+    const QString backup = makeBackup(world.library, QStringLiteral("Saved"), QStringLiteral("BR-800"),
+                                      QStringLiteral("SAVED"), QString(), 1'000);
+    for (const QString &slot : planned) {
+        const TransferResult result = RestoreJob(restoreOf(world.songs, backup, QStringLiteral("T"))).run();
+        QVERIFY2(result.report.succeeded, qPrintable(result.report.text));
+        QCOMPARE(QDir(result.destination).dirName(), slot);
     }
-    QCOMPARE(entriesOf(world.songs), QStringList({"SONG0003.BR0", "diskinf2.br0"}));
-    QVERIFY_THROWS_EXCEPTION(CorvaneError, [&] {
-        RestoreJob nowhere(world.dir.filePath(QStringLiteral("missing")), backup, QStringLiteral("Saved"));
-        nowhere.chooseSlot();
-        nowhere.prepare();
-    }());
 }
 
 void TestSongTransfers::restoreChecksTheManifest_data()
@@ -293,9 +387,7 @@ void TestSongTransfers::restoreChecksTheManifest()
     QFETCH(QString, harm);
     QFETCH(QString, named);
     World world;
-    BackupJob backupJob(world.library, world.song, QStringLiteral("Saved"));
-    backupJob.prepare();
-    QVERIFY(backupJob.finish(copyNow(world.song, backupJob.copyDestination()), 0).succeeded);
+    QVERIFY(backUpNow(world.library, world.song, QStringLiteral("Saved")).report.succeeded);
     const QString backup = world.library + QStringLiteral("/Saved/");
     if (harm == QLatin1String("flip")) {
         QByteArray bytes = TestSupport::readFile(backup + QStringLiteral("BR/TAKE0001.BR0"));
@@ -313,22 +405,26 @@ void TestSongTransfers::restoreChecksTheManifest()
         QVERIFY(QFile::remove(backup + QLatin1String(BackupManifestName)));
     }
     const QByteArray cardBefore = TestSupport::snapshot(world.songs);
-    RestoreJob job(world.songs, backup + QStringLiteral("BR"), QStringLiteral("Saved"));
-    QCOMPARE(job.chooseSlot(), QString());
-    job.prepare();
-    const CopyOutcome outcome = copyNow(backup + QStringLiteral("BR"), job.copyDestination());
-    QVERIFY(outcome.succeeded());
-    const QString damage = job.damageFound(outcome);
+    QString damage;
+    TransferHooks hooks;
+    hooks.restoreDamaged = [&](const QString &found) {
+        damage = found;
+        return false;
+    };
+    const TransferResult result =
+        RestoreJob(restoreOf(world.songs, backup + QStringLiteral("BR"), QStringLiteral("Title"))).run(hooks);
+    QVERIFY(result.outcome.succeeded());
     if (named.isEmpty()) {
         QCOMPARE(damage, QString());
-        QVERIFY(job.finish(outcome, false, QString(), QStringLiteral("Title"), 0).succeeded);
+        QVERIFY(result.report.succeeded);
         return;
     }
     QVERIFY2(damage.startsWith(QStringLiteral("The song backup \"Saved\" is damaged: it no longer holds what it held "
                                               "when it was made.\r\n\r\n") + named),
              qPrintable(damage));
-    const TransferReport report = job.abandonDamaged(damage);
+    const TransferReport &report = result.report;
     QVERIFY(!report.succeeded);
+    QVERIFY(report.damaged);
     QVERIFY(report.text.endsWith(QStringLiteral("The song was not restored.\r\n\r\nNothing was left on the card.")));
     QCOMPARE(TestSupport::snapshot(world.songs), cardBefore);
 }
@@ -360,18 +456,15 @@ void TestSongTransfers::copyIsFlushedBeforeItIsNamed()
     shim.record(true);
     if (restore) {
         const QString source = QFileInfo(backup).canonicalFilePath();
-        RestoreJob job(songs, source, QStringLiteral("Saved"));
-        QCOMPARE(job.chooseSlot(), QString());
-        job.prepare();
-        QVERIFY(job.finish(copyNow(source, job.copyDestination()), true,
-                           QStringLiteral("NEW"), QStringLiteral("New title"), 0).succeeded);
+        RestoreRequest request = restoreOf(songs, source, QStringLiteral("New title"));
+        request.texts.writeName = true;
+        request.texts.name = QStringLiteral("NEW");
+        QVERIFY(RestoreJob(request).run().report.succeeded);
         finalPath = songs + QStringLiteral("/SONG0004.BR0");
         parent = songs;
     } else {
         const QString song = songs + QStringLiteral("/SONG0003.BR0");
-        BackupJob job(library, song, QStringLiteral("Night take"));
-        job.prepare();
-        QVERIFY(job.finish(copyNow(song, job.copyDestination()), 0).succeeded);
+        QVERIFY(backUpNow(library, song, QStringLiteral("Night take")).report.succeeded);
         finalPath = library + QStringLiteral("/Night take");
         parent = library;
     }
@@ -437,11 +530,11 @@ void TestSongTransfers::backupManifestRecordsTheCopy()
         QVERIFY(audio.open(QIODevice::ReadWrite));
         QVERIFY(audio.setFileTime(taken, QFileDevice::FileModificationTime));
     }
-    BackupJob job(world.library, world.song, QStringLiteral("Night take"));
-    job.setCard(QStringLiteral("BOSS_BR-800"), QStringLiteral("BR-800"));
-    job.prepare();
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
-    QVERIFY(job.finish(copyNow(world.song, job.copyDestination()), 1).succeeded);
+    QVERIFY(BackupJob({world.library, world.song, QStringLiteral("Night take"), QStringLiteral("BOSS_BR-800"),
+                       QStringLiteral("BR-800")})
+                .run()
+                .report.succeeded);
 
     const QString backup = world.library + QStringLiteral("/Night take");
     QCOMPARE(entriesOf(backup), (QStringList{QStringLiteral("BR"), QLatin1String(BackupManifestName)}));
@@ -486,14 +579,19 @@ void TestSongTransfers::backupManifestNotFlushedKeepsNothing()
     if (!shim.loaded())
         QSKIP("the fault shim is not preloaded (run through CTest)");
     World world;
-    BackupJob job(world.library, world.song, QStringLiteral("Unflushed"));
-    job.prepare();
-    const CopyOutcome outcome = copyNow(world.song, job.copyDestination());
-    QVERIFY(outcome.succeeded());
-    QCOMPARE(shim.arm("eio:fsync:/corvane-backup.json$"), 0);
-    const int hitsBefore = shim.hits();
-    const TransferReport report = job.finish(outcome, 0);
+    int hitsBefore = 0;
+    TransferHooks hooks;
+    hooks.copy = [&](const QString &source, const QString &destination) {
+        const CopyOutcome outcome = CopyInForeground(source, destination, {}, {});
+        // Armed once the copy is done: only the manifest's flush fails.
+        shim.arm("eio:fsync:/corvane-backup.json$");
+        hitsBefore = shim.hits();
+        return outcome;
+    };
+    const TransferResult result = backUpNow(world.library, world.song, QStringLiteral("Unflushed"), hooks);
     shim.arm(nullptr);
+    QVERIFY(result.outcome.succeeded());
+    const TransferReport &report = result.report;
 
     QCOMPARE(shim.hits(), hitsBefore + 1);
     QVERIFY(!report.succeeded);
@@ -508,9 +606,7 @@ void TestSongTransfers::backupManifestNotFlushedKeepsNothing()
 void TestSongTransfers::manifestIgnoredByScanAndRestore()
 {
     World world;
-    BackupJob backupJob(world.library, world.song, QStringLiteral("Saved"));
-    backupJob.prepare();
-    QVERIFY(backupJob.finish(copyNow(world.song, backupJob.copyDestination()), 0).succeeded);
+    QVERIFY(backUpNow(world.library, world.song, QStringLiteral("Saved")).report.succeeded);
     const QString backup = world.library + QStringLiteral("/Saved");
     QVERIFY(QFile::exists(backup + u'/' + QLatin1String(BackupManifestName)));
 
@@ -521,12 +617,10 @@ void TestSongTransfers::manifestIgnoredByScanAndRestore()
     // 468 (song information) + 13 (SongInfo.dat) + 300,000 + 50,000 (takes), not the manifest.
     QCOMPARE(scan.Items.front().Size, qint64(350'481));
 
-    RestoreJob job(world.songs, backup + QStringLiteral("/BR"), QStringLiteral("Saved"));
-    QCOMPARE(job.chooseSlot(), QString());
-    job.prepare();
-    QVERIFY(job.finish(copyNow(backup + QStringLiteral("/BR"), job.copyDestination()), false, QString(),
-                       QStringLiteral("Title"), 0).succeeded);
-    const QString restored = job.destination();
+    const TransferResult result =
+        RestoreJob(restoreOf(world.songs, backup + QStringLiteral("/BR"), QStringLiteral("Title"))).run();
+    QVERIFY(result.report.succeeded);
+    const QString restored = result.destination;
     QVERIFY(QFileInfo(restored).isDir());
     QString why;
     QVERIFY2(TestSupport::treesEqual(world.song, restored, &why), qPrintable(why));

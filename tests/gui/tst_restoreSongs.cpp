@@ -75,7 +75,7 @@ struct OldCard {
         // Made last first, so that the dates do not give the order either.
         std::reverse(batch.begin(), batch.end());
         const BatchRun run = RunBatch(setup, batch);
-        if (run.tally.backedUp != 5)
+        if (run.tally.copied != 5)
             TestSupport::failTest(QStringLiteral("The old card's backups were not made: ") + BatchReportText(run));
     }
 };
@@ -540,8 +540,8 @@ void TestRestoreSongs::cutOffMoveShowsWhatIsOnTheCard()
     setup.freeBytes = [] { return qint64(1) << 40; };
     std::vector<BatchSong> firstTwo;
     for (const QString &name : {QStringLiteral("Echo"), QStringLiteral("Delta")})
-        firstTwo.push_back(RestoreSong(ReadRestoreCandidate(world.libraryDir(), name)));
-    QCOMPARE(RunBatch(setup, firstTwo).tally.backedUp, 2);
+        firstTwo.push_back(SongToRestore(ReadRestoreCandidate(world.libraryDir(), name)));
+    QCOMPARE(RunBatch(setup, firstTwo).tally.copied, 2);
     TForm1 &form = world.createWindow();
 
     QStringList states, slotTexts;

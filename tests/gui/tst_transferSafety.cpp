@@ -12,7 +12,7 @@
 #include "app/dialogs/FolderName.h"
 #include "app/dialogs/RestoreSongName.h"
 #include "common/TextHelpers.h"
-#include "transfer/SongTransfers.h"
+#include "transfer/BackupJob.h"
 #include "transfer/Staging.h"
 
 #include <QDir>
@@ -583,9 +583,7 @@ void TestTransferSafety::damagedBackupIsRestoredOnlyWhenAsked()
     const QString song = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("TAKE"),
                                   QStringLiteral("Take"), 40'000);
     for (const QString &name : {QStringLiteral("Damaged"), QStringLiteral("Odd")}) {
-        BackupJob job(world.libraryDir(), song, name);
-        job.prepare();
-        QVERIFY(job.finish(CopyInForeground(song, job.copyDestination(), {}, {}), 0).succeeded);
+        QVERIFY(BackupJob({world.libraryDir(), song, name, {}, {}}).run().report.succeeded);
         const QString take = world.libraryDir() + u'/' + name + QStringLiteral("/BR/TAKE0001.BR0");
         QByteArray bytes = TestSupport::readFile(take);
         bytes[20'000] = char(bytes[20'000] ^ 0x01);

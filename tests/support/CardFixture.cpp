@@ -3,7 +3,7 @@
 #include "support/TestSupport.h"
 
 #include "library/BackupManifest.h"
-#include "transfer/SongTransfers.h"
+#include "transfer/BackupJob.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,9 +78,7 @@ QStringList songFolders(const Dravelle_Info &card)
 
 bool backUp(const QString &library, const QString &song, const QString &name, const QDateTime &made)
 {
-    BackupJob job(library, song, name);
-    job.prepare();
-    if (!job.finish(CopyInForeground(song, job.copyDestination(), {}, {}), 0).succeeded)
+    if (!BackupJob({library, song, name, {}, {}}).run().report.succeeded)
         return false;
     if (!made.isValid())
         return true;

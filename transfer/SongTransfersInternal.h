@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What BackupJob and RestoreJob share inside the core.
+
+#include "platform/FileCopy.h"
+#include "transfer/SongTransfers.h"
+
+#include <QElapsedTimer>
+
+class StagingFolder;
+
+namespace SongTransfersInternal {
+
+// A transfer refused or failed before its copy began: `text` says why.
+TransferReport refusedReport(const QString &text, const QString &path);
+
+// The report of a transfer that did not finish: what failed, and whether
+// anything of it was left.
+TransferReport failedReport(const CopyOutcome &outcome, QString text);
+
+// The text of a copy that failed or a name that could not be given, for the
+// song backed up or restored (`restoring`) at `finalPath`.
+QString failureText(const CopyOutcome &outcome, const FileCopy::Failure &renamed, const StagingFolder &staging,
+                    const QString &finalPath, bool restoring);
+
+// Runs the hook's copy, or one on the calling thread.
+CopyOutcome runCopy(const TransferHooks &hooks, const QString &source, const QString &destination);
+
+// Whole seconds since `timer` started, for "Elapsed Time".
+qint64 elapsedSeconds(const QElapsedTimer &timer);
+
+// Compares what a restore's copy read from the backup (the engine
+// checksums every byte it reads) with the backup's manifest, file by file.
+// Empty when they agree or the backup has no manifest; otherwise the text
+// that says the backup `backupName` in `backupFolder` is damaged and names
+// each file and what differs.
+QString DamageFound(const QString &backupFolder, const QString &backupName, const CopyOutcome &outcome);
+
+}  // namespace SongTransfersInternal
