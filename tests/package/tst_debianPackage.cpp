@@ -166,7 +166,7 @@ void tst_debianPackage::licenceAndChangelog()
 
 void tst_debianPackage::lintianFindsNoError()
 {
-    // Warnings that stay are listed in the README with their reasons; an
+    // Warnings that stay are listed in docs/building.md with their reasons; an
     // error fails. Every occurrence of a tag is shown.
     const Run lintian = InstalledProgram::run(QStringLiteral("lintian"),
                                               {QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_package},

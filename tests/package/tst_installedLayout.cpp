@@ -202,7 +202,7 @@ void tst_installedLayout::metainfoIsValid()
     QVERIFY2(validate.exitCode == 0, qPrintable(validate.describe()));
     QVERIFY2(faultsIn(validate).isEmpty(), qPrintable(faultsIn(validate).join(QLatin1Char('\n'))));
     // Every remark, down to the pedantic ones, save one that only the
-    // project's own web domain can answer (README, "Licence"): "example" is no
+    // project's own web domain can answer (docs/building.md, "From source"): "example" is no
     // known top-level domain, so the identifier may not be reverse DNS.
     QStringList remarks;
     for (const QString &line : QString::fromLocal8Bit(validate.out + validate.err).split(QLatin1Char('\n'))) {
