@@ -151,6 +151,26 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
                                    QCoreApplication::translate("CommandLine", "cards, songs, backups, backup, restore or verify."));
 }
 
+void CommandLine::takesNoOperand(const QString &used) const
+{
+    const QStringList positional = m_parser.positionalArguments();
+    if (positional.size() > 1)
+        //: %1 is a command as given ("songs", "backup --new"), %2 the operand given.
+        throw UsageError{
+            QCoreApplication::translate("CommandLine", "%1 takes no operand: \"%2\".").arg(used, positional.at(1))};
+}
+
+void CommandLine::refuseOptions(const QList<const QCommandLineOption *> &options, const QString &used) const
+{
+    for (const QCommandLineOption *option : options) {
+        if (m_parser.isSet(*option))
+            //: %1 is an option's name ("--%1" shows as "--title"), %2 a command as given ("songs", "songs --names",
+            //: "backup --new", "backup SONG0003").
+            throw UsageError{QCoreApplication::translate("CommandLine", "--%1 does not go with %2.")
+                                 .arg(option->names().first(), used)};
+    }
+}
+
 int CommandLine::run()
 {
     if (!m_parser.parse(m_arguments))
@@ -170,42 +190,34 @@ int CommandLine::run()
     if (positional.isEmpty())
         throw UsageError{QCoreApplication::translate("CommandLine", "No command given; see corvane-cli --help.")};
     const QString command = positional.first();
-    // `used` is the command as far as it decides what else may follow: the
-    // command, or the command with the option or operand that the one refused
-    // conflicts with ("songs --names", "backup --new"), so that the message
-    // names the real conflict.
-    const auto takesNoOperand = [&](const QString &used) {
-        if (positional.size() > 1)
-            //: %1 is a command as given ("songs", "backup --new"), %2 the operand given.
-            throw UsageError{
-                QCoreApplication::translate("CommandLine", "%1 takes no operand: \"%2\".").arg(used, positional.at(1))};
-    };
-    const auto refuseOptions = [&](const QList<const QCommandLineOption *> &options, const QString &used) {
-        for (const QCommandLineOption *option : options) {
-            if (m_parser.isSet(*option))
-                //: %1 is an option's name ("--%1" shows as "--title"), %2 a command as given ("songs", "songs --names",
-                //: "backup --new", "backup SONG0003").
-                throw UsageError{QCoreApplication::translate("CommandLine", "--%1 does not go with %2.")
-                                     .arg(option->names().first(), used)};
-        }
-    };
     if (command != QLatin1String("restore"))
         refuseOptions({&m_evenIfDamaged, &m_cardOf, &m_inSongOrder}, command);
-    if (m_parser.isSet(m_names)) {
-        if (command != QLatin1String("cards") && command != QLatin1String("songs")
-            && command != QLatin1String("backups"))
-            refuseOptions({&m_names}, command);
-        takesNoOperand(command);
-        const QString used = command + QStringLiteral(" --names");
-        refuseOptions({&m_json, &m_as, &m_name, &m_title, &m_new, &m_checksum}, used);
-        if (command == QLatin1String("cards"))
-            refuseOptions({&m_library, &m_card}, used);
-        if (command == QLatin1String("songs"))
-            refuseOptions({&m_library}, used);
-        if (command == QLatin1String("backups"))
-            refuseOptions({&m_card}, used);
-        return names(command);
-    }
+    if (m_parser.isSet(m_names))
+        return namesCommand(command);
+    return runCommand(command);
+}
+
+int CommandLine::namesCommand(const QString &command)
+{
+    if (command != QLatin1String("cards") && command != QLatin1String("songs") && command != QLatin1String("backups"))
+        refuseOptions({&m_names}, command);
+    takesNoOperand(command);
+    // The command with the option that decides what else may follow, so
+    // that a refusal names the real conflict.
+    const QString used = command + QStringLiteral(" --names");
+    refuseOptions({&m_json, &m_as, &m_name, &m_title, &m_new, &m_checksum}, used);
+    if (command == QLatin1String("cards"))
+        refuseOptions({&m_library, &m_card}, used);
+    if (command == QLatin1String("songs"))
+        refuseOptions({&m_library}, used);
+    if (command == QLatin1String("backups"))
+        refuseOptions({&m_card}, used);
+    return names(command);
+}
+
+int CommandLine::runCommand(const QString &command)
+{
+    const QStringList positional = m_parser.positionalArguments();
     if (command == QLatin1String("cards")) {
         takesNoOperand(command);
         refuseOptions({&m_library, &m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum}, command);
@@ -276,38 +288,44 @@ bool isBrCard(const Volume &volume)
     return FindBRDrive({volume}) == 0;
 }
 
+namespace {
+
+// Where several cards would do, taking the first is a guess, and a song
+// may land on the wrong card: a usage error that names them. Cards of one
+// label cannot be told apart by it, only by their folders.
+[[noreturn]] void refuseSeveralCards(const QList<Volume> &volumes, const QList<int> &indexes)
+{
+    const QString label = volumes.at(indexes.first()).label;
+    const bool oneLabel = !label.isEmpty() && std::all_of(indexes.begin(), indexes.end(), [&](int index) {
+        return volumes.at(index).label.compare(label, Qt::CaseInsensitive) == 0;
+    });
+    QStringList cards;
+    for (const int index : indexes) {
+        const Volume &volume = volumes.at(index);
+        const QString path = QDir::toNativeSeparators(volume.rootPath);
+        cards << (oneLabel || volume.label.isEmpty() ? path : QStringLiteral("%1 (%2)").arg(path, volume.label));
+    }
+    if (oneLabel)
+        //: %1 is a number (2 or more), %2 the volume label, %3 the cards' folders. Keep "--card PATH".
+        throw UsageError{
+            QCoreApplication::translate(
+                "CommandLine", "%1 BR cards have the label \"%2\": %3. Name the one you mean with --card PATH.")
+                .arg(indexes.size())
+                .arg(label, cards.join(QStringLiteral(", ")))};
+    //: %1 is a number (2 or more), %2 the cards, each its folder and its volume label in brackets. Keep "--card
+    //: PATH", "--card LABEL".
+    throw UsageError{
+        QCoreApplication::translate(
+            "CommandLine", "%1 BR cards are attached: %2. Name the one you mean with --card PATH or --card LABEL.")
+            .arg(indexes.size())
+            .arg(cards.join(QStringLiteral(", ")))};
+}
+
+}  // namespace
+
 Volume CommandLine::cardVolume(CardUse use) const
 {
     const QList<Volume> volumes = MountedVolumes();
-    // Where several cards would do, taking the first is a guess, and a song
-    // may land on the wrong card. Cards of one label cannot be told apart by
-    // it, only by their folders.
-    const auto refuseSeveral = [&](const QList<int> &indexes) {
-        const QString label = volumes.at(indexes.first()).label;
-        const bool oneLabel = !label.isEmpty() && std::all_of(indexes.begin(), indexes.end(), [&](int index) {
-            return volumes.at(index).label.compare(label, Qt::CaseInsensitive) == 0;
-        });
-        QStringList cards;
-        for (const int index : indexes) {
-            const Volume &volume = volumes.at(index);
-            const QString path = QDir::toNativeSeparators(volume.rootPath);
-            cards << (oneLabel || volume.label.isEmpty() ? path : QStringLiteral("%1 (%2)").arg(path, volume.label));
-        }
-        if (oneLabel)
-            //: %1 is a number (2 or more), %2 the volume label, %3 the cards' folders. Keep "--card PATH".
-            throw UsageError{
-                QCoreApplication::translate(
-                    "CommandLine", "%1 BR cards have the label \"%2\": %3. Name the one you mean with --card PATH.")
-                    .arg(indexes.size())
-                    .arg(label, cards.join(QStringLiteral(", ")))};
-        //: %1 is a number (2 or more), %2 the cards, each its folder and its volume label in brackets. Keep "--card
-        //: PATH", "--card LABEL".
-        throw UsageError{
-            QCoreApplication::translate(
-                "CommandLine", "%1 BR cards are attached: %2. Name the one you mean with --card PATH or --card LABEL.")
-                .arg(indexes.size())
-                .arg(cards.join(QStringLiteral(", ")))};
-    };
     const auto noCard = [] {
         return UsageError{QCoreApplication::translate(
             "CommandLine", "No BR card was found: attach the recorder's card, or name its folder with --card.")};
@@ -324,7 +342,7 @@ Volume CommandLine::cardVolume(CardUse use) const
         if (attached.isEmpty())
             throw noCard();
         if (attached.size() > 1)
-            refuseSeveral(attached);
+            refuseSeveralCards(volumes, attached);
         return volumes.at(attached.first());
     }
     if (wanted.isEmpty()) {
@@ -341,12 +359,12 @@ Volume CommandLine::cardVolume(CardUse use) const
                 equal << other;
         }
         if (equal.size() > 1)
-            refuseSeveral(equal);
+            refuseSeveralCards(volumes, equal);
         return volumes.at(index);
     }
     const QList<int> labelled = FindBRDrivesLabelled(volumes, wanted);
     if (labelled.size() > 1)
-        refuseSeveral(labelled);
+        refuseSeveralCards(volumes, labelled);
     if (labelled.size() == 1)
         return volumes.at(labelled.first());
     const QFileInfo folder(wanted);

@@ -81,6 +81,16 @@ public:
     int run();
 
 private:
+    // The command `command` with the options that go with it; usage errors
+    // name the command (or the option) that the one refused conflicts with.
+    int runCommand(const QString &command);
+    // cards, songs or backups with --names.
+    int namesCommand(const QString &command);
+    // Usage errors unless `used` (the command as far as it decides what may
+    // follow: "songs", "backup --new") is given without an operand, without
+    // `options`.
+    void takesNoOperand(const QString &used) const;
+    void refuseOptions(const QList<const QCommandLineOption *> &options, const QString &used) const;
     int cards();
     int songs();
     int backups();

@@ -116,42 +116,100 @@ QString BatchSpaceRefusal(const std::vector<BatchSong> &songs, qint64 freeBytes,
     return SpaceRefusal(needed, freeBytes, driveName);
 }
 
+namespace {
+
+// Restore: the song folder each backup of `songs` already has on the card
+// (empty where none), and the run's refusal when what is left to copy does
+// not fit. The run is refused before anything is written.
+QString checkRestoreRun(const BatchSetup &setup, const std::vector<BatchSong> &songs, std::vector<QString> &onCard)
+{
+    std::vector<BatchSong> toCopy;
+    for (size_t i = 0; i < songs.size(); ++i) {
+        if (songs[i].refusal.isEmpty() && songs[i].namesRoundTrip)
+            onCard[i] = RestoredSongOnCard(setup.songsDir, QFileInfo(ExcludeTrailingPathDelimiter(songs[i].source)).path());
+        if (onCard[i].isEmpty())
+            toCopy.push_back(songs[i]);
+    }
+    return BatchSpaceRefusal(toCopy, setup.freeBytes ? setup.freeBytes() : -1, setup.driveName, setup.songsDir);
+}
+
+// One song of the run: not tried (the card is gone, it was refused when
+// chosen, its name cannot be reached), found on the card already, or copied.
+void runSong(const BatchSetup &setup, const QString &cardGone, const QString &onCard, const CopyStep &copy,
+             BatchSongResult &result)
+{
+    const BatchSong &song = result.song;
+    const bool restoring = setup.direction == BatchDirection::Restore;
+    if (!cardGone.isEmpty()) {
+        result.report = refusedReport(cardGone, setup.songsDir);
+    } else if (!onCard.isEmpty()) {
+        result.alreadyOnCard = onCard;
+        result.destination = IncludeTrailingPathDelimiter(setup.songsDir) + onCard;
+        result.report.succeeded = true;
+        //: %1 is the card's song folder ("SONG0001.BR0") that an earlier restore of the backup made.
+        result.report.text =
+            QCoreApplication::translate("BatchTransfer", "Already on the card as %1; not copied again.").arg(onCard);
+    } else if (!song.refusal.isEmpty()) {
+        result.report = refusedReport(song.refusal, song.source);
+    } else if (!song.namesRoundTrip && !DirectoryExists(song.source)) {
+        result.report = refusedReport(
+            UnreadableFolderNameText(restoring ? SongFolderKind::SongBackup : SongFolderKind::Card, song.dirName),
+            song.source);
+    } else if (restoring) {
+        restore(setup, result, copy);
+    } else {
+        backUp(setup, result, copy);
+    }
+}
+
+void count(const BatchSongResult &result, BatchTally &tally)
+{
+    if (!result.alreadyOnCard.isEmpty())
+        ++tally.alreadyOnCard;
+    else if (result.report.succeeded)
+        ++tally.copied;
+    else if (result.report.cancelled)
+        tally.cancelled = tally.cutOff = true;
+    else
+        ++tally.failed;
+}
+
+}  // namespace
+
 BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, const BatchHooks &hooks)
 {
-    const bool restoring = setup.direction == BatchDirection::Restore;
     BatchRun run;
-    run.tally.restore = restoring;
+    run.tally.restore = setup.direction == BatchDirection::Restore;
     run.tally.wanted = int(songs.size());
     if (songs.empty())
         return run;
-    // Restore: the backups already on the card, by song, and what is left to copy.
     std::vector<QString> onCard(songs.size());
-    std::vector<BatchSong> toCopy;
-    if (restoring) {
-        for (size_t i = 0; i < songs.size(); ++i) {
-            if (songs[i].refusal.isEmpty() && songs[i].namesRoundTrip)
-                onCard[i] =
-                    RestoredSongOnCard(setup.songsDir, QFileInfo(ExcludeTrailingPathDelimiter(songs[i].source)).path());
-            if (onCard[i].isEmpty())
-                toCopy.push_back(songs[i]);
-        }
-        run.refusal =
-            BatchSpaceRefusal(toCopy, setup.freeBytes ? setup.freeBytes() : -1, setup.driveName, setup.songsDir);
-        if (!run.refusal.isEmpty()) {
-            run.tally.notStarted = run.tally.wanted;
-            return run;
-        }
+    if (run.tally.restore)
+        run.refusal = checkRestoreRun(setup, songs, onCard);
+    if (!run.refusal.isEmpty()) {
+        run.tally.notStarted = run.tally.wanted;
+        return run;
     }
 
     BatchProgress shown;
     shown.count = int(songs.size());
     for (const BatchSong &song : songs)
         shown.totalBytes += qMax<qint64>(song.size, 0);
+    const auto reported = [&](const CopyProgress &progress) {
+        shown.copy = progress;
+        if (hooks.progress)
+            hooks.progress(shown);
+    };
+    const CopyStep copy = [&](const QString &source, const QString &destination) {
+        if (hooks.copy)
+            return hooks.copy(source, destination, reported);
+        return CopyInForeground(source, destination, reported, hooks.cancelled);
+    };
 
     // Once the card is gone, no song is tried any more: each is reported
     // as not done for that reason.
     QString cardGone;
-    for (int index = 0; index < shown.count; ++index) {
+    for (int index = 0; index < shown.count && !run.tally.cutOff; ++index) {
         if (hooks.cancelled && hooks.cancelled()) {
             run.tally.cancelled = true;
             break;
@@ -162,52 +220,13 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
         shown.index = index;
         shown.song = &song;
         shown.copy = CopyProgress{};
-        const auto reported = [&](const CopyProgress &progress) {
-            shown.copy = progress;
-            if (hooks.progress)
-                hooks.progress(shown);
-        };
-        const CopyStep copy = [&](const QString &source, const QString &destination) {
-            if (hooks.copy)
-                return hooks.copy(source, destination, reported);
-            return CopyInForeground(source, destination, reported, hooks.cancelled);
-        };
         BatchSongResult result{song, {}, {}, {}, {}};
-        if (!cardGone.isEmpty()) {
-            result.report = refusedReport(cardGone, setup.songsDir);
-        } else if (!onCard[size_t(index)].isEmpty()) {
-            result.alreadyOnCard = onCard[size_t(index)];
-            result.destination = IncludeTrailingPathDelimiter(setup.songsDir) + result.alreadyOnCard;
-            result.report.succeeded = true;
-            //: %1 is the card's song folder ("SONG0001.BR0") that an earlier restore of the backup made.
-            result.report.text =
-                QCoreApplication::translate("BatchTransfer", "Already on the card as %1; not copied again.")
-                    .arg(result.alreadyOnCard);
-        } else if (!song.refusal.isEmpty()) {
-            result.report = refusedReport(song.refusal, song.source);
-        } else if (!song.namesRoundTrip && !DirectoryExists(song.source)) {
-            result.report = refusedReport(
-                UnreadableFolderNameText(restoring ? SongFolderKind::SongBackup : SongFolderKind::Card, song.dirName),
-                song.source);
-        } else if (restoring) {
-            restore(setup, result, copy);
-        } else {
-            backUp(setup, result, copy);
-        }
+        runSong(setup, cardGone, onCard[size_t(index)], copy, result);
         shown.bytesBefore += qMax<qint64>(song.size, 0);
-        if (!result.alreadyOnCard.isEmpty())
-            ++run.tally.alreadyOnCard;
-        else if (result.report.succeeded)
-            ++run.tally.copied;
-        else if (result.report.cancelled)
-            run.tally.cancelled = run.tally.cutOff = true;
-        else
-            ++run.tally.failed;
+        count(result, run.tally);
         if (hooks.songDone)
             hooks.songDone(index, result);
         run.results.push_back(std::move(result));
-        if (run.tally.cutOff)
-            break;
     }
     run.tally.notStarted = run.tally.wanted - int(run.results.size());
     return run;

@@ -418,7 +418,7 @@ Copying %4 (file %5 of %6)
         <translation>%1 nach „%2“: %3</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+62"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Schon als %1 auf der Karte; nicht noch einmal kopiert.</translation>
@@ -467,24 +467,24 @@ Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf
         <translation>cards, songs, backups, backup, restore oder verify.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+40"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>Kein Befehl angegeben; siehe corvane-cli --help.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-31"/>
         <source>%1 takes no operand: &quot;%2&quot;.</source>
         <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
         <translation>%1 erwartet keinen Operanden: „%2“.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 passt nicht zu %2.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+91"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Unbekannter Befehl „%1“; siehe corvane-cli --help.</translation>
@@ -508,7 +508,7 @@ Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf
         <translation>%1 BR-Karten sind angeschlossen: %2. Geben Sie die gewünschte mit --card PATH oder --card LABEL an.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>No BR card was found: attach the recorder&apos;s card, or name its folder with --card.</source>
         <translation>Keine BR-Karte gefunden: Schließen Sie die Speicherkarte des Recorders an, oder geben Sie ihren Ordner mit --card an.</translation>
     </message>
@@ -540,7 +540,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Die Ausgabe konnte nicht geschrieben werden: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+132"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Maschinenlesbares JSON auf stdout ausgeben.</translation>
     </message>

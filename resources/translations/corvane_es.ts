@@ -418,7 +418,7 @@ Copiando %4 (archivo %5 de %6)
         <translation>%1 en &quot;%2&quot;: %3</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+62"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Ya está en la tarjeta como %1; no se copia de nuevo.</translation>
@@ -467,24 +467,24 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
         <translation>cards, songs, backups, backup, restore o verify.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+40"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>No se indicó ningún comando; consulte corvane-cli --help.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-31"/>
         <source>%1 takes no operand: &quot;%2&quot;.</source>
         <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
         <translation>%1 no admite operandos: &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 no se usa con %2.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+91"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Comando desconocido &quot;%1&quot;; consulte corvane-cli --help.</translation>
@@ -508,7 +508,7 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
         <translation>Hay %1 tarjetas BR conectadas: %2. Indique la que quiere con --card PATH o --card LABEL.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>No BR card was found: attach the recorder&apos;s card, or name its folder with --card.</source>
         <translation>No se encontró ninguna tarjeta BR: conecte la tarjeta de la grabadora o indique su carpeta con --card.</translation>
     </message>
@@ -540,7 +540,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>No se pudo escribir la salida: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+132"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Escribe JSON legible por máquina en stdout.</translation>
     </message>

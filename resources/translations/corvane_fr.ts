@@ -418,7 +418,7 @@ Copie de %4 (fichier %5 sur %6)
         <translation>%1 vers «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+62"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Déjà sur la carte sous %1 ; pas copiée à nouveau.</translation>
@@ -467,24 +467,24 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
         <translation>cards, songs, backups, backup, restore ou verify.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+40"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>Aucune commande indiquée&#xa0;; voir corvane-cli --help.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-31"/>
         <source>%1 takes no operand: &quot;%2&quot;.</source>
         <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
         <translation>%1 ne prend pas d&apos;opérande&#xa0;: «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 ne s&apos;emploie pas avec %2.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+91"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir corvane-cli --help.</translation>
@@ -508,7 +508,7 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
         <translation>%1 cartes BR sont branchées&#xa0;: %2. Indiquez celle que vous voulez avec --card PATH ou --card LABEL.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>No BR card was found: attach the recorder&apos;s card, or name its folder with --card.</source>
         <translation>Aucune carte BR trouvée&#xa0;: connectez la carte de l&apos;enregistreur, ou indiquez son dossier avec --card.</translation>
     </message>
@@ -540,7 +540,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+132"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Écrit la sortie en JSON, lisible par un programme, sur stdout.</translation>
     </message>

@@ -418,7 +418,7 @@ Copying %4 (file %5 of %6)
         <translation>%1を「%2」へ: %3</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+62"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>既に %1 としてカード上にあります。再度コピーしませんでした。</translation>
@@ -467,24 +467,24 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
         <translation>cards, songs, backups, backup, restore, verify のいずれか。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+40"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>コマンドが指定されていません。corvane-cli --help を参照してください。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-31"/>
         <source>%1 takes no operand: &quot;%2&quot;.</source>
         <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
         <translation>%1 にはオペランドを指定できません:「%2」。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 は %2 と一緒に使えません。</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+91"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>不明なコマンド「%1」です。corvane-cli --help を参照してください。</translation>
@@ -508,7 +508,7 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
         <translation>BRカードが%1枚接続されています: %2。使うカードを --card PATH または --card LABEL で指定してください。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>No BR card was found: attach the recorder&apos;s card, or name its folder with --card.</source>
         <translation>BRカードが見つかりません。レコーダーのカードを接続するか、--card でカードのフォルダーを指定してください。</translation>
     </message>
@@ -540,7 +540,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>出力を書き込めませんでした: %1。</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+122"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+132"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>機械で読み取れるJSONを標準出力に出力します。</translation>
     </message>
