@@ -20,6 +20,9 @@ foreach(folder IN LISTS folders)
     list(APPEND sources ${found})
 endforeach()
 list(SORT sources)
+if(NOT sources)
+    message(FATAL_ERROR "No source file found under ${SOURCE_DIR} (${folders})")
+endif()
 
 # One run for every file: clang-format's start-up costs more than a file.
 execute_process(COMMAND "${CLANG_FORMAT}" --dry-run --Werror --style=file ${sources}

@@ -28,6 +28,9 @@ foreach(folder IN LISTS FOLDERS)
     list(APPEND sources ${found})
 endforeach()
 list(SORT sources)
+if(NOT sources)
+    message(FATAL_ERROR "No source file found under ${SOURCE_DIR} (${FOLDERS})")
+endif()
 
 # The line before a class's "{": "class X", "class X : public Y" or the
 # last base class on a line of its own.
