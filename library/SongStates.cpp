@@ -42,9 +42,10 @@ QString SongStateText(SongState state)
     return QCoreApplication::translate("SongStates", "not backed up");
 }
 
+// Beside the library's own parts, so that no name here meets another file's
+// in a unity build.
+namespace SongStatesLibrary {
 namespace {
-
-using namespace SongStatesLibrary;
 
 // What is known of the card as a whole.
 struct CardContext {
@@ -306,10 +307,12 @@ QString cardRootOf(const QString &songsDir)
 }
 
 }  // namespace
+}  // namespace SongStatesLibrary
 
 std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const std::vector<SongListItem> &songs,
                                                const QString &libraryDir, const SongStateOptions &options)
 {
+    using namespace SongStatesLibrary;
     std::vector<SongStateResult> results;
     Library library(readLibrary(libraryDir, options.cancelled));
     if (options.cancelled && options.cancelled())
@@ -340,6 +343,7 @@ QString LibraryOnCardWarning(const QString &libraryDir, const QString &cardRoot)
 QString RestoredSongOnCard(const QString &songsDir, const QString &backupFolder,
                            const std::optional<QString> &cardSerial)
 {
+    using namespace SongStatesLibrary;
     CardContext cardContext;
     cardContext.serial = (cardSerial ? *cardSerial : VolumeSerial(songsDir)).toUpper();
     const FolderListing card(songsDir, FolderListing::Times::Skip);
