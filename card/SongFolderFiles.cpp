@@ -23,12 +23,15 @@ constexpr char TitleEncoding[] = "windows-1252";
 // Windows-1252 bytes 0x80..0x9F; the five bytes it leaves undefined map to
 // the code points of the same value, as Windows does. Used where Qt has no
 // converter for the code page (a build without ICU).
+// Eight a row, as code page tables are printed.
+// clang-format off
 constexpr char16_t Cp1252High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+// clang-format on
 
 QString decodeCp1252Table(const QByteArray &bytes)
 {

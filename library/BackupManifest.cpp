@@ -259,9 +259,9 @@ bool WriteBackupManifest(const QString &backupFolder, const BackupManifest &mani
     file.close();
     // The manifest must be on the medium before the backup gets its name:
     // a backup is never listed without it.
-    if (const FileCopy::Failure failure = FileCopy::syncFile(FileCopy::toNative(path)))
+    if (const FileCopy::Failure failure = FileCopy::syncFile(FileCopy::toNative(path)); failure.failed())
         return fail(error, failure.errorText);
-    if (const FileCopy::Failure failure = FileCopy::syncFolder(FileCopy::toNative(ExcludeTrailingPathDelimiter(backupFolder))))
+    if (const FileCopy::Failure failure = FileCopy::syncFolder(FileCopy::toNative(ExcludeTrailingPathDelimiter(backupFolder))); failure.failed())
         return fail(error, failure.errorText);
     return true;
 }

@@ -173,7 +173,7 @@ bool AddRestoreRecord(const QString &backupFolder, const RestoreRecord &record, 
 
     const FileCopy::NativePath folder = FileCopy::toNative(ExcludeTrailingPathDelimiter(backupFolder));
     FileCopy::FolderTime before;
-    const bool timeKnown = !FileCopy::folderTime(folder, before);
+    const bool timeKnown = !FileCopy::folderTime(folder, before).failed();
     QSaveFile file(recordsPath(backupFolder));
     bool written = file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit();
     if (!written && error)

@@ -54,7 +54,7 @@ struct SongStateOptions {
 };
 
 struct SongStateResult {
-    QString songFolder;    // the card's song folder as listed, e.g. "SONG0003.BR0"
+    QString songFolder;  // the card's song folder as listed, e.g. "SONG0003.BR0"
     SongState state = SongState::NotBackedUp;
     // BackedUp: the identical backup (the newest when several are);
     // MaybeBackedUp: the look-alike backup; BackupDamaged: the damaged

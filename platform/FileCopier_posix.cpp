@@ -291,7 +291,7 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
         result = failure(source, sizeChangedText(copied, expectedSize));
         return Result::Failed;
     }
-    if (Failure changed = sourceChanged(in.get(), source, sourceStat)) {
+    if (Failure changed = sourceChanged(in.get(), source, sourceStat); changed.failed()) {
         result = changed;
         return Result::Failed;
     }
@@ -336,7 +336,7 @@ FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSiz
     // pages are clean and can all be dropped: what is read next comes from
     // the medium. The read-ahead has done both for a file it prepared.
     if (prepared < 0) {
-        if (Failure unwritten = waitUntilWrittenOut(fd, path)) {
+        if (Failure unwritten = waitUntilWrittenOut(fd, path); unwritten.failed()) {
             result = unwritten;
             return Result::Failed;
         }

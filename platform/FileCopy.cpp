@@ -24,7 +24,7 @@ void countContentBytesRead(qint64 bytes)
 
 QString withReason(const QString &message, const Failure &failure)
 {
-    if (!failure)
+    if (!failure.failed())
         return message;
     QString reason = failure.errorText;
     if (!reason.endsWith(u'.'))

@@ -43,9 +43,12 @@ struct Entry {
 struct Failure {
     QString path;
     QString errorText;
-    int systemError = 0;  // the errno behind errorText, 0 when the text is Corvane's own
+    int systemError = 0;   // the errno behind errorText, 0 when the text is Corvane's own
     bool differs = false;  // a read-back found other bytes than were copied (FileCopier::verify)
     bool failed() const { return !errorText.isEmpty(); }
+    // True on failure, which reads backwards where it is tested: ask failed().
+    // Goes once its last callers (transfer/SongTransfers.cpp,
+    // cli/TransferCommands.cpp) ask failed() too.
     explicit operator bool() const { return failed(); }
 };
 
@@ -90,8 +93,7 @@ public:
     // time changes while it is copied. `checksum` receives the checksum of
     // the bytes read from the source, for verify().
     Result copy(const NativePath &source, const NativePath &destination, qint64 expectedSize,
-                const std::function<bool(qint64 bytesCopied)> &beforeBlock, Failure &failure,
-                quint64 &checksum);
+                const std::function<bool(qint64 bytesCopied)> &beforeBlock, Failure &failure, quint64 &checksum);
 
     // Reads a flushed copy back from its medium (its cached pages dropped
     // first, so that the medium is read and not memory) and fails unless it

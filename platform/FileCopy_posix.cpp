@@ -293,7 +293,7 @@ namespace {
 qint64 blockSizeOfAFile(const NativePath &folder, int depth = 0)
 {
     std::vector<Entry> entries;
-    if (listFolder(folder, entries))
+    if (listFolder(folder, entries).failed())
         return 0;
     constexpr size_t MostLookedAt = 64;
     if (entries.size() > MostLookedAt)

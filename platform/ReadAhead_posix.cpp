@@ -190,7 +190,7 @@ void ReadAhead::prepare(File &file)
         // As FileCopier::verify() does before it reads: what is still on
         // its way to the medium is written first, then the cached pages
         // are dropped, so that what is read in next comes from the medium.
-        if (waitUntilWrittenOut(file.fd, file.path))
+        if (waitUntilWrittenOut(file.fd, file.path).failed())
             return unprepared();
         ::posix_fadvise(file.fd, 0, 0, POSIX_FADV_DONTNEED);
     }

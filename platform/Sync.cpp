@@ -8,7 +8,7 @@ namespace {
 FileCopy::Failure syncTree(const FileCopy::NativePath &folder)
 {
     std::vector<FileCopy::Entry> entries;
-    if (FileCopy::Failure failure = FileCopy::listFolder(folder, entries))
+    if (FileCopy::Failure failure = FileCopy::listFolder(folder, entries); failure.failed())
         return failure;
     for (const FileCopy::Entry &entry : entries) {
         const FileCopy::NativePath path = FileCopy::join(folder, entry.name);
@@ -17,7 +17,7 @@ FileCopy::Failure syncTree(const FileCopy::NativePath &folder)
             failure = syncTree(path);
         else if (entry.kind == FileCopy::EntryKind::File)
             failure = FileCopy::syncFile(path);
-        if (failure)
+        if (failure.failed())
             return failure;
     }
     return FileCopy::syncFolder(folder);

@@ -26,7 +26,9 @@ corvane_install_packages() {
 # Japanese texts in the tests and the screenshots; locales and libc-l10n: a
 # German locale made in a test, with the system's own German texts. mold:
 # the quickest linker for the many test programs (gold is used without it).
-CORVANE_BUILD_PACKAGES=(build-essential cmake ninja-build mold qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev libblkid-dev
+# clang-format: the check that the code is as .clang-format writes it (the
+# tree is formatted with Debian's clang-format 14).
+CORVANE_BUILD_PACKAGES=(build-essential cmake ninja-build mold clang-format qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev libblkid-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk locales libc-l10n
     exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3
     xvfb xauth openbox x11-utils xdotool

@@ -2,19 +2,15 @@
 #include "transfer/FolderCopier.h"
 
 #include "platform/FileCopy.h"
+#include "transfer/CopyReadBack.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMutex>
-#include <QThread>
-#include <QWaitCondition>
 #include <algorithm>
-#include <deque>
 #include <exception>
 #include <memory>
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -47,7 +43,7 @@ Failure walkTree(const NativePath &root, const NativePath &relative, TreeTotals 
                  std::vector<PlannedEntry> *plan)
 {
     std::vector<FileCopy::Entry> entries;
-    if (Failure failure = FileCopy::listFolder(FileCopy::join(root, relative), entries))
+    if (Failure failure = FileCopy::listFolder(FileCopy::join(root, relative), entries); failure.failed())
         return failure;
     std::sort(entries.begin(), entries.end(),
               [](const FileCopy::Entry &a, const FileCopy::Entry &b) { return a.name < b.name; });
@@ -59,7 +55,7 @@ Failure walkTree(const NativePath &root, const NativePath &relative, TreeTotals 
         if (plan)
             plan->push_back(PlannedEntry{path, entry.kind, entry.size});
         if (entry.kind == EntryKind::Folder) {
-            if (Failure failure = walkTree(root, path, totals, plan))
+            if (Failure failure = walkTree(root, path, totals, plan); failure.failed())
                 return failure;
         } else {
             ++totals.files;
@@ -80,189 +76,6 @@ NativePath parentOf(const NativePath &path)
     return slash == 0 ? trimmed.left(1) : trimmed.left(slash);
 }
 
-// What a copied file must read back as.
-struct CheckedFile {
-    NativePath path;
-    QString relativePath;
-    qint64 size = 0;
-    quint64 checksum = 0;
-};
-
-// The text of a copy stopped by an exception, on either thread.
-QString exceptionText(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::bad_alloc &) {
-        return QCoreApplication::translate("FolderCopier", "There is not enough memory to copy it");
-    } catch (const std::exception &caught) {
-        return QString::fromLocal8Bit(caught.what());
-    } catch (...) {
-        return QCoreApplication::translate("FolderCopier", "An unexpected error stopped the copy");
-    }
-}
-
-// Reads the written files back, in the order they were written, on a thread
-// of its own: file n is read back while file n + 1 is written, so that the
-// disk never waits for the program. Ends at the first file that fails; the
-// writer decides what the copy comes to (see FolderCopier::verifyCopy).
-class ReadBack
-{
-public:
-    enum class End { Running, Done, Failed, Stopped };
-    // What the read-back has got to, for the progress shown.
-    struct State {
-        QString currentFile;
-        quint32 filesDone = 0;
-        qint64 bytesDone = 0;
-        End end = End::Running;
-    };
-    // A file the read-back started, with the figures of that moment, so
-    // that the progress can name every file checked, also those checked
-    // before it was shown.
-    struct Start {
-        QString file;
-        quint32 filesDone = 0;
-        qint64 bytesDone = 0;
-    };
-
-    ReadBack(QString sourceDir, std::function<void(const QString &)> beforeVerify,
-             const std::atomic_bool &cancelRequested)
-        : m_sourceDir(std::move(sourceDir)), m_beforeVerify(std::move(beforeVerify)), m_cancelRequested(cancelRequested)
-    {
-        m_thread.reset(QThread::create([this] { work(); }));
-        m_thread->start();
-    }
-    // Stops and joins: no file of the copy is touched from here on, so that
-    // the caller may remove it.
-    ~ReadBack()
-    {
-        stop();
-        m_thread->wait();
-    }
-    ReadBack(const ReadBack &) = delete;
-    ReadBack &operator=(const ReadBack &) = delete;
-
-    void add(CheckedFile file)
-    {
-        const QMutexLocker lock(&m_mutex);
-        m_queue.push_back(std::move(file));
-        m_changed.wakeAll();
-    }
-    void noMoreFiles()
-    {
-        const QMutexLocker lock(&m_mutex);
-        m_noMoreFiles = true;
-        m_changed.wakeAll();
-    }
-    void stop()
-    {
-        m_stop.store(true);
-        const QMutexLocker lock(&m_mutex);
-        m_changed.wakeAll();
-    }
-    // Waits until the read-back ends or starts a file after the first
-    // `startsSeen`, or `ms` have passed; returns the state and adds the
-    // starts not seen yet to `starts`.
-    State waitForChange(qint64 ms, size_t startsSeen, std::vector<Start> &starts)
-    {
-        QMutexLocker lock(&m_mutex);
-        if (m_state.end == End::Running && m_starts.size() <= startsSeen)
-            m_changed.wait(&m_mutex, QDeadlineTimer(ms));
-        starts.insert(starts.end(), m_starts.begin() + qsizetype(std::min(startsSeen, m_starts.size())), m_starts.end());
-        return m_state;
-    }
-    FileCopy::Failure failure() const
-    {
-        const QMutexLocker lock(&m_mutex);
-        return m_failure;
-    }
-
-private:
-    bool stopping() const { return m_stop.load() || m_cancelRequested.load(); }
-
-    void finish(End end, const FileCopy::Failure &failure = {})
-    {
-        const QMutexLocker lock(&m_mutex);
-        m_state.end = end;
-        m_failure = failure;
-        m_changed.wakeAll();
-    }
-
-    void work()
-    {
-        try {
-            checkFiles();
-        } catch (...) {
-            finish(End::Failed, FileCopy::Failure{m_sourceDir, exceptionText(std::current_exception())});
-        }
-    }
-
-    void checkFiles()
-    {
-        FileCopy::FileCopier checker;
-        for (;;) {
-            CheckedFile file;
-            qint64 bytesBefore = 0;
-            {
-                QMutexLocker lock(&m_mutex);
-                while (m_queue.empty() && !m_noMoreFiles && !stopping())
-                    m_changed.wait(&m_mutex);
-                if (stopping()) {
-                    lock.unlock();
-                    return finish(End::Stopped);
-                }
-                if (m_queue.empty()) {
-                    lock.unlock();
-                    return finish(End::Done);
-                }
-                file = std::move(m_queue.front());
-                m_queue.pop_front();
-                m_state.currentFile = file.relativePath;
-                bytesBefore = m_state.bytesDone;
-                m_starts.push_back(Start{file.relativePath, m_state.filesDone, bytesBefore});
-                m_changed.wakeAll();
-            }
-            if (m_beforeVerify)
-                m_beforeVerify(file.relativePath);
-            if (stopping())
-                return finish(End::Stopped);
-            const auto beforeEachBlock = [&](qint64 bytesOfFile) {
-                if (stopping())
-                    return false;
-                const QMutexLocker lock(&m_mutex);
-                m_state.bytesDone = bytesBefore + bytesOfFile;
-                return true;
-            };
-            FileCopy::Failure failure;
-            switch (checker.verify(file.path, file.size, file.checksum, beforeEachBlock, failure)) {
-            case FileCopy::FileCopier::Result::Done:
-                break;
-            case FileCopy::FileCopier::Result::Stopped:
-                return finish(End::Stopped);
-            case FileCopy::FileCopier::Result::Failed:
-                return finish(End::Failed, failure);
-            }
-            const QMutexLocker lock(&m_mutex);
-            m_state.bytesDone = bytesBefore + file.size;
-            ++m_state.filesDone;
-        }
-    }
-
-    const QString m_sourceDir;
-    const std::function<void(const QString &)> m_beforeVerify;
-    const std::atomic_bool &m_cancelRequested;
-    std::atomic_bool m_stop{false};
-    mutable QMutex m_mutex;
-    QWaitCondition m_changed;
-    std::deque<CheckedFile> m_queue;
-    bool m_noMoreFiles = false;
-    State m_state;
-    std::vector<Start> m_starts;
-    FileCopy::Failure m_failure;
-    std::unique_ptr<QThread> m_thread;
-};
-
 }  // namespace
 
 QString CopyOutcome::describe() const
@@ -279,11 +92,14 @@ QString CopyOutcome::describe() const
     if (!reason.endsWith(u'.'))
         reason += u'.';
     //: %1 is a file's path, %2 the reason (a sentence).
-    return QCoreApplication::translate("FolderCopier", "Could not copy \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("FolderCopier", "Could not copy \"%1\": %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 FolderCopier::FolderCopier(QString sourceDir, QString destDir, QObject *parent)
-    : QObject(parent), m_sourceDir(std::move(sourceDir)), m_destDir(std::move(destDir))
+    : QObject(parent)
+    , m_sourceDir(std::move(sourceDir))
+    , m_destDir(std::move(destDir))
 {
     qRegisterMetaType<CopyProgress>();
 }
@@ -302,7 +118,7 @@ CopyOutcome FolderCopier::run()
     try {
         return copyTree();
     } catch (...) {
-        return failedWith(exceptionText(std::current_exception()));
+        return failedWith(CopyExceptionText(std::current_exception()));
     }
 }
 
@@ -320,7 +136,7 @@ struct FolderCopier::Run {
     std::vector<CopiedFileRecord> records;  // files and links, in copy order
     CopyOutcome outcome;
     // Last, so that it stops and is joined before the rest goes.
-    std::unique_ptr<ReadBack> readBack;
+    std::unique_ptr<CopyReadBack> readBack;
 };
 
 // The copy in its phases. Each returns false when the copy ends there, its
@@ -333,14 +149,14 @@ CopyOutcome FolderCopier::copyTree()
     run.copier.setKernelCopy(kernelCopy);
     if (!planCopy(run))
         return run.outcome;
-    run.readBack = std::make_unique<ReadBack>(m_sourceDir, beforeVerify, m_cancelRequested);
+    run.readBack = std::make_unique<CopyReadBack>(m_sourceDir, beforeVerify, m_cancelRequested);
     if (!copyEntries(run))
         return run.outcome;
     // The copy is made durable while the read-back checks its last files. A
     // failed read-back is reported before a failed flush: the read-back names
     // what differs, where a flush may only find the same fault later.
     const Failure unflushed = flushCopy(run);
-    if (verifyCopy(run) && (!unflushed || failed(run, unflushed)) && countCopy(run))
+    if (verifyCopy(run) && (!unflushed.failed() || failed(run, unflushed)) && countCopy(run))
         run.outcome.copiedFiles = std::move(run.records);
     return run.outcome;
 }
@@ -371,11 +187,11 @@ bool FolderCopier::planCopy(Run &run)
 {
     // A source that is not there must not end as a copy that "worked" with
     // nothing in it: the user would believe the song is safe.
-    if (Failure failure = FileCopy::checkFolder(run.source))
+    if (Failure failure = FileCopy::checkFolder(run.source); failure.failed())
         return failed(run, failure);
-    if (Failure failure = FileCopy::checkFolder(run.destination))
+    if (Failure failure = FileCopy::checkFolder(run.destination); failure.failed())
         return failed(run, failure);
-    if (Failure failure = walkTree(run.source, NativePath(), run.totals, &run.plan))
+    if (Failure failure = walkTree(run.source, NativePath(), run.totals, &run.plan); failure.failed())
         return failed(run, failure);
     run.state.filesTotal = run.totals.files;
     run.state.bytesTotal = run.totals.bytes;
@@ -390,14 +206,15 @@ bool FolderCopier::copyEntries(Run &run)
         const NativePath to = FileCopy::join(run.destination, entry.relativePath);
         switch (entry.kind) {
         case EntryKind::Folder:
-            if (Failure failure = FileCopy::makeFolder(to))
+            if (Failure failure = FileCopy::makeFolder(to); failure.failed())
                 return failed(run, failure);
             run.createdFolders.push_back(to);
             continue;
         case EntryKind::SymLink:
             run.state.currentFile = FileCopy::fromNative(entry.relativePath);
             reportProgress(run, true);
-            if (Failure failure = FileCopy::copySymLink(FileCopy::join(run.source, entry.relativePath), to))
+            if (Failure failure = FileCopy::copySymLink(FileCopy::join(run.source, entry.relativePath), to);
+                failure.failed())
                 return failed(run, failure);
             run.records.push_back(CopiedFileRecord{run.state.currentFile, entry.size, {}, 0, true});
             break;
@@ -467,14 +284,14 @@ Failure FolderCopier::flushCopy(Run &run)
     // entry in its parent.
     FileCopy::writeOutFileSystem(run.destination);
     for (const NativePath &file : run.copiedFiles) {
-        if (Failure failure = FileCopy::syncFile(file))
+        if (Failure failure = FileCopy::syncFile(file); failure.failed())
             return failure;
     }
     for (auto folder = run.createdFolders.rbegin(); folder != run.createdFolders.rend(); ++folder) {
-        if (Failure failure = FileCopy::syncFolder(*folder))
+        if (Failure failure = FileCopy::syncFolder(*folder); failure.failed())
             return failure;
     }
-    if (Failure failure = FileCopy::syncFolder(run.destination))
+    if (Failure failure = FileCopy::syncFolder(run.destination); failure.failed())
         return failure;
     return FileCopy::syncFolder(parentOf(run.destination));
 }
@@ -482,16 +299,19 @@ Failure FolderCopier::flushCopy(Run &run)
 bool FolderCopier::countCopy(Run &run)
 {
     TreeTotals copied;
-    if (Failure failure = walkTree(run.destination, NativePath(), copied, nullptr))
+    if (Failure failure = walkTree(run.destination, NativePath(), copied, nullptr); failure.failed())
         return failed(run, failure);
     if (copied.files != run.totals.files || copied.bytes != run.totals.bytes) {
-        return failed(run, Failure{m_destDir,
-                                   //: %1 and %3 are numbers of files, %2 and %4 numbers of bytes.
-                                   QCoreApplication::translate("FolderCopier", "The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes")
-                                       .arg(copied.files)
-                                       .arg(copied.bytes)
-                                       .arg(run.totals.files)
-                                       .arg(run.totals.bytes)});
+        return failed(
+            run,
+            Failure{m_destDir,
+                    //: %1 and %3 are numbers of files, %2 and %4 numbers of bytes.
+                    QCoreApplication::translate(
+                        "FolderCopier", "The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes")
+                        .arg(copied.files)
+                        .arg(copied.bytes)
+                        .arg(run.totals.files)
+                        .arg(run.totals.bytes)});
     }
     return true;
 }
@@ -507,15 +327,16 @@ bool FolderCopier::verifyCopy(Run &run)
     // Verifying phase is shown from here on, once the copy is durable.
     CopyProgress &state = run.state;
     state.phase = CopyProgress::Phase::Verifying;
-    std::vector<ReadBack::Start> starts;
+    std::vector<CopyReadBack::Start> starts;
     size_t announced = 0;
     for (bool first = true;; first = false) {
         starts.clear();
-        const ReadBack::State checked = run.readBack->waitForChange(first ? 0 : CopyProgressIntervalMs, announced, starts);
-        if (checked.end == ReadBack::End::Running && cancelRequested())
+        const CopyReadBack::State checked =
+            run.readBack->waitForChange(first ? 0 : CopyProgressIntervalMs, announced, starts);
+        if (checked.end == CopyReadBack::End::Running && cancelRequested())
             return cancelled(run);
         // Every file checked is named once, as it started.
-        for (const ReadBack::Start &start : starts) {
+        for (const CopyReadBack::Start &start : starts) {
             state.currentFile = start.file;
             state.filesDone = start.filesDone;
             state.bytesDone = start.bytesDone;
@@ -529,13 +350,13 @@ bool FolderCopier::verifyCopy(Run &run)
             reportProgress(run, false);
         }
         switch (checked.end) {
-        case ReadBack::End::Running:
+        case CopyReadBack::End::Running:
             continue;
-        case ReadBack::End::Done:
+        case CopyReadBack::End::Done:
             break;
-        case ReadBack::End::Failed:
+        case CopyReadBack::End::Failed:
             return failed(run, run.readBack->failure());
-        case ReadBack::End::Stopped:
+        case CopyReadBack::End::Stopped:
             return cancelled(run);
         }
         break;

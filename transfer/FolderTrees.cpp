@@ -15,7 +15,7 @@ namespace {
 void collectLinks(const NativePath &root, const NativePath &relative, QStringList &links)
 {
     std::vector<FileCopy::Entry> entries;
-    if (FileCopy::listFolder(FileCopy::join(root, relative), entries))
+    if (FileCopy::listFolder(FileCopy::join(root, relative), entries).failed())
         return;
     std::sort(entries.begin(), entries.end(),
               [](const FileCopy::Entry &a, const FileCopy::Entry &b) { return a.name < b.name; });

@@ -53,7 +53,7 @@ Failure writeMarker(const QString &stagingPath)
 bool holdsMarker(const FileCopy::NativePath &stagingPath)
 {
     std::vector<FileCopy::Entry> entries;
-    if (FileCopy::listFolder(stagingPath, entries))
+    if (FileCopy::listFolder(stagingPath, entries).failed())
         return false;
     return std::any_of(entries.cbegin(), entries.cend(), [](const FileCopy::Entry &entry) {
         return entry.kind == FileCopy::EntryKind::File && entry.name == FileCopy::toNative(QLatin1String(StagingMarkerName));
@@ -70,14 +70,14 @@ struct TreeEntry {
 Failure listTree(const FileCopy::NativePath &root, const FileCopy::NativePath &relative, std::vector<TreeEntry> &tree)
 {
     std::vector<FileCopy::Entry> entries;
-    if (Failure failure = FileCopy::listFolder(relative.isEmpty() ? root : FileCopy::join(root, relative), entries))
+    if (Failure failure = FileCopy::listFolder(relative.isEmpty() ? root : FileCopy::join(root, relative), entries); failure.failed())
         return failure;
     for (const FileCopy::Entry &entry : entries) {
         const FileCopy::NativePath path = relative.isEmpty() ? entry.name : FileCopy::join(relative, entry.name);
         const bool folder = entry.kind == FileCopy::EntryKind::Folder;
         tree.push_back({path, entry.kind, folder ? 0 : entry.size});
         if (folder) {
-            if (Failure failure = listTree(root, path, tree))
+            if (Failure failure = listTree(root, path, tree); failure.failed())
                 return failure;
         }
     }
@@ -214,7 +214,7 @@ bool StagingFolder::create(Failure *failure)
         const FileCopy::NativePath nativePath = FileCopy::toNative(path);
         if (FileCopy::pathTaken(nativePath))
             continue;  // a name drawn twice: draw again
-        if ((failed = FileCopy::makeFolder(nativePath)))
+        if ((failed = FileCopy::makeFolder(nativePath)).failed())
             break;
         if (m_lock.lock(nativePath) != FileCopy::FolderLock::State::Locked) {
             failed = Failure{path, QCoreApplication::translate("Staging", "The folder could not be locked")};
@@ -222,7 +222,7 @@ bool StagingFolder::create(Failure *failure)
             break;
         }
         const QString content = path + u'/' + QLatin1String(ContentFolderName);
-        if ((failed = writeMarker(path)) || (failed = FileCopy::makeFolder(FileCopy::toNative(content)))) {
+        if ((failed = writeMarker(path)).failed() || (failed = FileCopy::makeFolder(FileCopy::toNative(content))).failed()) {
             m_lock.unlock();
             RemoveFolderTree(path);
             break;
@@ -231,7 +231,7 @@ bool StagingFolder::create(Failure *failure)
         m_contentPath = content;
         return true;
     }
-    if (!failed)
+    if (!failed.failed())
         failed = Failure{m_parent, QCoreApplication::translate("Staging", "No free name for a new folder")};
     if (failure)
         *failure = failed;
@@ -243,7 +243,7 @@ Failure StagingFolder::checkName(const QString &name) const
     // Made inside the staging folder: a crash now leaves it where the next
     // start removes it.
     const FileCopy::NativePath probe = FileCopy::join(FileCopy::toNative(m_stagingPath), FileCopy::toNative(name));
-    if (Failure failure = FileCopy::makeFolder(probe))
+    if (Failure failure = FileCopy::makeFolder(probe); failure.failed())
         return failure;
     FileCopy::removeTree(probe);
     return {};
@@ -254,9 +254,9 @@ Failure StagingFolder::commit(const QString &finalPath)
     const FileCopy::NativePath contentPath = FileCopy::toNative(m_contentPath);
     const FileCopy::NativePath finalNative = FileCopy::toNative(finalPath);
     std::vector<TreeEntry> staged;
-    if (Failure failure = listTree(contentPath, {}, staged))
+    if (Failure failure = listTree(contentPath, {}, staged); failure.failed())
         return failure;
-    if (Failure failure = FileCopy::renameNoReplace(contentPath, finalNative))
+    if (Failure failure = FileCopy::renameNoReplace(contentPath, finalNative); failure.failed())
         return failure;
     m_committed = true;
     if (afterRename)
@@ -266,7 +266,7 @@ Failure StagingFolder::commit(const QString &finalPath)
     // cannot be removed.
     std::vector<TreeEntry> arrived;
     Failure checked;
-    if (const Failure unreadable = listTree(finalNative, {}, arrived)) {
+    if (const Failure unreadable = listTree(finalNative, {}, arrived); unreadable.failed()) {
         //: %1 is the folder's path, %2 the path that could not be read, %3 the system's reason.
         checked = Failure{finalPath, QCoreApplication::translate("Staging", "After the copy was given its name, the folder \"%1\" could not be read (%2: %3)")
                                          .arg(QDir::toNativeSeparators(finalPath), QDir::toNativeSeparators(unreadable.path),
@@ -276,7 +276,7 @@ Failure StagingFolder::commit(const QString &finalPath)
         checked = Failure{finalPath, QCoreApplication::translate("Staging", "After the copy was given its name, the folder \"%1\" did not hold what was copied: %2")
                                          .arg(QDir::toNativeSeparators(finalPath), summary(differences))};
     }
-    if (checked) {
+    if (checked.failed()) {
         withdraw(finalPath);
         return checked;
     }
@@ -285,7 +285,7 @@ Failure StagingFolder::commit(const QString &finalPath)
     // removed like any other.
     RemoveFolderTree(m_stagingPath);
     m_lock.unlock();
-    if (Failure failure = FileCopy::syncFolder(FileCopy::toNative(m_parent))) {
+    if (Failure failure = FileCopy::syncFolder(FileCopy::toNative(m_parent)); failure.failed()) {
         // The new name may not survive a pulled plug: not a finished copy.
         RemoveFolderTree(finalPath);
         return failure;
@@ -298,7 +298,7 @@ void StagingFolder::withdraw(const QString &finalPath)
     // Back under the staging folder, with its marker: whatever of it cannot
     // be removed now is a leftover that remove() and the next start take away.
     m_committed = false;
-    if (FileCopy::renameNoReplace(FileCopy::toNative(finalPath), FileCopy::toNative(m_contentPath))
+    if (FileCopy::renameNoReplace(FileCopy::toNative(finalPath), FileCopy::toNative(m_contentPath)).failed()
         && !RemoveFolderTree(finalPath))
         m_strandedPath = finalPath;  // remove() tries again, and says so if it cannot
 }
@@ -312,7 +312,7 @@ bool StagingFolder::remove()
     RemoveFolderTree(m_stagingPath);
     // A folder that cannot be seen is not known to be gone: a card pulled
     // out takes its folders with it, and brings them back when it returns.
-    if (FileCopy::checkFolder(FileCopy::toNative(m_parent)) || FileCopy::pathTaken(FileCopy::toNative(m_stagingPath)))
+    if (FileCopy::checkFolder(FileCopy::toNative(m_parent)).failed() || FileCopy::pathTaken(FileCopy::toNative(m_stagingPath)))
         return false;
     m_lock.unlock();
     m_stagingPath.clear();
