@@ -46,10 +46,6 @@ struct Failure {
     int systemError = 0;   // the errno behind errorText, 0 when the text is Corvane's own
     bool differs = false;  // a read-back found other bytes than were copied (FileCopier::verify)
     bool failed() const { return !errorText.isEmpty(); }
-    // True on failure, which reads backwards where it is tested: ask failed().
-    // Goes once its last callers (transfer/SongTransfers.cpp,
-    // cli/TransferCommands.cpp) ask failed() too.
-    explicit operator bool() const { return failed(); }
 };
 
 // `message`, then a blank line and the failure's reason as a sentence;

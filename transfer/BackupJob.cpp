@@ -58,7 +58,7 @@ QString BackupJob::fileSystemRefusal(const QString &libraryDir, const QString &f
     if (!probe.create(&failure))
         return {};
     failure = probe.checkName(folderName);
-    if (!failure)
+    if (!failure.failed())
         return {};
     //: %1 is the folder's path.
     return FileCopy::withReason(QCoreApplication::translate("SongTransfers", "Cannot create song folder %1.")
@@ -113,16 +113,16 @@ void BackupJob::prepare()
         notCreated = FileCopy::Failure{m_songFolder, QCoreApplication::translate("SongTransfers", "A file of that name is in the way"), EEXIST};
     else if (m_staging.create(&notCreated))
         notCreated = m_staging.checkName(m_request.folderName);
-    if (notCreated)
+    if (notCreated.failed())
         //: %1 is the folder's path.
         throw CorvaneError(FileCopy::withReason(QCoreApplication::translate("SongTransfers", "Cannot create song folder %1.").arg(m_songFolder),
                                                 notCreated));
     const QString brFolder = IncludeTrailingPathDelimiter(m_songFolder) + QLatin1String(BackupSongFolder);
-    if (const FileCopy::Failure failure = FileCopy::makeFolder(FileCopy::toNative(copyDestination())))
+    if (const FileCopy::Failure failure = FileCopy::makeFolder(FileCopy::toNative(copyDestination())); failure.failed())
         //: %1 is the folder's path.
         throw CorvaneError(FileCopy::withReason(QCoreApplication::translate("SongTransfers", "Cannot create folder %1.").arg(brFolder), failure));
     // The backup's date: when its copy began.
-    m_beganKnown = !FileCopy::folderTime(FileCopy::toNative(m_staging.path()), m_began);
+    m_beganKnown = !FileCopy::folderTime(FileCopy::toNative(m_staging.path()), m_began).failed();
     // Links are copied as links; the user must know that the backup does not
     // hold what they lead to.
     m_links = LinksInTree(m_request.cardSongFolder);
@@ -182,9 +182,9 @@ void putFolderTimeBack(const QString &folder, const FileCopy::FolderTime &time)
 {
     const FileCopy::NativePath path = FileCopy::toNative(folder);
     FileCopy::FolderTime now;
-    if (FileCopy::folderTime(path, now) || (now.seconds == time.seconds && now.nanoseconds == time.nanoseconds))
+    if (FileCopy::folderTime(path, now).failed() || (now.seconds == time.seconds && now.nanoseconds == time.nanoseconds))
         return;
-    if (!FileCopy::setFolderTime(path, time))
+    if (!FileCopy::setFolderTime(path, time).failed())
         FileCopy::syncFolder(path);  // the time survives a pulled plug like the rest
 }
 
@@ -232,7 +232,7 @@ TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSecon
         removeCopy(report);
         return report;
     }
-    if (outcome.succeeded() && !(renamed = m_staging.commit(m_songFolder))) {
+    if (outcome.succeeded() && !(renamed = m_staging.commit(m_songFolder)).failed()) {
         if (m_beganKnown)
             putFolderTimeBack(m_songFolder, m_began);
         TransferReport report;
@@ -247,7 +247,7 @@ TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSecon
         return report;
     }
     TransferReport report = failedReport(outcome, failureText(outcome, renamed, m_staging, m_songFolder, false));
-    if (renamed) {
+    if (renamed.failed()) {
         report.failedPath = renamed.path;
         report.reason = renamed.errorText;
     }

@@ -137,7 +137,7 @@ void RestoreJob::prepare()
         notCreated = FileCopy::Failure{m_destination, QCoreApplication::translate("SongTransfers", "A file of that name is in the way"), EEXIST};
     else
         m_staging.create(&notCreated);
-    if (notCreated)
+    if (notCreated.failed())
         //: %1 is the folder's path.
         throw CorvaneError(FileCopy::withReason(QCoreApplication::translate("SongTransfers", "Cannot create BR song folder %1.").arg(m_destination),
                                                 notCreated));
@@ -219,7 +219,7 @@ QString RestoreJob::writeTexts(QString &writeError)
         return QCoreApplication::translate("SongTransfers", "Could not write \"%1\": %2.")
             .arg(QDir::toNativeSeparators(m_destination + u'/' + QLatin1String(SongTitleLayout::FileName)), writeError);
     // The name and the title must reach the card before the song gets its slot.
-    if (const FileCopy::Failure unflushed = SyncFolderTree(copy))
+    if (const FileCopy::Failure unflushed = SyncFolderTree(copy); unflushed.failed())
         //: %1 is a file's path, %2 the reason.
         return QCoreApplication::translate("SongTransfers", "Could not write \"%1\" to the card: %2.")
             .arg(QDir::toNativeSeparators(m_staging.asFinal(unflushed.path, m_destination)), unflushed.errorText);
@@ -235,7 +235,7 @@ TransferReport RestoreJob::finish(const CopyOutcome &outcome, qint64 elapsedSeco
         failure = failureText(outcome, {}, m_staging, m_destination, true);
     else if (const QString notWritten = writeTexts(writeError); !notWritten.isEmpty())
         failure = SongNotTransferredText(true) + QStringLiteral("\r\n\r\n") + notWritten;
-    else if ((renamed = commitToFreeSlot()))
+    else if ((renamed = commitToFreeSlot()).failed())
         failure = failureText(outcome, renamed, m_staging, m_destination, true);
     if (failure.isEmpty()) {
         TransferReport report;
@@ -253,7 +253,7 @@ TransferReport RestoreJob::finish(const CopyOutcome &outcome, qint64 elapsedSeco
     TransferReport report = failedReport(outcome, failure);
     if (!writeError.isEmpty())
         report.reason = writeError;
-    if (renamed) {
+    if (renamed.failed()) {
         report.failedPath = renamed.path;
         report.reason = renamed.errorText;
     }

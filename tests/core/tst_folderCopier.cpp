@@ -929,12 +929,12 @@ void TestFolderCopier::renameNeverReplaces()
     const FileCopy::Failure failure = FileCopy::renameNoReplace(FileCopy::toNative(from), FileCopy::toNative(to));
 
     if (inTheWay.isEmpty()) {
-        QVERIFY(!failure);
+        QVERIFY(!failure.failed());
         QCOMPARE(readFile(to + QStringLiteral("/BR/take.wav")), QByteArray("take"));
         QVERIFY(!QFileInfo::exists(from));
         return;
     }
-    QVERIFY(failure);
+    QVERIFY(failure.failed());
     QCOMPARE(failure.systemError, EEXIST);
     QCOMPARE(failure.path, to);
     QCOMPARE(readFile(from + QStringLiteral("/BR/take.wav")), QByteArray("take"));
@@ -996,7 +996,7 @@ void TestFolderCopier::stagingFolderLifecycle()
     StagingFolder staging(StagingPlace::Card, songs);
     QVERIFY(staging.create());
     QVERIFY(writeFile(staging.path() + QStringLiteral("/take.wav"), "kept"));
-    QVERIFY(!staging.commit(songs + QStringLiteral("/SONG0001.BR0")));
+    QVERIFY(!staging.commit(songs + QStringLiteral("/SONG0001.BR0")).failed());
     QCOMPARE(readFile(songs + QStringLiteral("/SONG0001.BR0/take.wav")), QByteArray("kept"));
     QVERIFY(staging.remove());  // committed: nothing of it is removed any more
     QCOMPARE(QDir(songs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList({"SONG0001.BR0"}));

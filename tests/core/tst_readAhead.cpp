@@ -207,7 +207,7 @@ void TestReadAhead::verifiesThroughWhatItPrepared()
     FileCopy::Failure failure;
     ahead.start(native(good));
     QCOMPARE(reader.verify(native(good), bytes.size(), checksum, {}, failure, &ahead), FileCopy::FileCopier::Result::Done);
-    QVERIFY(!failure);
+    QVERIFY(!failure.failed());
     ahead.start(native(flipped));
     QCOMPARE(reader.verify(native(flipped), bytes.size(), checksum, {}, failure, &ahead),
              FileCopy::FileCopier::Result::Failed);

@@ -99,13 +99,13 @@ void TestStaging::commitChecksWhatArrived()
     QVERIFY2(damaged, "the fault was not injected");
 
     if (problem.isEmpty()) {
-        QVERIFY2(!failure, qPrintable(failure.errorText));
+        QVERIFY2(!failure.failed(), qPrintable(failure.errorText));
         QCOMPARE(readFile(slot + QStringLiteral("/TAKES/TAKE0001.BR0")), QByteArray(1000, 't'));
         QVERIFY(staging.remove());
         QCOMPARE(entriesOf(songs), QStringList({"SONG0004.BR0"}));
         return;
     }
-    QVERIFY(failure);
+    QVERIFY(failure.failed());
     QCOMPARE(failure.path, slot);
     QVERIFY(failure.systemError != EEXIST);  // not taken for a name that appeared meanwhile
     QCOMPARE(failure.errorText, QStringLiteral("After the copy was given its name, the folder \"%1\" did not hold what was copied: %2")
@@ -127,7 +127,7 @@ void TestStaging::longListsAreShortened()
     };
     const QString final = temp.filePath(QStringLiteral("My song"));
     const FileCopy::Failure failure = staging.commit(final);
-    QVERIFY(failure);
+    QVERIFY(failure.failed());
     QVERIFY2(failure.errorText.endsWith(QStringLiteral(": BR is missing; BR/TAKE0000.BR0 is missing; "
                                                        "BR/TAKE0001.BR0 is missing; and 38 more")),
              qPrintable(failure.errorText));
