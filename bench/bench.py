@@ -97,12 +97,14 @@ class Runner:
         self.counts = {}  # other figures by name (bytes the device read, ...)
 
     def _spawn(self, command, env, stdout, stderr):
-        process = subprocess.Popen(command, stdout=stdout, stderr=stderr, env=env or self.env)
-        # wait4 gives the run's own resource use: ru_maxrss is the largest
-        # resident set of the process and the children it waited for, in KB.
-        _, status, usage = os.wait4(process.pid, 0)
-        process.returncode = os.waitstatus_to_exitcode(status)
-        return process.returncode, usage.ru_maxrss
+        # GNU time gives the peak resident set (KB) of the command and the
+        # children it waited for. Not this program's own wait4: a child
+        # forked from it starts with its resident set as the peak.
+        rss_path = self.work / "rss"
+        code = subprocess.run(["/usr/bin/time", "-o", str(rss_path), "-f", "%M", *map(str, command)], stdout=stdout,
+                              stderr=stderr, env=env or self.env).returncode
+        lines = rss_path.read_text().split()
+        return code, int(lines[-1]) if lines and lines[-1].isdigit() else 0
 
     def once(self, name, command, env=None):
         """Runs the command once, timed; returns its standard output."""
@@ -1094,8 +1096,7 @@ of 100 songs are told cold (goal under 2 s). Restore Songs is opened
 only) on 50 backups of 2.8 GB on an ext4 loop device read at 100 MB/s,
 the page cache dropped before each run. "to spare" is how far
 below the goal a ratio is, as a share of the goal.
-Peak memory is the largest maximum resident set of the timed runs (the
-kernel's count for the run's processes, as `wait4` reports it)."""
+Peak memory is the largest maximum resident set of the timed runs."""
 
 
 # ---------------------------------------------------------------- Restore Songs
