@@ -68,7 +68,8 @@ QByteArray latin1(const QString &text, const char *what)
 {
     for (const QChar c : text) {
         if (c.unicode() > 0xff)
-            throw Failure{QStringLiteral("the %1 \"%2\" has a character outside Latin-1").arg(QLatin1String(what), text)};
+            throw Failure{
+                QStringLiteral("the %1 \"%2\" has a character outside Latin-1").arg(QLatin1String(what), text)};
     }
     return text.toLatin1();
 }
@@ -104,7 +105,8 @@ int makeCard(QStringList arguments)
 int makeSong(QStringList arguments)
 {
     bool valid = true;
-    const QString infoFile = takeOption(arguments, QStringLiteral("--info-file"), QStringLiteral("songinf2.br0"), valid);
+    const QString infoFile =
+        takeOption(arguments, QStringLiteral("--info-file"), QStringLiteral("songinf2.br0"), valid);
     const QString title = takeOption(arguments, QStringLiteral("--title"), QString(), valid);
     const QString takes = takeOption(arguments, QStringLiteral("--takes"), QString(), valid);
     if (!valid || arguments.size() != 3 || arguments.at(0).startsWith(u'-'))
@@ -121,14 +123,15 @@ int makeSong(QStringList arguments)
             takeBytes.append(kilobytes * 1000);
         }
     }
+    // Every text checked before anything is written: no half-made song.
     const QString folder = arguments.at(0);
-    const QByteArray info = CardLayout::recorderSongInfo(latin1(arguments.at(1), "model text"),
-                                                         latin1(arguments.at(2), "song name"));
+    const QByteArray info =
+        CardLayout::recorderSongInfo(latin1(arguments.at(1), "model text"), latin1(arguments.at(2), "song name"));
+    const QByteArray titleFile = title.isNull() ? QByteArray() : CardLayout::titleFile(latin1(title, "title"));
     makeFolder(folder);
     writeFile(folder + u'/' + infoFile, info);
     if (!title.isNull())
-        writeFile(folder + u'/' + QLatin1String(CardLayout::TitleFileName),
-                  CardLayout::titleFile(latin1(title, "title")));
+        writeFile(folder + u'/' + QLatin1String(CardLayout::TitleFileName), titleFile);
     for (int i = 0; i < takeBytes.size(); ++i)
         writeFile(folder + u'/' + CardLayout::takeName(i + 1), {}, takeBytes.at(i));
     return 0;
