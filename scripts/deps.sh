@@ -33,10 +33,11 @@ CORVANE_BUILD_PACKAGES=(build-essential cmake ninja-build mold clang-format qt6-
     exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3
     xvfb xauth openbox x11-utils xdotool
     dpkg-dev desktop-file-utils appstream lintian bash-completion)
-# scripts/bench only: GNU time for the peak memory, rsync as a reference copy,
-# xxhash's xxhsum as a reference check; e2fsprogs for the slow card's file
+# scripts/bench only: Python 3 runs the benchmark (bench/bench.py, standard
+# library only), GNU time takes the peak memory, rsync is a reference copy,
+# xxhash's xxhsum a reference check; e2fsprogs makes the slow card's file
 # system.
-CORVANE_BENCH_PACKAGES=(time rsync xxhash e2fsprogs)
+CORVANE_BENCH_PACKAGES=(python3 time rsync xxhash e2fsprogs)
 CORVANE_SOURCE_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # corvane_configure BUILD_DIR [CMAKE ARGS...]: configures a build folder,

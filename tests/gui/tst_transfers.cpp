@@ -544,6 +544,8 @@ void TestTransfers::sampleCardRoundTrip()
     WindowFixture world;
     const QString sample = world.path(QStringLiteral("sample"));
     const QString script = QStringLiteral(CORVANE_SOURCE_DIR "/scripts/make-sample-data");
+    // The fixture writer of this build, so that the script builds nothing.
+    qputenv("CORVANE_MAKE_FIXTURE", CORVANE_MAKE_FIXTURE);
     if (QProcess::execute(QStringLiteral("bash"), {script, sample}) != 0)
         QFAIL("scripts/make-sample-data failed");
     world.cardVolume().rootPath = sample + QStringLiteral("/card/");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/CardFixture.h"
+#include "support/CardLayout.h"
 #include "support/TestSupport.h"
 
 #include "library/BackupManifest.h"
@@ -15,13 +16,7 @@ QByteArray songInfoBytes(const QString &modelText, const QString &songName, int 
     QByteArray bytes(qMax(length, 468), '\0');
     for (int i = 0; i < 468; ++i)
         bytes[i] = char((i * 7 + 3) & 0x7f) | 1;  // recognisable non-zero filler
-    const QByteArray model = modelText.toLatin1().left(7);
-    for (int i = 0; i < 7; ++i)
-        bytes[32 + i] = i < model.size() ? model[i] : '\0';
-    const QByteArray name = songName.toLatin1().left(8).leftJustified(8, ' ');
-    for (int i = 0; i < 8; ++i)
-        bytes[48 + i] = name[i];
-    bytes[80] = infoFlag;
+    CardLayout::placeSongFields(bytes, modelText.toLatin1(), songName.toLatin1(), infoFlag);
     bytes.truncate(length);
     return bytes;
 }
@@ -34,11 +29,12 @@ QString makeSong(const QString &songsDir, const QString &dirName, const QString 
     TestSupport::makeDir(folder);
     TestSupport::writeFile(folder + u'/' + infoFileName, songInfoBytes(modelText, songName));
     if (!title.isNull())
-        TestSupport::writeFile(folder + QStringLiteral("/SongInfo.dat"), QByteArray("RAvU0.92") + title.toLatin1());
+        TestSupport::writeFile(folder + u'/' + QLatin1String(CardLayout::TitleFileName),
+                               CardLayout::titleFile(title.toLatin1()));
     QByteArray audio(audioBytes, '\0');
     for (qint64 i = 0; i < audioBytes; ++i)
         audio[i] = char(i * 31 + dirName.size());
-    TestSupport::writeFile(folder + QStringLiteral("/TAKE0001.BR0"), audio);
+    TestSupport::writeFile(folder + u'/' + CardLayout::takeName(1), audio);
     return folder;
 }
 
