@@ -41,6 +41,34 @@ const QSize ModelPictureSize(48, 37);
 // dialog holds it back.
 constexpr int VolumesRetryMs = 300;
 
+// Keeps the drive the card side shows in a fresh list of `volumes` when it
+// has gone, marked not ready, where it stood in the list shown `before`:
+// after the entry that came before it there and is still listed.
+void keepShownDrive(QList<Volume> &volumes, const QList<Volume> &before, const Volume &shown)
+{
+    if (shown.rootPath.isEmpty())
+        return;
+    const auto byRoot = [](const QString &root) {
+        return [root](const Volume &volume) { return volume.rootPath == root; };
+    };
+    if (std::any_of(volumes.cbegin(), volumes.cend(), byRoot(shown.rootPath)))
+        return;
+    Volume gone = shown;
+    gone.ready = false;
+    gone.freeBytes = -1;
+    const auto shownBefore = std::find_if(before.cbegin(), before.cend(), byRoot(shown.rootPath));
+    qsizetype at = shownBefore == before.cend() ? volumes.size() : 0;
+    for (auto earlier = shownBefore; earlier != before.cbegin();) {
+        --earlier;
+        const auto still = std::find_if(volumes.cbegin(), volumes.cend(), byRoot(earlier->rootPath));
+        if (still != volumes.cend()) {
+            at = (still - volumes.cbegin()) + 1;
+            break;
+        }
+    }
+    volumes.insert(at, gone);
+}
+
 }  // namespace
 
 QString TForm1::BuildCaption(const char *buildDate, const char *buildTime)
@@ -225,15 +253,7 @@ void TForm1::DriveComboBox1DropDown()
     // pulled out stays listed, not ready, while the card side names it, so
     // that the list always shows a drive.
     QList<Volume> volumes = m_volumes.volumes();
-    const Volume shown = DriveComboBox1->SelectedVolume();
-    const bool listed = std::any_of(volumes.cbegin(), volumes.cend(),
-                                    [&shown](const Volume &volume) { return volume.rootPath == shown.rootPath; });
-    if (!listed && !shown.rootPath.isEmpty()) {
-        Volume gone = shown;
-        gone.ready = false;
-        gone.freeBytes = -1;
-        volumes.append(gone);
-    }
+    keepShownDrive(volumes, DriveComboBox1->volumes(), DriveComboBox1->SelectedVolume());
     DriveComboBox1->setVolumes(volumes);
 }
 
@@ -272,13 +292,9 @@ void TForm1::volumesChanged()
     };
     const bool shownIsThere = present(shown.rootPath) != volumes.cend();
     const bool shownIsCard = shownIsThere && IdentifyBRDrive(*present(shown.rootPath)) != 0;
-    if (!shownIsThere && !shown.rootPath.isEmpty()) {
-        // Kept in the list, not ready, so that the list still names what the card side shows.
-        Volume gone = shown;
-        gone.ready = false;
-        gone.freeBytes = -1;
-        volumes.append(gone);
-    }
+    // Kept in the list, not ready, so that the list still names what the card side shows.
+    if (!shownIsThere)
+        keepShownDrive(volumes, before, shown);
     DriveComboBox1->setVolumes(volumes);
 
     if (shownIsThere && !shown.ready) {

@@ -109,13 +109,14 @@ void TForm1::requestCardScan(const Volume &drive, bool removeLeftovers, bool kee
 
     if (m_cardInfo.RootDir != root) {
         // Another drive: the songs shown are not its songs, nor is a row
-        // picked among them.
+        // picked or a heading clicked while they were read meant for its.
         m_cardInfo.ClearSongs();
         m_cardInfo.HasSongs = false;
         ClearGrid(*sgSongList);
         applySongStateTips();
         showModelPicture(0);
         request.pick.clear();
+        request.sortClicks.clear();
     }
     //: The card's status line while the card is read.
     setCardStatusText(tr("Reading card…"));
@@ -254,11 +255,12 @@ void TForm1::requestLibraryScan(bool removeLeftovers)
 
     if (folder != m_shownLibraryDir) {
         // Another library: the backups shown are not in it, nor is a row
-        // picked among them.
+        // picked or a heading clicked while they were read meant for its.
         m_songBackups.ClearBackups();
         m_songBackups.Count = 0;
         ClearGrid(*sgBackupList);
         request.pick.clear();
+        request.sortClicks.clear();
     }
     //: The library's status line while the library is read.
     StatusBarBackupListPanel->setText(tr("Reading library…"));

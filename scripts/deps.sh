@@ -40,15 +40,38 @@ CORVANE_BUILD_PACKAGES=(build-essential cmake ninja-build mold clang-format qt6-
 CORVANE_BENCH_PACKAGES=(python3 time rsync xxhash e2fsprogs)
 CORVANE_SOURCE_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# corvane_configure BUILD_DIR [CMAKE ARGS...]: configures a build folder,
-# with Ninja when it is installed and the folder is new (a folder keeps the
-# generator it was made with).
+# corvane_configure BUILD_DIR [-G GENERATOR] [CMAKE ARGS...]: configures a
+# build folder. A new folder gets the generator asked for, else Ninja when it
+# is installed; a folder keeps the generator it was made with (CMake refuses
+# another), so a -G given for an existing folder is left out.
 corvane_configure() {
     local build=$1
     shift
+    local asked=()
+    local args=()
+    while [ $# -gt 0 ]; do
+        case "$1" in
+        -G)
+            asked=(-G "$2")
+            shift 2
+            ;;
+        -G*)
+            asked=(-G "${1#-G}")
+            shift
+            ;;
+        *)
+            args+=("$1")
+            shift
+            ;;
+        esac
+    done
     local generator=()
-    if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null; then
-        generator=(-G Ninja)
+    if [ ! -f "$build/CMakeCache.txt" ]; then
+        if [ ${#asked[@]} -gt 0 ]; then
+            generator=("${asked[@]}")
+        elif command -v ninja >/dev/null; then
+            generator=(-G Ninja)
+        fi
     fi
-    cmake -S "$CORVANE_SOURCE_DIR" -B "$build" "${generator[@]}" "$@" >/dev/null
+    cmake -S "$CORVANE_SOURCE_DIR" -B "$build" "${generator[@]}" "${args[@]}" >/dev/null
 }

@@ -27,6 +27,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -166,6 +167,7 @@ private slots:
     void twoCardsOfDifferentLabels_data();
     void twoCardsOfDifferentLabels();
     void controlCharactersShownVisibly();
+    void carriageReturnsAndC1ControlsShownVisibly();
     void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
     void failedCopy();
@@ -179,6 +181,7 @@ private slots:
     void twoRestoresAtOnce();
     void songStates();
     void backupNew();
+    void backupNewWithChecksums();
     void backupNewInterrupted();
     void cardPulledBetweenSongs();
     void verify();
@@ -194,6 +197,7 @@ private slots:
     void backupsJsonNameTheirSong();
     void restoreCountsTheCardsClusters_data();
     void restoreCountsTheCardsClusters();
+    void restoreOfARunTooLargeForTheCard();
     void linksOutOfABackupAreNeverFollowed_data();
     void linksOutOfABackupAreNeverFollowed();
     void cardFolderNameNotValidText();
@@ -668,6 +672,43 @@ void TestCli::controlCharactersShownVisibly()
     QVERIFY2(names.contains(backupName), qPrintable(names.join(u'|')));
 }
 
+void TestCli::carriageReturnsAndC1ControlsShownVisibly()
+{
+    // A carriage return sends the cursor back over what was printed; C1
+    // controls (U+0080 to U+009F) act on many terminals as ESC sequences do
+    // (U+009B is CSI). Song name and title come from the card's bytes (a
+    // title is read as Windows-1252, where only the bytes it leaves
+    // undefined, such as 0x81 and 0x9D, stay C1 controls), a backup's name
+    // from a folder made by hand.
+    World world;
+    const QString title = QStringLiteral("Hidden\rShown\u009d2J\u0081");
+    makeSong(world.songs, QStringLiteral("SONG0005.BR0"), QStringLiteral("BR-800"), QStringLiteral("AB\u009bCD"), title);
+    const QString backupName = QStringLiteral("Over\rwrite\u009b31m\u0090");
+    makeBackup(world.library, backupName, QStringLiteral("BR-800"), QStringLiteral("NAME"), QStringLiteral("Plain"));
+    const auto rawControls = [](const QByteArray &out) {
+        const QString text = QString::fromUtf8(out);
+        return text.contains(u'\r') || std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+                   return c.unicode() >= 0x80 && c.unicode() <= 0x9f;
+               });
+    };
+
+    const Result songs = world.run(world.withLibrary({QStringLiteral("songs")}));
+    QCOMPARE(songs.exitCode, 0);
+    QVERIFY2(!rawControls(songs.out), songs.out.toHex(' ').constData());
+    QVERIFY2(songs.out.contains("Hidden\\rShown\\x9d2J\\x81"), songs.out.constData());
+    QVERIFY2(songs.out.contains("AB\\x9bCD"), songs.out.constData());
+
+    const Result backups = world.run(world.withLibrary({QStringLiteral("backups")}));
+    QCOMPARE(backups.exitCode, 0);
+    QVERIFY2(!rawControls(backups.out), backups.out.toHex(' ').constData());
+    QVERIFY2(backups.out.contains("Over\\rwrite\\x9b31m\\x90"), backups.out.constData());
+
+    const Result restored = world.run(world.withLibrary({QStringLiteral("restore"), backupName}));
+    QCOMPARE(restored.exitCode, 0);
+    QVERIFY2(!rawControls(restored.out), restored.out.toHex(' ').constData());
+    QVERIFY2(restored.out.startsWith("Over\\rwrite\\x9b31m\\x90 -> "), restored.out.constData());
+}
+
 void TestCli::outputThatCannotBeWritten_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -1032,6 +1073,39 @@ void TestCli::backupNew()
     QCOMPARE(again.exitCode, 0);
     QVERIFY2(again.out.contains("Every song on the card is backed up; nothing to do."), again.out.constData());
     QCOMPARE(snapshot(world.library), libraryBefore);
+}
+
+void TestCli::backupNewWithChecksums()
+{
+    // SONG0001 changed after its backup in a byte the quick comparison does
+    // not sample: backup --new leaves it, backup --new --checksum backs it up.
+    World world;
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0001")})).exitCode, 0);
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")})).exitCode, 0);
+    const QString changed = world.songs + QStringLiteral("/SONG0001.BR0");
+    flipByteKeepingTime(changed + QStringLiteral("/songinf2.br0"), 100);
+    const Result states = world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--checksum"), QStringLiteral("--json")}));
+    QCOMPARE(songOf(states.json(), QStringLiteral("SONG0001"))[QStringLiteral("state")].toString(),
+             QStringLiteral("changed since backup"));
+    QCOMPARE(songOf(states.json(), QStringLiteral("SONG0003"))[QStringLiteral("state")].toString(), QStringLiteral("backed up"));
+    const Result quick = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}));
+    QCOMPARE(quick.exitCode, 0);
+    QVERIFY2(quick.out.contains("Every song on the card is backed up; nothing to do."), quick.out.constData());
+    const QStringList libraryBefore = entriesOf(world.library);
+
+    const Result result = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new"),
+                                                       QStringLiteral("--checksum"), QStringLiteral("--json")}));
+    QCOMPARE(result.exitCode, 0);
+    const QJsonArray transfers = result.json()[QStringLiteral("transfers")].toArray();
+    QCOMPARE(transfers.size(), 1);
+    QCOMPARE(transfers[0][QStringLiteral("song")].toString(), QStringLiteral("SONG0001"));
+    QVERIFY(transfers[0][QStringLiteral("succeeded")].toBool());
+    const QString made = transfers[0][QStringLiteral("destination")].toString();
+    QVERIFY2(!libraryBefore.contains(QFileInfo(made).fileName()), qPrintable(made));
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(changed, made + QStringLiteral("/BR"), &why), qPrintable(why));
+    const Result after = world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--checksum"), QStringLiteral("--json")}));
+    QCOMPARE(songOf(after.json(), QStringLiteral("SONG0001"))[QStringLiteral("state")].toString(), QStringLiteral("backed up"));
 }
 
 void TestCli::cardPulledBetweenSongs()
@@ -1648,6 +1722,32 @@ void TestCli::restoreCountsTheCardsClusters()
     const Result result = world.run(world.withLibrary(QStringList{QStringLiteral("restore")} + backups));
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(QString::fromUtf8(result.err).contains(QStringLiteral("Insufficent space on drive ") + image.root()), result.err.constData());
+    QCOMPARE(snapshot(image.root()), cardBefore);
+    QCOMPARE(entriesOf(songs), QStringList{QStringLiteral("diskinf2.br0")});
+}
+
+void TestCli::restoreOfARunTooLargeForTheCard()
+{
+    // Three backups, each of which fits on the card alone (two would too),
+    // restored in one run onto a card with room for two: refused before a
+    // byte is written, not cut off at the third.
+    MountedImage image(MountedImage::Kind::ExFat, QStringLiteral("BOSS_BR-800"), qint64(16) << 20);
+    MOUNT_OR_SKIP(image);
+    const QString songs = makeCard(image.root());
+    World world;
+    world.env.insert(QStringLiteral("CORVANE_SIMULATED_VOLUMES"), QStringLiteral("BOSS_BR-800=") + image.root());
+    const qint64 free = DiskFree(image.root());
+    const QStringList backups{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")};
+    for (const QString &name : backups) {
+        const QString song = makeBackup(world.library, name, QStringLiteral("BR-800"), name.toUpper(), name, 1000);
+        QVERIFY(TestSupport::writeFile(song + QStringLiteral("/TAKE0001.BR0"), QByteArray(free * 2 / 5, 'b')));
+    }
+    const QByteArray cardBefore = snapshot(image.root());
+
+    const Result result = world.run(world.withLibrary(QStringList{QStringLiteral("restore")} + backups));
+    QVERIFY2(result.exitCode != 0, result.out.constData());
+    QVERIFY2(QString::fromUtf8(result.err).contains(QStringLiteral("Insufficent space on drive ") + image.root()),
+             result.err.constData());
     QCOMPARE(snapshot(image.root()), cardBefore);
     QCOMPARE(entriesOf(songs), QStringList{QStringLiteral("diskinf2.br0")});
 }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +60,7 @@ private slots:
     void damageInManyBackups();
     void readFaultsAreNamed_data();
     void readFaultsAreNamed();
+    void readsFromTheMedium();
 };
 
 void TestBackupVerification::intact()
@@ -354,6 +356,37 @@ void TestBackupVerification::readFaultsAreNamed()
     QCOMPARE(damaged.damage[0].kind, FileDamage::Kind::Unreadable);
     QCOMPARE(damaged.damage[0].detail, QStringLiteral("Input/output error."));
     QCOMPARE(damaged.filesChecked, 3u);
+}
+
+// A check that reads a backup from memory would pass a backup the medium
+// lost: each file must be written out and its cached pages dropped before
+// it is read (or be read past the cache). Two backups, so that files are
+// also prepared ahead while others are read.
+void TestBackupVerification::readsFromTheMedium()
+{
+    const TestSupport::FaultShim shim = TestSupport::faultShim();
+    QVERIFY2(shim.loaded(), "the fault shim is not preloaded");
+    World world;
+    QVERIFY(world.backUp(QStringLiteral("Night")));
+    QVERIFY(world.backUp(QStringLiteral("Sound")));
+    const QString library = QFileInfo(world.library).canonicalFilePath();
+    QStringList files;
+    for (const QString &backup : {QStringLiteral("Night"), QStringLiteral("Sound")}) {
+        for (const QString &file : {QStringLiteral("BR/songinf2.br0"), QStringLiteral("BR/SongInfo.dat"),
+                                    QStringLiteral("BR/TAKE0001.BR0"), QStringLiteral("BR/SUB/TAKE0002.BR0")})
+            files << library + u'/' + backup + u'/' + file;
+    }
+    for (const QString &file : std::as_const(files))
+        QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
+
+    shim.record(true);
+    const VerificationSummary summary = VerifyBackups(world.library);
+    shim.record(false);
+    QCOMPARE(summary.intact, 2);
+
+    const QStringList calls = shim.recorded();
+    const QStringList wrong = TestSupport::readFromMemory(calls, files);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n') + QStringLiteral("\n\nCalls:\n") + calls.join(u'\n')));
 }
 
 QTEST_MAIN(TestBackupVerification)

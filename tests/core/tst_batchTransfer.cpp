@@ -19,6 +19,7 @@
 #include <QTranslator>
 
 using namespace CardFixture;
+using TestSupport::entriesOf;
 
 namespace {
 
@@ -34,11 +35,6 @@ struct Case {
     int failed = 0;
     bool cancelled = false;
 };
-
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
 
 // A card of three songs and their backups (made by the engine, so each with
 // its manifest), and a second, empty card to restore onto.

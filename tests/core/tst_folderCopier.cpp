@@ -174,6 +174,8 @@ private slots:
     void writingFailsWhileFileIsReadBack();
     void cancelWhileWritingAndReadingBack();
     void flushFailsAfterReadBackPassed();
+    void readsBackFromTheMedium_data();
+    void readsBackFromTheMedium();
     void renameNeverReplaces_data();
     void renameNeverReplaces();
     void stagingNames_data();
@@ -901,6 +903,36 @@ void TestFolderCopier::flushFailsAfterReadBackPassed()
     QCOMPARE(outcome.path, dest + QStringLiteral("/a.wav"));
     QCOMPARE(outcome.errorText, QStringLiteral("Input/output error"));
     QVERIFY(outcome.copiedFiles.empty());
+}
+
+void TestFolderCopier::readsBackFromTheMedium_data()
+{
+    addCopyWays();
+    forEachCopyWay([](const char *way, bool kernelCopy) { QTest::newRow(way) << kernelCopy; });
+}
+
+// A read-back served from the pages the copy itself left in memory proves
+// nothing about the medium: each copy must be written out and its cached
+// pages dropped before its bytes are read again. The shim logs the writes,
+// write-outs, drops and reads in the order they ran.
+void TestFolderCopier::readsBackFromTheMedium()
+{
+    QFETCH(bool, kernelCopy);
+    const TestSupport::FaultShim shim = TestSupport::faultShim();
+    QVERIFY2(shim.loaded(), "the fault shim is not preloaded");
+    const ThreeFileSong song;
+    const QString dest = QFileInfo(song.dest).canonicalFilePath();
+    FolderCopier copier(song.source, song.dest);
+    copier.kernelCopy = kernelCopy;
+    shim.record(true);
+    const CopyOutcome outcome = copier.run();
+    shim.record(false);
+    QVERIFY(outcome.succeeded());
+
+    const QStringList calls = shim.recorded();
+    const QStringList wrong = TestSupport::readFromMemory(
+        calls, {dest + QStringLiteral("/a.wav"), dest + QStringLiteral("/b.wav"), dest + QStringLiteral("/c.wav")});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n') + QStringLiteral("\n\nCalls:\n") + calls.join(u'\n')));
 }
 
 void TestFolderCopier::renameNeverReplaces_data()

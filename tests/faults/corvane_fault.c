@@ -33,6 +33,16 @@
 //                   one line for a run of writes to the same file
 //   fsync <path>    a flush (fsync, fdatasync), the path of the descriptor
 //   rename <from> -> <to>   rename, renameat, renameat2, the renameat2 system call
+// and of those that show whether a file's bytes are read from the medium or
+// from memory:
+//   writeout <path> sync_file_range waiting for the file's pages to be
+//                   written out (the path of the descriptor)
+//   drop <path>     posix_fadvise POSIX_FADV_DONTNEED over the whole file:
+//                   its clean cached pages are gone, the next read goes to
+//                   the medium
+//   direct <path>   an open with O_DIRECT, which bypasses the cache
+//   read <path>     bytes read (read, pread, splice out of the file); one line
+//                   for a run of reads of the same file
 // corvane_fault_recorded() copies the log out.
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -265,6 +275,8 @@ static int logOpen(int fd, int flags)
 {
     if (fd >= 0 && (flags & O_CREAT))
         logDescriptor("create", fd);
+    if (fd >= 0 && (flags & O_DIRECT))
+        logDescriptor("direct", fd);
     return fd;
 }
 
@@ -528,6 +540,63 @@ ssize_t read(int fd, void *buffer, size_t count)
     ssize_t result = real(fd, buffer, count);
     if (result > 0 && fd >= 0 && fd < MAX_FDS)
         atomic_fetch_add(&transferred[fd], result);
+    if (result > 0)
+        logDescriptor("read", fd);
+    return result;
+}
+
+static ssize_t positionedRead(const char *name, int fd, void *buffer, size_t count, off_t offset)
+{
+    ssize_t (*real)(int, void *, size_t, off_t) = next(name);
+    ssize_t result = real(fd, buffer, count, offset);
+    if (result > 0)
+        logDescriptor("read", fd);
+    return result;
+}
+
+ssize_t pread(int fd, void *buffer, size_t count, off_t offset)
+{
+    return positionedRead("pread", fd, buffer, count, offset);
+}
+
+ssize_t pread64(int fd, void *buffer, size_t count, off64_t offset)
+{
+    return positionedRead("pread64", fd, buffer, count, offset);
+}
+
+// Only a drop of the whole file counts: pages left cached elsewhere in it
+// would be read from memory.
+static void logAdvice(int fd, off_t offset, off_t length, int advice, int result)
+{
+    if (result != 0 || advice != POSIX_FADV_DONTNEED || offset != 0)
+        return;
+    struct stat st;
+    if (length == 0 || (fstat(fd, &st) == 0 && length >= st.st_size))
+        logDescriptor("drop", fd);
+}
+
+int posix_fadvise(int fd, off_t offset, off_t length, int advice)
+{
+    int (*real)(int, off_t, off_t, int) = next("posix_fadvise");
+    int result = real(fd, offset, length, advice);
+    logAdvice(fd, offset, length, advice, result);
+    return result;
+}
+
+int posix_fadvise64(int fd, off64_t offset, off64_t length, int advice)
+{
+    int (*real)(int, off64_t, off64_t, int) = next("posix_fadvise64");
+    int result = real(fd, offset, length, advice);
+    logAdvice(fd, offset, length, advice, result);
+    return result;
+}
+
+int sync_file_range(int fd, off64_t offset, off64_t length, unsigned int flags)
+{
+    int (*real)(int, off64_t, off64_t, unsigned int) = next("sync_file_range");
+    int result = real(fd, offset, length, flags);
+    if (result == 0 && (flags & SYNC_FILE_RANGE_WAIT_AFTER) && offset == 0 && length == 0)
+        logDescriptor("writeout", fd);
     return result;
 }
 
@@ -690,8 +759,10 @@ ssize_t splice(int fdIn, loff_t *offIn, int fdOut, loff_t *offOut, size_t count,
         return -1;
     }
     ssize_t result = real(fdIn, offIn, fdOut, offOut, count, flags);
-    if (result > 0)
+    if (result > 0) {
+        logDescriptor("read", fdIn);
         logDescriptor("write", fdOut);
+    }
     if (result > 0) {
         if (fdIn >= 0 && fdIn < MAX_FDS)
             atomic_fetch_add(&transferred[fdIn], result);

@@ -7,6 +7,7 @@
 #include "support/WindowFixture.h"
 
 #include "app/dialogs/AboutForm.h"
+#include "app/widgets/DriveComboBox.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -39,6 +40,8 @@ private slots:
     void initTestCase() { TestSupport::initTestEnvironment(); }
     void cardPluggedInIsRead();
     void cardPulledOutIsShownNotReady();
+    void pulledCardKeepsItsPlace_data();
+    void pulledCardKeepsItsPlace();
     void nothingChangesUnderADialog();
     void cardShownStaysWhenAnotherAppears();
     void realMountIsNoticed();
@@ -95,6 +98,52 @@ void TestMountWatching::cardPulledOutIsShownNotReady()
     QCOMPARE(form.DriveComboBox1->Drive(), world.cardRoot());
     QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0000"}));
     QCOMPARE(form.shownModel(), 6);
+}
+
+void TestMountWatching::pulledCardKeepsItsPlace_data()
+{
+    // How the window learns that the card is gone: the system's mounts
+    // change, or the user opens the list before they are seen to.
+    QTest::addColumn<bool>("listOpened");
+    QTest::newRow("mounts changed") << false;
+    QTest::newRow("list opened") << true;
+}
+
+// The card shown, between two other drives, is pulled out: the list keeps
+// it in its place, marked not ready, not moved to the end.
+void TestMountWatching::pulledCardKeepsItsPlace()
+{
+    QFETCH(bool, listOpened);
+    WindowFixture world;
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("FIRST"));
+    const QString secondRoot = world.path(QStringLiteral("second/"));
+    makeSong(makeCard(secondRoot), QStringLiteral("SONG0009.BR0"), QStringLiteral("BR-80"), QStringLiteral("OTHER"));
+    world.volumes.append(cardVolume(world.path(QStringLiteral("second")), QStringLiteral("BOSS_BR-80")));
+    TForm1 &form = world.createWindow();
+    DriveComboBox *drives = form.DriveComboBox1;
+    const auto roots = [drives] {
+        QStringList listed;
+        for (int i = 0; i < drives->count(); ++i)
+            listed << drives->itemData(i).toString();
+        return listed;
+    };
+    const QStringList before = roots();
+    QCOMPARE(before, QStringList({world.fixedRoot(), world.cardRoot(), secondRoot}));
+    QCOMPARE(drives->Drive(), world.cardRoot());
+
+    QVERIFY(QDir(world.cardRoot()).removeRecursively());
+    world.volumeSource().list().removeAt(1);
+    if (listOpened) {
+        drives->showPopup();
+        drives->hidePopup();
+    } else {
+        world.mountsChange();
+    }
+
+    QCOMPARE(roots(), before);
+    QCOMPARE(drives->currentIndex(), 1);
+    QVERIFY(!drives->SelectedVolume().ready);
+    QVERIFY(drives->volumes().at(2).ready);
 }
 
 void TestMountWatching::nothingChangesUnderADialog()

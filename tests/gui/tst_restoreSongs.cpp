@@ -140,6 +140,7 @@ private slots:
     void typedNamesAndTitlesAreCheckedAndWritten();
     void tooLittleSpaceWritesNothing();
     void opensWithoutReadingBytesAndTheRestoreComparesThem();
+    void bytesFoundDamagedInTheRunAreNotRestored();
     void cancelKeepsRestoredSongsOnly();
     void cutOffMoveShowsWhatIsOnTheCard();
 };
@@ -461,6 +462,61 @@ void TestRestoreSongs::opensWithoutReadingBytesAndTheRestoreComparesThem()
     QVERIFY2(box.text.contains(QStringLiteral("BR/TAKE0001.BR0 (content): Its bytes differ from those backed up.")),
              qPrintable(box.text));
     QCOMPARE(QDir(world.songsDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+// The list checks no backup's bytes, so a backup it shows as Complete may
+// still be damaged: found so while the run copies it, in the middle of five,
+// it is refused and reported, never counted as restored; the run goes on.
+void TestRestoreSongs::bytesFoundDamagedInTheRunAreNotRestored()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    const QString charlie = world.libraryDir() + QStringLiteral("/Charlie/BR/TAKE0001.BR0");
+    QByteArray bytes = TestSupport::readFile(charlie);
+    const QDateTime time = QFileInfo(charlie).lastModified();
+    bytes[20'000] = char(bytes[20'000] ^ 0x5a);
+    QVERIFY(TestSupport::writeFile(charlie, bytes));
+    {
+        QFile touched(charlie);
+        QVERIFY(touched.open(QIODevice::ReadWrite) && touched.setFileTime(time, QFileDevice::FileModificationTime));
+    }
+    TForm1 &form = world.createWindow();
+
+    QString charlieState;
+    Qt::CheckState charlieCheck = Qt::Unchecked;
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        auto *list = static_cast<TFormRestoreSongs *>(dialog);
+        const int row = columnOf(list->BackupList, Col::ColBackup).indexOf(QStringLiteral("Charlie"));
+        QVERIFY(row >= 0);
+        charlieState = list->BackupList->item(row, Col::ColState)->text();
+        charlieCheck = list->BackupList->item(row, Col::ColBackup)->checkState();
+        QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
+    });
+    form.RestoreSongs1->trigger();
+    world.waitForScans();
+    QVERIFY(world.answerer.pending().isEmpty());
+    QCOMPARE(charlieState, QStringLiteral("Complete"));
+    QCOMPARE(charlieCheck, Qt::Checked);
+
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.kind, MessagePresenter::Kind::Error);
+    QVERIFY2(box.text.startsWith(QStringLiteral("4 of 5 songs restored, 1 failed.")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("Charlie")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("BR/TAKE0001.BR0 (content): Its bytes differ from those backed up.")),
+             qPrintable(box.text));
+    // The four others in the next free slots, in their old order; nothing
+    // of Charlie on the card.
+    QCOMPARE(QDir(world.songsDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                              QDir::Name),
+             (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0002.BR0"),
+                          QStringLiteral("SONG0003.BR0"), QStringLiteral("diskinf2.br0")}));
+    const int restored[] = {0, 1, 3, 4};
+    for (int slot = 0; slot < 4; ++slot) {
+        QString why;
+        const QString folder = world.songsDir() + QStringLiteral("/SONG000%1.BR0").arg(slot);
+        QVERIFY2(TestSupport::treesEqual(old.songs[restored[slot]], folder, &why), qPrintable(why));
+    }
 }
 
 void TestRestoreSongs::cancelKeepsRestoredSongsOnly()

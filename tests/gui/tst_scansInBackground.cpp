@@ -97,6 +97,8 @@ private slots:
     void pickAndSortDuringAScanHold_data();
     void pickAndSortDuringAScanHold();
     void cardRowPickedWhileASlowCardIsReadAgain();
+    void headingClickedThenAnotherListingChosen_data();
+    void headingClickedThenAnotherListingChosen();
 };
 
 void TestScansInBackground::windowShowsBeforeSlowScan_data()
@@ -416,6 +418,71 @@ void TestScansInBackground::cardRowPickedWhileASlowCardIsReadAgain()
     QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0000", "SONG0001", "SONG0002"}));
     QCOMPARE(form.sgSongList->Cells(0, form.sgSongList->Row()), QStringLiteral("SONG0001"));
     QCOMPARE(form.BitBtnCopy->text(), QStringLiteral("Copy to PC"));
+}
+
+void TestScansInBackground::headingClickedThenAnotherListingChosen_data()
+{
+    QTest::addColumn<bool>("cardSide");
+    QTest::newRow("another drive") << true;
+    QTest::newRow("another library") << false;
+}
+
+// The Size heading is clicked while a slow card or library is read, and
+// another drive or library is chosen before it lands: the click was meant
+// for the listing that never came, and the new one comes in its own order.
+void TestScansInBackground::headingClickedThenAnotherListingChosen()
+{
+    QFETCH(bool, cardSide);
+    WindowFixture world;
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("SLOW"));
+    const QString secondRoot = world.path(QStringLiteral("second/"));
+    const QString secondSongs = makeCard(secondRoot);
+    // By size neither way in the order of their folders: 7, 8, 9.
+    makeSong(secondSongs, QStringLiteral("SONG0007.BR0"), QStringLiteral("BR-80"), QStringLiteral("SEVEN"), QString(), 3000);
+    makeSong(secondSongs, QStringLiteral("SONG0008.BR0"), QStringLiteral("BR-80"), QStringLiteral("EIGHT"), QString(), 1000);
+    makeSong(secondSongs, QStringLiteral("SONG0009.BR0"), QStringLiteral("BR-80"), QStringLiteral("NINE"), QString(), 2000);
+    world.volumes.append(cardVolume(world.path(QStringLiteral("second")), QStringLiteral("BOSS_BR-80")));
+    const QString slowLibrary = world.path(QStringLiteral("slow library"));
+    makeBackup(slowLibrary, QStringLiteral("Slow"), QStringLiteral("BR-800"), QStringLiteral("SLOW"));
+    // By size neither way in the order of their names: A, B, C.
+    makeBackup(world.libraryDir(), QStringLiteral("A"), QStringLiteral("BR-800"), QStringLiteral("A"), QString(), 2000);
+    makeBackup(world.libraryDir(), QStringLiteral("B"), QStringLiteral("BR-800"), QStringLiteral("B"), QString(), 3000);
+    makeBackup(world.libraryDir(), QStringLiteral("C"), QStringLiteral("BR-800"), QStringLiteral("C"), QString(), 1000);
+    if (!cardSide)
+        world.storeLibraryDir(slowLibrary);
+    ScanGate gate;
+    gate.holdScansOf(cardSide ? world.cardRoot() : slowLibrary);
+    world.scanSeam = gate.seam();
+    const auto release = qScopeGuard([&gate] { gate.release(); });
+    TForm1 &form = world.createWindow(true, WindowFixture::Scans::DontWait);
+    QTRY_VERIFY(gate.reached());
+    SongGrid *grid = cardSide ? form.sgSongList : form.sgBackupList;
+    QCOMPARE(cardSide ? form.cardStatusText() : form.libraryStatusText(),
+             cardSide ? QStringLiteral("Reading card\u2026") : QStringLiteral("Reading library\u2026"));
+    QCOMPARE(grid->Cells(cardSide ? 2 : 3, 0), QStringLiteral("Size"));
+    clickHeading(grid, cardSide ? 2 : 3);
+
+    if (cardSide) {
+        form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(secondRoot));
+    } else {
+        world.answerer.expect(QStringLiteral("FormPreferences"), [&world](QWidget *dialog) {
+            auto *preferences = static_cast<TFormPreferences *>(dialog);
+            preferences->EditSongLibraryPath->setText(world.libraryDir());
+            preferences->accept();
+        });
+        form.Preferences1->trigger();
+    }
+    world.waitForScans();
+    // The card in the order of its folders; the library by name, inverted
+    // as every read of it inverts it.
+    if (cardSide)
+        QCOMPARE(columnTexts(grid, 0), QStringList({"SONG0007", "SONG0008", "SONG0009"}));
+    else
+        QCOMPARE(columnTexts(grid, 0), QStringList({"C", "B", "A"}));
+
+    gate.release();
+    letScansEnd();
+    QVERIFY(!gate.timedOut());
 }
 
 QTEST_MAIN(TestScansInBackground)

@@ -16,6 +16,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -142,6 +143,32 @@ QStringList FaultShim::recorded() const
         return {QStringLiteral("(the log of calls overflowed)")};
     log.truncate(length);
     return QFile::decodeName(log).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList readFromMemory(const QStringList &calls, const QStringList &files)
+{
+    QStringList wrong;
+    for (const QString &file : files) {
+        const auto at = [&](const char *what) -> QString { return QLatin1String(what) + u' ' + file; };
+        const qsizetype lastWrite = std::max(calls.lastIndexOf(at("write")), calls.lastIndexOf(at("create")));
+        const qsizetype firstRead = calls.indexOf(at("read"), lastWrite + 1);
+        if (firstRead < 0) {
+            wrong << file + QStringLiteral(": never read back");
+            continue;
+        }
+        const QStringList between = calls.mid(lastWrite + 1, firstRead - lastWrite - 1);
+        if (between.contains(at("direct")))
+            continue;
+        const qsizetype dropped = between.indexOf(at("drop"));
+        if (dropped < 0) {
+            wrong << file + QStringLiteral(": read without its cached pages dropped first");
+            continue;
+        }
+        const QStringList beforeDrop = between.mid(0, dropped);
+        if (!beforeDrop.contains(at("writeout")) && !beforeDrop.contains(at("fsync")))
+            wrong << file + QStringLiteral(": its cached pages dropped before they were written out");
+    }
+    return wrong;
 }
 
 QStringList entriesOf(const QString &folder)

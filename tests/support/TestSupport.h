@@ -40,8 +40,9 @@ bool makeFifo(const QString &path);
 // The fault shim (tests/faults/corvane_fault.c) when ctest preloads it into
 // the test: arm() takes a fault such as "eacces:open:<path part>" (null
 // disarms), hits() counts the faults that fired. record(true) starts a new
-// log of the flushes and renames made from then on; recorded() returns it,
-// one call a line: "fsync <path>" or "rename <from> -> <to>".
+// log of the changes, flushes, renames, reads and cache drops made from then
+// on; recorded() returns it, one call a line: "fsync <path>",
+// "rename <from> -> <to>", "drop <path>" (see corvane_fault.c).
 struct FaultShim {
     int (*arm)(const char *fault) = nullptr;
     int (*hits)() = nullptr;
@@ -52,6 +53,13 @@ struct FaultShim {
     QStringList recorded() const;
 };
 FaultShim faultShim();
+
+// Which of `files` (absolute, canonical paths) a log of the shim shows read
+// from memory rather than from their medium, each with why: after its last
+// write a file must be written out (sync_file_range or a flush), then its
+// cached pages dropped, before its bytes are read; or be read through a
+// descriptor opened with O_DIRECT. A file never read is named too.
+QStringList readFromMemory(const QStringList &calls, const QStringList &files);
 
 // The names of a folder's entries (hidden ones too), sorted by name.
 QStringList entriesOf(const QString &folder);
