@@ -3,7 +3,8 @@
 #include "app/ErrorHandler.h"
 
 CorvaneApplication::CorvaneApplication(int &argc, char **argv, MessagePresenter &messages)
-    : QApplication(argc, argv), m_messages(messages)
+    : QApplication(argc, argv)
+    , m_messages(messages)
 {
     setApplicationName(QStringLiteral("Corvane"));
     setOrganizationName(QStringLiteral("Corvane"));

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainForm.h"
 
-#include "app/dialogs/AboutForm.h"
-#include "app/widgets/Pictures.h"
 #include "app/ErrorHandler.h"
 #include "app/SongStatesWorker.h"
+#include "app/dialogs/AboutForm.h"
+#include "app/dialogs/CopyFilesForm.h"
+#include "app/dialogs/FolderName.h"
 #include "app/dialogs/Preferences.h"
+#include "app/dialogs/RestoreSongName.h"
+#include "app/widgets/GridPainting.h"
+#include "app/widgets/Pictures.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
-#include "app/widgets/GridPainting.h"
 #include "common/Messages.h"
 #include "common/TextHelpers.h"
 #include "common/Version.h"
@@ -16,9 +19,6 @@
 #include "platform/FolderListing.h"
 #include "platform/MountWatcher.h"
 #include "platform/RunTime.h"
-#include "app/dialogs/CopyFilesForm.h"
-#include "app/dialogs/FolderName.h"
-#include "app/dialogs/RestoreSongName.h"
 #include "transfer/Staging.h"
 
 #include <QApplication>
@@ -30,9 +30,9 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <QTimer>
 
 namespace {
 
@@ -337,14 +337,17 @@ void TForm1::volumesChanged()
 void TForm1::FormResize()
 {
     // A pane too narrow for the fixed columns gets a stretching column of width 0.
-    sgSongList->SetColWidth(3, qMax(0, sgSongList->ClientWidth()
-                                           - (sgSongList->ColWidth(0) + sgSongList->ColWidth(1)
-                                              + sgSongList->ColWidth(2) + sgSongList->ColWidth(4))
-                                           - 5));
-    sgBackupList->SetColWidth(0, qMax(0, sgBackupList->ClientWidth()
-                                             - (sgBackupList->ColWidth(1) + sgBackupList->ColWidth(2)
-                                                + sgBackupList->ColWidth(3))
-                                             - 4));
+    sgSongList->SetColWidth(3,
+                            qMax(0,
+                                 sgSongList->ClientWidth()
+                                     - (sgSongList->ColWidth(0) + sgSongList->ColWidth(1) + sgSongList->ColWidth(2)
+                                        + sgSongList->ColWidth(4))
+                                     - 5));
+    sgBackupList->SetColWidth(
+        0,
+        qMax(0,
+             sgBackupList->ClientWidth()
+                 - (sgBackupList->ColWidth(1) + sgBackupList->ColWidth(2) + sgBackupList->ColWidth(3)) - 4));
 }
 
 void TForm1::Splitter1Moved()

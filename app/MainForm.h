@@ -6,9 +6,9 @@
 #include "app/widgets/GlyphButton.h"
 #include "app/widgets/SongGrid.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QMainWindow>
-#include <QHash>
 #include <QMenu>
 #include <QPixmap>
 #include <QSplitter>
@@ -267,7 +267,10 @@ private:
     // transfer runs.
     void updateBackUpNewSongs1();
     template <typename Work>
-    void guarded(Work &&work) { RunGuarded(m_messages, std::forward<Work>(work)); }
+    void guarded(Work &&work)
+    {
+        RunGuarded(m_messages, std::forward<Work>(work));
+    }
 
     cSongBackups &m_songBackups;
     Dravelle_Info &m_cardInfo;
@@ -285,9 +288,9 @@ private:
     struct ScanRequest {
         quint64 generation = 0;  // of the request whose result is wanted
         bool pending = false;
-        QString folder;  // the card root or library folder asked for
+        QString folder;                          // the card root or library folder asked for
         std::shared_ptr<std::atomic_bool> stop;  // set when the request is superseded
-        bool keepModelPicture = false;  // the card picture stays when it lands
+        bool keepModelPicture = false;           // the card picture stays when it lands
         // What the user did to the listing shown while it was being read,
         // done again to the new one when it lands: the headings clicked, in
         // order, and the folder of the row picked after the last of them.

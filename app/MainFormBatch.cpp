@@ -98,8 +98,9 @@ void TForm1::BackUpNewSongs1Click()
     rows.reserve(songs.size());
     for (size_t i = 0; i < songs.size(); ++i) {
         const SongListItem &song = songs[i];
-        rows.push_back({song.SongFolder, song.SongName, song.Title, IncludeTrailingPathDelimiter(songsDir) + song.DirName,
-                        song.DirName, song.NamesRoundTrip, song.Size, std::move(candidates[i])});
+        rows.push_back({song.SongFolder, song.SongName, song.Title,
+                        IncludeTrailingPathDelimiter(songsDir) + song.DirName, song.DirName, song.NamesRoundTrip,
+                        song.Size, std::move(candidates[i])});
     }
     TFormBackupNewSongs dialog(this);
     dialog.setRows(library, std::move(rows));

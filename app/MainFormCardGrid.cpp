@@ -2,12 +2,12 @@
 // The card grid and the card status line of the main window.
 #include "app/MainForm.h"
 #include "app/SongStatesWorker.h"
+#include "app/widgets/GridPainting.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
-#include "app/widgets/GridPainting.h"
-#include "platform/FolderListing.h"
-#include "library/SongBackups.h"
 #include "common/TextHelpers.h"
+#include "library/SongBackups.h"
+#include "platform/FolderListing.h"
 
 namespace {
 enum SongColumn { CardColSongFolder, CardColName, CardColSize, CardColTitle, CardColCreatedWith };
@@ -31,10 +31,11 @@ void TForm1::SetupSongGrid()
     grid.SetColWidth(CardColName, HeadingColumnWidth(grid, CardColName, 80));
     grid.SetColWidth(CardColSize, HeadingColumnWidth(grid, CardColSize, SizeColumnWidth(grid)));
     grid.SetColWidth(CardColCreatedWith, HeadingColumnWidth(grid, CardColCreatedWith, 80));
-    grid.SetColWidth(CardColTitle, grid.ClientWidth()
-                                       - (grid.ColWidth(CardColSongFolder) + grid.ColWidth(CardColName)
-                                          + grid.ColWidth(CardColSize) + grid.ColWidth(CardColCreatedWith))
-                                       - 6);
+    grid.SetColWidth(CardColTitle,
+                     grid.ClientWidth()
+                         - (grid.ColWidth(CardColSongFolder) + grid.ColWidth(CardColName) + grid.ColWidth(CardColSize)
+                            + grid.ColWidth(CardColCreatedWith))
+                         - 6);
     grid.viewport()->update();
 }
 
@@ -70,7 +71,8 @@ void TForm1::UpdateCardStatus(qint64 total)
     QString text = SongsStatusText(n, total);
     const qint64 free = m_diskFree(DriveComboBox1->Drive());
     if (free != -1)
-        //: The card's status line: %1 is the songs' count and size ("3 Songs     Total Size: 12 MB"), %2 the card's free space ("950 MB").
+        //: The card's status line: %1 is the songs' count and size ("3 Songs     Total Size: 12 MB"), %2 the card's
+        //: free space ("950 MB").
         text = tr("%1     %2 free.").arg(text, FormatSize(free, 0));
     setCardStatusText(text);
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The copy button, the context menus and the Help menu of the main window.
-#include "app/dialogs/AboutForm.h"
 #include "app/MainForm.h"
 #include "app/ShellOpener.h"
 #include "app/WindowInputBlocker.h"
+#include "app/dialogs/AboutForm.h"
 #include "card/CardInfo.h"
 #include "common/Messages.h"
 #include "common/TextHelpers.h"

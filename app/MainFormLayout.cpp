@@ -35,10 +35,7 @@ constexpr int LibraryStatusPanelWidth = 400;
 class StatusPanel : public QLabel
 {
 public:
-    StatusPanel(int width, QWidget *parent)
-        : QLabel(parent), m_width(width)
-    {
-    }
+    StatusPanel(int width, QWidget *parent) : QLabel(parent), m_width(width) { }
     QSize sizeHint() const override
     {
         const QSize text = QLabel::sizeHint();
@@ -164,8 +161,9 @@ void TForm1::buildLibrarySide()
     // 63 wide, or as wide as the longer of its two captions needs (a
     // translation may be longer), with the panel around it.
     const QFontMetrics captions(buttonFont);
-    const int buttonWidth = qMax(CopyButtonWidth, qMax(captions.horizontalAdvance(tr("Copy to PC")),
-                                                       captions.horizontalAdvance(tr("Copy to BR"))) + 4);
+    const int buttonWidth =
+        qMax(CopyButtonWidth,
+             qMax(captions.horizontalAdvance(tr("Copy to PC")), captions.horizontalAdvance(tr("Copy to BR"))) + 4);
     BitBtnCopy->setGeometry(6, 70, buttonWidth, 38);
     PanelMiddle->setFixedWidth(buttonWidth + 12);
     BitBtnCopy->setText(tr("Copy to PC"));
@@ -217,7 +215,8 @@ void TForm1::connectEvents()
 {
     connect(DriveComboBox1, &DriveComboBox::entered, this, [this] { guarded([this] { DriveComboBox1Enter(); }); });
     connect(DriveComboBox1, &DriveComboBox::dropDown, this, [this] { guarded([this] { DriveComboBox1DropDown(); }); });
-    connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { DriveComboBox1Change(); }); });
+    connect(DriveComboBox1, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([this] { DriveComboBox1Change(); }); });
     connect(Splitter1, &QSplitter::splitterMoved, this, [this] { guarded([this] { Splitter1Moved(); }); });
 
     sgSongList->setDrawCellHandler([this](QPainter &painter, int column, int row, const QRect &rect, bool focused) {
@@ -315,7 +314,8 @@ void TForm1::showEvent(QShowEvent *event)
         // The first size is the outer size; the frame is known only now.
         m_firstShown = true;
         const QSize frameExtra = frameGeometry().size() - size();
-        if (frameExtra.isValid() && !frameExtra.isNull() && frameGeometry().size() == QSize(InitialWidth, InitialHeight) + frameExtra)
+        if (frameExtra.isValid() && !frameExtra.isNull()
+            && frameGeometry().size() == QSize(InitialWidth, InitialHeight) + frameExtra)
             resize(size() - frameExtra);
     }
 }

@@ -21,8 +21,7 @@ void TForm1::VerifyLibrary1Click()
     const QString library = m_songBackups.LibraryDir;
     if (!DirectoryExists(library)) {
         //: %1 is the library folder's path.
-        m_messages.error(tr("The library folder \"%1\" cannot be found, so no backup can be checked.")
-                             .arg(library));
+        m_messages.error(tr("The library folder \"%1\" cannot be found, so no backup can be checked.").arg(library));
         return;
     }
     QString failure;

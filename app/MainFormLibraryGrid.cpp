@@ -26,12 +26,14 @@ void TForm1::SetupBackupGrid()
     // Wider where the locale writes a date and time longer (Japanese adds
     // 時, 分 and 秒), so that the dates show whole.
     const QString longDate = BackupDateText(QDateTime(QDate(2028, 12, 28), QTime(23, 58, 58)));
-    grid.SetColWidth(LibraryColDate, qMax(HeadingColumnWidth(grid, LibraryColDate, 140),
-                                          grid.fontMetrics().horizontalAdvance(longDate) + 2 * GridMargin(grid)));
-    grid.SetColWidth(LibraryColFolderName, grid.ClientWidth()
-                                               - (grid.ColWidth(LibraryColDate) + grid.ColWidth(LibraryColCreatedWith)
-                                                  + grid.ColWidth(LibraryColSize))
-                                               - 4);
+    grid.SetColWidth(LibraryColDate,
+                     qMax(HeadingColumnWidth(grid, LibraryColDate, 140),
+                          grid.fontMetrics().horizontalAdvance(longDate) + 2 * GridMargin(grid)));
+    grid.SetColWidth(
+        LibraryColFolderName,
+        grid.ClientWidth()
+            - (grid.ColWidth(LibraryColDate) + grid.ColWidth(LibraryColCreatedWith) + grid.ColWidth(LibraryColSize))
+            - 4);
 }
 
 qint64 TForm1::FillBackupGrid()

@@ -78,7 +78,7 @@ QFuture<Result> runScan(Work work)
 }
 
 std::function<bool()> stopCheck(const std::function<void(const QString &)> &seam, const QString &folder,
-                                 const std::shared_ptr<std::atomic_bool> &stop)
+                                const std::shared_ptr<std::atomic_bool> &stop)
 {
     return [seam, folder, stop] {
         if (seam)

@@ -30,8 +30,8 @@ namespace {
 bool askRestoreDamaged(QWidget *owner, const QString &damage)
 {
     //: %1 tells how the backup is damaged (one or more sentences).
-    QString text = TForm1::tr("%1\r\n\r\nRestore it anyway? The card would get the song as the backup holds it now.")
-                       .arg(damage);
+    QString text =
+        TForm1::tr("%1\r\n\r\nRestore it anyway? The card would get the song as the backup holds it now.").arg(damage);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     //: The caption of the question whether to restore a damaged backup.
     QMessageBox box(QMessageBox::Warning, TForm1::tr("Damaged Backup"), text, QMessageBox::Yes | QMessageBox::No,
@@ -79,9 +79,8 @@ void TForm1::CopyToPC()
     const FolderTotals totals = FolderSize(source);
     TFormBackupSongFolderName &dialog = *FormBackupSongFolderName;
     //: %1 is the number of files, %2 their size ("12 MB"), %3 the card's song folder.
-    dialog.LabelBackupInfo->setText(tr("Copying %1 files totalling %2 from folder %3.")
-                                        .arg(totals.files)
-                                        .arg(FormatSize(totals.bytes, 0), source));
+    dialog.LabelBackupInfo->setText(
+        tr("Copying %1 files totalling %2 from folder %3.").arg(totals.files).arg(FormatSize(totals.bytes, 0), source));
     const QString title = ReadSongTitle(source);
     dialog.EditBackupSongFolderName->setText(IsBlank(title) ? QString() : title);
 
@@ -115,7 +114,8 @@ void TForm1::CopyToBR()
     const QString backupName = sgBackupList->Cells(0, sgBackupList->Row());
     const QString backupFolder = IncludeTrailingPathDelimiter(m_songBackups.LibraryDir) + backupName;
     const QString source = ResolveName(backupFolder, QLatin1String(BackupSongFolder));
-    if (const SongBackupsListItem *backup = selectedBackup(); backup && !backup->NamesRoundTrip && !DirectoryExists(source)) {
+    if (const SongBackupsListItem *backup = selectedBackup();
+        backup && !backup->NamesRoundTrip && !DirectoryExists(source)) {
         m_messages.error(UnreadableFolderNameText(SongFolderKind::SongBackup, backupName));
         return;
     }

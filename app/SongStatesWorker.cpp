@@ -4,10 +4,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-SongStatesWorker::SongStatesWorker(QObject *parent)
-    : QObject(parent)
-{
-}
+SongStatesWorker::SongStatesWorker(QObject *parent) : QObject(parent) { }
 
 SongStatesWorker::~SongStatesWorker()
 {
@@ -63,7 +60,8 @@ QString SongStateToolTip(const SongStateResult &state)
     const QLocale locale;
     //: Added to a song's state in its tooltip after the backup's name. %1 is the backup's date and time.
     const QString on = state.backupDate.isValid()
-        ? QCoreApplication::translate("SongStateToolTip", " on %1").arg(locale.toString(state.backupDate.toLocalTime(), QLocale::ShortFormat))
+        ? QCoreApplication::translate("SongStateToolTip", " on %1")
+              .arg(locale.toString(state.backupDate.toLocalTime(), QLocale::ShortFormat))
         : QString();
     QString text;
     switch (state.state) {
@@ -73,7 +71,8 @@ QString SongStateToolTip(const SongStateResult &state)
         break;
     case SongState::ChangedSinceBackup:
         //: A card song's tooltip. %1 is the backup's folder name, %2 " on <date>" or nothing.
-        text = QCoreApplication::translate("SongStateToolTip", "Changed since it was backed up as \"%1\"%2").arg(state.backupName, on);
+        text = QCoreApplication::translate("SongStateToolTip", "Changed since it was backed up as \"%1\"%2")
+                   .arg(state.backupName, on);
         break;
     case SongState::NotBackedUp:
         //: A card song's tooltip.
@@ -81,14 +80,20 @@ QString SongStateToolTip(const SongStateResult &state)
         break;
     case SongState::MaybeBackedUp:
         //: A card song's tooltip. %1 is the backup's folder name, %2 " on <date>" or nothing.
-        text = QCoreApplication::translate("SongStateToolTip", "Maybe backed up as \"%1\"%2: that backup holds files of the same names, sizes and "
-                  "times, but nothing shows that it was made of this song, so only its bytes could tell. "
-                  "Back this song up to be sure.").arg(state.backupName, on);
+        text = QCoreApplication::translate(
+                   "SongStateToolTip",
+                   "Maybe backed up as \"%1\"%2: that backup holds files of the same names, sizes and "
+                   "times, but nothing shows that it was made of this song, so only its bytes could tell. "
+                   "Back this song up to be sure.")
+                   .arg(state.backupName, on);
         break;
     case SongState::BackupDamaged:
         //: A card song's tooltip. %1 is the backup's folder name, %2 " on <date>" or nothing.
-        text = QCoreApplication::translate("SongStateToolTip", "Its backup \"%1\"%2 is damaged: files are missing or have another size than when it "
-                  "was made. Back this song up again.").arg(state.backupName, on);
+        text = QCoreApplication::translate(
+                   "SongStateToolTip",
+                   "Its backup \"%1\"%2 is damaged: files are missing or have another size than when it "
+                   "was made. Back this song up again.")
+                   .arg(state.backupName, on);
         break;
     case SongState::BackedUpOnCardOnly:
         //: A card song's tooltip. %1 is the backup's folder name, %2 " on <date>" or nothing.

@@ -4,8 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-WindowInputBlocker::WindowInputBlocker(QWidget *window)
-    : m_window(window)
+WindowInputBlocker::WindowInputBlocker(QWidget *window) : m_window(window)
 {
     QCoreApplication::instance()->installEventFilter(this);
 }

@@ -12,8 +12,8 @@
 #include "platform/Volumes.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 
@@ -74,7 +74,8 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[])
     const QString programDir = QCoreApplication::applicationDirPath();
     const QString guide = FindUserGuide(programDir);
     //: %1 is the path of the user guide file.
-    QString guideLine = QCoreApplication::translate("Program", "The user guide: %1").arg(QDir::toNativeSeparators(guide));
+    QString guideLine =
+        QCoreApplication::translate("Program", "The user guide: %1").arg(QDir::toNativeSeparators(guide));
     if (guide.isEmpty()) {
         //: %1 is the path where the user guide file should be.
         guideLine = QCoreApplication::translate("Program", "The user guide was not found. It belongs at %1.")
@@ -107,11 +108,11 @@ int main(int argc, char *argv[])
         describeOptions(parser);
         parser.process(app);  // an unknown option ends the program with a message
         if (!parser.positionalArguments().isEmpty()) {
-            std::fprintf(stderr, "%s\n",
-                         //: %1 lists the arguments given on the command line.
-                         qPrintable(QCoreApplication::translate("Program",
-                                                                "Corvane takes no file or folder arguments: %1")
-                                        .arg(parser.positionalArguments().join(QLatin1Char(' ')))));
+            std::fprintf(
+                stderr, "%s\n",
+                //: %1 lists the arguments given on the command line.
+                qPrintable(QCoreApplication::translate("Program", "Corvane takes no file or folder arguments: %1")
+                               .arg(parser.positionalArguments().join(QLatin1Char(' ')))));
             return 1;
         }
     }

@@ -93,9 +93,10 @@ int main(int argc, char *argv[])
     if (phases) {
         const DiskBytes atEnd = diskBytes();
         const auto mb = [](qint64 bytes) { return double(bytes) / 1e6; };
-        std::printf("disk MB read / written: when written %.0f / %.0f, when durable %.0f / %.0f, at the end %.0f / %.0f\n",
-                    mb(atWritten.read), mb(atWritten.written), mb(atDurable.read), mb(atDurable.written),
-                    mb(atEnd.read), mb(atEnd.written));
+        std::printf(
+            "disk MB read / written: when written %.0f / %.0f, when durable %.0f / %.0f, at the end %.0f / %.0f\n",
+            mb(atWritten.read), mb(atWritten.written), mb(atDurable.read), mb(atDurable.written), mb(atEnd.read),
+            mb(atEnd.written));
     }
     return 0;
 }

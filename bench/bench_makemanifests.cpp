@@ -37,7 +37,8 @@ int main(int argc, char *argv[])
         manifest.songFolder = name.section(QStringLiteral(" - "), 0, 0);
         QByteArray songInfo;
         if (ReadSongInfoBytes(FolderListing(br, FolderListing::Times::Skip), songInfo))
-            manifest.songName = FixedText(songInfo, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength).trimmed();
+            manifest.songName =
+                FixedText(songInfo, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength).trimmed();
         manifest.songTitle = ReadSongTitle(br).trimmed();
         QDirIterator files(br, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (files.hasNext()) {

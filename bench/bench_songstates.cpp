@@ -35,7 +35,8 @@ int main(int argc, char *argv[])
             ++counts[int(state.state)];
     }
     std::printf("%zu songs: %d backed up, %d changed since backup, %d not backed up, %d maybe backed up, %d backup "
-                "damaged, %d on the card only\n", songs, counts[int(SongState::BackedUp)], counts[int(SongState::ChangedSinceBackup)],
+                "damaged, %d on the card only\n",
+                songs, counts[int(SongState::BackedUp)], counts[int(SongState::ChangedSinceBackup)],
                 counts[int(SongState::NotBackedUp)], counts[int(SongState::MaybeBackedUp)],
                 counts[int(SongState::BackupDamaged)], counts[int(SongState::BackedUpOnCardOnly)]);
     return 0;

@@ -21,7 +21,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < arguments.repeat; ++i) {
         QString error;
         // The window's own delay before the progress dialog shows.
-        const VerificationSummary summary = RunLibraryVerification(&window, arguments.positional.at(0), 500, {}, &error);
+        const VerificationSummary summary =
+            RunLibraryVerification(&window, arguments.positional.at(0), 500, {}, &error);
         if (!error.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;

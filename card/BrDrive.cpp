@@ -16,13 +16,12 @@ struct LabelModel {
 
 // Compared in this order, whole label, letter case counting.
 constexpr LabelModel ModelLabels[] = {
-    {"BOSS_BR-532", ModelBR532}, {"BOSS_BR-864", ModelBR864}, {"BOSS_BR-900", ModelBR900},
-    {"BOSS_BR-600", ModelBR600}, {"MICRO_BR", ModelMicroBR},  {"BOSS_BR-800", ModelBR800},
-    {"BR-80 eBand", ModelBR80},  {"BOSS_BR-80", ModelBR80},
+    {"BOSS_BR-532", ModelBR532}, {"BOSS_BR-864", ModelBR864}, {"BOSS_BR-900", ModelBR900}, {"BOSS_BR-600", ModelBR600},
+    {"MICRO_BR", ModelMicroBR},  {"BOSS_BR-800", ModelBR800}, {"BR-80 eBand", ModelBR80},  {"BOSS_BR-80", ModelBR80},
 };
 
 // The "Created with" texts of the models 1..LastModel, in model order.
-constexpr const char *CreatedWithTexts[LastModel] = {"BR-532", "BR-864", "BR-900", "BR-600",
+constexpr const char *CreatedWithTexts[LastModel] = {"BR-532",   "BR-864", "BR-900", "BR-600",
                                                      "Micro BR", "BR-800", "BR-80"};
 
 // The songs folder of a card, below the volume root.

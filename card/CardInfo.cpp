@@ -201,7 +201,7 @@ void Dravelle_Info::ScanSongs()
         item.NamesRoundTrip = entry.nameRoundTrips && totals.unreadableNames == 0;
         item.SongFolder = TrimControl(item.DirName.chopped(SongFolderExtensionLength));
         const bool hasInfo = songFolder.findFile(QLatin1String(SongInfoLayout::PreferredName))
-                             || songFolder.findFile(QLatin1String(SongInfoLayout::FallbackName));
+            || songFolder.findFile(QLatin1String(SongInfoLayout::FallbackName));
         if (hasInfo) {
             ReadSongInfoBytes(songFolder, SongInfoBuf);
             item.SongName = FixedText(SongInfoBuf, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength);
@@ -224,8 +224,8 @@ void Dravelle_Info::ScanSongs()
 
 void Dravelle_Info::SelectSong(const QString &name)
 {
-    const auto found = std::find_if(Songs.begin(), Songs.end(),
-                                    [&name](const SongListItem &item) { return item.SongFolder == name; });
+    const auto found =
+        std::find_if(Songs.begin(), Songs.end(), [&name](const SongListItem &item) { return item.SongFolder == name; });
     if (found == Songs.end())
         return;
     CurrentIndex = qint32(found - Songs.begin());

@@ -19,8 +19,8 @@ struct SongListItem {
     QString Title;       // SongInfo.dat title, trimmed
     qint64 Size = 0;     // bytes of every file in the folder tree
     bool InfoFlag = false;
-    QString CreatedWith; // model text, see DetectCreatedWith
-    QByteArray InfoTag;  // song information bytes 28..31, taken whole
+    QString CreatedWith;  // model text, see DetectCreatedWith
+    QByteArray InfoTag;   // song information bytes 28..31, taken whole
     // False when the folder's name, or the name of anything inside it, is
     // not valid in the locale's encoding (FolderEntry::nameRoundTrips): the
     // song is listed as far as it can be read, but a path built from DirName
@@ -89,9 +89,9 @@ public:
     QByteArray DiskInfoBuf;  // 56 bytes of diskinf2.br0, not interpreted
     QByteArray SongInfoBuf;  // 468 bytes of the last song information read
     quint8 Model = 0;
-    QString RootDir;   // ends in "/"
-    QString RolandDir; // RootDir + "Roland/" (as spelled on disk when present)
-    QString SongsDir;  // RolandDir + "BR0/" (as spelled on disk when present)
+    QString RootDir;    // ends in "/"
+    QString RolandDir;  // RootDir + "Roland/" (as spelled on disk when present)
+    QString SongsDir;   // RolandDir + "BR0/" (as spelled on disk when present)
     bool HasSongs = false;
     std::vector<SongListItem> Songs;
     qint32 CurrentIndex = -1;

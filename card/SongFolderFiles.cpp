@@ -143,7 +143,6 @@ QByteArray encodeTitle(const QString &title)
     return bytes;
 }
 
-
 // The entry of the song information file, or nullptr when the folder holds
 // neither name.
 const FolderEntry *songInfoEntry(const FolderListing &songFolder)
@@ -230,9 +229,7 @@ bool WriteSongName(const QString &name, const QString &folder, QString *errorTex
             *errorText = SystemErrorText(ENOENT);
         return false;
     }
-    const QByteArray field = TrimControl(name)
-                                 .leftJustified(SongInfoLayout::SongNameLength, u' ', true)
-                                 .toLatin1();
+    const QByteArray field = TrimControl(name).leftJustified(SongInfoLayout::SongNameLength, u' ', true).toLatin1();
     // Updated in place: the recorder's file keeps every other byte.
     return WriteFileBytesAt(folder, entry->name, SongInfoLayout::SongNameOffset, field, errorText);
 }
@@ -324,7 +321,8 @@ QString DetectCreatedWith(const FolderListing &songFolder, const QByteArray &son
         return model;
     // BR-900, BR-600 and Micro BR write the same model text; the files
     // beside it tell them apart.
-    if (songFolder.findFile(QLatin1String(ModelFiles::SongPrm)) || songFolder.findFile(QLatin1String(ModelFiles::Effects3))
+    if (songFolder.findFile(QLatin1String(ModelFiles::SongPrm))
+        || songFolder.findFile(QLatin1String(ModelFiles::Effects3))
         || songFolder.findFile(QLatin1String(ModelFiles::Arrange3)))
         return QStringLiteral("Micro BR");
     if (const FolderEntry *effects = songFolder.findFile(QLatin1String(ModelFiles::Effects2)))

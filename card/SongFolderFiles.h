@@ -14,10 +14,10 @@ namespace SongInfoLayout {
 inline constexpr int FirstReadLength = 48;
 inline constexpr int SecondReadLength = 420;
 inline constexpr int ReadLength = FirstReadLength + SecondReadLength;  // 468
-inline constexpr int InfoTagOffset = 28, InfoTagLength = 4;     // kept, not interpreted
-inline constexpr int ModelTextOffset = 32, ModelTextLength = 7; // ASCII, e.g. "BR-900"
-inline constexpr int SongNameOffset = 48, SongNameLength = 8;   // ASCII, blank padded
-inline constexpr int InfoFlagOffset = 80;                       // zero or nonzero
+inline constexpr int InfoTagOffset = 28, InfoTagLength = 4;            // kept, not interpreted
+inline constexpr int ModelTextOffset = 32, ModelTextLength = 7;        // ASCII, e.g. "BR-900"
+inline constexpr int SongNameOffset = 48, SongNameLength = 8;          // ASCII, blank padded
+inline constexpr int InfoFlagOffset = 80;                              // zero or nonzero
 inline constexpr char PreferredName[] = "songinf2.br0";
 inline constexpr char FallbackName[] = "SONGINFO.BR0";
 }  // namespace SongInfoLayout

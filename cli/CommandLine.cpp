@@ -2,11 +2,11 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandLineInternal.h"
 
-#include "cli/TerminalProgress.h"
-#include "cli/VisibleText.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "card/SongFolderFiles.h"
+#include "cli/TerminalProgress.h"
+#include "cli/VisibleText.h"
 #include "common/CorvaneError.h"
 #include "common/Messages.h"
 #include "common/SettingsStore.h"
@@ -128,7 +128,8 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
 {
     //: The top of --help. Keep the commands, options and upper-case operands (SONG0003, NAME, LABEL...) as they
     //: are, the two-column layout, and the exit statuses.
-    m_parser.setApplicationDescription(QCoreApplication::translate("CommandLine", 
+    m_parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.\n\n"
         "Commands:\n"
         "  cards                       the mounted BR cards\n"
@@ -146,9 +147,10 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
     m_parser.addVersionOption();
     m_parser.addOptions({m_json, m_library, m_card, m_as, m_name, m_title, m_new, m_checksum});
     m_parser.addOptions({m_evenIfDamaged, m_cardOf, m_inSongOrder, m_names});
-    m_parser.addPositionalArgument(QStringLiteral("command"),
-                                   //: The command names stay as they are.
-                                   QCoreApplication::translate("CommandLine", "cards, songs, backups, backup, restore or verify."));
+    m_parser.addPositionalArgument(
+        QStringLiteral("command"),
+        //: The command names stay as they are.
+        QCoreApplication::translate("CommandLine", "cards, songs, backups, backup, restore or verify."));
 }
 
 void CommandLine::takesNoOperand(const QString &used) const
@@ -257,20 +259,23 @@ int CommandLine::runCommand(const QString &command)
         return verify();
     }
     //: %1 is the command as typed.
-    throw UsageError{QCoreApplication::translate("CommandLine", "Unknown command \"%1\"; see corvane-cli --help.").arg(command)};
+    throw UsageError{
+        QCoreApplication::translate("CommandLine", "Unknown command \"%1\"; see corvane-cli --help.").arg(command)};
 }
 
 QString CommandLine::libraryDir(bool mustExist) const
 {
     QString library = m_parser.value(m_library);
     if (library.isEmpty())
-        library = SettingsStore().ReadString(QStringLiteral("Paths"), QStringLiteral("LibraryDir"), DefaultLibraryDir());
+        library =
+            SettingsStore().ReadString(QStringLiteral("Paths"), QStringLiteral("LibraryDir"), DefaultLibraryDir());
     library = ExcludeTrailingPathDelimiter(QDir::cleanPath(QDir::current().absoluteFilePath(library)));
     // The window offers to make the folder; a script that names a missing
     // one has most likely mistyped it, and nothing is made on a guess.
     if (mustExist && !DirectoryExists(library))
         //: %1 is the folder's path.
-        throw UsageError{QCoreApplication::translate("CommandLine", "The song library folder %1 does not exist.").arg(QDir::toNativeSeparators(library))};
+        throw UsageError{QCoreApplication::translate("CommandLine", "The song library folder %1 does not exist.")
+                             .arg(QDir::toNativeSeparators(library))};
     // Said once a run; the command goes on (the songs' states say the rest).
     static bool warned = false;
     if (!warned) {
@@ -382,11 +387,14 @@ Volume CommandLine::cardVolume(CardUse use) const
         }
         if (!isBrCard(volume))
             //: %1 is a folder's path.
-            throw UsageError{QCoreApplication::translate("CommandLine", "%1 is not a BR card: it holds no ROLAND/BR0 folder.").arg(QDir::toNativeSeparators(root))};
+            throw UsageError{
+                QCoreApplication::translate("CommandLine", "%1 is not a BR card: it holds no ROLAND/BR0 folder.")
+                    .arg(QDir::toNativeSeparators(root))};
         return volume;
     }
     //: %1 is what was given with --card: a volume label or a folder.
-    throw UsageError{QCoreApplication::translate("CommandLine", "No BR card has the label or folder \"%1\".").arg(wanted)};
+    throw UsageError{
+        QCoreApplication::translate("CommandLine", "No BR card has the label or folder \"%1\".").arg(wanted)};
 }
 
 QString CommandLine::modelOf(const Volume &volume, const Dravelle_Info &card) const
@@ -423,7 +431,8 @@ void CommandLine::printJson(const QJsonObject &object) const
     writeBytes(stdout, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
-QJsonObject CommandLine::transferJson(QJsonObject result, const TransferReport &report, const CopyOutcome &outcome) const
+QJsonObject CommandLine::transferJson(QJsonObject result, const TransferReport &report,
+                                      const CopyOutcome &outcome) const
 {
     result.insert(QStringLiteral("succeeded"), report.succeeded);
     result.insert(QStringLiteral("cancelled"), report.cancelled);
@@ -472,8 +481,11 @@ int RunCommandLine(const QStringList &arguments)
     // quit early) ends the program through SIGPIPE, silently, as usual.
     if (const int error = outputFailure(); error != 0) {
         //: %1 is the system's reason.
-        writeTo(stderr, QStringLiteral("corvane-cli: ") + QCoreApplication::translate("CommandLine", "The output could not be written: %1.")
-                            .arg(QString::fromLocal8Bit(std::strerror(error))) + u'\n');
+        writeTo(stderr,
+                QStringLiteral("corvane-cli: ")
+                    + QCoreApplication::translate("CommandLine", "The output could not be written: %1.")
+                          .arg(QString::fromLocal8Bit(std::strerror(error)))
+                    + u'\n');
         if (status != ExitBadUse)
             status = ExitFailed;
     }

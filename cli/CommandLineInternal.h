@@ -3,12 +3,12 @@
 // What the command line's files share: the command object and the helpers
 // that print. Not for use outside cli/.
 
-#include "cli/CommandLine.h"
-#include "cli/TerminalProgress.h"
-#include "cli/VisibleText.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "card/SongFolderFiles.h"
+#include "cli/CommandLine.h"
+#include "cli/TerminalProgress.h"
+#include "cli/VisibleText.h"
 #include "common/CorvaneError.h"
 #include "common/Messages.h"
 #include "common/SettingsStore.h"
@@ -19,10 +19,10 @@
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 #include "platform/Volumes.h"
+#include "transfer/BackupJob.h"
 #include "transfer/BatchBackup.h"
 #include "transfer/BatchRestore.h"
 #include "transfer/BatchTransfer.h"
-#include "transfer/BackupJob.h"
 #include "transfer/RestoreJob.h"
 #include "transfer/SongTransfers.h"
 #include "transfer/Staging.h"
@@ -129,41 +129,61 @@ private:
     QCommandLineParser m_parser;
     // The options' descriptions show in --help; the value names (DIR, NAME,
     // ...) stay as they are, as the manual page names them.
-    QCommandLineOption m_json{QStringLiteral("json"), QCoreApplication::translate("CommandLine", "Print machine-readable JSON on stdout.")};
-    QCommandLineOption m_library{QStringLiteral("library"),
-                                 QCoreApplication::translate("CommandLine", "The song library folder (default: the window's setting)."),
-                                 QStringLiteral("DIR")};
-    QCommandLineOption m_card{QStringLiteral("card"),
-                              QCoreApplication::translate("CommandLine", "The BR card: its folder or its volume label (default: the card found)."),
-                              QStringLiteral("PATH|LABEL")};
-    QCommandLineOption m_as{QStringLiteral("as"), QCoreApplication::translate("CommandLine", "backup: the backup's folder name."),
+    QCommandLineOption m_json{QStringLiteral("json"),
+                              QCoreApplication::translate("CommandLine", "Print machine-readable JSON on stdout.")};
+    QCommandLineOption m_library{
+        QStringLiteral("library"),
+        QCoreApplication::translate("CommandLine", "The song library folder (default: the window's setting)."),
+        QStringLiteral("DIR")};
+    QCommandLineOption m_card{
+        QStringLiteral("card"),
+        QCoreApplication::translate("CommandLine",
+                                    "The BR card: its folder or its volume label (default: the card found)."),
+        QStringLiteral("PATH|LABEL")};
+    QCommandLineOption m_as{QStringLiteral("as"),
+                            QCoreApplication::translate("CommandLine", "backup: the backup's folder name."),
                             QStringLiteral("NAME")};
-    QCommandLineOption m_name{QStringLiteral("name"),
-                              //: 8 is the most characters a song name holds on the recorder.
-                              QCoreApplication::translate("CommandLine", "restore: the song name to write (8 characters; kept when not given)."),
-                              QStringLiteral("SONGNAME")};
-    QCommandLineOption m_title{QStringLiteral("title"), QCoreApplication::translate("CommandLine", "restore: the song's title."),
+    QCommandLineOption m_name{
+        QStringLiteral("name"),
+        //: 8 is the most characters a song name holds on the recorder.
+        QCoreApplication::translate("CommandLine",
+                                    "restore: the song name to write (8 characters; kept when not given)."),
+        QStringLiteral("SONGNAME")};
+    QCommandLineOption m_title{QStringLiteral("title"),
+                               QCoreApplication::translate("CommandLine", "restore: the song's title."),
                                QStringLiteral("TEXT")};
-    QCommandLineOption m_new{QStringLiteral("new"),
-                             //: "backed up" is a song's state as the songs command shows it.
-                             QCoreApplication::translate("CommandLine", "backup: every song that is not safely backed up (any state but \"backed up\").")};
-    QCommandLineOption m_checksum{QStringLiteral("checksum"),
-                                  QCoreApplication::translate("CommandLine", "songs, backup --new: compare the songs' checksums with the backups' "
-                                                 "instead of names, sizes and times (reads every card song).")};
-    QCommandLineOption m_evenIfDamaged{QStringLiteral("even-if-damaged"),
-                                       QCoreApplication::translate("CommandLine", "restore: restore a backup that no longer holds what its "
-                                                      "manifest records, as it is now.")};
-    QCommandLineOption m_cardOf{QStringLiteral("card-of"),
-                                QCoreApplication::translate("CommandLine", "restore: every backup made of the card of that volume label, in "
-                                               "song order."),
-                                QStringLiteral("LABEL")};
-    QCommandLineOption m_inSongOrder{QStringLiteral("in-song-order"),
-                                     QCoreApplication::translate("CommandLine", "restore: the backups in the order of the song folders they were "
-                                                    "made of, then by date, instead of the order given.")};
-    QCommandLineOption m_names{QStringLiteral("names"),
-                               //: NUL is the zero byte that ends each name, as shell completion reads them.
-                               QCoreApplication::translate("CommandLine", "cards, songs, backups: only the labels, song folders or backup names, "
-                                              "each ended by a NUL byte; changes nothing (for shell completion).")};
+    QCommandLineOption m_new{
+        QStringLiteral("new"),
+        //: "backed up" is a song's state as the songs command shows it.
+        QCoreApplication::translate("CommandLine",
+                                    "backup: every song that is not safely backed up (any state but \"backed up\").")};
+    QCommandLineOption m_checksum{
+        QStringLiteral("checksum"),
+        QCoreApplication::translate("CommandLine",
+                                    "songs, backup --new: compare the songs' checksums with the backups' "
+                                    "instead of names, sizes and times (reads every card song).")};
+    QCommandLineOption m_evenIfDamaged{
+        QStringLiteral("even-if-damaged"),
+        QCoreApplication::translate("CommandLine",
+                                    "restore: restore a backup that no longer holds what its "
+                                    "manifest records, as it is now.")};
+    QCommandLineOption m_cardOf{
+        QStringLiteral("card-of"),
+        QCoreApplication::translate("CommandLine",
+                                    "restore: every backup made of the card of that volume label, in "
+                                    "song order."),
+        QStringLiteral("LABEL")};
+    QCommandLineOption m_inSongOrder{
+        QStringLiteral("in-song-order"),
+        QCoreApplication::translate("CommandLine",
+                                    "restore: the backups in the order of the song folders they were "
+                                    "made of, then by date, instead of the order given.")};
+    QCommandLineOption m_names{
+        QStringLiteral("names"),
+        //: NUL is the zero byte that ends each name, as shell completion reads them.
+        QCoreApplication::translate("CommandLine",
+                                    "cards, songs, backups: only the labels, song folders or backup names, "
+                                    "each ended by a NUL byte; changes nothing (for shell completion).")};
     bool m_asJson = false;
 };
 

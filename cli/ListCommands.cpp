@@ -46,15 +46,17 @@ int CommandLine::cards()
         writeTo(stdout, QCoreApplication::translate("CommandLine", "No BR card is attached.") + u'\n');
     } else {
         //: Headings of the table of cards (cards command).
-        writeTo(stdout, table(headings({QT_TRANSLATE_NOOP("CommandLine", "Path"), QT_TRANSLATE_NOOP("CommandLine", "Label"), QT_TRANSLATE_NOOP("CommandLine", "Model"),
-                                       QT_TRANSLATE_NOOP("CommandLine", "Songs"), QT_TRANSLATE_NOOP("CommandLine", "Free")}),
-                              rows, {3, 4}));
+        writeTo(stdout,
+                table(headings({QT_TRANSLATE_NOOP("CommandLine", "Path"), QT_TRANSLATE_NOOP("CommandLine", "Label"),
+                                QT_TRANSLATE_NOOP("CommandLine", "Model"), QT_TRANSLATE_NOOP("CommandLine", "Songs"),
+                                QT_TRANSLATE_NOOP("CommandLine", "Free")}),
+                      rows, {3, 4}));
     }
     return ExitDone;
 }
 
 std::optional<std::vector<SongStateResult>> CommandLine::songStates(const Dravelle_Info &card,
-                                                                   const QString &library) const
+                                                                    const QString &library) const
 {
     SongStateOptions options;
     options.compareChecksums = m_parser.isSet(m_checksum);
@@ -70,14 +72,16 @@ QString stateText(const SongStateResult &state)
 {
     const QString on = state.backupDate.isValid()
         //: Follows the backup's name in a song's state; %1 is the backup's date and time.
-        ? QCoreApplication::translate("CommandLine", " on %1").arg(BackupDateText(state.backupDate.toLocalTime())) : QString();
+        ? QCoreApplication::translate("CommandLine", " on %1").arg(BackupDateText(state.backupDate.toLocalTime()))
+        : QString();
     switch (state.state) {
     case SongState::BackedUp:
         //: A song's state; %1 is the backup's name. " on <date>" may follow.
         return QCoreApplication::translate("CommandLine", "backed up as \"%1\"").arg(state.backupName) + on;
     case SongState::MaybeBackedUp:
         //: A song's state; %1 is the backup's name, %2 empty or " on <date>". Keep "--checksum".
-        return QCoreApplication::translate("CommandLine", "maybe backed up as \"%1\"%2 (not known to be of this song; --checksum tells)")
+        return QCoreApplication::translate(
+                   "CommandLine", "maybe backed up as \"%1\"%2 (not known to be of this song; --checksum tells)")
             .arg(state.backupName, on);
     case SongState::BackupDamaged:
         //: A song's state; %1 is the backup's name, %2 empty or " on <date>".
@@ -123,7 +127,11 @@ int CommandLine::songs()
     if (libraryFound) {
         const auto computed = songStates(card, library);
         if (!computed) {
-            writeTo(stderr, QStringLiteral("corvane-cli: ") + QCoreApplication::translate("CommandLine", "Cancelled: the song states were not all compared.") + u'\n');
+            writeTo(
+                stderr,
+                QStringLiteral("corvane-cli: ")
+                    + QCoreApplication::translate("CommandLine", "Cancelled: the song states were not all compared.")
+                    + u'\n');
             return ExitFailed;
         }
         states = *computed;
@@ -135,14 +143,13 @@ int CommandLine::songs()
         const SongListItem &song = card.Songs[i];
         total += song.Size;
         //: A song's state when the song library folder does not exist.
-        const QString state = libraryFound ? stateText(states[i]) : QCoreApplication::translate("CommandLine", "unknown");
-        rows << QStringList{song.SongFolder, song.SongName, FormatSize(song.Size, 2), song.Title, song.CreatedWith, state};
-        QJsonObject item{{QStringLiteral("folder"), song.DirName},
-                         {QStringLiteral("songFolder"), song.SongFolder},
-                         {QStringLiteral("name"), song.SongName},
-                         {QStringLiteral("size"), song.Size},
-                         {QStringLiteral("title"), song.Title},
-                         {QStringLiteral("createdWith"), song.CreatedWith}};
+        const QString state =
+            libraryFound ? stateText(states[i]) : QCoreApplication::translate("CommandLine", "unknown");
+        rows << QStringList{song.SongFolder, song.SongName,    FormatSize(song.Size, 2),
+                            song.Title,      song.CreatedWith, state};
+        QJsonObject item{{QStringLiteral("folder"), song.DirName}, {QStringLiteral("songFolder"), song.SongFolder},
+                         {QStringLiteral("name"), song.SongName},  {QStringLiteral("size"), song.Size},
+                         {QStringLiteral("title"), song.Title},    {QStringLiteral("createdWith"), song.CreatedWith}};
         if (libraryFound) {
             const QJsonObject state = stateJson(states[i]);
             for (auto it = state.begin(); it != state.end(); ++it)
@@ -152,26 +159,31 @@ int CommandLine::songs()
     }
     const qint64 freeBytes = DiskFree(volume.rootPath);
     if (m_asJson) {
-        printJson(QJsonObject{{QStringLiteral("card"), QJsonObject{{QStringLiteral("path"), volume.rootPath},
-                                                                  {QStringLiteral("label"), volume.label},
-                                                                  {QStringLiteral("model"), modelOf(volume, card)},
-                                                                  {QStringLiteral("freeBytes"), freeBytes}}},
+        printJson(QJsonObject{{QStringLiteral("card"),
+                               QJsonObject{{QStringLiteral("path"), volume.rootPath},
+                                           {QStringLiteral("label"), volume.label},
+                                           {QStringLiteral("model"), modelOf(volume, card)},
+                                           {QStringLiteral("freeBytes"), freeBytes}}},
                               {QStringLiteral("library"), libraryFound ? QJsonValue(library) : QJsonValue()},
                               {QStringLiteral("songs"), json},
                               {QStringLiteral("totalSize"), total}});
         return ExitDone;
     }
     //: Headings of the table of a card's songs (songs command), as the window's grid has them.
-    QString text = table(headings({QT_TRANSLATE_NOOP("CommandLine", "Song Folder"), QT_TRANSLATE_NOOP("CommandLine", "Name"), QT_TRANSLATE_NOOP("CommandLine", "Size"),
-                                   QT_TRANSLATE_NOOP("CommandLine", "Title / Description"), QT_TRANSLATE_NOOP("CommandLine", "Created with"), QT_TRANSLATE_NOOP("CommandLine", "State")}),
-                         rows, {2});
+    QString text = table(
+        headings({QT_TRANSLATE_NOOP("CommandLine", "Song Folder"), QT_TRANSLATE_NOOP("CommandLine", "Name"),
+                  QT_TRANSLATE_NOOP("CommandLine", "Size"), QT_TRANSLATE_NOOP("CommandLine", "Title / Description"),
+                  QT_TRANSLATE_NOOP("CommandLine", "Created with"), QT_TRANSLATE_NOOP("CommandLine", "State")}),
+        rows, {2});
     QString status = SongsStatusText(int(card.Songs.size()), total);
     if (freeBytes != -1)
-        //: Goes on the line " 3 Songs     Total Size: 12 MB"; %1 is the card's free space with its unit. Keep the blanks.
+        //: Goes on the line " 3 Songs     Total Size: 12 MB"; %1 is the card's free space with its unit. Keep the
+        //: blanks.
         status += QCoreApplication::translate("CommandLine", "     %1 free.").arg(FormatSize(freeBytes, 0));
     if (!libraryFound)
         //: %1 is the folder's path.
-        status += QCoreApplication::translate("CommandLine", "\nThe song library folder %1 does not exist: the songs' states are unknown.")
+        status += QCoreApplication::translate(
+                      "CommandLine", "\nThe song library folder %1 does not exist: the songs' states are unknown.")
                       .arg(VisibleText(QDir::toNativeSeparators(library)));
     writeTo(stdout, text + status + u'\n');
     return ExitDone;
@@ -220,10 +232,12 @@ int CommandLine::backups()
         return ExitDone;
     }
     //: Headings of the table of backups (backups command), as the window's grid has them.
-    writeTo(stdout, table(headings({QT_TRANSLATE_NOOP("CommandLine", "Song Folder Name"), QT_TRANSLATE_NOOP("CommandLine", "Date"), QT_TRANSLATE_NOOP("CommandLine", "Created with"),
-                                    QT_TRANSLATE_NOOP("CommandLine", "Size")}),
-                          rows, {3})
-                        + SongsStatusText(library.Count, total) + u'\n');
+    writeTo(
+        stdout,
+        table(headings({QT_TRANSLATE_NOOP("CommandLine", "Song Folder Name"), QT_TRANSLATE_NOOP("CommandLine", "Date"),
+                        QT_TRANSLATE_NOOP("CommandLine", "Created with"), QT_TRANSLATE_NOOP("CommandLine", "Size")}),
+              rows, {3})
+            + SongsStatusText(library.Count, total) + u'\n');
     // The backups Corvane does not use, with the reason, where refusals go.
     for (const QString &line : std::as_const(refused))
         writeTo(stderr, VisibleText(line) + u'\n');
@@ -240,7 +254,8 @@ int CommandLine::verify()
         const FolderEntry *entry = listing.findFolder(name);
         if (!entry || entry->isHidden || name.startsWith(u'.'))
             //: %1 is a backup's name, %2 the library's folder.
-            throw UsageError{QCoreApplication::translate("CommandLine", "There is no song backup \"%1\" in %2.").arg(name, QDir::toNativeSeparators(library))};
+            throw UsageError{QCoreApplication::translate("CommandLine", "There is no song backup \"%1\" in %2.")
+                                 .arg(name, QDir::toNativeSeparators(library))};
     }
     names.removeDuplicates();
     RemoveTransferLeftovers(library, QString());
@@ -287,9 +302,11 @@ int CommandLine::verify()
     } else {
         if (!rows.isEmpty())
             //: Headings of the table of checked backups (verify command).
-            writeTo(stdout, table(headings({QT_TRANSLATE_NOOP("CommandLine", "Song Folder Name"), QT_TRANSLATE_NOOP("CommandLine", "Files"), QT_TRANSLATE_NOOP("CommandLine", "Size"),
-                                            QT_TRANSLATE_NOOP("CommandLine", "Result")}),
-                                  rows, {1, 2}));
+            writeTo(stdout,
+                    table(headings({QT_TRANSLATE_NOOP("CommandLine", "Song Folder Name"),
+                                    QT_TRANSLATE_NOOP("CommandLine", "Files"), QT_TRANSLATE_NOOP("CommandLine", "Size"),
+                                    QT_TRANSLATE_NOOP("CommandLine", "Result")}),
+                          rows, {1, 2}));
         writeTo(succeeded ? stdout : stderr, summary.text() + u'\n');
     }
     return succeeded ? ExitDone : ExitFailed;

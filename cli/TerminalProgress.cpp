@@ -78,8 +78,7 @@ const std::atomic_bool *Interrupt::flag()
     return &interruptFlag;
 }
 
-TerminalProgress::TerminalProgress(QString song)
-    : m_song(VisibleText(song)), m_shown(stderrIsTerminal())
+TerminalProgress::TerminalProgress(QString song) : m_song(VisibleText(song)), m_shown(stderrIsTerminal())
 {
     m_clock.start();
 }
@@ -129,7 +128,8 @@ void TerminalProgress::update(const CopyProgress &progress)
         //: Goes on a progress line: the speed; %1 is an amount with its unit ("12.5 MB").
         line += QCoreApplication::translate("CommandLine", ", %1/s").arg(megabytes(qint64(speed)));
         //: Goes on a progress line: the time still needed; %1 is minutes and seconds ("1:15").
-        line += QCoreApplication::translate("CommandLine", ", %1 left").arg(ElapsedTimeText(qint64(double(total - done) / speed + 0.5)));
+        line += QCoreApplication::translate("CommandLine", ", %1 left")
+                    .arg(ElapsedTimeText(qint64(double(total - done) / speed + 0.5)));
     }
     draw(line);
 }

@@ -32,10 +32,14 @@ const SongListItem &CommandLine::findSong(const Dravelle_Info &card, const QStri
     }
     if (matches > 1)
         //: %1 is the song folder as typed (SONG0001).
-        throw UsageError{QCoreApplication::translate("CommandLine", "Several song folders show as \"%1\"; name the folder exactly, with \".BR0\".").arg(wanted)};
+        throw UsageError{
+            QCoreApplication::translate("CommandLine",
+                                        "Several song folders show as \"%1\"; name the folder exactly, with \".BR0\".")
+                .arg(wanted)};
     if (!found)
         //: %1 is the song folder as typed (SONG0001), %2 the card's folder.
-        throw UsageError{QCoreApplication::translate("CommandLine", "There is no song \"%1\" on the card %2.").arg(wanted, QDir::toNativeSeparators(card.RootDir))};
+        throw UsageError{QCoreApplication::translate("CommandLine", "There is no song \"%1\" on the card %2.")
+                             .arg(wanted, QDir::toNativeSeparators(card.RootDir))};
     return *found;
 }
 
@@ -44,7 +48,8 @@ int CommandLine::backup()
     const QStringList positional = m_parser.positionalArguments();
     if (positional.size() != 2)
         //: Keep the command line in it as it is.
-        throw UsageError{QCoreApplication::translate("CommandLine", "backup takes one song folder, for instance: corvane-cli backup SONG0003")};
+        throw UsageError{QCoreApplication::translate(
+            "CommandLine", "backup takes one song folder, for instance: corvane-cli backup SONG0003")};
     const QString library = libraryDir();
     const Volume volume = cardVolume(CardUse::Transfer);
     Dravelle_Info card;
@@ -79,8 +84,9 @@ int CommandLine::backup()
                              {QStringLiteral("song"), song.SongFolder},
                              {QStringLiteral("source"), source},
                              {QStringLiteral("destination"), job.songFolder()}};
-    return reportTransfer(result, done.report, done.outcome,
-                          VisibleText(QStringLiteral("%1 -> %2").arg(song.SongFolder, QDir::toNativeSeparators(job.songFolder()))));
+    return reportTransfer(
+        result, done.report, done.outcome,
+        VisibleText(QStringLiteral("%1 -> %2").arg(song.SongFolder, QDir::toNativeSeparators(job.songFolder()))));
 }
 
 int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs)
@@ -96,7 +102,10 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
         const BatchSong &song = songs[size_t(transfers.size())];
         line = std::make_unique<TerminalProgress>(
             //: The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.
-            QCoreApplication::translate("CommandLine", "%1 (%2 of %3)").arg(song.shownName).arg(transfers.size() + 1).arg(songs.size()));
+            QCoreApplication::translate("CommandLine", "%1 (%2 of %3)")
+                .arg(song.shownName)
+                .arg(transfers.size() + 1)
+                .arg(songs.size()));
         const CopyOutcome outcome = CopyInForeground(
             source, destination,
             [&](const CopyProgress &shown) {
@@ -155,8 +164,11 @@ int CommandLine::backupNew()
     const std::vector<BatchCandidate> plan = PlanBatchBackup(
         card.SongsDir, card.Songs, library, [] { return Interrupt::requested(); }, m_parser.isSet(m_checksum));
     if (plan.size() != card.Songs.size() || Interrupt::requested()) {
-        writeTo(stderr, QStringLiteral("corvane-cli: ")
-                            + QCoreApplication::translate("CommandLine", "Cancelled: the song states were not all compared; nothing was backed up.") + u'\n');
+        writeTo(stderr,
+                QStringLiteral("corvane-cli: ")
+                    + QCoreApplication::translate(
+                        "CommandLine", "Cancelled: the song states were not all compared; nothing was backed up.")
+                    + u'\n');
         return ExitFailed;
     }
     std::vector<BatchSong> songs;
@@ -202,21 +214,25 @@ int CommandLine::restore()
     const QStringList positional = m_parser.positionalArguments();
     if (positional.size() != 2)
         //: Keep the command line in it; the backup name in it is an example and may be translated.
-        throw UsageError{QCoreApplication::translate("CommandLine", "restore takes one backup name, for instance: corvane-cli restore \"Night take\"")};
+        throw UsageError{QCoreApplication::translate(
+            "CommandLine", "restore takes one backup name, for instance: corvane-cli restore \"Night take\"")};
     const QString library = libraryDir();
     const FolderListing listing(library, FolderListing::Times::Skip);
     const FolderEntry *entry = listing.findFolder(positional.at(1));
     if (!entry || entry->isHidden)
         //: %1 is a backup's name, %2 the library's folder.
-        throw UsageError{QCoreApplication::translate("CommandLine", "There is no song backup \"%1\" in %2.").arg(positional.at(1), QDir::toNativeSeparators(library))};
+        throw UsageError{QCoreApplication::translate("CommandLine", "There is no song backup \"%1\" in %2.")
+                             .arg(positional.at(1), QDir::toNativeSeparators(library))};
     const QString backupName = entry->name;
     // Refused in the window's words: a path built from the shown name names no folder.
     if (!entry->nameRoundTrips)
         throw UsageError{oneLine(UnreadableFolderNameText(SongFolderKind::SongBackup, backupName))};
-    const QString source = ResolveName(IncludeTrailingPathDelimiter(library) + backupName, QLatin1String(BackupSongFolder));
+    const QString source =
+        ResolveName(IncludeTrailingPathDelimiter(library) + backupName, QLatin1String(BackupSongFolder));
     if (!DirectoryExists(source))
         //: %1 is the backup's name.
-        throw UsageError{QCoreApplication::translate("CommandLine", "The song backup \"%1\" holds no BR folder.").arg(backupName)};
+        throw UsageError{
+            QCoreApplication::translate("CommandLine", "The song backup \"%1\" holds no BR folder.").arg(backupName)};
     const Volume volume = cardVolume(CardUse::Transfer);
     Dravelle_Info card;
     card.ReadCard(volume);
@@ -253,20 +269,25 @@ int CommandLine::restore()
         result.insert(QStringLiteral("slot"), QDir(done.destination).dirName());
     }
     const QString shownDestination = done.report.succeeded ? done.destination : card.SongsDir;
-    return reportTransfer(result, done.report, done.outcome,
-                          VisibleText(QStringLiteral("%1 -> %2").arg(backupName, QDir::toNativeSeparators(shownDestination))));
+    return reportTransfer(
+        result, done.report, done.outcome,
+        VisibleText(QStringLiteral("%1 -> %2").arg(backupName, QDir::toNativeSeparators(shownDestination))));
 }
 
 int CommandLine::restoreSeveral()
 {
     const QStringList names = m_parser.positionalArguments().mid(1);
     if (m_parser.isSet(m_name) || m_parser.isSet(m_title))
-        throw UsageError{QCoreApplication::translate("CommandLine", "--name and --title go with the restore of one backup only.")};
+        throw UsageError{
+            QCoreApplication::translate("CommandLine", "--name and --title go with the restore of one backup only.")};
     if (m_parser.isSet(m_cardOf) && !names.isEmpty())
-        throw UsageError{QCoreApplication::translate("CommandLine", "Give either backup names or --card-of, not both.")};
+        throw UsageError{
+            QCoreApplication::translate("CommandLine", "Give either backup names or --card-of, not both.")};
     if (!m_parser.isSet(m_cardOf) && names.isEmpty())
         //: Keep the command line in it; the backup names in it are examples and may be translated.
-        throw UsageError{QCoreApplication::translate("CommandLine", "restore takes one backup name or more, for instance: corvane-cli restore "
+        throw UsageError{
+            QCoreApplication::translate("CommandLine",
+                                        "restore takes one backup name or more, for instance: corvane-cli restore "
                                         "\"Night take\" \"Morning take\"")};
     const QString library = libraryDir();
 
@@ -283,14 +304,18 @@ int CommandLine::restoreSeveral()
             candidates.push_back(std::move(candidate));
         }
         if (Interrupt::requested()) {
-            writeTo(stderr, QStringLiteral("corvane-cli: ")
-                                + QCoreApplication::translate("CommandLine", "Cancelled: the library was not read; nothing was restored.") + u'\n');
+            writeTo(stderr,
+                    QStringLiteral("corvane-cli: ")
+                        + QCoreApplication::translate("CommandLine",
+                                                      "Cancelled: the library was not read; nothing was restored.")
+                        + u'\n');
             return ExitFailed;
         }
         if (candidates.empty())
             //: %1 is the library's folder, %2 a card's volume label.
-            throw UsageError{QCoreApplication::translate("CommandLine", "No song backup in %1 was made of the card \"%2\".")
-                                 .arg(QDir::toNativeSeparators(library), label)};
+            throw UsageError{
+                QCoreApplication::translate("CommandLine", "No song backup in %1 was made of the card \"%2\".")
+                    .arg(QDir::toNativeSeparators(library), label)};
         SortInSongOrder(candidates);
     } else {
         const FolderListing listing(library, FolderListing::Times::Skip);
@@ -303,7 +328,8 @@ int CommandLine::restoreSeveral()
                                      .arg(wanted, QDir::toNativeSeparators(library))};
             if (seen.contains(entry->name))
                 //: %1 is a backup's name.
-                throw UsageError{QCoreApplication::translate("CommandLine", "The song backup \"%1\" is named twice.").arg(entry->name)};
+                throw UsageError{QCoreApplication::translate("CommandLine", "The song backup \"%1\" is named twice.")
+                                     .arg(entry->name)};
             seen << entry->name;
             if (!entry->nameRoundTrips)
                 throw UsageError{oneLine(UnreadableFolderNameText(SongFolderKind::SongBackup, entry->name))};
@@ -318,8 +344,8 @@ int CommandLine::restoreSeveral()
     card.ReadCard(volume);
     std::vector<BatchSong> songs;
     for (const RestoreCandidate &candidate : candidates) {
-        songs.push_back(SongToRestore(candidate, candidate.storedName, candidate.defaultTitle,
-                                      m_parser.isSet(m_evenIfDamaged)));
+        songs.push_back(
+            SongToRestore(candidate, candidate.storedName, candidate.defaultTitle, m_parser.isSet(m_evenIfDamaged)));
     }
     RemoveTransferLeftovers(library, volume.rootPath);
     BatchSetup setup;

@@ -39,8 +39,7 @@ QString formatHundredths(const QLocale &locale, quint64 magnitude, quint64 unit)
     const quint64 whole = magnitude / unit;
     const quint64 rest = magnitude % unit;  // rest * 200 stays far below 2^64
     const quint64 hundredths = whole * 100 + (rest * 200 + unit) / (2 * unit);
-    const QString fraction = localeDigits(locale, hundredths % 100, false)
-                                 .rightJustified(2, locale.zeroDigit().at(0));
+    const QString fraction = localeDigits(locale, hundredths % 100, false).rightJustified(2, locale.zeroDigit().at(0));
     return localeDigits(locale, hundredths / 100, false) + locale.decimalPoint() + fraction;
 }
 
@@ -134,10 +133,14 @@ QString SongsStatusText(int songs, qint64 totalBytes)
 {
     if (songs == 1)
         //: The status line under a list of songs; %1 is 1, %2 a size with its unit ("12 MB"). Keep the blanks.
-        return QCoreApplication::translate("TextHelpers", " %1 Song     Total Size: %2").arg(songs).arg(FormatSize(totalBytes, 0));
+        return QCoreApplication::translate("TextHelpers", " %1 Song     Total Size: %2")
+            .arg(songs)
+            .arg(FormatSize(totalBytes, 0));
     //: The status line under a list of songs; %1 is a number of songs other than 1, %2 a size with its unit
     //: ("12 MB"). Keep the blanks.
-    return QCoreApplication::translate("TextHelpers", " %1 Songs     Total Size: %2").arg(songs).arg(FormatSize(totalBytes, 0));
+    return QCoreApplication::translate("TextHelpers", " %1 Songs     Total Size: %2")
+        .arg(songs)
+        .arg(FormatSize(totalBytes, 0));
 }
 
 QString BuildTimeText(const char *buildDate, const char *buildTime)

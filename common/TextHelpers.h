@@ -46,4 +46,3 @@ QString TrimControl(const QString &text);
 // A backup's date as the library grid and the command line show it: the
 // locale's short date and long time, midnight as the date alone.
 QString BackupDateText(const QDateTime &date);
-

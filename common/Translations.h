@@ -12,8 +12,7 @@
 // source texts and needs no translation file.
 namespace Translations {
 
-struct Language
-{
+struct Language {
     QString code;        // "de"; "" for the system's language
     QString nativeName;  // the language's name in itself: "Deutsch"
 };

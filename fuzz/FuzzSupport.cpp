@@ -24,9 +24,8 @@ QString freshScratchFolder()
         folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         // Links are removed as links, never followed.
-        const bool removed = entry.isDir() && !entry.isSymLink()
-                                 ? QDir(entry.filePath()).removeRecursively()
-                                 : QFile::remove(entry.filePath());
+        const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                                 : QFile::remove(entry.filePath());
         if (!removed) {
             std::fprintf(stderr, "cannot empty the scratch folder at %s\n", qPrintable(entry.filePath()));
             std::abort();

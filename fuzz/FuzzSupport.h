@@ -32,8 +32,7 @@ QString mixCase(const QString &name, quint32 caseBits);
 class Input
 {
 public:
-    Input(const uint8_t *data, size_t size)
-        : m_data(reinterpret_cast<const char *>(data)), m_size(qsizetype(size)) {}
+    Input(const uint8_t *data, size_t size) : m_data(reinterpret_cast<const char *>(data)), m_size(qsizetype(size)) { }
     quint8 byte();
     quint16 word();
     // Whatever is left.
@@ -54,8 +53,8 @@ QString quoted(const QString &text);
 
 }  // namespace Fuzz
 
-#define FUZZ_CHECK(condition, detail)                                  \
-    do {                                                               \
-        if (!(condition))                                              \
-            Fuzz::fail(#condition, __FILE__, __LINE__, (detail));      \
+#define FUZZ_CHECK(condition, detail)                                                                                  \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            Fuzz::fail(#condition, __FILE__, __LINE__, (detail));                                                      \
     } while (false)

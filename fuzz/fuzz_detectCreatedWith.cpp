@@ -21,7 +21,7 @@ namespace {
 struct Built {
     bool hasInfo = false;
     QByteArray info;
-    bool microFile = false;    // SONGPRM.BR1, EFFECTS3.BR1 or ARRANGE3.BR1 as a file
+    bool microFile = false;  // SONGPRM.BR1, EFFECTS3.BR1 or ARRANGE3.BR1 as a file
     bool effects2File = false;
     qint64 effects2Size = 0;
     quint32 files = 0;
@@ -33,9 +33,8 @@ QString expectedModel(const Built &built)
     if (!built.hasInfo)
         return QStringLiteral("???");
     QByteArray model;
-    for (int i = SongInfoLayout::ModelTextOffset;
-         i < SongInfoLayout::ModelTextOffset + SongInfoLayout::ModelTextLength && i < built.info.size()
-         && built.info.at(i) != '\0';
+    for (int i = SongInfoLayout::ModelTextOffset; i < SongInfoLayout::ModelTextOffset + SongInfoLayout::ModelTextLength
+         && i < built.info.size() && built.info.at(i) != '\0';
          ++i)
         model += built.info.at(i);
     while (!model.isEmpty() && uchar(model.front()) <= 32)
@@ -56,8 +55,9 @@ QString expectedModel(const Built &built)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Fuzz::Input input(data, size);
-    const quint8 present = input.byte();  // bits 0-3: model files; bits 4-5: information file; bit 6: a subfolder; bit 7: no information file
-    const quint8 asFolder = input.byte(); // bits 0-3: that model file is a folder
+    const quint8 present = input.byte();   // bits 0-3: model files; bits 4-5: information file; bit 6: a subfolder; bit
+                                           // 7: no information file
+    const quint8 asFolder = input.byte();  // bits 0-3: that model file is a folder
     const quint32 caseSeed = input.word();
     const qint16 sizeOffset = qint16(input.word());
     const QByteArray info = input.rest();
@@ -125,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (present & 0x40) {
         // Files below the song folder count in its size, not in the model tests.
-        const QString sub = place("EFFECTS2.BR0") + QStringLiteral(".sub/") + Fuzz::mixCase(QStringLiteral("SONGPRM.BR1"), caseSeed);
+        const QString sub =
+            place("EFFECTS2.BR0") + QStringLiteral(".sub/") + Fuzz::mixCase(QStringLiteral("SONGPRM.BR1"), caseSeed);
         FUZZ_CHECK(Fuzz::makeFolder(QFileInfo(sub).path()), sub);
         FUZZ_CHECK(Fuzz::makeSizedFile(sub, 7), sub);
         ++built.files;
@@ -141,8 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     qint64 total = -1;
     const quint32 files = FolderSize(folder, total);
-    FUZZ_CHECK(files == built.files && total == built.bytes,
-               QStringLiteral("%1 files, %2 bytes instead of %3, %4").arg(files).arg(total).arg(built.files).arg(built.bytes));
+    FUZZ_CHECK(
+        files == built.files && total == built.bytes,
+        QStringLiteral("%1 files, %2 bytes instead of %3, %4").arg(files).arg(total).arg(built.files).arg(built.bytes));
     const FolderTotals totals = FolderSize(listing);
     FUZZ_CHECK(totals.files == built.files && totals.bytes == built.bytes, QString::number(totals.bytes));
     return 0;

@@ -47,10 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString song = songs + u'/' + QLatin1String(SongFolderNames[(choices >> 4) & 3]);
     const QString songInfo = song + QStringLiteral("/songinf2.br0");
 
-    const bool songsIsFile = choices & 1;          // ROLAND/BR0 is a file
-    const bool diskInfoIsFolder = choices & 2;     // diskinf2.br0 is a folder
-    const bool rolandLoops = choices & 4;          // ROLAND is a link to itself
-    const bool songIsFile = choices & 8;           // the song "folder" is a file
+    const bool songsIsFile = choices & 1;       // ROLAND/BR0 is a file
+    const bool diskInfoIsFolder = choices & 2;  // diskinf2.br0 is a folder
+    const bool rolandLoops = choices & 4;       // ROLAND is a link to itself
+    const bool songIsFile = choices & 8;        // the song "folder" is a file
     const bool reachable = !songsIsFile && !rolandLoops;
 
     FUZZ_CHECK(Fuzz::makeFolder(root), root);
@@ -89,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(card.SongInfoBuf.size() == SongInfoLayout::ReadLength, show(card.SongInfoBuf));
     if (reachable && !diskInfoIsFolder) {
         // The file's first 56 bytes; zeros after a short file.
-        const QByteArray expected = content.left(DiskInfoLayout::ReadLength).leftJustified(DiskInfoLayout::ReadLength, '\0');
+        const QByteArray expected =
+            content.left(DiskInfoLayout::ReadLength).leftJustified(DiskInfoLayout::ReadLength, '\0');
         FUZZ_CHECK(card.DiskInfoBuf == expected, show(card.DiskInfoBuf));
     } else {
         // Nothing opened: the buffer keeps what it held.
@@ -107,12 +108,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(item.Size == content.size(), QString::number(item.Size));
     FUZZ_CHECK(item.SongName == field(content, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength),
                item.SongName);
-    FUZZ_CHECK(item.InfoTag == content.mid(SongInfoLayout::InfoTagOffset, SongInfoLayout::InfoTagLength)
-                                   .leftJustified(SongInfoLayout::InfoTagLength, '\0'),
+    FUZZ_CHECK(item.InfoTag
+                   == content.mid(SongInfoLayout::InfoTagOffset, SongInfoLayout::InfoTagLength)
+                          .leftJustified(SongInfoLayout::InfoTagLength, '\0'),
                show(item.InfoTag));
-    FUZZ_CHECK(item.InfoFlag == (content.size() > SongInfoLayout::InfoFlagOffset
-                                 && content.at(SongInfoLayout::InfoFlagOffset) != '\0'),
-               QString::number(item.InfoFlag));
+    FUZZ_CHECK(
+        item.InfoFlag
+            == (content.size() > SongInfoLayout::InfoFlagOffset && content.at(SongInfoLayout::InfoFlagOffset) != '\0'),
+        QString::number(item.InfoFlag));
     FUZZ_CHECK(item.CreatedWith == DetectCreatedWith(song), item.CreatedWith);
     FUZZ_CHECK(item.Title.isEmpty(), item.Title);
     // One song: not sorted, nothing selected.

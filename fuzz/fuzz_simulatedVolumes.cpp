@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The value of CORVANE_SIMULATED_VOLUMES as a user may type it. Input: the
 // variable's bytes, passed through the environment as the program gets them
-// (which ends the value at a NUL byte and decodes it as the locale's text). Paths are made relative to the scratch folder, which holds
-// a folder "card" and a file "file", so that runs look only there and at
-// whatever absolute paths the input names (only looked at, never written).
+// (which ends the value at a NUL byte and decodes it as the locale's text). Paths are made relative to the scratch
+// folder, which holds a folder "card" and a file "file", so that runs look only there and at whatever absolute paths
+// the input names (only looked at, never written).
 
 #include "FuzzSupport.h"
 
@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(volume.ready == (volume.freeBytes >= 0), Fuzz::quoted(volume.rootPath));
         const QString path = expected.at(i).path;
         const QFileInfo target(QDir(scratch).absoluteFilePath(path));
-        FUZZ_CHECK(volume.ready == target.isDir(), Fuzz::quoted(volume.rootPath) + QStringLiteral(" from ") + Fuzz::quoted(path));
+        FUZZ_CHECK(volume.ready == target.isDir(),
+                   Fuzz::quoted(volume.rootPath) + QStringLiteral(" from ") + Fuzz::quoted(path));
         if (!volume.ready)
             FUZZ_CHECK(volume.freeBytes == -1, QString::number(volume.freeBytes));
         // The text shown in the drive list never fails, whatever the label.

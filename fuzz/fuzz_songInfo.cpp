@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     using namespace SongInfoLayout;
     Fuzz::Input input(data, size);
     const quint8 choices = input.byte();
-    const int fieldOffset = qint8(input.byte()) * 4;   // reaches before, inside and past the buffer
+    const int fieldOffset = qint8(input.byte()) * 4;  // reaches before, inside and past the buffer
     const int fieldWidth = qint8(input.byte());
     const int rawWidth = input.byte();
     const int nameLength = input.byte() % 24;
@@ -101,8 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QString otherPath;
     QByteArray otherContent;
     if (choices & 4) {
-        otherPath = folder + u'/'
-                    + QLatin1String(isPreferredName(fileName) ? FallbackName : PreferredName);
+        otherPath = folder + u'/' + QLatin1String(isPreferredName(fileName) ? FallbackName : PreferredName);
         otherContent = QByteArray(ReadLength, '\x5a');
         FUZZ_CHECK(Fuzz::writeFile(otherPath, otherContent), otherPath);
     }
@@ -165,15 +164,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!otherPath.isEmpty())
         QFile::remove(otherPath);
     FUZZ_CHECK(ReadSongName(folder, messages) == QLatin1String("0"), QString());
-    FUZZ_CHECK(messages.messages.size() == 1
-                   && messages.messages.first().kind == MessagePresenter::Kind::Error
+    FUZZ_CHECK(messages.messages.size() == 1 && messages.messages.first().kind == MessagePresenter::Kind::Error
                    && lastMessage(messages) == QStringLiteral("Couldn't open songinfo file in ") + folder,
                lastMessage(messages));
     FUZZ_CHECK(!WriteSongName(name, folder) && !QFile::exists(infoPath)
                    && !QFile::exists(folder + u'/' + QLatin1String(FallbackName)),
                name);
-    FUZZ_CHECK(ReadSongName(folder + QStringLiteral("/missing"), messages).isEmpty()
-                   && messages.messages.size() == 1,
+    FUZZ_CHECK(ReadSongName(folder + QStringLiteral("/missing"), messages).isEmpty() && messages.messages.size() == 1,
                QString());
     return 0;
 }

@@ -47,10 +47,11 @@ BackupVerdict CheckBackupListing(const QString &backupName, const FolderListing 
         return verdict;
     case ManifestStatus::Unreadable:
         verdict.status = BackupVerdict::Status::Damaged;
-        verdict.damage.push_back(FileDamage{QLatin1String(BackupManifestName), FileDamage::Kind::Manifest,
-                                            //: %1 is the reason, a sentence that starts in lower case.
-                                            QCoreApplication::translate("BackupVerification", "The manifest cannot be read: %1.")
-                                                .arg(manifestError.left(1).toLower() + manifestError.mid(1))});
+        verdict.damage.push_back(
+            FileDamage{QLatin1String(BackupManifestName), FileDamage::Kind::Manifest,
+                       //: %1 is the reason, a sentence that starts in lower case.
+                       QCoreApplication::translate("BackupVerification", "The manifest cannot be read: %1.")
+                           .arg(manifestError.left(1).toLower() + manifestError.mid(1))});
         return verdict;
     case ManifestStatus::Read:
         break;
@@ -73,18 +74,21 @@ BackupVerdict CheckBackupListing(const QString &backupName, const FolderListing 
         if (found == held.cend())
             found = held.constFind(byLowerCase.value(file.path.toLower()));
         if (found == held.cend()) {
-            verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Missing,
-                                                QCoreApplication::translate("BackupVerification", "It is not in the backup.")});
+            verdict.damage.push_back(
+                FileDamage{path, FileDamage::Kind::Missing,
+                           QCoreApplication::translate("BackupVerification", "It is not in the backup.")});
         } else if (found->isLink != file.isLink) {
-            verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Content,
-                                                file.isLink ? QCoreApplication::translate("BackupVerification", "It was a link and is not one now.")
-                                                            : QCoreApplication::translate("BackupVerification", "It is a link now.")});
+            verdict.damage.push_back(FileDamage{
+                path, FileDamage::Kind::Content,
+                file.isLink ? QCoreApplication::translate("BackupVerification", "It was a link and is not one now.")
+                            : QCoreApplication::translate("BackupVerification", "It is a link now.")});
         } else if (found->size != file.size) {
-            verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Size,
-                                                //: %1 and %2 are numbers of bytes.
-                                                QCoreApplication::translate("BackupVerification", "It holds %1 bytes; the backup was made with %2.")
-                                                    .arg(found->size)
-                                                    .arg(file.size)});
+            verdict.damage.push_back(FileDamage{
+                path, FileDamage::Kind::Size,
+                //: %1 and %2 are numbers of bytes.
+                QCoreApplication::translate("BackupVerification", "It holds %1 bytes; the backup was made with %2.")
+                    .arg(found->size)
+                    .arg(file.size)});
         } else {
             ++verdict.filesChecked;
         }

@@ -101,7 +101,7 @@ QByteArray BackupManifest::toJson() const
 bool BackupManifest::fromJson(const QByteArray &json, BackupManifest &manifest, QString *error)
 {
     return BackupManifestInternal::readQuickly(json, manifest)
-           || BackupManifestInternal::readGenerally(json, manifest, error);
+        || BackupManifestInternal::readGenerally(json, manifest, error);
 }
 
 bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifest &manifest, QString *error)
@@ -110,7 +110,9 @@ bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifes
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (document.isNull())
         //: %1 is the JSON parser's own description of the fault.
-        return fail(error, QCoreApplication::translate("BackupManifest", "It is not valid JSON (%1)").arg(parseError.errorString()));
+        return fail(
+            error,
+            QCoreApplication::translate("BackupManifest", "It is not valid JSON (%1)").arg(parseError.errorString()));
     if (!document.isObject())
         return fail(error, QCoreApplication::translate("BackupManifest", "It is not a backup manifest"));
     const QJsonObject root = document.object();
@@ -122,8 +124,10 @@ bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifes
     // into a format this version does read.
     if (formatValue.toDouble() != double(BackupManifestFormat))
         //: %1 is the manifest's format number.
-        return fail(error, QCoreApplication::translate("BackupManifest", "Its format %1 is not one this version of Corvane reads")
-                               .arg(numberText(formatValue.toDouble())));
+        return fail(
+            error,
+            QCoreApplication::translate("BackupManifest", "Its format %1 is not one this version of Corvane reads")
+                .arg(numberText(formatValue.toDouble())));
     const QJsonValue filesValue = root.value(QStringLiteral("files"));
     if (!filesValue.isArray())
         return fail(error, QCoreApplication::translate("BackupManifest", "It lists no files"));
@@ -160,17 +164,21 @@ bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifes
         const QJsonValue size = entry.value(QStringLiteral("size"));
         // A path that leads out of BR must never be followed by a check.
         const QString cleaned = QDir::cleanPath(file.path);
-        if (file.path.isEmpty() || !size.isDouble() || cleaned != file.path
-            || cleaned.startsWith(QLatin1String("../")) || cleaned == QLatin1String("..")
-            || QDir::isAbsolutePath(cleaned))
-            return fail(error, QCoreApplication::translate("BackupManifest", "It lists a file it does not describe properly"));
+        if (file.path.isEmpty() || !size.isDouble() || cleaned != file.path || cleaned.startsWith(QLatin1String("../"))
+            || cleaned == QLatin1String("..") || QDir::isAbsolutePath(cleaned))
+            return fail(error,
+                        QCoreApplication::translate("BackupManifest", "It lists a file it does not describe properly"));
         // Only a whole number of bytes that a file can have; anything else
         // would be turned into some other number by the conversion.
         const double bytes = size.toDouble();
         if (!(bytes >= 0 && bytes <= MaxFileSize && std::floor(bytes) == bytes))
             //: %1 is a file's path inside the backup, %2 the size (a number) the manifest gives it.
-            return fail(error, QCoreApplication::translate("BackupManifest", "It lists the file \"%1\" with the size %2, which is not a whole number "
-                                              "of bytes that a file can have").arg(file.path, numberText(bytes)));
+            return fail(
+                error,
+                QCoreApplication::translate("BackupManifest",
+                                            "It lists the file \"%1\" with the size %2, which is not a whole number "
+                                            "of bytes that a file can have")
+                    .arg(file.path, numberText(bytes)));
         file.size = qint64(bytes);
         file.modified = timeOf(entry.value(QStringLiteral("modified")));
         file.isLink = entry.value(QStringLiteral("link")).toBool(false);
@@ -261,7 +269,9 @@ bool WriteBackupManifest(const QString &backupFolder, const BackupManifest &mani
     // a backup is never listed without it.
     if (const FileCopy::Failure failure = FileCopy::syncFile(FileCopy::toNative(path)); failure.failed())
         return fail(error, failure.errorText);
-    if (const FileCopy::Failure failure = FileCopy::syncFolder(FileCopy::toNative(ExcludeTrailingPathDelimiter(backupFolder))); failure.failed())
+    if (const FileCopy::Failure failure =
+            FileCopy::syncFolder(FileCopy::toNative(ExcludeTrailingPathDelimiter(backupFolder)));
+        failure.failed())
         return fail(error, failure.errorText);
     return true;
 }

@@ -17,32 +17,32 @@ inline constexpr int BackupManifestFormat = 1;
 
 // One entry of a backup's BR tree.
 struct ManifestFile {
-    QString path;        // relative to BR, "/" between folders
-    qint64 size = 0;     // bytes; for a link the length of its target text
-    QDateTime modified;  // UTC, milliseconds; null when it could not be read
-    quint64 xxh3 = 0;    // XXH3 (64 bits) of the bytes; 0 for a link
-    bool isLink = false; // a symbolic link, copied as a link
+    QString path;         // relative to BR, "/" between folders
+    qint64 size = 0;      // bytes; for a link the length of its target text
+    QDateTime modified;   // UTC, milliseconds; null when it could not be read
+    quint64 xxh3 = 0;     // XXH3 (64 bits) of the bytes; 0 for a link
+    bool isLink = false;  // a symbolic link, copied as a link
 };
 
 // A few blocks of one of the song's own files, hashed: what ties a backup to
 // the song it was made of, since every card has a SONG0000 and a recorder
 // without a running clock stamps every file alike. See SongSample.h.
 struct ManifestSample {
-    QString path;       // the sampled file, relative to BR; empty when none was taken
-    quint64 xxh3 = 0;   // its sample (SongSample.h)
+    QString path;      // the sampled file, relative to BR; empty when none was taken
+    quint64 xxh3 = 0;  // its sample (SongSample.h)
     bool isEmpty() const { return path.isEmpty(); }
 };
 
 struct BackupManifest {
     int format = BackupManifestFormat;
-    QDateTime created;   // UTC
-    QString cardLabel;   // the volume label of the card the song came from
-    QString cardModel;   // the model the card was identified as ("BR-800"), "" when none
-    QString cardSerial;  // the card's volume serial ("1A2B-3C4D"), "" when it could not be read
-    QString songFolder;  // the card's song folder, e.g. "SONG0003.BR0"
-    QString songName;    // the recorder's 8-character song name, trimmed
-    QString songTitle;   // the title of SongInfo.dat, trimmed
-    ManifestSample sample;  // older manifests have none
+    QDateTime created;                // UTC
+    QString cardLabel;                // the volume label of the card the song came from
+    QString cardModel;                // the model the card was identified as ("BR-800"), "" when none
+    QString cardSerial;               // the card's volume serial ("1A2B-3C4D"), "" when it could not be read
+    QString songFolder;               // the card's song folder, e.g. "SONG0003.BR0"
+    QString songName;                 // the recorder's 8-character song name, trimmed
+    QString songTitle;                // the title of SongInfo.dat, trimmed
+    ManifestSample sample;            // older manifests have none
     std::vector<ManifestFile> files;  // in path order
 
     QByteArray toJson() const;
@@ -62,7 +62,8 @@ enum class ManifestStatus { Read, Missing, Unreadable };
 ManifestStatus ReadBackupManifest(const QString &backupFolder, BackupManifest &manifest, QString *error = nullptr);
 // The same from a listing of the backup folder, which reaches a folder whose
 // name is not valid text through its bytes.
-ManifestStatus ReadBackupManifest(const FolderListing &backupFolder, BackupManifest &manifest, QString *error = nullptr);
+ManifestStatus ReadBackupManifest(const FolderListing &backupFolder, BackupManifest &manifest,
+                                  QString *error = nullptr);
 
 // Writes the manifest into `backupFolder` and flushes it to its medium.
 // False with the system's reason in `error` when it could not be written.

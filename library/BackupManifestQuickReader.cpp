@@ -93,7 +93,7 @@ bool readHex(QByteArrayView text, quint64 &value)
 class QuickReader
 {
 public:
-    explicit QuickReader(QByteArrayView json) : m_at(json.data()), m_end(json.data() + json.size()) {}
+    explicit QuickReader(QByteArrayView json) : m_at(json.data()), m_end(json.data() + json.size()) { }
 
     bool read(BackupManifest &manifest)
     {
@@ -220,15 +220,32 @@ private:
                 if (m_at == m_end)
                     return false;
                 switch (*m_at++) {
-                case '"': c = '"'; break;
-                case '\\': c = '\\'; break;
-                case '/': c = '/'; break;
-                case 'b': c = '\b'; break;
-                case 'f': c = '\f'; break;
-                case 'n': c = '\n'; break;
-                case 'r': c = '\r'; break;
-                case 't': c = '\t'; break;
-                default: return false;  // \u and anything else
+                case '"':
+                    c = '"';
+                    break;
+                case '\\':
+                    c = '\\';
+                    break;
+                case '/':
+                    c = '/';
+                    break;
+                case 'b':
+                    c = '\b';
+                    break;
+                case 'f':
+                    c = '\f';
+                    break;
+                case 'n':
+                    c = '\n';
+                    break;
+                case 'r':
+                    c = '\r';
+                    break;
+                case 't':
+                    c = '\t';
+                    break;
+                default:
+                    return false;  // \u and anything else
                 }
             }
             m_buffer.append(c);
@@ -423,7 +440,8 @@ bool BackupManifestInternal::readFixedTime(QByteArrayView text, qint64 &msecs)
         return false;
     if (day > monthDays[month - 1] + (month == 2 && isLeapYear(year)))
         return false;
-    msecs = ((daysFromCivil(year, month, day) * 24 + hour) * 60 + minute) * qint64(60'000) + second * 1000 + millisecond;
+    msecs =
+        ((daysFromCivil(year, month, day) * 24 + hour) * 60 + minute) * qint64(60'000) + second * 1000 + millisecond;
     return true;
 }
 

@@ -64,7 +64,7 @@ struct Planned {
 struct Inventory {
     bool made = false;
     std::vector<std::optional<FoundEntry>> entries;  // what the backup holds for each entry, by index
-    QStringList unexpected;  // in the backup but in no entry, sorted
+    QStringList unexpected;                          // in the backup but in no entry, sorted
 };
 
 // A file whose name, kind and size match its entry is read and compared; any
@@ -77,7 +77,9 @@ bool willRead(const ManifestFile &file, const FoundEntry *entry)
 QString sizeText(qint64 actual, qint64 expected)
 {
     //: %1 and %2 are numbers of bytes.
-    return QCoreApplication::translate("BackupVerification", "It holds %1 bytes; the backup was made with %2.").arg(actual).arg(expected);
+    return QCoreApplication::translate("BackupVerification", "It holds %1 bytes; the backup was made with %2.")
+        .arg(actual)
+        .arg(expected);
 }
 
 }  // namespace
@@ -161,20 +163,26 @@ QString VerificationSummary::text() const
     for (const BackupVerdict &verdict : backups) {
         if (verdict.status == BackupVerdict::Status::NotFound)
             //: %1 is a backup's folder name.
-            text += QCoreApplication::translate("BackupVerification", "\nThere is no backup \"%1\".").arg(verdict.backupName);
+            text += QCoreApplication::translate("BackupVerification", "\nThere is no backup \"%1\".")
+                        .arg(verdict.backupName);
         if (verdict.status == BackupVerdict::Status::Empty)
             //: %1 is a backup's folder name.
-            text += QCoreApplication::translate("BackupVerification", "\n%1: It holds no song: its manifest records no file.").arg(verdict.backupName);
+            text += QCoreApplication::translate("BackupVerification",
+                                                "\n%1: It holds no song: its manifest records no file.")
+                        .arg(verdict.backupName);
         if (verdict.status == BackupVerdict::Status::NotChecked)
             //: %1 is a backup's folder name, %2 the reason (one sentence).
-            text += QCoreApplication::translate("BackupVerification", "\n%1: It could not be checked: %2").arg(verdict.backupName, verdict.reason);
+            text += QCoreApplication::translate("BackupVerification", "\n%1: It could not be checked: %2")
+                        .arg(verdict.backupName, verdict.reason);
         for (const FileDamage &damage : verdict.damage)
-            //: %1 is a backup's folder name, %2 a file's path in it, %3 what is wrong (a word such as "missing"), %4 one sentence saying it.
+            //: %1 is a backup's folder name, %2 a file's path in it, %3 what is wrong (a word such as "missing"), %4
+            //: one sentence saying it.
             text += QCoreApplication::translate("BackupVerification", "\n%1/%2 (%3): %4")
                         .arg(verdict.backupName, damage.path, DamageKindText(damage.kind), damage.detail);
     }
     if (cancelled)
-        text += QCoreApplication::translate("BackupVerification", "\nThe check was cancelled before every backup was checked.");
+        text += QCoreApplication::translate("BackupVerification",
+                                            "\nThe check was cancelled before every backup was checked.");
     return text;
 }
 
@@ -186,7 +194,9 @@ class Verification
 public:
     Verification(const QString &libraryDir, const std::function<void(const VerificationProgress &)> &progress,
                  const std::atomic_bool *cancel)
-        : m_library(libraryDir, FolderListing::Times::Skip), m_progress(progress), m_cancel(cancel)
+        : m_library(libraryDir, FolderListing::Times::Skip)
+        , m_progress(progress)
+        , m_cancel(cancel)
     {
     }
 
@@ -341,10 +351,11 @@ private:
             return true;
         }
         if (backup.status == ManifestStatus::Unreadable) {
-            verdict.damage.push_back(FileDamage{QLatin1String(BackupManifestName), FileDamage::Kind::Manifest,
-                                                //: %1 is the reason, a sentence that starts in lower case.
-                                                QCoreApplication::translate("BackupVerification", "The manifest cannot be read: %1.")
-                                                    .arg(backup.manifestError.left(1).toLower() + backup.manifestError.mid(1))});
+            verdict.damage.push_back(
+                FileDamage{QLatin1String(BackupManifestName), FileDamage::Kind::Manifest,
+                           //: %1 is the reason, a sentence that starts in lower case.
+                           QCoreApplication::translate("BackupVerification", "The manifest cannot be read: %1.")
+                               .arg(backup.manifestError.left(1).toLower() + backup.manifestError.mid(1))});
             return true;
         }
         for (size_t i = 0; i < backup.manifest.files.size(); ++i) {
@@ -355,8 +366,9 @@ private:
                 return false;
         }
         for (const QString &path : inventory.unexpected)
-            verdict.damage.push_back(FileDamage{songPath(path), FileDamage::Kind::Unexpected,
-                                                QCoreApplication::translate("BackupVerification", "It is in the backup but not in its manifest.")});
+            verdict.damage.push_back(FileDamage{
+                songPath(path), FileDamage::Kind::Unexpected,
+                QCoreApplication::translate("BackupVerification", "It is in the backup but not in its manifest.")});
         // Nothing recorded and nothing there: no song to restore.
         if (backup.manifest.files.empty() && verdict.damage.empty())
             verdict.status = BackupVerdict::Status::Empty;
@@ -378,11 +390,14 @@ private:
         const bool read = willRead(file, entry);
         report(read);
         if (!entry) {
-            verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Missing, QCoreApplication::translate("BackupVerification", "It is not in the backup.")});
+            verdict.damage.push_back(
+                FileDamage{path, FileDamage::Kind::Missing,
+                           QCoreApplication::translate("BackupVerification", "It is not in the backup.")});
         } else if (entry->isLink != file.isLink) {
-            verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Content,
-                                                file.isLink ? QCoreApplication::translate("BackupVerification", "It was a link and is not one now.")
-                                                            : QCoreApplication::translate("BackupVerification", "It is a link now.")});
+            verdict.damage.push_back(FileDamage{
+                path, FileDamage::Kind::Content,
+                file.isLink ? QCoreApplication::translate("BackupVerification", "It was a link and is not one now.")
+                            : QCoreApplication::translate("BackupVerification", "It is a link now.")});
         } else if (entry->size != file.size) {
             verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Size, sizeText(entry->size, file.size)});
         } else if (file.isLink) {
@@ -406,8 +421,9 @@ private:
                 return false;
             case FileCopy::FileCopier::Result::Failed:
                 if (failure.differs)
-                    verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Content,
-                                                        QCoreApplication::translate("BackupVerification", "Its bytes differ from those backed up.")});
+                    verdict.damage.push_back(FileDamage{
+                        path, FileDamage::Kind::Content,
+                        QCoreApplication::translate("BackupVerification", "Its bytes differ from those backed up.")});
                 else
                     verdict.damage.push_back(FileDamage{path, FileDamage::Kind::Unreadable, failure.errorText + u'.'});
                 break;

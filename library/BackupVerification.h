@@ -20,7 +20,7 @@ struct FileDamage {
         Unexpected,  // in the backup, not in the manifest
         Manifest,    // the manifest itself cannot be read
     };
-    QString path;    // relative to the backup folder, e.g. "BR/TAKE0001.BR0"
+    QString path;  // relative to the backup folder, e.g. "BR/TAKE0001.BR0"
     Kind kind = Kind::Missing;
     QString detail;  // one sentence for the user
 };
@@ -31,7 +31,7 @@ struct BackupVerdict {
     enum class Status { Intact, Damaged, WithoutManifest, NotFound, Empty, NotChecked };
     QString backupName;
     Status status = Status::Intact;
-    QString reason;  // NotChecked only: why, one sentence
+    QString reason;                  // NotChecked only: why, one sentence
     std::vector<FileDamage> damage;  // Damaged only
     quint32 filesChecked = 0;
     qint64 bytesChecked = 0;

@@ -24,9 +24,9 @@ struct RestoredFile {
 };
 
 struct RestoreRecord {
-    QDateTime restored;  // UTC
-    QString cardSerial;  // "" when the card's serial could not be read
-    QString slot;  // the song folder it was given, e.g. "SONG0001.BR0"
+    QDateTime restored;     // UTC
+    QString cardSerial;     // "" when the card's serial could not be read
+    QString slot;           // the song folder it was given, e.g. "SONG0001.BR0"
     ManifestSample sample;  // of the song as restored
     std::vector<RestoredFile> files;
 };

@@ -73,10 +73,7 @@ int CompareKeys(const Key &a, const Key &b)
 
 }  // namespace
 
-cSongBackups::cSongBackups()
-    : LibraryDir(DefaultLibraryDir())
-{
-}
+cSongBackups::cSongBackups() : LibraryDir(DefaultLibraryDir()) { }
 
 cSongBackups::~cSongBackups()
 {
@@ -179,7 +176,8 @@ int CompareBackupSize(const cSongBackups &backups, const SongBackupsListItem &a,
 QString BackupLinkText(const QString &path, const QString &target)
 {
     //: %1 is a folder of a song backup ("BR", "BR/TAKES"), %2 where its link leads ("/").
-    return QCoreApplication::translate("SongBackups", "%1 is a link to %2, and Corvane never follows a link out of a song backup.")
+    return QCoreApplication::translate("SongBackups",
+                                       "%1 is a link to %2, and Corvane never follows a link out of a song backup.")
         .arg(path, QDir::toNativeSeparators(target));
 }
 

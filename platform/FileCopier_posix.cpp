@@ -152,7 +152,7 @@ qint64 spliceBlock(int in, int out, const KernelPipe &pipe, qint64 offset, char 
                 if (put == 0)
                     errno = EIO;
                 side = offset + done == 0 && left == got && spliceUnsupported(errno) ? Side::Unsupported
-                                                                                    : Side::Destination;
+                                                                                     : Side::Destination;
                 return -1;
             }
             left -= put;
@@ -215,7 +215,8 @@ Failure sourceChanged(int in, const NativePath &source, const struct stat &befor
 Failure waitUntilWrittenOut(int fd, const NativePath &path)
 {
 #ifdef Q_OS_LINUX
-    if (::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0)
+    if (::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER)
+        == 0)
         return {};
     // A file system without it writes its pages out otherwise (a flush of
     // the whole copy has run or runs before the copy is done).
@@ -227,10 +228,8 @@ Failure waitUntilWrittenOut(int fd, const NativePath &path)
 #endif
 }
 
-FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &destination,
-                                    qint64 expectedSize,
-                                    const std::function<bool(qint64)> &beforeBlock, Failure &result,
-                                    quint64 &checksum)
+FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &destination, qint64 expectedSize,
+                                    const std::function<bool(qint64)> &beforeBlock, Failure &result, quint64 &checksum)
 {
     struct stat sourceStat;
     FileHandle in(openSource(source, sourceStat, result));
@@ -310,8 +309,7 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
 }
 
 FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSize, quint64 expectedChecksum,
-                                      const std::function<bool(qint64)> &beforeBlock, Failure &result,
-                                      ReadAhead *ahead)
+                                      const std::function<bool(qint64)> &beforeBlock, Failure &result, ReadAhead *ahead)
 {
     // A file the read-ahead prepared stays its to close.
     const int prepared = ahead ? ahead->preparedDescriptor() : -1;

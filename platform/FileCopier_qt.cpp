@@ -36,10 +36,8 @@ bool writeAll(QFile &out, const char *bytes, qint64 length)
 
 }  // namespace
 
-FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &destination,
-                                    qint64 expectedSize,
-                                    const std::function<bool(qint64)> &beforeBlock, Failure &result,
-                                    quint64 &checksum)
+FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &destination, qint64 expectedSize,
+                                    const std::function<bool(qint64)> &beforeBlock, Failure &result, quint64 &checksum)
 {
     const QFileInfo before(source);
     if (before.isSymLink() || (before.exists() && !before.isFile())) {
@@ -102,7 +100,8 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
     out.setFileTime(timeBefore, QFileDevice::FileModificationTime);
 #ifdef Q_OS_WIN
     if (::_commit(out.handle()) != 0) {
-        result = Failure{destination, QCoreApplication::translate("FileCopy", "The file could not be written to its medium")};
+        result = Failure{destination,
+                         QCoreApplication::translate("FileCopy", "The file could not be written to its medium")};
         return Result::Failed;
     }
 #endif
@@ -116,8 +115,7 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
 
 // Without a way to drop cached pages here, the read-back may come from memory.
 FileCopier::Result FileCopier::verify(const NativePath &path, qint64 expectedSize, quint64 expectedChecksum,
-                                      const std::function<bool(qint64)> &beforeBlock, Failure &result,
-                                      ReadAhead *ahead)
+                                      const std::function<bool(qint64)> &beforeBlock, Failure &result, ReadAhead *ahead)
 {
     Q_UNUSED(ahead);
     const QFileInfo info(path);

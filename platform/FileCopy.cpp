@@ -48,13 +48,16 @@ QString shrankText()
 
 QString sizeChangedText(qint64 found, qint64 expected)
 {
-    return found < expected ? shrankText() : QCoreApplication::translate("FileCopy", "The file grew while it was being copied");
+    return found < expected ? shrankText()
+                            : QCoreApplication::translate("FileCopy", "The file grew while it was being copied");
 }
 
 QString copySizeText(qint64 found, qint64 expected)
 {
     //: %1 and %2 are numbers of bytes.
-    return QCoreApplication::translate("FileCopy", "The copy on the medium holds %1 bytes, the original %2").arg(found).arg(expected);
+    return QCoreApplication::translate("FileCopy", "The copy on the medium holds %1 bytes, the original %2")
+        .arg(found)
+        .arg(expected);
 }
 
 QString notRegularText()

@@ -206,8 +206,7 @@ Failure copySymLink(const NativePath &source, const NativePath &destination)
         return {};
     if (errno == EEXIST) {
         struct stat st;
-        if (::lstat(destination.constData(), &st) == 0 && !S_ISDIR(st.st_mode)
-            && ::unlink(destination.constData()) == 0
+        if (::lstat(destination.constData(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(destination.constData()) == 0
             && ::symlink(target.constData(), destination.constData()) == 0)
             return {};
         return failure(destination, EEXIST);
@@ -243,7 +242,8 @@ Failure syncFolder(const NativePath &path)
 
 Failure folderTime(const NativePath &path, FolderTime &time)
 {
-    struct stat status {};
+    struct stat status {
+    };
     if (::stat(path.constData(), &status) != 0)
         return failure(path, errno);
     time.seconds = qint64(status.st_mtim.tv_sec);

@@ -25,7 +25,7 @@ Failure waitUntilWrittenOut(int fd, const NativePath &path);
 class FileHandle
 {
 public:
-    explicit FileHandle(int fd = -1) : m_fd(fd) {}
+    explicit FileHandle(int fd = -1) : m_fd(fd) { }
     ~FileHandle()
     {
         if (m_fd >= 0)

@@ -56,7 +56,8 @@ Failure listFolder(const NativePath &folder, std::vector<Entry> &entries,
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable())
         return Failure{folder, QCoreApplication::translate("FileCopy", "The folder cannot be read")};
-    const QFileInfoList infos = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const QFileInfoList infos =
+        dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QFileInfo &info : infos) {
         if (wanted && !wanted(info.fileName()))
             continue;
@@ -106,9 +107,7 @@ FolderLock::State FolderLock::lock(const NativePath &)
     return State::Locked;
 }
 
-void FolderLock::unlock()
-{
-}
+void FolderLock::unlock() { }
 
 Failure copySymLink(const NativePath &source, const NativePath &destination)
 {
@@ -125,9 +124,7 @@ Failure makeFolder(const NativePath &path)
     return Failure{path, QCoreApplication::translate("FileCopy", "The folder could not be created")};
 }
 
-void writeOutFileSystem(const NativePath &)
-{
-}
+void writeOutFileSystem(const NativePath &) { }
 
 // copy() above commits each file before it returns.
 Failure syncFile(const NativePath &path)

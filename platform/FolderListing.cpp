@@ -125,9 +125,7 @@ bool MatchesPattern(const QString &name, const QString &pattern)
 {
     // Iterative glob with one back-track point per "*": linear enough for
     // folder names and free of recursion.
-    const auto same = [](QChar a, QChar b) {
-        return a == b || a.toCaseFolded() == b.toCaseFolded();
-    };
+    const auto same = [](QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); };
     qsizetype n = 0, p = 0;
     qsizetype starAt = -1, resumeAt = 0;
     while (n < name.size()) {
@@ -198,7 +196,7 @@ namespace {
 bool isSingleName(const QString &fileName)
 {
     return !fileName.isEmpty() && fileName != u"." && fileName != u".." && !fileName.contains(u'/')
-           && !fileName.contains(u'\\');
+        && !fileName.contains(u'\\');
 }
 
 }  // namespace

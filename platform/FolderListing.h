@@ -10,7 +10,7 @@
 // described as links (lstat), never as their targets.
 struct FolderEntry {
     QString name;
-    bool isDir = false;      // a real folder, not a link to one
+    bool isDir = false;  // a real folder, not a link to one
     bool isSymLink = false;
     bool isHidden = false;   // QFileInfo::isHidden (leading dot on Linux)
     qint64 size = 0;         // bytes on disk for files; the link's own size for links
@@ -29,7 +29,7 @@ struct FolderEntry {
     // from `name` does not, so anything that goes by path (a transfer, a
     // dialog) must refuse such an entry.
     bool nameRoundTrips = true;
-    QByteArray nativeName;   // the name's own bytes; kept only when !nameRoundTrips
+    QByteArray nativeName;  // the name's own bytes; kept only when !nameRoundTrips
 
     // The bytes that name this entry on disk.
     QByteArray encodedName() const;

@@ -141,7 +141,7 @@ namespace {
 class Descriptor
 {
 public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
+    explicit Descriptor(int fd) : m_fd(fd) { }
     ~Descriptor()
     {
         if (m_fd >= 0)
@@ -192,8 +192,8 @@ QString refusalOf(int dirFd, const QByteArray &name, bool &exists)
 // that an entry swapped in between is refused too.
 int openRegularForWriting(int dirFd, const QByteArray &name, int extraFlags, QString *errorText)
 {
-    const int fd = ::openat(dirFd, name.constData(),
-                            O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | extraFlags, 0666);
+    const int fd =
+        ::openat(dirFd, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | extraFlags, 0666);
     if (fd < 0) {
         const int error = errno;
         if (error == ELOOP)

@@ -8,8 +8,7 @@
 #include <unistd.h>
 #endif
 
-MountWatcher::MountWatcher(QObject *parent)
-    : QObject(parent)
+MountWatcher::MountWatcher(QObject *parent) : QObject(parent)
 {
 #ifdef Q_OS_LINUX
     m_fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
@@ -39,7 +38,6 @@ void MountWatcher::readMountTable()
 #ifdef Q_OS_LINUX
     char buffer[16384];
     ::lseek(m_fd, 0, SEEK_SET);
-    while (::read(m_fd, buffer, sizeof buffer) > 0) {
-    }
+    while (::read(m_fd, buffer, sizeof buffer) > 0) { }
 #endif
 }

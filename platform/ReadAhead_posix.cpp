@@ -91,7 +91,9 @@ struct ReadAhead::Requests {
 };
 
 ReadAhead::ReadAhead(Source source, qint64 windowBytes, int windowFiles)
-    : m_source(source), m_windowBytes(windowBytes), m_windowFiles(std::max(windowFiles, 1))
+    : m_source(source)
+    , m_windowBytes(windowBytes)
+    , m_windowFiles(std::max(windowFiles, 1))
 {
 }
 
@@ -141,7 +143,8 @@ void ReadAhead::start(const NativePath &path)
         dropFront();
         m_reading = false;
     }
-    const auto found = std::find_if(m_files.begin(), m_files.end(), [&](const File &file) { return file.path == path; });
+    const auto found =
+        std::find_if(m_files.begin(), m_files.end(), [&](const File &file) { return file.path == path; });
     if (found == m_files.end())
         return;
     for (auto skipped = found - m_files.begin(); skipped > 0; --skipped)

@@ -11,7 +11,9 @@ struct ReadAhead::Requests {
 };
 
 ReadAhead::ReadAhead(Source source, qint64 windowBytes, int windowFiles)
-    : m_source(source), m_windowBytes(windowBytes), m_windowFiles(std::max(windowFiles, 1))
+    : m_source(source)
+    , m_windowBytes(windowBytes)
+    , m_windowFiles(std::max(windowFiles, 1))
 {
 }
 

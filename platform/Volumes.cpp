@@ -25,11 +25,11 @@ bool underMediaFolder(const QString &mountPoint)
 bool isPseudoFileSystem(const QByteArray &type)
 {
     static const QSet<QByteArray> pseudo = {
-        "proc", "sysfs", "devtmpfs", "devpts", "tmpfs", "ramfs", "cgroup", "cgroup2",
-        "securityfs", "debugfs", "tracefs", "pstore", "bpf", "configfs", "fusectl",
-        "mqueue", "hugetlbfs", "autofs", "binfmt_misc", "efivarfs", "rpc_pipefs",
-        "nsfs", "selinuxfs", "squashfs", "nfsd", "fuse.gvfsd-fuse", "fuse.portal",
-        "fuse.snapfuse", "overlay", "rootfs",
+        "proc",        "sysfs",           "devtmpfs",    "devpts",        "tmpfs",     "ramfs",
+        "cgroup",      "cgroup2",         "securityfs",  "debugfs",       "tracefs",   "pstore",
+        "bpf",         "configfs",        "fusectl",     "mqueue",        "hugetlbfs", "autofs",
+        "binfmt_misc", "efivarfs",        "rpc_pipefs",  "nsfs",          "selinuxfs", "squashfs",
+        "nfsd",        "fuse.gvfsd-fuse", "fuse.portal", "fuse.snapfuse", "overlay",   "rootfs",
     };
     return pseudo.contains(type);
 }
@@ -37,7 +37,7 @@ bool isPseudoFileSystem(const QByteArray &type)
 bool underSystemFolder(const QString &mountPoint)
 {
     static const QStringList system = {
-        QStringLiteral("/proc/"), QStringLiteral("/sys/"), QStringLiteral("/dev/"),
+        QStringLiteral("/proc/"), QStringLiteral("/sys/"),      QStringLiteral("/dev/"),
         QStringLiteral("/snap/"), QStringLiteral("/boot/efi/"),
     };
     for (const QString &prefix : system) {

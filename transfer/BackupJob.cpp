@@ -35,19 +35,23 @@ QString BackupJob::nameRefusal(const QString &folderName)
         //: "Song Folder Name" is the label of the box the name is typed in.
         return QCoreApplication::translate("SongTransfers", "Song Folder Name cannot be blank.");
     if (!IsValidFolderName(folderName))
-        return QCoreApplication::translate("SongTransfers", "Folder name contains illegal characters.\r\n\r\n"
-                              "Cannot contain any of the following characters:  \\ / < > : \" | ? *");
+        return QCoreApplication::translate("SongTransfers",
+                                           "Folder name contains illegal characters.\r\n\r\n"
+                                           "Cannot contain any of the following characters:  \\ / < > : \" | ? *");
     // A tab or a line break in a folder name splits every listing of the
     // library (and a terminal acts on an escape character).
     for (const QChar c : folderName) {
         if (c.category() == QChar::Other_Control)
-            return QCoreApplication::translate("SongTransfers", "Folder name contains control characters.\r\n\r\n"
-                                  "Cannot contain tabs, line breaks or other control characters.");
+            return QCoreApplication::translate("SongTransfers",
+                                               "Folder name contains control characters.\r\n\r\n"
+                                               "Cannot contain tabs, line breaks or other control characters.");
     }
     // Such a folder is hidden: the library would never list the backup.
     if (folderName.startsWith(u'.'))
-        return QCoreApplication::translate("SongTransfers", "A song folder name cannot begin with \".\".\r\n\r\n"
-                              "Folders whose names begin with a dot are hidden, and Corvane would not list the backup.");
+        return QCoreApplication::translate(
+            "SongTransfers",
+            "A song folder name cannot begin with \".\".\r\n\r\n"
+            "Folders whose names begin with a dot are hidden, and Corvane would not list the backup.");
     return {};
 }
 
@@ -61,9 +65,10 @@ QString BackupJob::fileSystemRefusal(const QString &libraryDir, const QString &f
     if (!failure.failed())
         return {};
     //: %1 is the folder's path.
-    return FileCopy::withReason(QCoreApplication::translate("SongTransfers", "Cannot create song folder %1.")
-                                    .arg(QDir::toNativeSeparators(IncludeTrailingPathDelimiter(libraryDir) + folderName)),
-                                failure);
+    return FileCopy::withReason(
+        QCoreApplication::translate("SongTransfers", "Cannot create song folder %1.")
+            .arg(QDir::toNativeSeparators(IncludeTrailingPathDelimiter(libraryDir) + folderName)),
+        failure);
 }
 
 bool BackupJob::nameTaken(const QString &libraryDir, const QString &folderName)
@@ -110,17 +115,20 @@ void BackupJob::prepare()
     // the library lists as a backup.
     FileCopy::Failure notCreated;
     if (FolderListing(m_request.libraryDir, FolderListing::Times::Skip).find(m_request.folderName))
-        notCreated = FileCopy::Failure{m_songFolder, QCoreApplication::translate("SongTransfers", "A file of that name is in the way"), EEXIST};
+        notCreated = FileCopy::Failure{
+            m_songFolder, QCoreApplication::translate("SongTransfers", "A file of that name is in the way"), EEXIST};
     else if (m_staging.create(&notCreated))
         notCreated = m_staging.checkName(m_request.folderName);
     if (notCreated.failed())
         //: %1 is the folder's path.
-        throw CorvaneError(FileCopy::withReason(QCoreApplication::translate("SongTransfers", "Cannot create song folder %1.").arg(m_songFolder),
-                                                notCreated));
+        throw CorvaneError(FileCopy::withReason(
+            QCoreApplication::translate("SongTransfers", "Cannot create song folder %1.").arg(m_songFolder),
+            notCreated));
     const QString brFolder = IncludeTrailingPathDelimiter(m_songFolder) + QLatin1String(BackupSongFolder);
     if (const FileCopy::Failure failure = FileCopy::makeFolder(FileCopy::toNative(copyDestination())); failure.failed())
         //: %1 is the folder's path.
-        throw CorvaneError(FileCopy::withReason(QCoreApplication::translate("SongTransfers", "Cannot create folder %1.").arg(brFolder), failure));
+        throw CorvaneError(FileCopy::withReason(
+            QCoreApplication::translate("SongTransfers", "Cannot create folder %1.").arg(brFolder), failure));
     // The backup's date: when its copy began.
     m_beganKnown = !FileCopy::folderTime(FileCopy::toNative(m_staging.path()), m_began).failed();
     // Links are copied as links; the user must know that the backup does not
@@ -167,7 +175,8 @@ BackupManifest manifestOf(const CopyOutcome &outcome, const QString &source, con
     manifest.songName = songName;
     manifest.songTitle = songTitle;
     for (const CopiedFileRecord &record : outcome.copiedFiles)
-        manifest.files.push_back(ManifestFile{record.relativePath, record.size, record.modified, record.checksum, record.isLink});
+        manifest.files.push_back(
+            ManifestFile{record.relativePath, record.size, record.modified, record.checksum, record.isLink});
     std::sort(manifest.files.begin(), manifest.files.end(),
               [](const ManifestFile &a, const ManifestFile &b) { return a.path < b.path; });
     return manifest;
@@ -182,7 +191,8 @@ void putFolderTimeBack(const QString &folder, const FileCopy::FolderTime &time)
 {
     const FileCopy::NativePath path = FileCopy::toNative(folder);
     FileCopy::FolderTime now;
-    if (FileCopy::folderTime(path, now).failed() || (now.seconds == time.seconds && now.nanoseconds == time.nanoseconds))
+    if (FileCopy::folderTime(path, now).failed()
+        || (now.seconds == time.seconds && now.nanoseconds == time.nanoseconds))
         return;
     if (!FileCopy::setFolderTime(path, time).failed())
         FileCopy::syncFolder(path);  // the time survives a pulled plug like the rest
@@ -203,8 +213,10 @@ void BackupJob::removeCopy(TransferReport &report)
         report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nNothing was kept in the library.");
     else
         //: %1 is the folder's path.
-        report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nThe incomplete hidden folder %1 could not be removed; "
-                                                           "Corvane removes it when it next starts.").arg(leftover);
+        report.text += QCoreApplication::translate("SongTransfers",
+                                                   "\r\n\r\nThe incomplete hidden folder %1 could not be removed; "
+                                                   "Corvane removes it when it next starts.")
+                           .arg(leftover);
 }
 
 TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSeconds)
@@ -213,9 +225,8 @@ TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSecon
     // The manifest goes in before the rename, flushed: a backup is never
     // listed without it.
     QString manifestError;
-    BackupManifest manifest =
-        manifestOf(outcome, m_request.cardSongFolder, m_request.cardLabel, m_request.cardModel, m_cardSerial, m_songName,
-                   m_songTitle);
+    BackupManifest manifest = manifestOf(outcome, m_request.cardSongFolder, m_request.cardLabel, m_request.cardModel,
+                                         m_cardSerial, m_songName, m_songTitle);
     const bool manifestWritten = outcome.succeeded()
         && sampleOf(outcome, copyDestination(), manifest.sample, &manifestError)
         && WriteBackupManifest(m_staging.path(), manifest, &manifestError);
@@ -224,9 +235,11 @@ TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSecon
     if (outcome.succeeded() && !manifestWritten) {
         const QString manifestPath = IncludeTrailingPathDelimiter(m_songFolder) + QLatin1String(BackupManifestName);
         //: %1 is a file's path, %2 the reason.
-        TransferReport report = failedReport(outcome, SongNotTransferredText(false) + QStringLiteral("\r\n\r\n")
-                                                          + QCoreApplication::translate("SongTransfers", "Could not write \"%1\": %2.")
-                                                          .arg(QDir::toNativeSeparators(manifestPath), manifestError));
+        TransferReport report =
+            failedReport(outcome,
+                         SongNotTransferredText(false) + QStringLiteral("\r\n\r\n")
+                             + QCoreApplication::translate("SongTransfers", "Could not write \"%1\": %2.")
+                                   .arg(QDir::toNativeSeparators(manifestPath), manifestError));
         report.failedPath = manifestPath;
         report.reason = manifestError;
         removeCopy(report);
@@ -238,11 +251,14 @@ TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSecon
         TransferReport report;
         report.succeeded = true;
         //: %1 is minutes and seconds ("1:15").
-        report.text = QCoreApplication::translate("SongTransfers", "Files copied.\r\n\r\nElapsed Time: %1").arg(ElapsedTimeText(elapsedSeconds));
+        report.text = QCoreApplication::translate("SongTransfers", "Files copied.\r\n\r\nElapsed Time: %1")
+                          .arg(ElapsedTimeText(elapsedSeconds));
         if (!m_links.isEmpty())
             //: The list of the links follows, one a line.
-            report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nThe song holds links, which were copied as links. The backup does "
-                                          "not hold the files they lead to:\r\n")
+            report.text +=
+                QCoreApplication::translate("SongTransfers",
+                                            "\r\n\r\nThe song holds links, which were copied as links. The backup does "
+                                            "not hold the files they lead to:\r\n")
                 + m_links.join(QStringLiteral("\r\n"));
         return report;
     }

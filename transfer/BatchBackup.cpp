@@ -40,8 +40,9 @@ QString BatchSummaryText(const BatchTally &tally)
         return QCoreApplication::translate("BatchBackup", "%1 songs").arg(count);
     };
     if (tally.wanted == 0)
-        return tally.restore ? QCoreApplication::translate("BatchBackup", "No backup was chosen; nothing to do.")
-                             : QCoreApplication::translate("BatchBackup", "Every song on the card is backed up; nothing to do.");
+        return tally.restore
+            ? QCoreApplication::translate("BatchBackup", "No backup was chosen; nothing to do.")
+            : QCoreApplication::translate("BatchBackup", "Every song on the card is backed up; nothing to do.");
     QString summary;
     if (tally.restore)
         //: %1 is a number, %2 "%1 song" or "%1 songs" (how many were to be restored).
@@ -93,8 +94,9 @@ std::vector<BatchCandidate> PlanBatchBackup(const QString &songsDir, const std::
         BatchCandidate candidate;
         candidate.state = states[i];
         candidate.wanted = !SongIsSafe(states[i]);
-        candidate.defaultName = DefaultBackupName(libraryDir, songs[i], folder + songs[i].DirName,
-                                                  [&chosen](const QString &name) { return chosen.contains(name.toCaseFolded()); });
+        candidate.defaultName =
+            DefaultBackupName(libraryDir, songs[i], folder + songs[i].DirName,
+                              [&chosen](const QString &name) { return chosen.contains(name.toCaseFolded()); });
         chosen.insert(candidate.defaultName.toCaseFolded());
         candidates.push_back(std::move(candidate));
     }

@@ -33,8 +33,8 @@ struct BatchTally {
     int copied = 0;        // songs backed up or restored
     int failed = 0;
     bool cancelled = false;
-    bool cutOff = false;   // the song being copied when cancelled was not kept
-    int notStarted = 0;    // songs never begun because of the cancel
+    bool cutOff = false;  // the song being copied when cancelled was not kept
+    int notStarted = 0;   // songs never begun because of the cancel
     // Restore: backups that a restore by Corvane already put on the card,
     // unchanged since (a run cut off and started again): not copied twice.
     int alreadyOnCard = 0;

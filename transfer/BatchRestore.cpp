@@ -96,14 +96,16 @@ void ReadRestoreDetails(RestoreCandidate &candidate)
     }
     if (!DirectoryExists(candidate.source)) {
         //: %1 is the backup's folder name.
-        candidate.refusal = QCoreApplication::translate("BatchRestore", "The song backup \"%1\" holds no BR folder.").arg(name);
+        candidate.refusal =
+            QCoreApplication::translate("BatchRestore", "The song backup \"%1\" holds no BR folder.").arg(name);
         return;
     }
     const FolderTotals totals = FolderSize(candidate.source);
     candidate.size = totals.bytes;
     if (!totals.folderLink.isEmpty())
-        candidate.refusal = BackupLinkText(QFileInfo(candidate.source).fileName() + u'/' + totals.folderLink,
-                                           QFile::symLinkTarget(IncludeTrailingPathDelimiter(candidate.source) + totals.folderLink));
+        candidate.refusal =
+            BackupLinkText(QFileInfo(candidate.source).fileName() + u'/' + totals.folderLink,
+                           QFile::symLinkTarget(IncludeTrailingPathDelimiter(candidate.source) + totals.folderLink));
     candidate.createdWith = DetectCreatedWith(candidate.source);
     KeptMessages messages;
     const QString stored = ReadSongName(candidate.source, messages);
@@ -148,8 +150,7 @@ QStringList CardsOfCandidates(const std::vector<RestoreCandidate> &candidates)
 {
     QStringList labels;
     for (const RestoreCandidate &candidate : candidates) {
-        if (!candidate.cardLabel.isEmpty()
-            && !labels.contains(candidate.cardLabel, Qt::CaseInsensitive))
+        if (!candidate.cardLabel.isEmpty() && !labels.contains(candidate.cardLabel, Qt::CaseInsensitive))
             labels << candidate.cardLabel;
     }
     labels.sort(Qt::CaseInsensitive);
@@ -190,7 +191,7 @@ void SortInSongOrder(std::vector<RestoreCandidate> &candidates)
 }
 
 BatchSong SongToRestore(const RestoreCandidate &candidate, const QString &name, const QString &title,
-                      bool restoreIfDamaged)
+                        bool restoreIfDamaged)
 {
     BatchSong song;
     song.source = candidate.source;

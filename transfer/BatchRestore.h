@@ -19,19 +19,19 @@ class FolderListing;
 // song each backup becomes.
 
 struct RestoreCandidate {
-    QString backupName;       // the backup folder's name in the library
-    QString source;           // its BR folder
+    QString backupName;  // the backup folder's name in the library
+    QString source;      // its BR folder
     // The backup folder as shown and as its bytes on disk (both end in "/"):
     // a folder whose name is not valid text is still read through its bytes.
     QString folder;
     QByteArray nativeFolder;
     bool namesRoundTrip = true;
-    QDateTime date;           // the manifest's "made at", else the folder's time; local
-    QString createdWith;      // the model the BR folder's files name
-    qint64 size = 0;          // bytes under BR
+    QDateTime date;       // the manifest's "made at", else the folder's time; local
+    QString createdWith;  // the model the BR folder's files name
+    qint64 size = 0;      // bytes under BR
     // From the manifest; blank for a backup without one.
     bool hasManifest = false;
-    QString songFolder;       // "SONG0003.BR0"
+    QString songFolder;  // "SONG0003.BR0"
     QString songName;
     QString cardLabel;
     QString cardModel;
@@ -55,7 +55,8 @@ RestoreCandidate ReadRestoreCandidate(const QString &libraryDir, const QString &
 // read through its name's bytes, so a backup whose name is not valid text
 // is still known by its card (ReadRestoreDetails then refuses it with the
 // reason). Stops early (and returns what it has) when `cancelled` says so.
-std::vector<RestoreCandidate> ReadRestoreCandidates(const QString &libraryDir, const std::function<bool()> &cancelled = {});
+std::vector<RestoreCandidate> ReadRestoreCandidates(const QString &libraryDir,
+                                                    const std::function<bool()> &cancelled = {});
 // Reads what a candidate's BR folder holds, once: its size, model, stored
 // name and title, or why it cannot be restored. No file's bytes are read
 // beyond the song's small information files.
@@ -81,7 +82,7 @@ bool SongOrderBefore(const RestoreCandidate &a, const RestoreCandidate &b);
 // The song a run restores from `candidate`: the stored name kept (written
 // only when `name` differs from it) and `title` written.
 BatchSong SongToRestore(const RestoreCandidate &candidate, const QString &name, const QString &title,
-                      bool restoreIfDamaged = false);
+                        bool restoreIfDamaged = false);
 inline BatchSong SongToRestore(const RestoreCandidate &candidate)
 {
     return SongToRestore(candidate, candidate.storedName, candidate.defaultTitle);

@@ -86,7 +86,8 @@ QString failureLine(const BatchSongResult &result, bool restoring)
     if (restoring)
         return QStringLiteral("\"%1\": %2").arg(result.song.shownName, paragraphs.join(u' '));
     //: A song that failed to be backed up: %1 is the card's song folder, %2 the backup's name, %3 what went wrong.
-    return QCoreApplication::translate("BatchTransfer", "%1 into \"%2\": %3").arg(result.song.shownName, result.song.name, paragraphs.join(u' '));
+    return QCoreApplication::translate("BatchTransfer", "%1 into \"%2\": %3")
+        .arg(result.song.shownName, result.song.name, paragraphs.join(u' '));
 }
 
 }  // namespace
@@ -126,7 +127,8 @@ QString checkRestoreRun(const BatchSetup &setup, const std::vector<BatchSong> &s
     std::vector<BatchSong> toCopy;
     for (size_t i = 0; i < songs.size(); ++i) {
         if (songs[i].refusal.isEmpty() && songs[i].namesRoundTrip)
-            onCard[i] = RestoredSongOnCard(setup.songsDir, QFileInfo(ExcludeTrailingPathDelimiter(songs[i].source)).path());
+            onCard[i] =
+                RestoredSongOnCard(setup.songsDir, QFileInfo(ExcludeTrailingPathDelimiter(songs[i].source)).path());
         if (onCard[i].isEmpty())
             toCopy.push_back(songs[i]);
     }

@@ -17,11 +17,11 @@ enum class BatchDirection { Backup, Restore };
 
 // One song of a run.
 struct BatchSong {
-    QString source;           // the card's song folder, or the backup's BR folder
-    QString shownName;        // as the user knows it: the song folder ("SONG0003") or the backup's name
-    QString dirName;          // the source folder's own name, for a name that is not valid text
+    QString source;     // the card's song folder, or the backup's BR folder
+    QString shownName;  // as the user knows it: the song folder ("SONG0003") or the backup's name
+    QString dirName;    // the source folder's own name, for a name that is not valid text
     bool namesRoundTrip = true;
-    qint64 size = 0;          // bytes, for the progress and the free space
+    qint64 size = 0;  // bytes, for the progress and the free space
     // Backup: the backup folder's name. Restore: the song name to write,
     // when `writeName`, and the title (always written).
     QString name;
@@ -37,12 +37,12 @@ struct BatchSong {
 
 struct BatchSetup {
     BatchDirection direction = BatchDirection::Backup;
-    QString libraryDir;       // backups go here
+    QString libraryDir;  // backups go here
     // The card's ROLAND/BR0 folder: restores go here, backups come from
     // here. When it is gone or cannot be listed (the card was pulled), the
     // songs left are not tried but reported as not done for that reason.
     QString songsDir;
-    QString cardLabel;        // for the backups' manifests
+    QString cardLabel;  // for the backups' manifests
     QString cardModel;
     // Restore: the card's free space in bytes (-1: unknown) and the drive
     // named in the refusal. The whole run is refused before anything is
@@ -53,12 +53,12 @@ struct BatchSetup {
 
 // Where a run is, for its progress display.
 struct BatchProgress {
-    int index = 0;            // the song being copied, from 0
+    int index = 0;  // the song being copied, from 0
     int count = 0;
     const BatchSong *song = nullptr;
-    CopyProgress copy;        // within that song
-    qint64 bytesBefore = 0;   // of the songs already done with
-    qint64 totalBytes = 0;    // of every song of the run
+    CopyProgress copy;       // within that song
+    qint64 bytesBefore = 0;  // of the songs already done with
+    qint64 totalBytes = 0;   // of every song of the run
 };
 
 struct BatchHooks {
@@ -79,14 +79,14 @@ struct BatchSongResult {
     BatchSong song;
     TransferReport report;
     CopyOutcome outcome;
-    QString destination;      // the backup folder, or the slot the song was given
+    QString destination;  // the backup folder, or the slot the song was given
     // Restore: the song folder that an earlier restore of this backup put on
     // the card, unchanged since; the backup was not copied again.
     QString alreadyOnCard;
 };
 
 struct BatchRun {
-    QString refusal;          // why nothing was begun (too little free space); empty when the run went
+    QString refusal;                       // why nothing was begun (too little free space); empty when the run went
     std::vector<BatchSongResult> results;  // the songs begun, in order
     BatchTally tally;
 };

@@ -25,7 +25,9 @@ QString DamageFound(const QString &backupFolder, const QString &backupName, cons
                      .arg(QLatin1String(BackupManifestName), manifestError.left(1).toLower() + manifestError.mid(1));
         break;
     case ManifestStatus::Read: {
-        const auto songPath = [](const QString &path) -> QString { return QLatin1String(BackupSongFolder) + u'/' + path; };
+        const auto songPath = [](const QString &path) -> QString {
+            return QLatin1String(BackupSongFolder) + u'/' + path;
+        };
         QHash<QString, const CopiedFileRecord *> copied;
         for (const CopiedFileRecord &record : outcome.copiedFiles)
             copied.insert(record.relativePath.toLower(), &record);
@@ -33,24 +35,39 @@ QString DamageFound(const QString &backupFolder, const QString &backupName, cons
             const CopiedFileRecord *record = copied.take(file.path.toLower());
             const QString path = songPath(file.path);
             if (!record)
-                //: %1 is a file's path in the backup; the word in brackets is the kind of damage shown by the check of backups.
-                found << QCoreApplication::translate("SongTransfers", "%1 (missing): It is not in the backup.").arg(path);
+                //: %1 is a file's path in the backup; the word in brackets is the kind of damage shown by the check of
+                //: backups.
+                found
+                    << QCoreApplication::translate("SongTransfers", "%1 (missing): It is not in the backup.").arg(path);
             else if (record->isLink != file.isLink)
-                //: %1 is a file's path in the backup, %2 one sentence; the word in brackets is the kind of damage shown by the check of backups.
-                found << QCoreApplication::translate("SongTransfers", "%1 (content): %2").arg(path, file.isLink ? QCoreApplication::translate("SongTransfers", "It was a link and is not one now.")
-                                                                                    : QCoreApplication::translate("SongTransfers", "It is a link now."));
+                //: %1 is a file's path in the backup, %2 one sentence; the word in brackets is the kind of damage shown
+                //: by the check of backups.
+                found << QCoreApplication::translate("SongTransfers", "%1 (content): %2")
+                             .arg(path,
+                                  file.isLink ? QCoreApplication::translate("SongTransfers",
+                                                                            "It was a link and is not one now.")
+                                              : QCoreApplication::translate("SongTransfers", "It is a link now."));
             else if (record->size != file.size)
-                //: %1 is a file's path in the backup, %2 and %3 numbers of bytes; the word in brackets is the kind of damage shown by the check of backups.
-                found << QCoreApplication::translate("SongTransfers", "%1 (size): It holds %2 bytes; the backup was made with %3.")
-                             .arg(path).arg(record->size).arg(file.size);
+                //: %1 is a file's path in the backup, %2 and %3 numbers of bytes; the word in brackets is the kind of
+                //: damage shown by the check of backups.
+                found << QCoreApplication::translate("SongTransfers",
+                                                     "%1 (size): It holds %2 bytes; the backup was made with %3.")
+                             .arg(path)
+                             .arg(record->size)
+                             .arg(file.size);
             else if (!file.isLink && record->checksum != file.xxh3)
-                //: %1 is a file's path in the backup; the word in brackets is the kind of damage shown by the check of backups.
-                found << QCoreApplication::translate("SongTransfers", "%1 (content): Its bytes differ from those backed up.").arg(path);
+                //: %1 is a file's path in the backup; the word in brackets is the kind of damage shown by the check of
+                //: backups.
+                found << QCoreApplication::translate("SongTransfers",
+                                                     "%1 (content): Its bytes differ from those backed up.")
+                             .arg(path);
         }
         QStringList unexpected;
         for (const CopiedFileRecord *record : std::as_const(copied))
-            //: %1 is a file's path in the backup; the word in brackets is the kind of damage shown by the check of backups.
-            unexpected << QCoreApplication::translate("SongTransfers", "%1 (unexpected): It is in the backup but not in its manifest.")
+            //: %1 is a file's path in the backup; the word in brackets is the kind of damage shown by the check of
+            //: backups.
+            unexpected << QCoreApplication::translate("SongTransfers",
+                                                      "%1 (unexpected): It is in the backup but not in its manifest.")
                               .arg(songPath(record->relativePath));
         unexpected.sort();
         found << unexpected;
@@ -70,7 +87,8 @@ QString DamageFound(const QString &backupFolder, const QString &backupName, cons
         found << QCoreApplication::translate("SongTransfers", "... and %1 more.").arg(more);
     }
     //: %1 is the backup's folder name.
-    return QCoreApplication::translate("SongTransfers", "The song backup \"%1\" is damaged: it no longer holds what it held when it was made.")
+    return QCoreApplication::translate(
+               "SongTransfers", "The song backup \"%1\" is damaged: it no longer holds what it held when it was made.")
                .arg(backupName)
         + QStringLiteral("\r\n\r\n") + found.join(QStringLiteral("\r\n"));
 }

@@ -49,8 +49,9 @@ QString nameProblem(const QString &name, BlankName blankName)
     if (characters.isEmpty())
         return {};
     //: %1 is a list of characters, each in quotes.
-    return QCoreApplication::translate("SongTransfers", "The song name cannot hold %1: the recorder shows only letters, digits, blanks "
-                                                        "and the signs of plain ASCII.")
+    return QCoreApplication::translate("SongTransfers",
+                                       "The song name cannot hold %1: the recorder shows only letters, digits, blanks "
+                                       "and the signs of plain ASCII.")
         .arg(quotedCharacters(characters));
 }
 
@@ -59,13 +60,15 @@ QString titleProblem(const QString &title)
 {
     if (title.size() > MaxTitleCharacters)
         //: %1 is the most characters of a title (a number).
-        return QCoreApplication::translate("SongTransfers", "The title is longer than %1 characters, more than Corvane keeps of a title.")
+        return QCoreApplication::translate(
+                   "SongTransfers", "The title is longer than %1 characters, more than Corvane keeps of a title.")
             .arg(QLocale().toString(MaxTitleCharacters));
     const QString characters = CharactersNotStorableInTitle(title);
     if (characters.isEmpty())
         return {};
     //: %1 is a list of characters, each in quotes.
-    return QCoreApplication::translate("SongTransfers", "The title cannot hold %1: the card keeps the title in the Windows-1252 character set.")
+    return QCoreApplication::translate(
+               "SongTransfers", "The title cannot hold %1: the card keeps the title in the Windows-1252 character set.")
         .arg(quotedCharacters(characters));
 }
 
@@ -92,8 +95,10 @@ QString RestoreJob::backupRefusal() const
     if (links.isEmpty())
         return {};
     //: %1 is the backup's folder name, %2 the list of its links, one a line.
-    return QCoreApplication::translate("SongTransfers", "The song backup \"%1\" cannot be restored: it holds links, which a card cannot hold."
-                          "\r\n\r\n%2\r\n\r\nNothing was written to the card.")
+    return QCoreApplication::translate(
+               "SongTransfers",
+               "The song backup \"%1\" cannot be restored: it holds links, which a card cannot hold."
+               "\r\n\r\n%2\r\n\r\nNothing was written to the card.")
         .arg(m_request.backupName, links.join(QStringLiteral("\r\n")));
 }
 
@@ -106,7 +111,8 @@ QString RestoreJob::textRefusal(const RestoreTexts &texts, BlankName blankName)
     problems.removeAll(QString());
     if (problems.isEmpty())
         return {};
-    return problems.join(QStringLiteral("\r\n\r\n")) + QCoreApplication::translate("SongTransfers", "\r\n\r\nPlease change the text; nothing was written.");
+    return problems.join(QStringLiteral("\r\n\r\n"))
+        + QCoreApplication::translate("SongTransfers", "\r\n\r\nPlease change the text; nothing was written.");
 }
 
 QString RestoreJob::spaceRefusal(qint64 freeBytes) const
@@ -121,7 +127,8 @@ QString RestoreJob::chooseSlot()
     const QString slot = FindFreeSlot(m_request.songsDir);
     m_destination = IncludeTrailingPathDelimiter(m_request.songsDir) + slot;
     // Letter case aside: "song9999.br0" on a card is the slot SONG9999.BR0.
-    if (FolderListing(m_request.songsDir, FolderListing::Times::Skip).findFolder(slot) || DirectoryExists(m_destination))
+    if (FolderListing(m_request.songsDir, FolderListing::Times::Skip).findFolder(slot)
+        || DirectoryExists(m_destination))
         return QCoreApplication::translate("SongTransfers", "That folder already exists.");
     return {};
 }
@@ -134,13 +141,15 @@ void RestoreJob::prepare()
     // no half song in a slot.
     FileCopy::Failure notCreated;
     if (FolderListing(m_request.songsDir, FolderListing::Times::Skip).find(QDir(m_destination).dirName()))
-        notCreated = FileCopy::Failure{m_destination, QCoreApplication::translate("SongTransfers", "A file of that name is in the way"), EEXIST};
+        notCreated = FileCopy::Failure{
+            m_destination, QCoreApplication::translate("SongTransfers", "A file of that name is in the way"), EEXIST};
     else
         m_staging.create(&notCreated);
     if (notCreated.failed())
         //: %1 is the folder's path.
-        throw CorvaneError(FileCopy::withReason(QCoreApplication::translate("SongTransfers", "Cannot create BR song folder %1.").arg(m_destination),
-                                                notCreated));
+        throw CorvaneError(FileCopy::withReason(
+            QCoreApplication::translate("SongTransfers", "Cannot create BR song folder %1.").arg(m_destination),
+            notCreated));
 }
 
 FileCopy::Failure RestoreJob::commitToFreeSlot()
@@ -241,12 +250,16 @@ TransferReport RestoreJob::finish(const CopyOutcome &outcome, qint64 elapsedSeco
         TransferReport report;
         report.succeeded = true;
         //: %1 is minutes and seconds ("1:15").
-        report.text = QCoreApplication::translate("SongTransfers", "Song restored.\r\n\r\nElapsed Time: %1").arg(ElapsedTimeText(elapsedSeconds));
+        report.text = QCoreApplication::translate("SongTransfers", "Song restored.\r\n\r\nElapsed Time: %1")
+                          .arg(ElapsedTimeText(elapsedSeconds));
         report.text += recordRestore();
         if (m_damagedAnyway)
             //: %1 is the backup's folder name.
-            report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nThe song backup \"%1\" was damaged: the card holds the song as the "
-                                          "backup holds it now.").arg(m_request.backupName);
+            report.text += QCoreApplication::translate(
+                               "SongTransfers",
+                               "\r\n\r\nThe song backup \"%1\" was damaged: the card holds the song as the "
+                               "backup holds it now.")
+                               .arg(m_request.backupName);
         return report;
     }
 
@@ -296,15 +309,19 @@ void RestoreJob::removeCopy(TransferReport &report)
     const bool removed = m_staging.remove();
     if (!m_staging.strandedPath().isEmpty())
         //: %1 is the folder's path.
-        report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nThe incomplete song %1 could not be removed, and the recorder may take it "
-                                      "for a song. Delete that folder before you use the card.")
+        report.text += QCoreApplication::translate(
+                           "SongTransfers",
+                           "\r\n\r\nThe incomplete song %1 could not be removed, and the recorder may take it "
+                           "for a song. Delete that folder before you use the card.")
                            .arg(QDir::toNativeSeparators(m_staging.strandedPath()));
     else if (removed)
         report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nNothing was left on the card.");
     else
         //: %1 is the folder's path.
-        report.text += QCoreApplication::translate("SongTransfers", "\r\n\r\nThe incomplete folder %1 could not be removed, or the card could not be "
-                                      "reached to make sure. The recorder does not take it for a song, and Corvane "
-                                      "removes it the next time it finds it.")
+        report.text += QCoreApplication::translate(
+                           "SongTransfers",
+                           "\r\n\r\nThe incomplete folder %1 could not be removed, or the card could not be "
+                           "reached to make sure. The recorder does not take it for a song, and Corvane "
+                           "removes it the next time it finds it.")
                            .arg(QDir::toNativeSeparators(leftover));
 }

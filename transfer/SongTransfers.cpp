@@ -53,15 +53,20 @@ QString failureText(const CopyOutcome &outcome, const FileCopy::Failure &renamed
         return notDone + QStringLiteral("\r\n\r\n") + renamed.errorText + u'.';
     if (renamed.systemError == EEXIST && restoring)
         //: %1 is the folder's path.
-        return QCoreApplication::translate("SongTransfers", "The song was not restored: the folder %1 appeared while the copy ran. It was left as it was.")
+        return QCoreApplication::translate(
+                   "SongTransfers",
+                   "The song was not restored: the folder %1 appeared while the copy ran. It was left as it was.")
             .arg(finalPath);
     if (renamed.systemError == EEXIST)
         //: %1 is the folder's path.
-        return QCoreApplication::translate("SongTransfers", "The song was not backed up: the folder %1 appeared while the copy ran. It was left as it was.")
+        return QCoreApplication::translate(
+                   "SongTransfers",
+                   "The song was not backed up: the folder %1 appeared while the copy ran. It was left as it was.")
             .arg(finalPath);
     //: %1 is the folder's path, %2 the system's reason.
-    return notDone + QStringLiteral("\r\n\r\n") + QCoreApplication::translate("SongTransfers", "Could not name the copy \"%1\": %2.")
-                         .arg(QDir::toNativeSeparators(finalPath), renamed.errorText);
+    return notDone + QStringLiteral("\r\n\r\n")
+        + QCoreApplication::translate("SongTransfers", "Could not name the copy \"%1\": %2.")
+              .arg(QDir::toNativeSeparators(finalPath), renamed.errorText);
 }
 
 CopyOutcome runCopy(const TransferHooks &hooks, const QString &source, const QString &destination)
@@ -80,7 +85,8 @@ qint64 elapsedSeconds(const QElapsedTimer &timer)
 
 QString SongNotTransferredText(bool restoring)
 {
-    return restoring ? QCoreApplication::translate("SongTransfers", "The song was not restored.") : QCoreApplication::translate("SongTransfers", "The song was not backed up.");
+    return restoring ? QCoreApplication::translate("SongTransfers", "The song was not restored.")
+                     : QCoreApplication::translate("SongTransfers", "The song was not backed up.");
 }
 
 QString UnreadableFolderNameText(SongFolderKind kind, const QString &name)
@@ -93,9 +99,11 @@ QString UnreadableFolderNameText(SongFolderKind kind, const QString &name)
         //: Inserted into "The name of the %1 ... cannot be read": a backup's folder in the song library.
         what = QCoreApplication::translate("SongTransfers", "song backup folder");
     //: %1 is the kind of folder ("card folder", "song backup folder"), %2 its name.
-    return QCoreApplication::translate("SongTransfers", "The name of the %1 \"%2\" cannot be read on this computer: it is not valid text in the "
-                          "system's character encoding, so the song cannot be copied. Give the folder a plain name "
-                          "(for instance in a file manager) and try again.")
+    return QCoreApplication::translate(
+               "SongTransfers",
+               "The name of the %1 \"%2\" cannot be read on this computer: it is not valid text in the "
+               "system's character encoding, so the song cannot be copied. Give the folder a plain name "
+               "(for instance in a file manager) and try again.")
         .arg(what, name);
 }
 
@@ -120,13 +128,14 @@ CopyOutcome CopyInForeground(const QString &source, const QString &destination,
         if (cancelled && cancelled())
             copier.cancel();
     };
-    QObject::connect(&copier, &FolderCopier::progress, &copier,
-                     [&](const CopyProgress &shown) {
-                         if (progress)
-                             progress(shown);
-                         cancelWhenAsked();
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &copier, &FolderCopier::progress, &copier,
+        [&](const CopyProgress &shown) {
+            if (progress)
+                progress(shown);
+            cancelWhenAsked();
+        },
+        Qt::DirectConnection);
     // Only on the calling thread (the read-back runs on another): before
     // each block written, and with the progress, sent at least every 100 ms
     // while the copy waits for its read-back.
@@ -138,10 +147,12 @@ QString SpaceRefusal(qint64 neededBytes, qint64 freeBytes, const QString &driveN
 {
     if (freeBytes == -1)
         //: %1 is the card's folder.
-        return QCoreApplication::translate("SongTransfers", "Couldn't determine free space for drive \"%1\"").arg(driveName);
+        return QCoreApplication::translate("SongTransfers", "Couldn't determine free space for drive \"%1\"")
+            .arg(driveName);
     if (quint64(freeBytes) > quint64(neededBytes))
         return {};
     //: %1 is the card's folder, %2 and %3 sizes with their unit ("12 MB"). Keep the blanks and line breaks.
-    return QCoreApplication::translate("SongTransfers", "Insufficent space on drive %1.        \r\n\r\nNeeded: %2\r\nAvailable: %3")
+    return QCoreApplication::translate("SongTransfers",
+                                       "Insufficent space on drive %1.        \r\n\r\nNeeded: %2\r\nAvailable: %3")
         .arg(driveName, FormatSize(neededBytes, 0), FormatSize(freeBytes, 0));
 }

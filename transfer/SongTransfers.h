@@ -14,9 +14,9 @@
 struct TransferReport {
     bool succeeded = false;
     bool cancelled = false;
-    QString text;        // the final box's text: the success report or what failed and what was left
-    QString failedPath;  // the file or folder that failed, when one did
-    QString reason;      // the system's or Corvane's reason, when something failed
+    QString text;          // the final box's text: the success report or what failed and what was left
+    QString failedPath;    // the file or folder that failed, when one did
+    QString reason;        // the system's or Corvane's reason, when something failed
     bool damaged = false;  // a restore refused because the backup no longer holds what its manifest records
     // Ended by an error before the copy (a folder that could not be made),
     // which the window shows through its program-wide error handler.

@@ -36,7 +36,6 @@ QString newStagingName(StagingPlace place)
 // The folder inside the staging folder that receives the copy.
 constexpr char ContentFolderName[] = "copy";
 
-
 // The marker says "a transfer of Corvane made this folder"; it is written
 // before anything is copied, so every leftover of a cut-off transfer has it.
 Failure writeMarker(const QString &stagingPath)
@@ -44,8 +43,7 @@ Failure writeMarker(const QString &stagingPath)
     const QString path = stagingPath + u'/' + QLatin1String(StagingMarkerName);
     QFile marker(path);
     if (!marker.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-        || marker.write(StagingMarkerText, qint64(sizeof StagingMarkerText - 1)) < 0
-        || !marker.flush())
+        || marker.write(StagingMarkerText, qint64(sizeof StagingMarkerText - 1)) < 0 || !marker.flush())
         return Failure{path, marker.errorString()};
     return {};
 }
@@ -56,7 +54,8 @@ bool holdsMarker(const FileCopy::NativePath &stagingPath)
     if (FileCopy::listFolder(stagingPath, entries).failed())
         return false;
     return std::any_of(entries.cbegin(), entries.cend(), [](const FileCopy::Entry &entry) {
-        return entry.kind == FileCopy::EntryKind::File && entry.name == FileCopy::toNative(QLatin1String(StagingMarkerName));
+        return entry.kind == FileCopy::EntryKind::File
+            && entry.name == FileCopy::toNative(QLatin1String(StagingMarkerName));
     });
 }
 
@@ -70,7 +69,8 @@ struct TreeEntry {
 Failure listTree(const FileCopy::NativePath &root, const FileCopy::NativePath &relative, std::vector<TreeEntry> &tree)
 {
     std::vector<FileCopy::Entry> entries;
-    if (Failure failure = FileCopy::listFolder(relative.isEmpty() ? root : FileCopy::join(root, relative), entries); failure.failed())
+    if (Failure failure = FileCopy::listFolder(relative.isEmpty() ? root : FileCopy::join(root, relative), entries);
+        failure.failed())
         return failure;
     for (const FileCopy::Entry &entry : entries) {
         const FileCopy::NativePath path = relative.isEmpty() ? entry.name : FileCopy::join(relative, entry.name);
@@ -154,10 +154,14 @@ QStringList treeDifferences(std::vector<TreeEntry> before, const std::vector<Tre
         const TreeEntry &is = after[partner[i]];
         if (is.kind != was.kind)
             //: %1 is a file's path; %2 and %3 are "a folder", "a file", "a link" or "something else".
-            differences << QCoreApplication::translate("Staging", "%1 is %2 instead of %3").arg(shownName(was), kindText(is.kind), kindText(was.kind));
+            differences << QCoreApplication::translate("Staging", "%1 is %2 instead of %3")
+                               .arg(shownName(was), kindText(is.kind), kindText(was.kind));
         else if (is.size != was.size)
             //: %1 is a file's path; %2 and %3 are numbers of bytes.
-            differences << QCoreApplication::translate("Staging", "%1 holds %2 bytes instead of %3").arg(shownName(was)).arg(is.size).arg(was.size);
+            differences << QCoreApplication::translate("Staging", "%1 holds %2 bytes instead of %3")
+                               .arg(shownName(was))
+                               .arg(is.size)
+                               .arg(was.size);
     }
     for (qsizetype i = 0; i < qsizetype(after.size()); ++i) {
         if (!paired[i])
@@ -197,7 +201,8 @@ bool IsStagingName(const QString &name, StagingPlace place)
 }
 
 StagingFolder::StagingFolder(StagingPlace place, QString parentFolder)
-    : m_place(place), m_parent(ExcludeTrailingPathDelimiter(parentFolder))
+    : m_place(place)
+    , m_parent(ExcludeTrailingPathDelimiter(parentFolder))
 {
 }
 
@@ -222,7 +227,8 @@ bool StagingFolder::create(Failure *failure)
             break;
         }
         const QString content = path + u'/' + QLatin1String(ContentFolderName);
-        if ((failed = writeMarker(path)).failed() || (failed = FileCopy::makeFolder(FileCopy::toNative(content))).failed()) {
+        if ((failed = writeMarker(path)).failed()
+            || (failed = FileCopy::makeFolder(FileCopy::toNative(content))).failed()) {
             m_lock.unlock();
             RemoveFolderTree(path);
             break;
@@ -268,13 +274,19 @@ Failure StagingFolder::commit(const QString &finalPath)
     Failure checked;
     if (const Failure unreadable = listTree(finalNative, {}, arrived); unreadable.failed()) {
         //: %1 is the folder's path, %2 the path that could not be read, %3 the system's reason.
-        checked = Failure{finalPath, QCoreApplication::translate("Staging", "After the copy was given its name, the folder \"%1\" could not be read (%2: %3)")
-                                         .arg(QDir::toNativeSeparators(finalPath), QDir::toNativeSeparators(unreadable.path),
-                                              unreadable.errorText)};
+        checked =
+            Failure{finalPath,
+                    QCoreApplication::translate(
+                        "Staging", "After the copy was given its name, the folder \"%1\" could not be read (%2: %3)")
+                        .arg(QDir::toNativeSeparators(finalPath), QDir::toNativeSeparators(unreadable.path),
+                             unreadable.errorText)};
     } else if (const QStringList differences = treeDifferences(std::move(staged), arrived); !differences.isEmpty()) {
         //: %1 is the folder's path, %2 the differences found.
-        checked = Failure{finalPath, QCoreApplication::translate("Staging", "After the copy was given its name, the folder \"%1\" did not hold what was copied: %2")
-                                         .arg(QDir::toNativeSeparators(finalPath), summary(differences))};
+        checked = Failure{
+            finalPath,
+            QCoreApplication::translate(
+                "Staging", "After the copy was given its name, the folder \"%1\" did not hold what was copied: %2")
+                .arg(QDir::toNativeSeparators(finalPath), summary(differences))};
     }
     if (checked.failed()) {
         withdraw(finalPath);
@@ -312,7 +324,8 @@ bool StagingFolder::remove()
     RemoveFolderTree(m_stagingPath);
     // A folder that cannot be seen is not known to be gone: a card pulled
     // out takes its folders with it, and brings them back when it returns.
-    if (FileCopy::checkFolder(FileCopy::toNative(m_parent)).failed() || FileCopy::pathTaken(FileCopy::toNative(m_stagingPath)))
+    if (FileCopy::checkFolder(FileCopy::toNative(m_parent)).failed()
+        || FileCopy::pathTaken(FileCopy::toNative(m_stagingPath)))
         return false;
     m_lock.unlock();
     m_stagingPath.clear();

@@ -24,8 +24,9 @@ bool IsStagingName(const QString &name, StagingPlace place);
 
 // The marker file inside every staging folder, and what it says.
 inline constexpr char StagingMarkerName[] = ".corvane-staging";
-inline constexpr char StagingMarkerText[] = "Corvane copies a song here. A folder left behind by a copy that was cut off; "
-                                            "Corvane removes it.\n";
+inline constexpr char StagingMarkerText[] =
+    "Corvane copies a song here. A folder left behind by a copy that was cut off; "
+    "Corvane removes it.\n";
 
 // The bytes a staging folder takes besides the copy it holds, on a file
 // system that allocates `unit` bytes at a time: the folder and its marker.

@@ -55,17 +55,16 @@ TFormAbout::TFormAbout(QWidget *mainWindow)
     Label1 = centredLabel(Panel1, QStringLiteral("Label1"), QStringLiteral("Corvane"), QRect(-16, 16, 292, 31),
                           PixelFont(24, QStringLiteral("Ubuntu"), true));
     //: Under the program's name: who made it (Pellwick is a name).
-    Label2 = centredLabel(Panel1, QStringLiteral("Label2"), tr("by Pellwick"), QRect(47, 49, 167, 23),
-                          PixelFont(16));
+    Label2 = centredLabel(Panel1, QStringLiteral("Label2"), tr("by Pellwick"), QRect(47, 49, 167, 23), PixelFont(16));
     const QString version = QLatin1String(CorvaneVersion) + QStringLiteral(" BETA");
     //: %1 is the version ("0.92 BETA").
     LabelAboutVersion = centredLabel(Panel1, QStringLiteral("LabelAboutVersion"), tr("Version %1").arg(version),
                                      QRect(-21, 82, 301, 25), PixelFont(19));
     LabelAboutCompiled = centredLabel(Panel1, QStringLiteral("LabelAboutCompiled"), CompiledText(),
                                       QRect(-21, 115, 301, 25), PixelFont(13));
-    LabelCopyright = centredLabel(Panel1, QStringLiteral("LabelCopyright"),
-                                  tr("Copyright © Pellwick. All rights reserved."),
-                                  QRect(-20, 160, 301, 17), PixelFont(9));
+    LabelCopyright =
+        centredLabel(Panel1, QStringLiteral("LabelCopyright"), tr("Copyright © Pellwick. All rights reserved."),
+                     QRect(-20, 160, 301, 17), PixelFont(9));
     QPalette grey = LabelCopyright->palette();
     grey.setColor(QPalette::WindowText, QColor(0x30, 0x30, 0x30));
     LabelCopyright->setPalette(grey);

@@ -6,8 +6,8 @@
 #include "app/widgets/FormDialog.h"
 #include "transfer/BackupJob.h"
 
-#include <QHeaderView>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -28,7 +28,8 @@ QString SongStateCaption(const SongStateResult &state)
         //: A song's state in the State column. %1 is the backup's folder name.
         return TFormBackupNewSongs::tr("Backup damaged (\"%1\")").arg(state.backupName);
     case SongState::BackedUpOnCardOnly:
-        //: A song's state in the State column: its only backup is in a library on the card. %1 is the backup's folder name.
+        //: A song's state in the State column: its only backup is in a library on the card. %1 is the backup's folder
+        //: name.
         return TFormBackupNewSongs::tr("Backed up on the card only (\"%1\")").arg(state.backupName);
     case SongState::NotBackedUp:
         break;
@@ -37,8 +38,7 @@ QString SongStateCaption(const SongStateResult &state)
     return TFormBackupNewSongs::tr("Not backed up");
 }
 
-TFormBackupNewSongs::TFormBackupNewSongs(QWidget *mainWindow)
-    : QDialog(mainWindow)
+TFormBackupNewSongs::TFormBackupNewSongs(QWidget *mainWindow) : QDialog(mainWindow)
 {
     setObjectName(QStringLiteral("FormBackupNewSongs"));
     setWindowTitle(tr("Back up New Songs"));
@@ -52,8 +52,8 @@ TFormBackupNewSongs::TFormBackupNewSongs(QWidget *mainWindow)
     SongList = new QTableWidget(0, ColumnCount, this);
     SongList->setObjectName(QStringLiteral("SongList"));
     //: Column headings of the list of songs to back up.
-    SongList->setHorizontalHeaderLabels({tr("Song Folder"), tr("Name"), tr("Title / Description"), tr("State"),
-                                         tr("Backup Folder Name")});
+    SongList->setHorizontalHeaderLabels(
+        {tr("Song Folder"), tr("Name"), tr("Title / Description"), tr("State"), tr("Backup Folder Name")});
     SongList->verticalHeader()->hide();
     SongList->setSelectionBehavior(QAbstractItemView::SelectRows);
     SongList->setSelectionMode(QAbstractItemView::SingleSelection);

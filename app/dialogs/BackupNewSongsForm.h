@@ -18,8 +18,8 @@ struct NewSongsRow {
     QString songFolder;  // as the card grid shows it, "SONG0003"
     QString songName;    // as the card grid shows it
     QString title;
-    QString source;      // the card song folder
-    QString dirName;     // its name as listed, ".BR0" included
+    QString source;   // the card song folder
+    QString dirName;  // its name as listed, ".BR0" included
     bool namesRoundTrip = true;
     qint64 size = 0;
     BatchCandidate candidate;

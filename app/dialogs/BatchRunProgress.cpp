@@ -23,7 +23,8 @@ QString progressText(const BatchProgress &at, qint64 elapsedMs, bool restoring, 
     // the single copy's dialog.
     const double songShare =
         at.totalBytes > 0 ? double(qMax<qint64>(songBytes, 0)) / double(at.totalBytes) : 1.0 / at.count;
-    const double before = at.totalBytes > 0 ? double(at.bytesBefore) / double(at.totalBytes) : double(at.index) / at.count;
+    const double before =
+        at.totalBytes > 0 ? double(at.bytesBefore) / double(at.totalBytes) : double(at.index) / at.count;
     const double done = qBound(0.0, before + songShare * CopyProgressPermille(progress) / 1000.0, 1.0);
     *permille = qBound(0, int(done * 1000), 999);
 
@@ -38,17 +39,18 @@ QString progressText(const BatchProgress &at, qint64 elapsedMs, bool restoring, 
         left = QCoreApplication::translate("BatchRunProgress", "\nAbout %1 left")
                    .arg(ElapsedTimeText(qint64(elapsedMs * (1 - done) / done / 1000)));
     //: The song being restored: %1 is its backup's folder name.
-    const QString what = restoring ? QCoreApplication::translate("BatchRunProgress", "\"%1\" onto the card").arg(song.shownName)
-                                   //: The song being backed up: %1 is its card folder ("SONG0003"), %2 its backup's folder name.
-                                   : QCoreApplication::translate("BatchRunProgress", "%1 into \"%2\"").arg(song.shownName, song.name);
+    const QString what = restoring
+        ? QCoreApplication::translate("BatchRunProgress", "\"%1\" onto the card").arg(song.shownName)
+        //: The song being backed up: %1 is its card folder ("SONG0003"), %2 its backup's folder name.
+        : QCoreApplication::translate("BatchRunProgress", "%1 into \"%2\"").arg(song.shownName, song.name);
     //: %1 and %2: the song's number and the songs' count; %3 which song and where to ("SONG0003 into "Demo"");
     //: %4 the file being copied; %5 and %6: the file's number and the files' count; %7 and %8: the bytes
     //: done and in all ("12 MB"); %9 ", 5 MB per second" or nothing; %10 a line "About 1:15 left" or nothing.
-    const QString verifyingText =
-        QCoreApplication::translate("BatchRunProgress", "Song %1 of %2: %3\nVerifying %4 (file %5 of %6)\n\n%7 of %8%9%10");
+    const QString verifyingText = QCoreApplication::translate(
+        "BatchRunProgress", "Song %1 of %2: %3\nVerifying %4 (file %5 of %6)\n\n%7 of %8%9%10");
     //: The same while the file is copied (see the text with "Verifying").
-    const QString copyingText =
-        QCoreApplication::translate("BatchRunProgress", "Song %1 of %2: %3\nCopying %4 (file %5 of %6)\n\n%7 of %8%9%10");
+    const QString copyingText = QCoreApplication::translate(
+        "BatchRunProgress", "Song %1 of %2: %3\nCopying %4 (file %5 of %6)\n\n%7 of %8%9%10");
     return (verifying ? verifyingText : copyingText)
         .arg(at.index + 1)
         .arg(at.count)

@@ -36,8 +36,7 @@ QString progressText(const CopyProgress &progress, qint64 elapsedMs)
 }
 }  // namespace
 
-TFormCopyFiles::TFormCopyFiles(QWidget *mainWindow)
-    : QDialog(mainWindow)
+TFormCopyFiles::TFormCopyFiles(QWidget *mainWindow) : QDialog(mainWindow)
 {
     setObjectName(QStringLiteral("FormCopyFiles"));
     setWindowTitle(tr("Copying..."));

@@ -10,9 +10,9 @@ class QProgressDialog;
 
 // The copy in progress.
 struct CopyInfo {
-    QString SourceDir;       // ends in "/"
-    QString DestDir;         // ends in "/"
-    CopyOutcome Outcome;     // what the copy came to, in full
+    QString SourceDir;    // ends in "/"
+    QString DestDir;      // ends in "/"
+    CopyOutcome Outcome;  // what the copy came to, in full
 };
 
 // Runs a folder copy on a worker thread while a modal progress dialog over

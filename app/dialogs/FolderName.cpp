@@ -7,8 +7,7 @@
 
 TFormBackupSongFolderName::TFormBackupSongFolderName(QWidget *mainWindow)
     //: The dialog's caption: the copy button's caption "Copy to PC".
-    : FormDialog(mainWindow, QStringLiteral("FormBackupSongFolderName"), tr("Copy to PC"),
-                 QSize(483, 183), true)
+    : FormDialog(mainWindow, QStringLiteral("FormBackupSongFolderName"), tr("Copy to PC"), QSize(483, 183), true)
 {
     LabelBackupInfo = new QLabel(this);
     LabelBackupInfo->setObjectName(QStringLiteral("LabelBackupInfo"));
@@ -17,17 +16,16 @@ TFormBackupSongFolderName::TFormBackupSongFolderName(QWidget *mainWindow)
     LabelBackupInfo->setWordWrap(true);  // long card paths stay readable
     FitLabel(LabelBackupInfo, QSize(469, 13));
 
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), tr("Song Folder Name:"), QRect(16, 61, 107, 14),
-                       PixelFont(12));
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), tr("Song Folder Name:"), QRect(16, 61, 107, 14), PixelFont(12));
 
     EditBackupSongFolderName = new QLineEdit(this);
     EditBackupSongFolderName->setObjectName(QStringLiteral("EditBackupSongFolderName"));
     EditBackupSongFolderName->setGeometry(16, 79, 450, 21);
     Label1->setBuddy(EditBackupSongFolderName);
 
-    LabelFolderName = MakeLabel(this, QStringLiteral("LabelFolderName"),
-                                tr("Enter a unique descriptive name for the song folder."),
-                                QRect(16, 105, 450, 25), PixelFont(11));
+    LabelFolderName =
+        MakeLabel(this, QStringLiteral("LabelFolderName"), tr("Enter a unique descriptive name for the song folder."),
+                  QRect(16, 105, 450, 25), PixelFont(11));
     LabelFolderName->setAlignment(Qt::AlignCenter);
 
     ButtonOK = new QPushButton(tr("OK"), this);
@@ -49,4 +47,3 @@ void TFormBackupSongFolderName::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     EditBackupSongFolderName->setFocus(Qt::ActiveWindowFocusReason);
 }
-

@@ -10,17 +10,17 @@
 
 TFormRestoreSongName::TFormRestoreSongName(QWidget *mainWindow)
     //: The dialog's caption: the copy button's caption "Copy to BR".
-    : FormDialog(mainWindow, QStringLiteral("FormRestoreSongName"), tr("Copy to BR"), QSize(558, 320),
-                 true)
+    : FormDialog(mainWindow, QStringLiteral("FormRestoreSongName"), tr("Copy to BR"), QSize(558, 320), true)
 {
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::StyledPanel);
     Bevel1->setGeometry(14, 8, 531, 261);
 
-    LabelSongFolderHeading = MakeLabel(this, QStringLiteral("LabelSongFolderHeading"),
-                                       tr("Copying Song Folder:"), QRect(23, 16, 118, 14), PixelFont(12));
-    LabelSongFolder = MakeLabel(this, QStringLiteral("LabelSongFolder"), QString(), QRect(34, 33, 490, 25), PixelFont(21));
+    LabelSongFolderHeading = MakeLabel(this, QStringLiteral("LabelSongFolderHeading"), tr("Copying Song Folder:"),
+                                       QRect(23, 16, 118, 14), PixelFont(12));
+    LabelSongFolder =
+        MakeLabel(this, QStringLiteral("LabelSongFolder"), QString(), QRect(34, 33, 490, 25), PixelFont(21));
     //: The song's name on the recorder: at most 8 characters.
     Label2 = MakeLabel(this, QStringLiteral("Label2"), tr("Song Name:"), QRect(34, 77, 69, 14), PixelFont(12));
 
@@ -30,28 +30,28 @@ TFormRestoreSongName::TFormRestoreSongName(QWidget *mainWindow)
     EditRestoreSongName->setMaxLength(SongInfoLayout::SongNameLength);
     Label2->setBuddy(EditRestoreSongName);
 
-    LabelRestoreSongName = MakeLabel(
-        this, QStringLiteral("LabelRestoreSongName"),
-        //: "Utility" is the name of the recorder's own menu, as its display shows it.
-        tr("Be sure to give your song a descriptive 8-character name so that you can easily identify it "
-           "on the BR. It's much easier to enter the name now with your computer keyboard than it will be "
-           "later through the BR's Utility menu."),
-        QRect(34, 121, 490, 24), PixelFont(9));
+    LabelRestoreSongName =
+        MakeLabel(this, QStringLiteral("LabelRestoreSongName"),
+                  //: "Utility" is the name of the recorder's own menu, as its display shows it.
+                  tr("Be sure to give your song a descriptive 8-character name so that you can easily identify it "
+                     "on the BR. It's much easier to enter the name now with your computer keyboard than it will be "
+                     "later through the BR's Utility menu."),
+                  QRect(34, 121, 490, 24), PixelFont(9));
     LabelRestoreSongName->setWordWrap(true);
     FitLabel(LabelRestoreSongName, QSize(490, 24));
 
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), tr("Title / Description:"), QRect(34, 173, 98, 14),
-                       PixelFont(12));
+    Label1 =
+        MakeLabel(this, QStringLiteral("Label1"), tr("Title / Description:"), QRect(34, 173, 98, 14), PixelFont(12));
     EditSongTitle = new QLineEdit(this);
     EditSongTitle->setObjectName(QStringLiteral("EditSongTitle"));
     EditSongTitle->setGeometry(34, 191, 490, 21);
     Label1->setBuddy(EditSongTitle);
 
-    LabelTitleHelp = MakeLabel(
-        this, QStringLiteral("LabelTitleHelp"),
-        //: Dravelle is the name of another program.
-        tr("This title will not be viewable in the BR but it will be viewable in Corvane and in Dravelle."),
-        QRect(34, 218, 490, 24), PixelFont(9));
+    LabelTitleHelp =
+        MakeLabel(this, QStringLiteral("LabelTitleHelp"),
+                  //: Dravelle is the name of another program.
+                  tr("This title will not be viewable in the BR but it will be viewable in Corvane and in Dravelle."),
+                  QRect(34, 218, 490, 24), PixelFont(9));
 
     OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
@@ -73,4 +73,3 @@ void TFormRestoreSongName::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     EditRestoreSongName->setFocus(Qt::ActiveWindowFocusReason);
 }
-

@@ -10,8 +10,8 @@
 #include "library/SongStates.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
-#include "transfer/SongSlots.h"
 #include "transfer/RestoreJob.h"
+#include "transfer/SongSlots.h"
 #include "transfer/SongTransfers.h"
 #include "transfer/Staging.h"
 
@@ -194,11 +194,11 @@ void TFormRestoreSongs::fillList()
                      [this](size_t a, size_t b) { return SongOrderBefore(m_all[a].candidate, m_all[b].candidate); });
 
     //: %1 is the card's label in quotes ("BOSS_BR-800") or, without a label, its songs folder.
-    LabelIntro->setText(tr("Check the backups to restore onto the card %1. They are restored in this "
-                           "order, the order of the song folders they were made of, each into the next "
-                           "free slot. Double-click a name or title to change it.")
-                            .arg(m_cardLabel.isEmpty() ? QDir::toNativeSeparators(m_songsDir)
-                                                       : u'"' + m_cardLabel + u'"'));
+    LabelIntro->setText(
+        tr("Check the backups to restore onto the card %1. They are restored in this "
+           "order, the order of the song folders they were made of, each into the next "
+           "free slot. Double-click a name or title to change it.")
+            .arg(m_cardLabel.isEmpty() ? QDir::toNativeSeparators(m_songsDir) : u'"' + m_cardLabel + u'"'));
     const QSignalBlocker blocker(BackupList);
     BackupList->clearContents();
     BackupList->setRowCount(int(m_shown.size()));
@@ -330,15 +330,17 @@ void TFormRestoreSongs::checkRows()
     if (firstProblem >= 0) {
         //: %1 is a backup's folder name, %2 what is wrong with it.
         text = tr("%1: %2").arg(rowData(firstProblem).candidate.backupName,
-                                           m_problems[size_t(firstProblem)].section(u'\n', 0, 0));
+                                m_problems[size_t(firstProblem)].section(u'\n', 0, 0));
     } else if (checkedCount == 0) {
         text = tr("No backup is checked.");
     } else {
-        //: The card's free space when it cannot be told; fills %3 of "%1 songs to restore, %2 needed, %3 free on the card."
+        //: The card's free space when it cannot be told; fills %3 of "%1 songs to restore, %2 needed, %3 free on the
+        //: card."
         const QString free = m_freeBytes < 0 ? tr("unknown") : FormatSize(m_freeBytes, 0);
         //: %1 is 1, %2 the size needed ("12 MB"), %3 the card's free space ("950 MB" or "unknown").
         const QString one = tr("%1 song to restore, %2 needed, %3 free on the card.");
-        //: %1 is the number of backups checked (2 or more), %2 the size needed ("12 MB"), %3 the card's free space ("950 MB" or "unknown").
+        //: %1 is the number of backups checked (2 or more), %2 the size needed ("12 MB"), %3 the card's free space
+        //: ("950 MB" or "unknown").
         const QString several = tr("%1 songs to restore, %2 needed, %3 free on the card.");
         text = (checkedCount == 1 ? one : several).arg(checkedCount).arg(FormatSize(needed, 0), free);
         if (damagedChecked == 1) {
@@ -362,7 +364,7 @@ std::vector<BatchSong> TFormRestoreSongs::chosen() const
         const RestoreRow &data = rowData(row);
         // Checked knowing it is damaged: restored as it is.
         songs.push_back(SongToRestore(data.candidate, cell(row, ColName), cell(row, ColTitle),
-                                    data.state == BackupVerdict::Status::Damaged));
+                                      data.state == BackupVerdict::Status::Damaged));
     }
     return songs;
 }

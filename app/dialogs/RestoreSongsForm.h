@@ -55,8 +55,19 @@ class TFormRestoreSongs : public QDialog
 {
     Q_OBJECT
 public:
-    enum Column { ColBackup, ColDate, ColModel, ColSize, ColSongFolder, ColSongName, ColState, ColName, ColTitle, ColSlot,
-                  ColumnCount };
+    enum Column {
+        ColBackup,
+        ColDate,
+        ColModel,
+        ColSize,
+        ColSongFolder,
+        ColSongName,
+        ColState,
+        ColName,
+        ColTitle,
+        ColSlot,
+        ColumnCount
+    };
 
     explicit TFormRestoreSongs(QWidget *mainWindow);
 

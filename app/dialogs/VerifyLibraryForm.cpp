@@ -102,7 +102,8 @@ VerificationSummary RunLibraryVerification(QWidget *owner, const QString &librar
         if (cancel)
             return;
         dialog.setLabelText(progressText(progress));
-        const qint64 permille = progress.bytesTotal > 0 ? progress.bytesDone * 1000 / progress.bytesTotal
+        const qint64 permille = progress.bytesTotal > 0
+            ? progress.bytesDone * 1000 / progress.bytesTotal
             : (progress.backupsTotal > 0 ? qint64(progress.backupsDone) * 1000 / progress.backupsTotal : 0);
         dialog.setValue(qBound(0, int(permille), 999));
     };
@@ -133,8 +134,7 @@ VerificationSummary RunLibraryVerification(QWidget *owner, const QString &librar
     return summary;
 }
 
-TFormVerifyLibrary::TFormVerifyLibrary(QWidget *mainWindow)
-    : QDialog(mainWindow)
+TFormVerifyLibrary::TFormVerifyLibrary(QWidget *mainWindow) : QDialog(mainWindow)
 {
     setObjectName(QStringLiteral("FormVerifyLibrary"));
     setWindowTitle(tr("Verify Library"));
@@ -194,8 +194,8 @@ void TFormVerifyLibrary::showSummary(const VerificationSummary &summary)
         }
         if (verdict.damage.size() > ShownDamage)
             //: The last line of a backup's damaged files when not all are listed. %1 is a number.
-            files << new QTreeWidgetItem({QStringLiteral("..."), tr("and %1 more damaged files")
-                                                                      .arg(verdict.damage.size() - ShownDamage)});
+            files << new QTreeWidgetItem(
+                {QStringLiteral("..."), tr("and %1 more damaged files").arg(verdict.damage.size() - ShownDamage)});
         item->addChildren(files);
         item->setExpanded(true);
     }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/DriveComboBox.h"
 
-DriveComboBox::DriveComboBox(QWidget *parent)
-    : QComboBox(parent)
+DriveComboBox::DriveComboBox(QWidget *parent) : QComboBox(parent)
 {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }

@@ -3,15 +3,16 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QStyle>
 #include <QTableWidgetItem>
-#include <QLabel>
 #include <QVariant>
 
-FormDialog::FormDialog(QWidget *mainWindow, const QString &objectName, const QString &caption,
-                       const QSize &clientSize, bool stayOnTop)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                              | Qt::WindowCloseButtonHint | (stayOnTop ? Qt::WindowStaysOnTopHint : Qt::Widget))
+FormDialog::FormDialog(QWidget *mainWindow, const QString &objectName, const QString &caption, const QSize &clientSize,
+                       bool stayOnTop)
+    : QDialog(mainWindow,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | (stayOnTop ? Qt::WindowStaysOnTopHint : Qt::Widget))
 {
     setObjectName(objectName);
     setWindowTitle(caption);

@@ -6,10 +6,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-GlyphButton::GlyphButton(QWidget *parent)
-    : QPushButton(parent)
-{
-}
+GlyphButton::GlyphButton(QWidget *parent) : QPushButton(parent) { }
 
 void GlyphButton::setGlyph(const QPixmap &glyph)
 {
@@ -86,8 +83,7 @@ void GlyphButton::paintEvent(QPaintEvent *)
     painter.drawText(QRect(0, top, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignVCenter, text());
     top += metrics.height() + spacing;
     if (!m_glyph.isNull()) {
-        const QPixmap shown = usable ? m_glyph
-                                          : style()->generatedIconPixmap(QIcon::Disabled, m_glyph, &option);
+        const QPixmap shown = usable ? m_glyph : style()->generatedIconPixmap(QIcon::Disabled, m_glyph, &option);
         painter.drawPixmap((width() - m_glyph.width()) / 2, top, shown);
     }
 }

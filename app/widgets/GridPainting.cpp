@@ -44,8 +44,8 @@ int HeadingColumnWidth(const SongGrid &grid, int column, int least)
     return qMax(least, text + GridMargin(grid));
 }
 
-void DrawGridCell(const SongGrid &grid, QPainter &painter, int column, int row, const QRect &rect,
-                  bool focused, int centredColumn, int rightAlignedColumn)
+void DrawGridCell(const SongGrid &grid, QPainter &painter, int column, int row, const QRect &rect, bool focused,
+                  int centredColumn, int rightAlignedColumn)
 {
     const QString text = grid.Cells(column, row);
     const QPalette &palette = grid.palette();
@@ -54,7 +54,8 @@ void DrawGridCell(const SongGrid &grid, QPainter &painter, int column, int row, 
     const bool enabled = grid.isEnabled();
 
     if (row == 0) {
-        PaintCell(painter, rect, fixedColour, enabled ? palette.color(QPalette::Active, QPalette::ButtonText) : greyText);
+        PaintCell(painter, rect, fixedColour,
+                  enabled ? palette.color(QPalette::Active, QPalette::ButtonText) : greyText);
     } else if (!enabled) {
         PaintCell(painter, rect, fixedColour, greyText);
     } else if (row == grid.Row() && grid.hasFocus()) {

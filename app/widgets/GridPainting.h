@@ -17,8 +17,8 @@ void PaintCell(QPainter &painter, const QRect &rect, const QColor &background, c
 // Paints one cell of a song grid: colours by row, grid state and focus;
 // the text left after a margin, centred or right-aligned by column; a focus
 // frame around the focused cell.
-void DrawGridCell(const SongGrid &grid, QPainter &painter, int column, int row, const QRect &rect,
-                  bool focused, int centredColumn, int rightAlignedColumn);
+void DrawGridCell(const SongGrid &grid, QPainter &painter, int column, int row, const QRect &rect, bool focused,
+                  int centredColumn, int rightAlignedColumn);
 
 // The margin of the grids: the font's size in points, used as pixels.
 int GridMargin(const SongGrid &grid);

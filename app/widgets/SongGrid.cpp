@@ -5,8 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
-SongGrid::SongGrid(int columns, QWidget *parent)
-    : QTableWidget(0, columns, parent)
+SongGrid::SongGrid(int columns, QWidget *parent) : QTableWidget(0, columns, parent)
 {
     setHorizontalHeader(new SongGridHeader(this));
     setItemDelegate(new SongGridDelegate(this));
@@ -188,10 +187,7 @@ bool SongGrid::eventFilter(QObject *watched, QEvent *event)
     return QTableWidget::eventFilter(watched, event);
 }
 
-SongGridHeader::SongGridHeader(SongGrid *grid)
-    : QHeaderView(Qt::Horizontal, grid), m_grid(grid)
-{
-}
+SongGridHeader::SongGridHeader(SongGrid *grid) : QHeaderView(Qt::Horizontal, grid), m_grid(grid) { }
 
 void SongGridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
@@ -204,10 +200,7 @@ void SongGridHeader::paintSection(QPainter *painter, const QRect &rect, int logi
     painter->restore();
 }
 
-SongGridDelegate::SongGridDelegate(SongGrid *grid)
-    : QStyledItemDelegate(grid), m_grid(grid)
-{
-}
+SongGridDelegate::SongGridDelegate(SongGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) { }
 
 void SongGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {

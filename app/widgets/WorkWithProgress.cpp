@@ -7,8 +7,8 @@
 #include <QThread>
 #include <memory>
 
-void SetUpProgressDialog(QProgressDialog &dialog, const QString &objectName, const QString &title,
-                         const QString &label, int delayMs)
+void SetUpProgressDialog(QProgressDialog &dialog, const QString &objectName, const QString &title, const QString &label,
+                         int delayMs)
 {
     dialog.setObjectName(objectName);
     dialog.setWindowTitle(title);

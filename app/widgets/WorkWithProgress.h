@@ -9,8 +9,8 @@ class QProgressDialog;
 // The program's progress dialog: application-modal, a bar of 0 to 1000 that
 // stays when it reaches the end, shown only once the work has taken
 // `delayMs`.
-void SetUpProgressDialog(QProgressDialog &dialog, const QString &objectName, const QString &title,
-                         const QString &label, int delayMs);
+void SetUpProgressDialog(QProgressDialog &dialog, const QString &objectName, const QString &title, const QString &label,
+                         int delayMs);
 
 // Runs `work` on a worker thread while the main thread keeps the windows
 // alive, and returns once it has ended. However this is left, `stop` is

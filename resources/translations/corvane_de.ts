@@ -4,7 +4,7 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+113"/>
+        <location filename="../../library/BackupManifest.cpp" line="+115"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>Es ist kein gültiges JSON (%1)</translation>
@@ -16,7 +16,7 @@
         <translation>Es ist kein Sicherungsmanifest</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Its format %1 is not one this version of Corvane reads</source>
         <extracomment>%1 is the manifest&apos;s format number.</extracomment>
         <translation>Sein Format %1 kann diese Version von Corvane nicht lesen</translation>
@@ -32,13 +32,13 @@
         <translation>Es führt eine Datei ohne ordentliche Angaben auf</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>It lists the file &quot;%1&quot; with the size %2, which is not a whole number of bytes that a file can have</source>
         <extracomment>%1 is a file&apos;s path inside the backup, %2 the size (a number) the manifest gives it.</extracomment>
         <translation>Es führt die Datei „%1“ mit der Größe %2 auf; das ist keine ganze Zahl von Bytes, die eine Datei haben kann</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>It lists a file without a checksum</source>
         <translation>Es führt eine Datei ohne Prüfsumme auf</translation>
     </message>
@@ -53,7 +53,7 @@
         <translation>Es ist viel zu groß für ein Sicherungsmanifest</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <location filename="../../library/SongSample.cpp" line="+29"/>
         <source>Is a symbolic link</source>
         <translation>Ist eine symbolische Verknüpfung</translation>
@@ -79,14 +79,14 @@
 <context>
     <name>BackupVerification</name>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="+85"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+89"/>
         <location filename="../../library/BackupVerification.cpp" line="+80"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Die Datei enthält %1 Bytes; bei der Sicherung waren es %2.</translation>
     </message>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+10"/>
+        <location filename="../../library/BackupVerification.cpp" line="+12"/>
         <source>intact</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>intakt</translation>
@@ -196,7 +196,7 @@ There is no backup &quot;%1&quot;.</source>
 Es gibt keine Sicherung „%1“.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>
 %1: It holds no song: its manifest records no file.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -204,7 +204,7 @@ Es gibt keine Sicherung „%1“.</translation>
 %1: Die Sicherung enthält keinen Song; ihr Manifest verzeichnet keine Datei.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>
 %1: It could not be checked: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 the reason (one sentence).</extracomment>
@@ -212,7 +212,7 @@ Es gibt keine Sicherung „%1“.</translation>
 %1: Die Sicherung konnte nicht geprüft werden: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>
 %1/%2 (%3): %4</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 a file&apos;s path in it, %3 what is wrong (a word such as &quot;missing&quot;), %4 one sentence saying it.</extracomment>
@@ -227,32 +227,32 @@ The check was cancelled before every backup was checked.</source>
 Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translation>
     </message>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="-46"/>
-        <location filename="../../library/BackupVerification.cpp" line="+152"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="-50"/>
+        <location filename="../../library/BackupVerification.cpp" line="+155"/>
         <source>Its folder cannot be read.</source>
         <translation>Der Ordner der Sicherung kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location filename="../../library/BackupVerification.cpp" line="+17"/>
+        <location line="+14"/>
+        <location filename="../../library/BackupVerification.cpp" line="+18"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>Das Manifest kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+14"/>
         <source>It is in the backup but not in its manifest.</source>
         <translation>Die Datei ist in der Sicherung, aber nicht in deren Manifest.</translation>
     </message>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="+25"/>
-        <location filename="../../library/BackupVerification.cpp" line="+22"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+26"/>
+        <location filename="../../library/BackupVerification.cpp" line="+24"/>
         <source>It is not in the backup.</source>
         <translation>Die Datei ist nicht in der Sicherung.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../../library/BackupVerification.cpp" line="+3"/>
+        <location line="+4"/>
+        <location filename="../../library/BackupVerification.cpp" line="+4"/>
         <source>It was a link and is not one now.</source>
         <translation>Die Datei war eine Verknüpfung und ist jetzt keine mehr.</translation>
     </message>
@@ -263,7 +263,7 @@ Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translat
         <translation>Die Datei ist jetzt eine Verknüpfung.</translation>
     </message>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+26"/>
         <source>Its bytes differ from those backed up.</source>
         <translation>Die Bytes weichen von den gesicherten ab.</translation>
     </message>
@@ -283,7 +283,7 @@ Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translat
         <translation>%1 Songs</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>No backup was chosen; nothing to do.</source>
         <translation>Keine Sicherung ausgewählt; nichts zu tun.</translation>
     </message>
@@ -338,7 +338,7 @@ Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translat
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+99"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+100"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>Die Song-Sicherung „%1“ enthält keinen BR-Ordner.</translation>
@@ -347,7 +347,7 @@ Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translat
 <context>
     <name>BatchRunProgress</name>
     <message>
-        <location filename="../../app/dialogs/BatchRunProgress.cpp" line="+33"/>
+        <location filename="../../app/dialogs/BatchRunProgress.cpp" line="+34"/>
         <source>, %1 per second</source>
         <extracomment>Added after the bytes done. %1 is a size (&quot;5 MB&quot;).</extracomment>
         <translation>, %1 pro Sekunde</translation>
@@ -361,7 +361,7 @@ About %1 left</source>
 Noch etwa %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&quot;%1&quot; onto the card</source>
         <extracomment>The song being restored: %1 is its backup&apos;s folder name.</extracomment>
         <translation>„%1“ auf die Karte</translation>
@@ -373,7 +373,7 @@ Noch etwa %1</translation>
         <translation>%1 nach „%2“</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Song %1 of %2: %3
 Verifying %4 (file %5 of %6)
 
@@ -418,7 +418,7 @@ Copying %4 (file %5 of %6)
         <translation>%1 nach „%2“: %3</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+64"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Schon als %1 auf der Karte; nicht noch einmal kopiert.</translation>
@@ -461,7 +461,7 @@ Befehle:
 Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf oder ungültige Eingabe.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>cards, songs, backups, backup, restore or verify.</source>
         <extracomment>The command names stay as they are.</extracomment>
         <translation>cards, songs, backups, backup, restore oder verify.</translation>
@@ -484,19 +484,19 @@ Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf
         <translation>--%1 passt nicht zu %2.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Unbekannter Befehl „%1“; siehe corvane-cli --help.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The song library folder %1 does not exist.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Der Ordner der Song-Bibliothek %1 ist nicht vorhanden.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>%1 BR cards have the label &quot;%2&quot;: %3. Name the one you mean with --card PATH.</source>
         <extracomment>%1 is a number (2 or more), %2 the volume label, %3 the cards&apos; folders. Keep &quot;--card PATH&quot;.</extracomment>
         <translation>%1 BR-Karten haben die Bezeichnung „%2“: %3. Geben Sie die gewünschte mit --card PATH an.</translation>
@@ -513,20 +513,20 @@ Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf
         <translation>Keine BR-Karte gefunden: Schließen Sie die Speicherkarte des Recorders an, oder geben Sie ihren Ordner mit --card an.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>%1 is not a BR card: it holds no ROLAND/BR0 folder.</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>%1 ist keine BR-Karte: Dort gibt es keinen Ordner ROLAND/BR0.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>No BR card has the label or folder &quot;%1&quot;.</source>
         <extracomment>%1 is what was given with --card: a volume label or a folder.</extracomment>
         <translation>Keine BR-Karte hat die Bezeichnung oder den Ordner „%1“.</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+138"/>
+        <location filename="../../cli/ListCommands.cpp" line="+147"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -534,81 +534,81 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>unbekannt</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Die Ausgabe konnte nicht geschrieben werden: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+132"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+133"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Maschinenlesbares JSON auf stdout ausgeben.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The song library folder (default: the window&apos;s setting).</source>
         <translation>Der Ordner der Song-Bibliothek (Standard: die Einstellung des Programmfensters).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The BR card: its folder or its volume label (default: the card found).</source>
         <translation>Die BR-Karte: ihr Ordner oder ihre Datenträgerbezeichnung (Standard: die gefundene Karte).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>backup: the backup&apos;s folder name.</source>
         <translation>backup: der Ordnername der Sicherung.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>restore: the song name to write (8 characters; kept when not given).</source>
         <extracomment>8 is the most characters a song name holds on the recorder.</extracomment>
         <translation>restore: der zu schreibende Songname (8 Zeichen; ohne Angabe bleibt er erhalten).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>restore: the song&apos;s title.</source>
         <translation>restore: der Titel des Songs.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>backup: every song that is not safely backed up (any state but &quot;backed up&quot;).</source>
         <extracomment>&quot;backed up&quot; is a song&apos;s state as the songs command shows it.</extracomment>
         <translation>backup: jeden Song, der nicht zweifelsfrei gesichert ist (jeder Status außer „gesichert“).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>songs, backup --new: compare the songs&apos; checksums with the backups&apos; instead of names, sizes and times (reads every card song).</source>
         <translation>songs, backup --new: die Prüfsummen der Songs mit denen der Sicherungen vergleichen statt Namen, Größen und Zeiten (liest jeden Song der Karte).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>restore: restore a backup that no longer holds what its manifest records, as it is now.</source>
         <translation>restore: eine Sicherung, die nicht mehr enthält, was ihr Manifest verzeichnet, so wiederherstellen, wie sie jetzt ist.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>restore: every backup made of the card of that volume label, in song order.</source>
         <translation>restore: jede Sicherung, die von der Karte mit dieser Datenträgerbezeichnung gemacht wurde, in Song-Reihenfolge.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>restore: the backups in the order of the song folders they were made of, then by date, instead of the order given.</source>
         <translation>restore: die Sicherungen in der Reihenfolge der Songordner, aus denen sie stammen, dann nach Datum, statt in der angegebenen Reihenfolge.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>cards, songs, backups: only the labels, song folders or backup names, each ended by a NUL byte; changes nothing (for shell completion).</source>
         <extracomment>NUL is the zero byte that ends each name, as shell completion reads them.</extracomment>
         <translation>cards, songs, backups: nur die Bezeichnungen, Songordner oder Sicherungsnamen, jeweils mit einem NUL-Byte abgeschlossen; ändert nichts (für die Shell-Vervollständigung).</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-92"/>
+        <location filename="../../cli/ListCommands.cpp" line="-101"/>
         <source>No BR card is attached.</source>
         <translation>Keine BR-Karte angeschlossen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Path</source>
         <extracomment>Headings of the table of cards (cards command).</extracomment>
         <translation>Pfad</translation>
@@ -619,17 +619,17 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Bezeichnung</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Model</source>
         <translation>Modell</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Songs</source>
         <translation>Songs</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Free</source>
         <translation>Frei</translation>
     </message>
@@ -640,7 +640,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation> am %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>backed up as &quot;%1&quot;</source>
         <extracomment>A song&apos;s state; %1 is the backup&apos;s name. &quot; on &lt;date&gt;&quot; may follow.</extracomment>
         <translation>gesichert als „%1“</translation>
@@ -652,7 +652,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>vielleicht gesichert als „%1“%2 (nicht sicher von diesem Song; --checksum klärt es)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>backup damaged: &quot;%1&quot;%2</source>
         <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;.</extracomment>
         <translation>Sicherung beschädigt: „%1“%2</translation>
@@ -664,12 +664,12 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>als „%1“%2 nur in einer Bibliothek auf dieser Karte gesichert (nicht sicher)</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Abgebrochen: Der Status der Songs wurde nicht vollständig verglichen.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Song Folder</source>
         <extracomment>Headings of the table of a card&apos;s songs (songs command), as the window&apos;s grid has them.</extracomment>
         <translation>Songordner</translation>
@@ -680,30 +680,30 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+59"/>
-        <location line="+66"/>
+        <location line="+1"/>
+        <location line="+63"/>
+        <location line="+69"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-132"/>
         <source>Title / Description</source>
         <translation>Titel / Beschreibung</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+57"/>
+        <location line="+1"/>
+        <location line="+62"/>
         <source>Created with</source>
         <translation>Erstellt mit</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-62"/>
         <source>State</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>     %1 free.</source>
         <extracomment>Goes on the line &quot; 3 Songs Total Size: 12 MB&quot;; %1 is the card&apos;s free space with its unit. Keep the blanks.</extracomment>
         <translation>     %1 frei.</translation>
@@ -717,14 +717,14 @@ The song library folder %1 does not exist: the songs&apos; states are unknown.</
 Der Ordner der Song-Bibliothek %1 ist nicht vorhanden: Der Status der Songs ist unbekannt.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>The song backup &quot;%1&quot; is not used: %2</source>
         <extracomment>Said below the table of backups. %1 is a backup&apos;s name, %2 why (a sentence).</extracomment>
         <translation>Die Song-Sicherung „%1“ wird nicht verwendet: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+67"/>
+        <location line="+25"/>
+        <location line="+69"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
@@ -732,20 +732,20 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Ordnername</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-69"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+211"/>
-        <location line="+91"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+224"/>
+        <location line="+103"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>Es gibt keine Song-Sicherung „%1“ in %2.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
@@ -755,7 +755,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../../cli/TerminalProgress.cpp" line="+122"/>
+        <location filename="../../cli/TerminalProgress.cpp" line="+121"/>
         <source>%1: copying %2 of %3</source>
         <extracomment>A copy&apos;s progress line: %1 is the song, %2 and %3 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>%1: %2 von %3 kopiert</translation>
@@ -768,14 +768,14 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>, %1/s</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <location line="+20"/>
+        <location line="-20"/>
+        <location line="+21"/>
         <source>, %1 left</source>
         <extracomment>Goes on a progress line: the time still needed; %1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
         <translation>, noch %1</translation>
@@ -787,80 +787,80 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 von %3): %4 von %5 geprüft</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-290"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-315"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Um sie so wiederherzustellen, wie sie jetzt ist, fügen Sie --even-if-damaged hinzu.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Several song folders show as &quot;%1&quot;; name the folder exactly, with &quot;.BR0&quot;.</source>
         <extracomment>%1 is the song folder as typed (SONG0001).</extracomment>
         <translation>Mehrere Songordner erscheinen als „%1“; geben Sie den Ordner genau an, mit „.BR0“.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>There is no song &quot;%1&quot; on the card %2.</source>
         <extracomment>%1 is the song folder as typed (SONG0001), %2 the card&apos;s folder.</extracomment>
         <translation>Es gibt keinen Song „%1“ auf der Karte %2.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>backup takes one song folder, for instance: corvane-cli backup SONG0003</source>
         <extracomment>Keep the command line in it as it is.</extracomment>
         <translation>backup erwartet genau einen Songordner, zum Beispiel: corvane-cli backup SONG0003</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>That folder already exists.</source>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2 von %3)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+64"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>Abgebrochen: Der Status der Songs wurde nicht vollständig verglichen; es wurde nichts gesichert.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore erwartet genau einen Sicherungsnamen, zum Beispiel: corvane-cli restore &quot;Nachtaufnahme&quot;</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s name.</extracomment>
         <translation>Die Song-Sicherung „%1“ enthält keinen BR-Ordner.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name und --title gelten nur beim Wiederherstellen einer einzigen Sicherung.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Give either backup names or --card-of, not both.</source>
         <translation>Geben Sie entweder Sicherungsnamen oder --card-of an, nicht beides.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>restore takes one backup name or more, for instance: corvane-cli restore &quot;Night take&quot; &quot;Morning take&quot;</source>
         <extracomment>Keep the command line in it; the backup names in it are examples and may be translated.</extracomment>
         <translation>restore erwartet einen oder mehrere Sicherungsnamen, zum Beispiel: corvane-cli restore &quot;Nachtaufnahme&quot; &quot;Morgenaufnahme&quot;</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>Abgebrochen: Die Bibliothek wurde nicht gelesen; es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>No song backup in %1 was made of the card &quot;%2&quot;.</source>
         <extracomment>%1 is the library&apos;s folder, %2 a card&apos;s volume label.</extracomment>
         <translation>Keine Song-Sicherung in %1 stammt von der Karte „%2“.</translation>
@@ -880,7 +880,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Die vom Datenträger zurückgelesene Kopie weicht vom Original ab</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+105"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
         <source>The file could not be written to its medium</source>
         <translation>Die Datei konnte nicht auf den Datenträger geschrieben werden</translation>
     </message>
@@ -890,7 +890,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Die Datei wurde beim Kopieren kürzer</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The file grew while it was being copied</source>
         <translation>Die Datei wurde beim Kopieren größer</translation>
     </message>
@@ -901,7 +901,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Die Kopie auf dem Datenträger enthält %1 Bytes, das Original %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Not a regular file</source>
         <translation>Keine normale Datei</translation>
     </message>
@@ -912,23 +912,23 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location filename="../../platform/FileCopy_qt.cpp" line="+46"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>No such file or directory</source>
         <translation>Datei oder Ordner nicht vorhanden</translation>
     </message>
     <message>
-        <location line="-88"/>
-        <location line="+101"/>
+        <location line="-85"/>
+        <location line="+98"/>
         <source>Not a directory</source>
         <translation>Kein Ordner</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-88"/>
         <source>The folder cannot be read</source>
         <translation>Der Ordner kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>File exists</source>
         <translation>Datei ist bereits vorhanden</translation>
     </message>
@@ -938,7 +938,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Der Ordner konnte nicht umbenannt werden</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>The link could not be created</source>
         <translation>Die Verknüpfung konnte nicht angelegt werden</translation>
     </message>
@@ -951,12 +951,12 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>FolderCopier</name>
     <message>
-        <location filename="../../transfer/FolderCopier.cpp" line="+58"/>
+        <location filename="../../transfer/FolderCopier.cpp" line="+54"/>
         <source>Not a regular file, folder or link</source>
         <translation>Weder normale Datei noch Ordner oder Verknüpfung</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location filename="../../transfer/CopyReadBack.cpp" line="+16"/>
         <source>There is not enough memory to copy it</source>
         <translation>Nicht genügend Arbeitsspeicher zum Kopieren</translation>
     </message>
@@ -966,7 +966,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Ein unerwarteter Fehler hat das Kopieren abgebrochen</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location filename="../../transfer/FolderCopier.cpp" line="+31"/>
         <source>The copy is complete.</source>
         <translation>Das Kopieren ist abgeschlossen.</translation>
     </message>
@@ -982,7 +982,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>„%1“ konnte nicht kopiert werden: %2</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+214"/>
         <source>The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes</source>
         <extracomment>%1 and %3 are numbers of files, %2 and %4 numbers of bytes.</extracomment>
         <translation>Die Kopie enthält %1 Dateien mit %2 Bytes, das Original %3 Dateien mit %4 Bytes</translation>
@@ -1009,7 +1009,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Corvane bewahrt die Songs von Mehrspurrecordern der BOSS-BR-Serie sicher auf: Es zeigt die Songs auf der Speicherkarte des Recorders neben den Song-Sicherungen auf diesem Computer und kopiert einen Song in beide Richtungen.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>The user guide: %1</source>
         <extracomment>%1 is the path of the user guide file.</extracomment>
         <translation>Das Benutzerhandbuch: %1</translation>
@@ -1021,7 +1021,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Das Benutzerhandbuch wurde nicht gefunden. Es gehört nach %1.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Corvane takes no file or folder arguments: %1</source>
         <extracomment>%1 lists the arguments given on the command line.</extracomment>
         <translation>Corvane nimmt keine Datei- oder Ordnerargumente an: %1</translation>
@@ -1045,13 +1045,13 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+182"/>
+        <location filename="../../library/SongBackups.cpp" line="+179"/>
         <source>%1 is a link to %2, and Corvane never follows a link out of a song backup.</source>
         <extracomment>%1 is a folder of a song backup (&quot;BR&quot;, &quot;BR/TAKES&quot;), %2 where its link leads (&quot;/&quot;).</extracomment>
         <translation>%1 ist eine Verknüpfung auf %2, und Corvane folgt nie einer Verknüpfung aus einer Song-Sicherung hinaus.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Der Ordner der Song-Bibliothek %1 kann nicht angelegt werden.</translation>
@@ -1060,7 +1060,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongFolderFiles</name>
     <message>
-        <location filename="../../card/SongFolderFiles.cpp" line="+210"/>
+        <location filename="../../card/SongFolderFiles.cpp" line="+212"/>
         <source>Couldn&apos;t open songinfo file in %1</source>
         <extracomment>%1 is the song&apos;s folder.</extracomment>
         <translation>Die songinfo-Datei in %1 konnte nicht geöffnet werden</translation>
@@ -1069,13 +1069,13 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStateToolTip</name>
     <message>
-        <location filename="../../app/SongStatesWorker.cpp" line="+66"/>
+        <location filename="../../app/SongStatesWorker.cpp" line="+63"/>
         <source> on %1</source>
         <extracomment>Added to a song&apos;s state in its tooltip after the backup&apos;s name. %1 is the backup&apos;s date and time.</extracomment>
         <translation> am %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Backed up as &quot;%1&quot;%2</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>Gesichert als „%1“%2</translation>
@@ -1087,7 +1087,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Geändert seit der Sicherung als „%1“%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Not backed up</source>
         <extracomment>A card song&apos;s tooltip.</extracomment>
         <translation>Nicht gesichert</translation>
@@ -1099,13 +1099,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Vielleicht gesichert als „%1“%2: Diese Sicherung enthält Dateien mit gleichen Namen, Größen und Zeiten, aber nichts zeigt, dass sie von diesem Song stammt; nur ihre Bytes könnten es klären. Sichern Sie diesen Song, um sicherzugehen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Its backup &quot;%1&quot;%2 is damaged: files are missing or have another size than when it was made. Back this song up again.</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>Die Sicherung „%1“%2 ist beschädigt: Dateien fehlen oder haben eine andere Größe als bei der Sicherung. Sichern Sie diesen Song erneut.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Backed up as &quot;%1&quot;%2 only in a library on this card: initializing the card erases that backup with the song. Choose a library folder on the computer in Preferences.</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>Als „%1“%2 nur in einer Bibliothek auf dieser Karte gesichert: Beim Initialisieren der Karte wird diese Sicherung mit dem Song gelöscht. Wählen Sie in den Einstellungen einen Bibliotheksordner auf dem Computer.</translation>
@@ -1114,19 +1114,19 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+314"/>
+        <location filename="../../library/SongStatesLibrary.cpp" line="+232"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&quot;%1&quot; changed while it was read.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
         <translation>„%1“ hat sich beim Lesen verändert.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location filename="../../library/SongStates.cpp" line="+24"/>
         <source>backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>gesichert</translation>
@@ -1162,7 +1162,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>nicht gesichert</translation>
     </message>
     <message>
-        <location line="+302"/>
+        <location line="+294"/>
         <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
         <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
         <translation>Der Song-Bibliotheksordner %1 liegt auf der BR-Karte %2. Beim Initialisieren der Karte werden die Sicherungen darin mit den Songs gelöscht; Corvane zählt einen dort gesicherten Song daher nie als sicher. Wählen Sie einen Ordner auf dem Computer.</translation>
@@ -1195,13 +1195,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Der Song wurde nicht wiederhergestellt: Der Ordner %1 ist während des Kopierens entstanden. Er wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The song was not backed up: the folder %1 appeared while the copy ran. It was left as it was.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Der Song wurde nicht gesichert: Der Ordner %1 ist während des Kopierens entstanden. Er wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Could not name the copy &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Die Kopie konnte nicht „%1“ genannt werden: %2.</translation>
@@ -1212,7 +1212,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Der Song wurde nicht wiederhergestellt.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The song was not backed up.</source>
         <translation>Der Song wurde nicht gesichert.</translation>
     </message>
@@ -1250,7 +1250,7 @@ Cannot contain any of the following characters:  \ / &lt; &gt; : &quot; | ? *</s
 Folgende Zeichen sind nicht erlaubt:  \ / &lt; &gt; : &quot; | ? *</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Folder name contains control characters.<byte value="xd"/>
 <byte value="xd"/>
 Cannot contain tabs, line breaks or other control characters.</source>
@@ -1259,7 +1259,7 @@ Cannot contain tabs, line breaks or other control characters.</source>
 Tabulatoren, Zeilenumbrüche und andere Steuerzeichen sind nicht erlaubt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>A song folder name cannot begin with &quot;.&quot;.<byte value="xd"/>
 <byte value="xd"/>
 Folders whose names begin with a dot are hidden, and Corvane would not list the backup.</source>
@@ -1268,39 +1268,39 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 Ordner, deren Name mit einem Punkt beginnt, sind versteckt, und Corvane würde die Sicherung nicht auflisten.</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+202"/>
+        <location line="+55"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+211"/>
         <source>There is not enough memory to copy it.</source>
         <translation>Nicht genügend Arbeitsspeicher zum Kopieren.</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="-65"/>
+        <location line="+13"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-66"/>
         <source>A file of that name is in the way</source>
         <translation>Eine gleichnamige Datei ist im Weg</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+54"/>
+        <location line="-50"/>
+        <location line="+56"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Songordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Cannot create folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+105"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+82"/>
+        <location line="+110"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+83"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-28"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the library.</source>
@@ -1319,7 +1319,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 Der unvollständige versteckte Ordner %1 konnte nicht entfernt werden; Corvane entfernt ihn beim nächsten Start.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Files copied.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1329,7 +1329,7 @@ Elapsed Time: %1</source>
 Benötigte Zeit: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song holds links, which were copied as links. The backup does not hold the files they lead to:<byte value="xd"/>
@@ -1341,7 +1341,7 @@ Der Song enthält Verknüpfungen, die als Verknüpfungen kopiert wurden. Die Sic
 </translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="-134"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-140"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -1365,7 +1365,7 @@ Nothing was written to the card.</source>
 Auf die Karte wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-46"/>
         <source>The song name cannot hold %1: the recorder shows only letters, digits, blanks and the signs of plain ASCII.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>Der Songname darf %1 nicht enthalten: Der Recorder zeigt nur Buchstaben, Ziffern, Leerzeichen und die Satzzeichen des einfachen ASCII-Zeichensatzes.</translation>
@@ -1382,19 +1382,19 @@ Auf die Karte wurde nichts geschrieben.</translation>
         <translation>Der Songname ist länger als %1 Zeichen.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
         <extracomment>%1 is the most characters of a title (a number).</extracomment>
         <translation>Der Titel ist länger als %1 Zeichen, mehr als Corvane von einem Titel speichert.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The title cannot hold %1: the card keeps the title in the Windows-1252 character set.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>Der Titel darf %1 nicht enthalten: Die Karte speichert den Titel im Zeichensatz Windows-1252.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Please change the text; nothing was written.</source>
@@ -1403,13 +1403,13 @@ Please change the text; nothing was written.</source>
 Bitte ändern Sie den Text; es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+45"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>Der freie Speicherplatz auf Laufwerk „%1“ konnte nicht ermittelt werden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -1421,13 +1421,13 @@ Benötigt: %2<byte value="xd"/>
 Verfügbar: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-157"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+16"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-167"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+19"/>
         <source>Cannot create BR song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>BR-Songordner %1 kann nicht angelegt werden.</translation>
@@ -1455,7 +1455,7 @@ Elapsed Time: %1</source>
 Benötigte Zeit: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
@@ -1465,7 +1465,7 @@ The library could not note this restore (%1), so the song reads &quot;changed si
 Die Bibliothek konnte diese Wiederherstellung nicht vermerken (%1); der Song gilt daher als „seit der Sicherung geändert“, bis er erneut gesichert wird.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-30"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song backup &quot;%1&quot; was damaged: the card holds the song as the backup holds it now.</source>
@@ -1481,47 +1481,47 @@ Die Song-Sicherung „%1“ war beschädigt: Die Karte enthält den Song so, wie
         <translation>%1: Das Manifest kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>%1 (missing): It is not in the backup.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (fehlt): Die Datei ist nicht in der Sicherung.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 (content): %2</source>
         <extracomment>%1 is a file&apos;s path in the backup, %2 one sentence; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (Inhalt): %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>It was a link and is not one now.</source>
         <translation>Die Datei war eine Verknüpfung und ist jetzt keine mehr.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>It is a link now.</source>
         <translation>Die Datei ist jetzt eine Verknüpfung.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 (size): It holds %2 bytes; the backup was made with %3.</source>
         <extracomment>%1 is a file&apos;s path in the backup, %2 and %3 numbers of bytes; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (Größe): Die Datei enthält %2 Bytes; bei der Sicherung waren es %3.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>%1 (content): Its bytes differ from those backed up.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (Inhalt): Die Bytes weichen von den gesicherten ab.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 (unexpected): It is in the backup but not in its manifest.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (unerwartet): Die Datei ist in der Sicherung, aber nicht in deren Manifest.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>It holds no song: its manifest records no file.</source>
         <translation>Die Sicherung enthält keinen Song; ihr Manifest verzeichnet keine Datei.</translation>
     </message>
@@ -1538,7 +1538,7 @@ Die Song-Sicherung „%1“ war beschädigt: Die Karte enthält den Song so, wie
         <translation>Die Song-Sicherung „%1“ ist beschädigt: Der Inhalt ist nicht mehr derselbe wie bei ihrer Erstellung.</translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="+37"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+40"/>
         <source>The song backup is damaged</source>
         <translation>Die Song-Sicherung ist beschädigt</translation>
     </message>
@@ -1553,7 +1553,7 @@ The incomplete song %1 could not be removed, and the recorder may take it for a 
 Der unvollständige Song %1 konnte nicht entfernt werden, und der Recorder hält ihn möglicherweise für einen Song. Löschen Sie diesen Ordner, bevor Sie die Karte verwenden.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was left on the card.</source>
@@ -1611,13 +1611,13 @@ Der unvollständige Ordner %1 konnte nicht entfernt werden, oder die Karte war n
         <translation>%1 ist %2 statt %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 holds %2 bytes instead of %3</source>
         <extracomment>%1 is a file&apos;s path; %2 and %3 are numbers of bytes.</extracomment>
         <translation>%1 enthält %2 Bytes statt %3</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 was not copied there</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
         <translation>%1 wurde nicht dorthin kopiert</translation>
@@ -1629,23 +1629,23 @@ Der unvollständige Ordner %1 konnte nicht entfernt werden, oder die Karte war n
         <translation>; und %1 weitere</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The folder could not be locked</source>
         <translation>Der Ordner konnte nicht gesperrt werden</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>No free name for a new folder</source>
         <translation>Kein freier Name für einen neuen Ordner</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>After the copy was given its name, the folder &quot;%1&quot; could not be read (%2: %3)</source>
         <extracomment>%1 is the folder&apos;s path, %2 the path that could not be read, %3 the system&apos;s reason.</extracomment>
         <translation>Nachdem die Kopie ihren Namen erhalten hatte, konnte der Ordner „%1“ nicht gelesen werden (%2: %3)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>After the copy was given its name, the folder &quot;%1&quot; did not hold what was copied: %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 the differences found.</extracomment>
         <translation>Nachdem die Kopie ihren Namen erhalten hatte, enthielt der Ordner „%1“ nicht das Kopierte: %2</translation>
@@ -1654,13 +1654,13 @@ Der unvollständige Ordner %1 konnte nicht entfernt werden, oder die Karte war n
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../../app/MainForm.cpp" line="+49"/>
+        <location filename="../../app/MainForm.cpp" line="+77"/>
         <source>Corvane  -  version %1 BETA  -  %2</source>
         <extracomment>The main window&apos;s caption. %1 is the version number (&quot;0.92&quot;), %2 when it was built.</extracomment>
         <translation>Corvane  -  Version %1 BETA  -  %2</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+188"/>
         <source>Drive &apos;%1&apos; not ready.<byte value="xd"/>
 <byte value="xd"/>
 No disk?</source>
@@ -1670,7 +1670,7 @@ No disk?</source>
 Kein Datenträger?</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+68"/>
         <source>Drive &apos;%1&apos; not ready.  No disk?</source>
         <extracomment>A status line. %1 is the drive&apos;s folder (mount point).</extracomment>
         <translation>Laufwerk „%1“ nicht bereit.  Kein Datenträger?</translation>
@@ -1693,7 +1693,7 @@ Kein Datenträger?</translation>
         <translation>Die Songs der Karte konnten nicht mit der Bibliothek verglichen werden. %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Sichern...</translation>
@@ -1733,15 +1733,15 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Erstellt mit</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>%1     %2 free.</source>
         <extracomment>The card&apos;s status line: %1 is the songs&apos; count and size (&quot;3 Songs Total Size: 12 MB&quot;), %2 the card&apos;s free space (&quot;950 MB&quot;).</extracomment>
         <translation>%1     %2 frei.</translation>
     </message>
     <message>
         <location filename="../../app/MainFormCommands.cpp" line="+53"/>
-        <location filename="../../app/MainFormLayout.cpp" line="+167"/>
-        <location line="+4"/>
+        <location filename="../../app/MainFormLayout.cpp" line="+166"/>
+        <location line="+3"/>
         <source>Copy to PC</source>
         <extracomment>The copy button&apos;s caption when it backs the selected card song up. Also named in the user guide.</extracomment>
         <translation>Auf PC kopieren</translation>
@@ -1765,7 +1765,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Das Benutzerhandbuch wurde nicht gefunden. Es gehört nach %1; eine Neuinstallation von Corvane legt es dort ab.</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLayout.cpp" line="-66"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-67"/>
         <source>BR</source>
         <extracomment>Heading of the card side: the BR recorder. Narrow (38 pixels).</extracomment>
         <translation>BR</translation>
@@ -1776,7 +1776,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>BR-Laufwerk wählen:</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Copy Song</source>
         <translation>Song kopieren</translation>
     </message>
@@ -1787,7 +1787,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>PC</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1848,7 +1848,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Der Bibliotheksordner „%1“ wurde nicht gefunden, daher kann keine Sicherung geprüft werden.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>Die Bibliothek konnte nicht geprüft werden. %1</translation>
@@ -1904,7 +1904,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Nicht genügend Arbeitsspeicher zum Lesen.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Reading card…</source>
         <extracomment>The card&apos;s status line while the card is read.</extracomment>
         <translation>Karte wird gelesen…</translation>
@@ -1916,7 +1916,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Die Karte konnte nicht gelesen werden. %1</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+130"/>
         <source>Reading library…</source>
         <extracomment>The library&apos;s status line while the library is read.</extracomment>
         <translation>Bibliothek wird gelesen…</translation>
@@ -1928,7 +1928,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Die Bibliothek konnte nicht gelesen werden. %1</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormTransfers.cpp" line="+33"/>
+        <location filename="../../app/MainFormTransfers.cpp" line="+34"/>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Restore it anyway? The card would get the song as the backup holds it now.</source>
@@ -1938,13 +1938,13 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicherung ihn jetzt enthält.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Damaged Backup</source>
         <extracomment>The caption of the question whether to restore a damaged backup.</extracomment>
         <translation>Beschädigte Sicherung</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>%1 Dateien mit insgesamt %2 werden aus Ordner %3 kopiert.</translation>
@@ -1975,7 +1975,7 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>von Pellwick</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Version %1</source>
         <extracomment>%1 is the version (&quot;0.92 BETA&quot;).</extracomment>
         <translation>Version %1</translation>
@@ -2007,7 +2007,7 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Sicherung beschädigt („%1“)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Backed up on the card only (&quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column: its only backup is in a library on the card. %1 is the backup&apos;s folder name.</extracomment>
         <translation>Nur auf der Karte gesichert („%1“)</translation>
@@ -2019,12 +2019,12 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Nicht gesichert</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Back up New Songs</source>
         <translation>Neue Songs sichern</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Song Folder</source>
         <extracomment>Column headings of the list of songs to back up.</extracomment>
         <translation>Songordner</translation>
@@ -2045,7 +2045,7 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Backup Folder Name</source>
         <translation>Sicherungsordner</translation>
     </message>
@@ -2108,12 +2108,12 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Auf PC kopieren</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Song Folder Name:</source>
         <translation>Ordnername:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Enter a unique descriptive name for the song folder.</source>
         <translation>Geben Sie einen eindeutigen, aussagekräftigen Namen für den Songordner ein.</translation>
     </message>
@@ -2159,7 +2159,7 @@ File %2 of %3, %4 of %5%6</source>
 Datei %2 von %3, %4 von %5%6</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <location line="+64"/>
         <source>Copying...</source>
         <extracomment>The caption of the progress window.</extracomment>
@@ -2224,12 +2224,12 @@ Datei %2 von %3, %4 von %5%6</translation>
         <translation>Auf BR kopieren</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Copying Song Folder:</source>
         <translation>Zu kopierender Songordner:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Song Name:</source>
         <extracomment>The song&apos;s name on the recorder: at most 8 characters.</extracomment>
         <translation>Songname:</translation>
@@ -2241,12 +2241,12 @@ Datei %2 von %3, %4 von %5%6</translation>
         <translation>Geben Sie Ihrem Song unbedingt einen aussagekräftigen Namen mit 8 Zeichen, damit Sie ihn auf dem BR leicht wiedererkennen. Mit der Computertastatur geben Sie den Namen jetzt viel leichter ein als später über das Utility-Menü des BR.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Title / Description:</source>
         <translation>Titel / Beschreibung:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>This title will not be viewable in the BR but it will be viewable in Corvane and in Dravelle.</source>
         <extracomment>Dravelle is the name of another program.</extracomment>
         <translation>Dieser Titel ist auf dem BR nicht zu sehen, wohl aber in Corvane und in Dravelle.</translation>
@@ -2353,13 +2353,13 @@ Datei %2 von %3, %4 von %5%6</translation>
         <translation>Alle Sicherungen</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Check the backups to restore onto the card %1. They are restored in this order, the order of the song folders they were made of, each into the next free slot. Double-click a name or title to change it.</source>
         <extracomment>%1 is the card&apos;s label in quotes (&quot;BOSS_BR-800&quot;) or, without a label, its songs folder.</extracomment>
         <translation>Haken Sie die Sicherungen an, die auf der Karte %1 wiederhergestellt werden sollen. Sie werden in dieser Reihenfolge wiederhergestellt, der Reihenfolge der Songordner, aus denen sie stammen, jede auf den nächsten freien Platz. Doppelklicken Sie auf einen Namen oder Titel, um ihn zu ändern.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Already on the card as %1</source>
         <extracomment>The state of a backup that an earlier restore put on this card. %1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
         <translation>Schon als %1 auf der Karte</translation>
@@ -2388,7 +2388,7 @@ Datei %2 von %3, %4 von %5%6</translation>
         <translation>Keine Sicherung angehakt.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>unknown</source>
         <extracomment>The card&apos;s free space when it cannot be told; fills %3 of &quot;%1 songs to restore, %2 needed, %3 free on the card.&quot;</extracomment>
         <translation>unbekannt</translation>
@@ -2400,7 +2400,7 @@ Datei %2 von %3, %4 von %5%6</translation>
         <translation>%1 Song wiederherzustellen, %2 benötigt, %3 frei auf der Karte.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 songs to restore, %2 needed, %3 free on the card.</source>
         <extracomment>%1 is the number of backups checked (2 or more), %2 the size needed (&quot;12 MB&quot;), %3 the card&apos;s free space (&quot;950 MB&quot; or &quot;unknown&quot;).</extracomment>
         <translation>%1 Songs wiederherzustellen, %2 benötigt, %3 frei auf der Karte.</translation>
@@ -2499,12 +2499,12 @@ Eine beschädigte Sicherung enthält nicht mehr die Bytes, aus denen sie erstell
         <translation>Wird abgebrochen...</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>There is not enough memory to check it.</source>
         <translation>Nicht genügend Arbeitsspeicher zum Prüfen.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Verify Library</source>
         <translation>Bibliothek prüfen</translation>
     </message>
@@ -2525,7 +2525,7 @@ Eine beschädigte Sicherung enthält nicht mehr die Bytes, aus denen sie erstell
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>and %1 more damaged files</source>
         <extracomment>The last line of a backup&apos;s damaged files when not all are listed. %1 is a number.</extracomment>
         <translation>und %1 weitere beschädigte Dateien</translation>
@@ -2534,19 +2534,19 @@ Eine beschädigte Sicherung enthält nicht mehr die Bytes, aus denen sie erstell
 <context>
     <name>TextHelpers</name>
     <message>
-        <location filename="../../common/TextHelpers.cpp" line="+137"/>
+        <location filename="../../common/TextHelpers.cpp" line="+136"/>
         <source> %1 Song     Total Size: %2</source>
         <extracomment>The status line under a list of songs; %1 is 1, %2 a size with its unit (&quot;12 MB&quot;). Keep the blanks.</extracomment>
         <translation> %1 Song     Gesamtgröße: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source> %1 Songs     Total Size: %2</source>
         <extracomment>The status line under a list of songs; %1 is a number of songs other than 1, %2 a size with its unit (&quot;12 MB&quot;). Keep the blanks.</extracomment>
         <translation> %1 Songs     Gesamtgröße: %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>%1 at %2</source>
         <extracomment>When the program was built: %1 is the date (&quot;Oct 6 2011&quot;), %2 the time (&quot;9:49 PM&quot;).</extracomment>
         <translation>%1 um %2</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+113"/>
+        <location filename="../../library/BackupManifest.cpp" line="+115"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>No es JSON válido (%1)</translation>
@@ -16,7 +16,7 @@
         <translation>No es un manifiesto de respaldo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Its format %1 is not one this version of Corvane reads</source>
         <extracomment>%1 is the manifest&apos;s format number.</extracomment>
         <translation>Esta versión de Corvane no lee su formato %1</translation>
@@ -32,13 +32,13 @@
         <translation>Enumera un archivo sin describirlo correctamente</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>It lists the file &quot;%1&quot; with the size %2, which is not a whole number of bytes that a file can have</source>
         <extracomment>%1 is a file&apos;s path inside the backup, %2 the size (a number) the manifest gives it.</extracomment>
         <translation>Enumera el archivo &quot;%1&quot; con el tamaño %2, que no es un número entero de bytes que pueda tener un archivo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>It lists a file without a checksum</source>
         <translation>Enumera un archivo sin suma de verificación</translation>
     </message>
@@ -53,7 +53,7 @@
         <translation>Es demasiado grande para ser un manifiesto de respaldo</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <location filename="../../library/SongSample.cpp" line="+29"/>
         <source>Is a symbolic link</source>
         <translation>Es un enlace simbólico</translation>
@@ -79,14 +79,14 @@
 <context>
     <name>BackupVerification</name>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="+85"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+89"/>
         <location filename="../../library/BackupVerification.cpp" line="+80"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Contiene %1 bytes; el respaldo se hizo con %2.</translation>
     </message>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+10"/>
+        <location filename="../../library/BackupVerification.cpp" line="+12"/>
         <source>intact</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>intacto</translation>
@@ -196,7 +196,7 @@ There is no backup &quot;%1&quot;.</source>
 No existe el respaldo &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>
 %1: It holds no song: its manifest records no file.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -204,7 +204,7 @@ No existe el respaldo &quot;%1&quot;.</translation>
 %1: No contiene ninguna canción: su manifiesto no registra ningún archivo.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>
 %1: It could not be checked: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 the reason (one sentence).</extracomment>
@@ -212,7 +212,7 @@ No existe el respaldo &quot;%1&quot;.</translation>
 %1: No se pudo comprobar: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>
 %1/%2 (%3): %4</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 a file&apos;s path in it, %3 what is wrong (a word such as &quot;missing&quot;), %4 one sentence saying it.</extracomment>
@@ -227,32 +227,32 @@ The check was cancelled before every backup was checked.</source>
 La comprobación se canceló antes de comprobar todos los respaldos.</translation>
     </message>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="-46"/>
-        <location filename="../../library/BackupVerification.cpp" line="+152"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="-50"/>
+        <location filename="../../library/BackupVerification.cpp" line="+155"/>
         <source>Its folder cannot be read.</source>
         <translation>No se puede leer su carpeta.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location filename="../../library/BackupVerification.cpp" line="+17"/>
+        <location line="+14"/>
+        <location filename="../../library/BackupVerification.cpp" line="+18"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>No se puede leer el manifiesto: %1.</translation>
     </message>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+14"/>
         <source>It is in the backup but not in its manifest.</source>
         <translation>Está en el respaldo pero no en su manifiesto.</translation>
     </message>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="+25"/>
-        <location filename="../../library/BackupVerification.cpp" line="+22"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+26"/>
+        <location filename="../../library/BackupVerification.cpp" line="+24"/>
         <source>It is not in the backup.</source>
         <translation>No está en el respaldo.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../../library/BackupVerification.cpp" line="+3"/>
+        <location line="+4"/>
+        <location filename="../../library/BackupVerification.cpp" line="+4"/>
         <source>It was a link and is not one now.</source>
         <translation>Era un enlace y ya no lo es.</translation>
     </message>
@@ -263,7 +263,7 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
         <translation>Ahora es un enlace.</translation>
     </message>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+26"/>
         <source>Its bytes differ from those backed up.</source>
         <translation>Sus bytes difieren de los respaldados.</translation>
     </message>
@@ -283,7 +283,7 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
         <translation>%1 canciones</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>No backup was chosen; nothing to do.</source>
         <translation>No se eligió ningún respaldo; no hay nada que hacer.</translation>
     </message>
@@ -338,7 +338,7 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+99"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+100"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>El respaldo &quot;%1&quot; no contiene ninguna carpeta BR.</translation>
@@ -347,7 +347,7 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
 <context>
     <name>BatchRunProgress</name>
     <message>
-        <location filename="../../app/dialogs/BatchRunProgress.cpp" line="+33"/>
+        <location filename="../../app/dialogs/BatchRunProgress.cpp" line="+34"/>
         <source>, %1 per second</source>
         <extracomment>Added after the bytes done. %1 is a size (&quot;5 MB&quot;).</extracomment>
         <translation>, %1 por segundo</translation>
@@ -361,7 +361,7 @@ About %1 left</source>
 Quedan aprox. %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&quot;%1&quot; onto the card</source>
         <extracomment>The song being restored: %1 is its backup&apos;s folder name.</extracomment>
         <translation>&quot;%1&quot; a la tarjeta</translation>
@@ -373,7 +373,7 @@ Quedan aprox. %1</translation>
         <translation>%1 en &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Song %1 of %2: %3
 Verifying %4 (file %5 of %6)
 
@@ -418,7 +418,7 @@ Copiando %4 (archivo %5 de %6)
         <translation>%1 en &quot;%2&quot;: %3</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+64"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Ya está en la tarjeta como %1; no se copia de nuevo.</translation>
@@ -461,7 +461,7 @@ Comandos:
 Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no válidos.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>cards, songs, backups, backup, restore or verify.</source>
         <extracomment>The command names stay as they are.</extracomment>
         <translation>cards, songs, backups, backup, restore o verify.</translation>
@@ -484,19 +484,19 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
         <translation>--%1 no se usa con %2.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Comando desconocido &quot;%1&quot;; consulte corvane-cli --help.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The song library folder %1 does not exist.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>La carpeta de la biblioteca de canciones %1 no existe.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>%1 BR cards have the label &quot;%2&quot;: %3. Name the one you mean with --card PATH.</source>
         <extracomment>%1 is a number (2 or more), %2 the volume label, %3 the cards&apos; folders. Keep &quot;--card PATH&quot;.</extracomment>
         <translation>%1 tarjetas BR tienen la etiqueta &quot;%2&quot;: %3. Indique la que quiere con --card PATH.</translation>
@@ -513,20 +513,20 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
         <translation>No se encontró ninguna tarjeta BR: conecte la tarjeta de la grabadora o indique su carpeta con --card.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>%1 is not a BR card: it holds no ROLAND/BR0 folder.</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>%1 no es una tarjeta BR: no contiene ninguna carpeta ROLAND/BR0.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>No BR card has the label or folder &quot;%1&quot;.</source>
         <extracomment>%1 is what was given with --card: a volume label or a folder.</extracomment>
         <translation>Ninguna tarjeta BR tiene la etiqueta o carpeta &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+138"/>
+        <location filename="../../cli/ListCommands.cpp" line="+147"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -534,81 +534,81 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>desconocido</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>No se pudo escribir la salida: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+132"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+133"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Escribe JSON legible por máquina en stdout.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The song library folder (default: the window&apos;s setting).</source>
         <translation>La carpeta de la biblioteca de canciones (por defecto: la configurada en la ventana).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The BR card: its folder or its volume label (default: the card found).</source>
         <translation>La tarjeta BR: su carpeta o su etiqueta de volumen (por defecto: la tarjeta encontrada).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>backup: the backup&apos;s folder name.</source>
         <translation>backup: el nombre de la carpeta del respaldo.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>restore: the song name to write (8 characters; kept when not given).</source>
         <extracomment>8 is the most characters a song name holds on the recorder.</extracomment>
         <translation>restore: el nombre de la canción que se escribe (8 caracteres; se conserva si no se indica).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>restore: the song&apos;s title.</source>
         <translation>restore: el título de la canción.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>backup: every song that is not safely backed up (any state but &quot;backed up&quot;).</source>
         <extracomment>&quot;backed up&quot; is a song&apos;s state as the songs command shows it.</extracomment>
         <translation>backup: todas las canciones sin un respaldo seguro (cualquier estado salvo &quot;respaldada&quot;).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>songs, backup --new: compare the songs&apos; checksums with the backups&apos; instead of names, sizes and times (reads every card song).</source>
         <translation>songs, backup --new: compara las sumas de verificación de las canciones con las de los respaldos en lugar de nombres, tamaños y fechas (lee todas las canciones de la tarjeta).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>restore: restore a backup that no longer holds what its manifest records, as it is now.</source>
         <translation>restore: restaura, tal como está ahora, un respaldo que ya no contiene lo que registra su manifiesto.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>restore: every backup made of the card of that volume label, in song order.</source>
         <translation>restore: todos los respaldos hechos de la tarjeta con esa etiqueta de volumen, en orden de canciones.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>restore: the backups in the order of the song folders they were made of, then by date, instead of the order given.</source>
         <translation>restore: los respaldos en el orden de las carpetas de canción de las que se hicieron y luego por fecha, en lugar del orden indicado.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>cards, songs, backups: only the labels, song folders or backup names, each ended by a NUL byte; changes nothing (for shell completion).</source>
         <extracomment>NUL is the zero byte that ends each name, as shell completion reads them.</extracomment>
         <translation>cards, songs, backups: solo las etiquetas, las carpetas de canciones o los nombres de los respaldos, cada uno terminado en un byte NUL; no cambia nada (para el autocompletado del shell).</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-92"/>
+        <location filename="../../cli/ListCommands.cpp" line="-101"/>
         <source>No BR card is attached.</source>
         <translation>No hay ninguna tarjeta BR conectada.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Path</source>
         <extracomment>Headings of the table of cards (cards command).</extracomment>
         <translation>Ruta</translation>
@@ -619,17 +619,17 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Model</source>
         <translation>Modelo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Songs</source>
         <translation>Canciones</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Free</source>
         <translation>Libre</translation>
     </message>
@@ -640,7 +640,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation> el %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>backed up as &quot;%1&quot;</source>
         <extracomment>A song&apos;s state; %1 is the backup&apos;s name. &quot; on &lt;date&gt;&quot; may follow.</extracomment>
         <translation>respaldada como &quot;%1&quot;</translation>
@@ -652,7 +652,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>quizá respaldada como &quot;%1&quot;%2 (no consta que sea de esta canción; --checksum lo aclara)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>backup damaged: &quot;%1&quot;%2</source>
         <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;.</extracomment>
         <translation>respaldo dañado: &quot;%1&quot;%2</translation>
@@ -664,12 +664,12 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>copiada como «%1»%2 solo en una biblioteca de esta tarjeta (no es segura)</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Cancelado: no se compararon todos los estados de las canciones.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Song Folder</source>
         <extracomment>Headings of the table of a card&apos;s songs (songs command), as the window&apos;s grid has them.</extracomment>
         <translation>Carpeta</translation>
@@ -680,30 +680,30 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+59"/>
-        <location line="+66"/>
+        <location line="+1"/>
+        <location line="+63"/>
+        <location line="+69"/>
         <source>Size</source>
         <translation>Tamaño</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-132"/>
         <source>Title / Description</source>
         <translation>Título / Descripción</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+57"/>
+        <location line="+1"/>
+        <location line="+62"/>
         <source>Created with</source>
         <translation>Creada con</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-62"/>
         <source>State</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>     %1 free.</source>
         <extracomment>Goes on the line &quot; 3 Songs Total Size: 12 MB&quot;; %1 is the card&apos;s free space with its unit. Keep the blanks.</extracomment>
         <translation>     Libre: %1.</translation>
@@ -717,14 +717,14 @@ The song library folder %1 does not exist: the songs&apos; states are unknown.</
 La carpeta de la biblioteca de canciones %1 no existe: los estados de las canciones son desconocidos.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>The song backup &quot;%1&quot; is not used: %2</source>
         <extracomment>Said below the table of backups. %1 is a backup&apos;s name, %2 why (a sentence).</extracomment>
         <translation>El respaldo &quot;%1&quot; no se usa: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+67"/>
+        <location line="+25"/>
+        <location line="+69"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
@@ -732,20 +732,20 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Nombre de carpeta</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-69"/>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+211"/>
-        <location line="+91"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+224"/>
+        <location line="+103"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>No hay ningún respaldo &quot;%1&quot; en %2.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>Files</source>
         <translation>Archivos</translation>
     </message>
@@ -755,7 +755,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../../cli/TerminalProgress.cpp" line="+122"/>
+        <location filename="../../cli/TerminalProgress.cpp" line="+121"/>
         <source>%1: copying %2 of %3</source>
         <extracomment>A copy&apos;s progress line: %1 is the song, %2 and %3 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>%1: copiando %2 de %3</translation>
@@ -768,14 +768,14 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>, %1/s</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <location line="+20"/>
+        <location line="-20"/>
+        <location line="+21"/>
         <source>, %1 left</source>
         <extracomment>Goes on a progress line: the time still needed; %1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
         <translation>, quedan %1</translation>
@@ -787,80 +787,80 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 de %3): comprobando %4 de %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-290"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-315"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Para restaurarlo tal como está, añada --even-if-damaged.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Several song folders show as &quot;%1&quot;; name the folder exactly, with &quot;.BR0&quot;.</source>
         <extracomment>%1 is the song folder as typed (SONG0001).</extracomment>
         <translation>Varias carpetas de canción aparecen como &quot;%1&quot;; indique la carpeta exacta, con &quot;.BR0&quot;.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>There is no song &quot;%1&quot; on the card %2.</source>
         <extracomment>%1 is the song folder as typed (SONG0001), %2 the card&apos;s folder.</extracomment>
         <translation>No hay ninguna canción &quot;%1&quot; en la tarjeta %2.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>backup takes one song folder, for instance: corvane-cli backup SONG0003</source>
         <extracomment>Keep the command line in it as it is.</extracomment>
         <translation>backup admite una sola carpeta de canción, por ejemplo: corvane-cli backup SONG0003</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>That folder already exists.</source>
         <translation>Esa carpeta ya existe.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2 de %3)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+64"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>Cancelado: no se compararon todos los estados de las canciones; no se respaldó nada.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore admite un solo nombre de respaldo, por ejemplo: corvane-cli restore &quot;Toma nocturna&quot;</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s name.</extracomment>
         <translation>El respaldo &quot;%1&quot; no contiene ninguna carpeta BR.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name y --title solo sirven al restaurar un único respaldo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Give either backup names or --card-of, not both.</source>
         <translation>Indique nombres de respaldos o --card-of, no ambos.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>restore takes one backup name or more, for instance: corvane-cli restore &quot;Night take&quot; &quot;Morning take&quot;</source>
         <extracomment>Keep the command line in it; the backup names in it are examples and may be translated.</extracomment>
         <translation>restore admite uno o más nombres de respaldo, por ejemplo: corvane-cli restore &quot;Toma nocturna&quot; &quot;Toma matinal&quot;</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>Cancelado: no se leyó la biblioteca; no se restauró nada.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>No song backup in %1 was made of the card &quot;%2&quot;.</source>
         <extracomment>%1 is the library&apos;s folder, %2 a card&apos;s volume label.</extracomment>
         <translation>Ningún respaldo de %1 se hizo de la tarjeta &quot;%2&quot;.</translation>
@@ -880,7 +880,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>La copia leída del soporte difiere del original</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+105"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
         <source>The file could not be written to its medium</source>
         <translation>No se pudo escribir el archivo en su soporte</translation>
     </message>
@@ -890,7 +890,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>El archivo se acortó mientras se copiaba</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The file grew while it was being copied</source>
         <translation>El archivo creció mientras se copiaba</translation>
     </message>
@@ -901,7 +901,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>La copia en el soporte tiene %1 bytes; el original, %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
@@ -912,23 +912,23 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location filename="../../platform/FileCopy_qt.cpp" line="+46"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>No such file or directory</source>
         <translation>No existe el archivo o la carpeta</translation>
     </message>
     <message>
-        <location line="-88"/>
-        <location line="+101"/>
+        <location line="-85"/>
+        <location line="+98"/>
         <source>Not a directory</source>
         <translation>No es una carpeta</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-88"/>
         <source>The folder cannot be read</source>
         <translation>No se puede leer la carpeta</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>File exists</source>
         <translation>El archivo ya existe</translation>
     </message>
@@ -938,7 +938,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>No se pudo renombrar la carpeta</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>The link could not be created</source>
         <translation>No se pudo crear el enlace</translation>
     </message>
@@ -951,12 +951,12 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>FolderCopier</name>
     <message>
-        <location filename="../../transfer/FolderCopier.cpp" line="+58"/>
+        <location filename="../../transfer/FolderCopier.cpp" line="+54"/>
         <source>Not a regular file, folder or link</source>
         <translation>No es un archivo normal, una carpeta ni un enlace</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location filename="../../transfer/CopyReadBack.cpp" line="+16"/>
         <source>There is not enough memory to copy it</source>
         <translation>No hay memoria suficiente para copiarlo</translation>
     </message>
@@ -966,7 +966,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Un error inesperado detuvo la copia</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location filename="../../transfer/FolderCopier.cpp" line="+31"/>
         <source>The copy is complete.</source>
         <translation>La copia se completó.</translation>
     </message>
@@ -982,7 +982,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>No se pudo copiar &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+214"/>
         <source>The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes</source>
         <extracomment>%1 and %3 are numbers of files, %2 and %4 numbers of bytes.</extracomment>
         <translation>La copia tiene %1 archivos con %2 bytes; el original, %3 archivos con %4 bytes</translation>
@@ -1009,7 +1009,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Corvane mantiene a salvo las canciones de las grabadoras multipista BOSS de la serie BR: muestra las canciones de la tarjeta de memoria de la grabadora junto a los respaldos de canciones de este equipo y copia una canción en cualquiera de los dos sentidos.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>The user guide: %1</source>
         <extracomment>%1 is the path of the user guide file.</extracomment>
         <translation>Guía del usuario: %1</translation>
@@ -1021,7 +1021,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>No se encontró la guía del usuario. Debería estar en %1.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Corvane takes no file or folder arguments: %1</source>
         <extracomment>%1 lists the arguments given on the command line.</extracomment>
         <translation>Corvane no admite archivos ni carpetas como argumentos: %1</translation>
@@ -1045,13 +1045,13 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+182"/>
+        <location filename="../../library/SongBackups.cpp" line="+179"/>
         <source>%1 is a link to %2, and Corvane never follows a link out of a song backup.</source>
         <extracomment>%1 is a folder of a song backup (&quot;BR&quot;, &quot;BR/TAKES&quot;), %2 where its link leads (&quot;/&quot;).</extracomment>
         <translation>%1 es un enlace a %2, y Corvane nunca sigue un enlace fuera de un respaldo.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta de la biblioteca de canciones %1.</translation>
@@ -1060,7 +1060,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongFolderFiles</name>
     <message>
-        <location filename="../../card/SongFolderFiles.cpp" line="+210"/>
+        <location filename="../../card/SongFolderFiles.cpp" line="+212"/>
         <source>Couldn&apos;t open songinfo file in %1</source>
         <extracomment>%1 is the song&apos;s folder.</extracomment>
         <translation>No se pudo abrir el archivo songinfo en %1</translation>
@@ -1069,13 +1069,13 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStateToolTip</name>
     <message>
-        <location filename="../../app/SongStatesWorker.cpp" line="+66"/>
+        <location filename="../../app/SongStatesWorker.cpp" line="+63"/>
         <source> on %1</source>
         <extracomment>Added to a song&apos;s state in its tooltip after the backup&apos;s name. %1 is the backup&apos;s date and time.</extracomment>
         <translation> el %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Backed up as &quot;%1&quot;%2</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>Respaldada como &quot;%1&quot;%2</translation>
@@ -1087,7 +1087,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Cambiada desde que se respaldó como &quot;%1&quot;%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Not backed up</source>
         <extracomment>A card song&apos;s tooltip.</extracomment>
         <translation>Sin respaldar</translation>
@@ -1099,13 +1099,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Quizá respaldada como &quot;%1&quot;%2: ese respaldo contiene archivos con los mismos nombres, tamaños y fechas, pero nada indica que se hiciera de esta canción; solo sus bytes lo dirían. Respalde esta canción para tener la certeza.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Its backup &quot;%1&quot;%2 is damaged: files are missing or have another size than when it was made. Back this song up again.</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>Su respaldo &quot;%1&quot;%2 está dañado: faltan archivos o tienen otro tamaño que cuando se hizo. Vuelva a respaldar esta canción.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Backed up as &quot;%1&quot;%2 only in a library on this card: initializing the card erases that backup with the song. Choose a library folder on the computer in Preferences.</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>Copiada como «%1»%2 solo en una biblioteca de esta tarjeta: al inicializar la tarjeta se borra esa copia junto con la canción. Elija en Preferencias una carpeta de biblioteca del ordenador.</translation>
@@ -1114,19 +1114,19 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+314"/>
+        <location filename="../../library/SongStatesLibrary.cpp" line="+232"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>No se pudo leer &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&quot;%1&quot; changed while it was read.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
         <translation>&quot;%1&quot; cambió mientras se leía.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location filename="../../library/SongStates.cpp" line="+24"/>
         <source>backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>respaldada</translation>
@@ -1162,7 +1162,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>sin respaldar</translation>
     </message>
     <message>
-        <location line="+302"/>
+        <location line="+294"/>
         <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
         <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
         <translation>La carpeta de la biblioteca %1 está en la tarjeta BR %2. Al inicializar la tarjeta se borran las copias que contiene junto con las canciones, así que Corvane nunca da por segura una canción copiada allí. Elija una carpeta del ordenador.</translation>
@@ -1195,13 +1195,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>La canción no se restauró: la carpeta %1 apareció mientras se copiaba. Se dejó como estaba.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The song was not backed up: the folder %1 appeared while the copy ran. It was left as it was.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>La canción no se respaldó: la carpeta %1 apareció mientras se copiaba. Se dejó como estaba.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Could not name the copy &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>No se pudo dar a la copia el nombre &quot;%1&quot;: %2.</translation>
@@ -1212,7 +1212,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>La canción no se restauró.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The song was not backed up.</source>
         <translation>La canción no se respaldó.</translation>
     </message>
@@ -1250,7 +1250,7 @@ Cannot contain any of the following characters:  \ / &lt; &gt; : &quot; | ? *</s
 No puede contener ninguno de estos caracteres:  \ / &lt; &gt; : &quot; | ? *</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Folder name contains control characters.<byte value="xd"/>
 <byte value="xd"/>
 Cannot contain tabs, line breaks or other control characters.</source>
@@ -1259,7 +1259,7 @@ Cannot contain tabs, line breaks or other control characters.</source>
 No puede contener tabulaciones, saltos de línea ni otros caracteres de control.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>A song folder name cannot begin with &quot;.&quot;.<byte value="xd"/>
 <byte value="xd"/>
 Folders whose names begin with a dot are hidden, and Corvane would not list the backup.</source>
@@ -1268,39 +1268,39 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 Las carpetas cuyo nombre empieza por un punto están ocultas, y Corvane no mostraría el respaldo.</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+202"/>
+        <location line="+55"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+211"/>
         <source>There is not enough memory to copy it.</source>
         <translation>No hay memoria suficiente para la copia.</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="-65"/>
+        <location line="+13"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-66"/>
         <source>A file of that name is in the way</source>
         <translation>Ya hay un archivo con ese nombre</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+54"/>
+        <location line="-50"/>
+        <location line="+56"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta de canción %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Cannot create folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
-        <location line="+105"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+82"/>
+        <location line="+110"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+83"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>No se pudo escribir &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-28"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the library.</source>
@@ -1319,7 +1319,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 No se pudo eliminar la carpeta oculta incompleta %1; Corvane la eliminará la próxima vez que se inicie.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Files copied.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1329,7 +1329,7 @@ Elapsed Time: %1</source>
 Tiempo transcurrido: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song holds links, which were copied as links. The backup does not hold the files they lead to:<byte value="xd"/>
@@ -1341,7 +1341,7 @@ La canción contiene enlaces, que se copiaron como enlaces. El respaldo no conti
 </translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="-134"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-140"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -1365,7 +1365,7 @@ Nothing was written to the card.</source>
 No se escribió nada en la tarjeta.</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-46"/>
         <source>The song name cannot hold %1: the recorder shows only letters, digits, blanks and the signs of plain ASCII.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>El nombre de la canción no puede contener %1: la grabadora solo muestra letras, dígitos, espacios y los signos del ASCII básico.</translation>
@@ -1382,19 +1382,19 @@ No se escribió nada en la tarjeta.</translation>
         <translation>El nombre de la canción tiene más de %1 caracteres.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
         <extracomment>%1 is the most characters of a title (a number).</extracomment>
         <translation>El título tiene más de %1 caracteres, más de lo que Corvane guarda de un título.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The title cannot hold %1: the card keeps the title in the Windows-1252 character set.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>El título no puede contener %1: la tarjeta guarda el título con el juego de caracteres Windows-1252.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Please change the text; nothing was written.</source>
@@ -1403,13 +1403,13 @@ Please change the text; nothing was written.</source>
 Cambie el texto; no se escribió nada.</translation>
     </message>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+45"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>No se pudo determinar el espacio libre de la unidad &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -1421,13 +1421,13 @@ Necesario: %2<byte value="xd"/>
 Disponible: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-157"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+16"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-167"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Esa carpeta ya existe.</translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+19"/>
         <source>Cannot create BR song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta de canción BR %1.</translation>
@@ -1455,7 +1455,7 @@ Elapsed Time: %1</source>
 Tiempo transcurrido: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
@@ -1465,7 +1465,7 @@ The library could not note this restore (%1), so the song reads &quot;changed si
 La biblioteca no pudo anotar esta restauración (%1), así que la canción figura como «cambiada desde la copia» hasta que se copie de nuevo.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-30"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song backup &quot;%1&quot; was damaged: the card holds the song as the backup holds it now.</source>
@@ -1481,47 +1481,47 @@ El respaldo &quot;%1&quot; estaba dañado: la tarjeta tiene la canción tal como
         <translation>%1: No se puede leer el manifiesto: %2.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>%1 (missing): It is not in the backup.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (ausente): No está en el respaldo.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 (content): %2</source>
         <extracomment>%1 is a file&apos;s path in the backup, %2 one sentence; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (contenido): %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>It was a link and is not one now.</source>
         <translation>Era un enlace y ya no lo es.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>It is a link now.</source>
         <translation>Ahora es un enlace.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 (size): It holds %2 bytes; the backup was made with %3.</source>
         <extracomment>%1 is a file&apos;s path in the backup, %2 and %3 numbers of bytes; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (tamaño): Contiene %2 bytes; el respaldo se hizo con %3.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>%1 (content): Its bytes differ from those backed up.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (contenido): Sus bytes difieren de los respaldados.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 (unexpected): It is in the backup but not in its manifest.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (sobrante): Está en el respaldo pero no en su manifiesto.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>It holds no song: its manifest records no file.</source>
         <translation>No contiene ninguna canción: su manifiesto no registra ningún archivo.</translation>
     </message>
@@ -1538,7 +1538,7 @@ El respaldo &quot;%1&quot; estaba dañado: la tarjeta tiene la canción tal como
         <translation>El respaldo &quot;%1&quot; está dañado: ya no contiene lo que contenía cuando se hizo.</translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="+37"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+40"/>
         <source>The song backup is damaged</source>
         <translation>El respaldo está dañado</translation>
     </message>
@@ -1553,7 +1553,7 @@ The incomplete song %1 could not be removed, and the recorder may take it for a 
 No se pudo eliminar la canción incompleta %1, y la grabadora podría tomarla por una canción. Elimine esa carpeta antes de usar la tarjeta.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was left on the card.</source>
@@ -1611,13 +1611,13 @@ No se pudo eliminar la carpeta incompleta %1, o no se pudo acceder a la tarjeta 
         <translation>%1 es %2 en lugar de %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 holds %2 bytes instead of %3</source>
         <extracomment>%1 is a file&apos;s path; %2 and %3 are numbers of bytes.</extracomment>
         <translation>%1 tiene %2 bytes en lugar de %3</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 was not copied there</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
         <translation>%1 no se copió allí</translation>
@@ -1629,23 +1629,23 @@ No se pudo eliminar la carpeta incompleta %1, o no se pudo acceder a la tarjeta 
         <translation>; y %1 más</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The folder could not be locked</source>
         <translation>No se pudo bloquear la carpeta</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>No free name for a new folder</source>
         <translation>No hay ningún nombre libre para una carpeta nueva</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>After the copy was given its name, the folder &quot;%1&quot; could not be read (%2: %3)</source>
         <extracomment>%1 is the folder&apos;s path, %2 the path that could not be read, %3 the system&apos;s reason.</extracomment>
         <translation>Después de dar nombre a la copia, no se pudo leer la carpeta &quot;%1&quot; (%2: %3)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>After the copy was given its name, the folder &quot;%1&quot; did not hold what was copied: %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 the differences found.</extracomment>
         <translation>Después de dar nombre a la copia, la carpeta &quot;%1&quot; no contenía lo copiado: %2</translation>
@@ -1654,13 +1654,13 @@ No se pudo eliminar la carpeta incompleta %1, o no se pudo acceder a la tarjeta 
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../../app/MainForm.cpp" line="+49"/>
+        <location filename="../../app/MainForm.cpp" line="+77"/>
         <source>Corvane  -  version %1 BETA  -  %2</source>
         <extracomment>The main window&apos;s caption. %1 is the version number (&quot;0.92&quot;), %2 when it was built.</extracomment>
         <translation>Corvane  -  versión %1 BETA  -  %2</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+188"/>
         <source>Drive &apos;%1&apos; not ready.<byte value="xd"/>
 <byte value="xd"/>
 No disk?</source>
@@ -1670,7 +1670,7 @@ No disk?</source>
 ¿No hay disco?</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+68"/>
         <source>Drive &apos;%1&apos; not ready.  No disk?</source>
         <extracomment>A status line. %1 is the drive&apos;s folder (mount point).</extracomment>
         <translation>La unidad &apos;%1&apos; no está lista.  ¿No hay disco?</translation>
@@ -1693,7 +1693,7 @@ No disk?</source>
         <translation>No se pudieron comparar las canciones de la tarjeta con la biblioteca. %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Respaldando...</translation>
@@ -1733,15 +1733,15 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Creada con</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>%1     %2 free.</source>
         <extracomment>The card&apos;s status line: %1 is the songs&apos; count and size (&quot;3 Songs Total Size: 12 MB&quot;), %2 the card&apos;s free space (&quot;950 MB&quot;).</extracomment>
         <translation>%1     Libre: %2.</translation>
     </message>
     <message>
         <location filename="../../app/MainFormCommands.cpp" line="+53"/>
-        <location filename="../../app/MainFormLayout.cpp" line="+167"/>
-        <location line="+4"/>
+        <location filename="../../app/MainFormLayout.cpp" line="+166"/>
+        <location line="+3"/>
         <source>Copy to PC</source>
         <extracomment>The copy button&apos;s caption when it backs the selected card song up. Also named in the user guide.</extracomment>
         <translation>Copiar al PC</translation>
@@ -1765,7 +1765,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>No se encontró la guía del usuario. Debería estar en %1; si vuelve a instalar Corvane, se colocará allí.</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLayout.cpp" line="-66"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-67"/>
         <source>BR</source>
         <extracomment>Heading of the card side: the BR recorder. Narrow (38 pixels).</extracomment>
         <translation>BR</translation>
@@ -1776,7 +1776,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Elija la unidad BR:</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Copy Song</source>
         <translation>Copiar canción</translation>
     </message>
@@ -1787,7 +1787,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>PC</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -1848,7 +1848,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>No se encuentra la carpeta de la biblioteca &quot;%1&quot;, así que no se puede comprobar ningún respaldo.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>No se pudo comprobar la biblioteca. %1</translation>
@@ -1904,7 +1904,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>No hay memoria suficiente para leer los datos.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Reading card…</source>
         <extracomment>The card&apos;s status line while the card is read.</extracomment>
         <translation>Leyendo la tarjeta…</translation>
@@ -1916,7 +1916,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>No se pudo leer la tarjeta. %1</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+130"/>
         <source>Reading library…</source>
         <extracomment>The library&apos;s status line while the library is read.</extracomment>
         <translation>Leyendo la biblioteca…</translation>
@@ -1928,7 +1928,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>No se pudo leer la biblioteca. %1</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormTransfers.cpp" line="+33"/>
+        <location filename="../../app/MainFormTransfers.cpp" line="+34"/>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Restore it anyway? The card would get the song as the backup holds it now.</source>
@@ -1938,13 +1938,13 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 ¿Restaurarlo de todos modos? La tarjeta recibiría la canción tal como la contiene ahora el respaldo.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Damaged Backup</source>
         <extracomment>The caption of the question whether to restore a damaged backup.</extracomment>
         <translation>Respaldo dañado</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>Copiando %1 archivos (%2 en total) de la carpeta %3.</translation>
@@ -1975,7 +1975,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>por Pellwick</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Version %1</source>
         <extracomment>%1 is the version (&quot;0.92 BETA&quot;).</extracomment>
         <translation>Versión %1</translation>
@@ -2007,7 +2007,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>Respaldo dañado (&quot;%1&quot;)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Backed up on the card only (&quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column: its only backup is in a library on the card. %1 is the backup&apos;s folder name.</extracomment>
         <translation>Copiada solo en la tarjeta («%1»)</translation>
@@ -2019,12 +2019,12 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>Sin respaldar</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Back up New Songs</source>
         <translation>Respaldar canciones nuevas</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Song Folder</source>
         <extracomment>Column headings of the list of songs to back up.</extracomment>
         <translation>Carpeta</translation>
@@ -2045,7 +2045,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Backup Folder Name</source>
         <translation>Nombre del respaldo</translation>
     </message>
@@ -2108,12 +2108,12 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>Copiar al PC</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Song Folder Name:</source>
         <translation>Nombre de carpeta:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Enter a unique descriptive name for the song folder.</source>
         <translation>Escriba un nombre descriptivo y único para la carpeta de la canción.</translation>
     </message>
@@ -2159,7 +2159,7 @@ File %2 of %3, %4 of %5%6</source>
 Archivo %2 de %3, %4 de %5%6</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <location line="+64"/>
         <source>Copying...</source>
         <extracomment>The caption of the progress window.</extracomment>
@@ -2224,12 +2224,12 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <translation>Copiar al BR</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Copying Song Folder:</source>
         <translation>Carpeta que se copia:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Song Name:</source>
         <extracomment>The song&apos;s name on the recorder: at most 8 characters.</extracomment>
         <translation>Nombre de la canción:</translation>
@@ -2241,12 +2241,12 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <translation>Dé a su canción un nombre descriptivo de 8 caracteres para reconocerla fácilmente en el BR. Es mucho más fácil escribir el nombre ahora con el teclado del equipo que más tarde desde el menú Utility del BR.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Title / Description:</source>
         <translation>Título / Descripción:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>This title will not be viewable in the BR but it will be viewable in Corvane and in Dravelle.</source>
         <extracomment>Dravelle is the name of another program.</extracomment>
         <translation>Este título no se verá en el BR, pero sí en Corvane y en Dravelle.</translation>
@@ -2353,13 +2353,13 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <translation>Todos los respaldos</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Check the backups to restore onto the card %1. They are restored in this order, the order of the song folders they were made of, each into the next free slot. Double-click a name or title to change it.</source>
         <extracomment>%1 is the card&apos;s label in quotes (&quot;BOSS_BR-800&quot;) or, without a label, its songs folder.</extracomment>
         <translation>Marque los respaldos que desea restaurar en la tarjeta %1. Se restauran en este orden, el de las carpetas de canción de las que se hicieron, cada uno en la siguiente posición libre. Haga doble clic en un nombre o un título para cambiarlo.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Already on the card as %1</source>
         <extracomment>The state of a backup that an earlier restore put on this card. %1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
         <translation>Ya está en la tarjeta como %1</translation>
@@ -2388,7 +2388,7 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <translation>No hay ningún respaldo marcado.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>unknown</source>
         <extracomment>The card&apos;s free space when it cannot be told; fills %3 of &quot;%1 songs to restore, %2 needed, %3 free on the card.&quot;</extracomment>
         <translation>desconocido</translation>
@@ -2400,7 +2400,7 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <translation>%1 canción para restaurar; necesario: %2; libre en la tarjeta: %3.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 songs to restore, %2 needed, %3 free on the card.</source>
         <extracomment>%1 is the number of backups checked (2 or more), %2 the size needed (&quot;12 MB&quot;), %3 the card&apos;s free space (&quot;950 MB&quot; or &quot;unknown&quot;).</extracomment>
         <translation>%1 canciones para restaurar; necesario: %2; libre en la tarjeta: %3.</translation>
@@ -2499,12 +2499,12 @@ Un respaldo dañado ya no contiene los bytes de los que se hizo; vuelva a respal
         <translation>Cancelando...</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>There is not enough memory to check it.</source>
         <translation>No hay memoria suficiente para comprobarlo.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Verify Library</source>
         <translation>Verificar biblioteca</translation>
     </message>
@@ -2525,7 +2525,7 @@ Un respaldo dañado ya no contiene los bytes de los que se hizo; vuelva a respal
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>and %1 more damaged files</source>
         <extracomment>The last line of a backup&apos;s damaged files when not all are listed. %1 is a number.</extracomment>
         <translation>y %1 archivos dañados más</translation>
@@ -2534,19 +2534,19 @@ Un respaldo dañado ya no contiene los bytes de los que se hizo; vuelva a respal
 <context>
     <name>TextHelpers</name>
     <message>
-        <location filename="../../common/TextHelpers.cpp" line="+137"/>
+        <location filename="../../common/TextHelpers.cpp" line="+136"/>
         <source> %1 Song     Total Size: %2</source>
         <extracomment>The status line under a list of songs; %1 is 1, %2 a size with its unit (&quot;12 MB&quot;). Keep the blanks.</extracomment>
         <translation> %1 canción     Tamaño total: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source> %1 Songs     Total Size: %2</source>
         <extracomment>The status line under a list of songs; %1 is a number of songs other than 1, %2 a size with its unit (&quot;12 MB&quot;). Keep the blanks.</extracomment>
         <translation> %1 canciones     Tamaño total: %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>%1 at %2</source>
         <extracomment>When the program was built: %1 is the date (&quot;Oct 6 2011&quot;), %2 the time (&quot;9:49 PM&quot;).</extracomment>
         <translation>%1 a las %2</translation>

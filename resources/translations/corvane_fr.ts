@@ -4,7 +4,7 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+113"/>
+        <location filename="../../library/BackupManifest.cpp" line="+115"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>Ce n&apos;est pas du JSON valide (%1)</translation>
@@ -16,7 +16,7 @@
         <translation>Ce n&apos;est pas un manifeste de sauvegarde</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Its format %1 is not one this version of Corvane reads</source>
         <extracomment>%1 is the manifest&apos;s format number.</extracomment>
         <translation>Son format %1 n&apos;est pas lu par cette version de Corvane</translation>
@@ -32,13 +32,13 @@
         <translation>Il liste un fichier qu&apos;il ne décrit pas correctement</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>It lists the file &quot;%1&quot; with the size %2, which is not a whole number of bytes that a file can have</source>
         <extracomment>%1 is a file&apos;s path inside the backup, %2 the size (a number) the manifest gives it.</extracomment>
         <translation>Il liste le fichier «&#xa0;%1&#xa0;» avec la taille %2, qui n&apos;est pas un nombre entier d&apos;octets possible pour un fichier</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>It lists a file without a checksum</source>
         <translation>Il liste un fichier sans somme de contrôle</translation>
     </message>
@@ -53,7 +53,7 @@
         <translation>Il est bien trop gros pour être un manifeste de sauvegarde</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <location filename="../../library/SongSample.cpp" line="+29"/>
         <source>Is a symbolic link</source>
         <translation>C&apos;est un lien symbolique</translation>
@@ -79,14 +79,14 @@
 <context>
     <name>BackupVerification</name>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="+85"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+89"/>
         <location filename="../../library/BackupVerification.cpp" line="+80"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Il contient %1 octets&#xa0;; lors de la sauvegarde, il en contenait %2.</translation>
     </message>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+10"/>
+        <location filename="../../library/BackupVerification.cpp" line="+12"/>
         <source>intact</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>intacte</translation>
@@ -196,7 +196,7 @@ There is no backup &quot;%1&quot;.</source>
 Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>
 %1: It holds no song: its manifest records no file.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -204,7 +204,7 @@ Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;».</translation>
 %1&#xa0;: elle ne contient aucun morceau&#xa0;: son manifeste n&apos;enregistre aucun fichier.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>
 %1: It could not be checked: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 the reason (one sentence).</extracomment>
@@ -212,7 +212,7 @@ Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;».</translation>
 %1&#xa0;: elle n&apos;a pas pu être vérifiée&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>
 %1/%2 (%3): %4</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 a file&apos;s path in it, %3 what is wrong (a word such as &quot;missing&quot;), %4 one sentence saying it.</extracomment>
@@ -227,32 +227,32 @@ The check was cancelled before every backup was checked.</source>
 La vérification a été annulée avant que toutes les sauvegardes soient vérifiées.</translation>
     </message>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="-46"/>
-        <location filename="../../library/BackupVerification.cpp" line="+152"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="-50"/>
+        <location filename="../../library/BackupVerification.cpp" line="+155"/>
         <source>Its folder cannot be read.</source>
         <translation>Son dossier est illisible.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location filename="../../library/BackupVerification.cpp" line="+17"/>
+        <location line="+14"/>
+        <location filename="../../library/BackupVerification.cpp" line="+18"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>Le manifeste est illisible&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+14"/>
         <source>It is in the backup but not in its manifest.</source>
         <translation>Il est dans la sauvegarde mais pas dans son manifeste.</translation>
     </message>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="+25"/>
-        <location filename="../../library/BackupVerification.cpp" line="+22"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+26"/>
+        <location filename="../../library/BackupVerification.cpp" line="+24"/>
         <source>It is not in the backup.</source>
         <translation>Il n&apos;est pas dans la sauvegarde.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../../library/BackupVerification.cpp" line="+3"/>
+        <location line="+4"/>
+        <location filename="../../library/BackupVerification.cpp" line="+4"/>
         <source>It was a link and is not one now.</source>
         <translation>C&apos;était un lien et ce n&apos;en est plus un.</translation>
     </message>
@@ -263,7 +263,7 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
         <translation>C&apos;est maintenant un lien.</translation>
     </message>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+26"/>
         <source>Its bytes differ from those backed up.</source>
         <translation>Ses octets diffèrent de ceux qui ont été sauvegardés.</translation>
     </message>
@@ -283,7 +283,7 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
         <translation>%1 morceaux</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>No backup was chosen; nothing to do.</source>
         <translation>Aucune sauvegarde choisie&#xa0;; rien à faire.</translation>
     </message>
@@ -338,7 +338,7 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+99"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+100"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>La sauvegarde «&#xa0;%1&#xa0;» ne contient aucun dossier BR.</translation>
@@ -347,7 +347,7 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
 <context>
     <name>BatchRunProgress</name>
     <message>
-        <location filename="../../app/dialogs/BatchRunProgress.cpp" line="+33"/>
+        <location filename="../../app/dialogs/BatchRunProgress.cpp" line="+34"/>
         <source>, %1 per second</source>
         <extracomment>Added after the bytes done. %1 is a size (&quot;5 MB&quot;).</extracomment>
         <translation>, %1 par seconde</translation>
@@ -361,7 +361,7 @@ About %1 left</source>
 Environ %1 restant</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&quot;%1&quot; onto the card</source>
         <extracomment>The song being restored: %1 is its backup&apos;s folder name.</extracomment>
         <translation>«&#xa0;%1&#xa0;» vers la carte</translation>
@@ -373,7 +373,7 @@ Environ %1 restant</translation>
         <translation>%1 vers «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Song %1 of %2: %3
 Verifying %4 (file %5 of %6)
 
@@ -418,7 +418,7 @@ Copie de %4 (fichier %5 sur %6)
         <translation>%1 vers «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+64"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Déjà sur la carte sous %1 ; pas copiée à nouveau.</translation>
@@ -461,7 +461,7 @@ Commandes&#xa0;:
 Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise utilisation ou données incorrectes.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>cards, songs, backups, backup, restore or verify.</source>
         <extracomment>The command names stay as they are.</extracomment>
         <translation>cards, songs, backups, backup, restore ou verify.</translation>
@@ -484,19 +484,19 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
         <translation>--%1 ne s&apos;emploie pas avec %2.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir corvane-cli --help.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The song library folder %1 does not exist.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Le dossier de la bibliothèque de morceaux %1 n&apos;existe pas.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>%1 BR cards have the label &quot;%2&quot;: %3. Name the one you mean with --card PATH.</source>
         <extracomment>%1 is a number (2 or more), %2 the volume label, %3 the cards&apos; folders. Keep &quot;--card PATH&quot;.</extracomment>
         <translation>%1 cartes BR portent le nom de volume «&#xa0;%2&#xa0;»&#xa0;: %3. Indiquez celle que vous voulez avec --card PATH.</translation>
@@ -513,20 +513,20 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
         <translation>Aucune carte BR trouvée&#xa0;: connectez la carte de l&apos;enregistreur, ou indiquez son dossier avec --card.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>%1 is not a BR card: it holds no ROLAND/BR0 folder.</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>%1 n&apos;est pas une carte BR&#xa0;: il ne contient pas de dossier ROLAND/BR0.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>No BR card has the label or folder &quot;%1&quot;.</source>
         <extracomment>%1 is what was given with --card: a volume label or a folder.</extracomment>
         <translation>Aucune carte BR n&apos;a le nom de volume ou le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+138"/>
+        <location filename="../../cli/ListCommands.cpp" line="+147"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -534,81 +534,81 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>inconnu</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+132"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+133"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Écrit la sortie en JSON, lisible par un programme, sur stdout.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The song library folder (default: the window&apos;s setting).</source>
         <translation>Le dossier de la bibliothèque de morceaux (par défaut&#xa0;: celui réglé dans la fenêtre).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The BR card: its folder or its volume label (default: the card found).</source>
         <translation>La carte BR&#xa0;: son dossier ou son nom de volume (par défaut&#xa0;: la carte trouvée).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>backup: the backup&apos;s folder name.</source>
         <translation>backup&#xa0;: le nom du dossier de la sauvegarde.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>restore: the song name to write (8 characters; kept when not given).</source>
         <extracomment>8 is the most characters a song name holds on the recorder.</extracomment>
         <translation>restore&#xa0;: le nom du morceau à écrire (8 caractères&#xa0;; conservé s&apos;il n&apos;est pas indiqué).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>restore: the song&apos;s title.</source>
         <translation>restore&#xa0;: le titre du morceau.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>backup: every song that is not safely backed up (any state but &quot;backed up&quot;).</source>
         <extracomment>&quot;backed up&quot; is a song&apos;s state as the songs command shows it.</extracomment>
         <translation>backup&#xa0;: chaque morceau dont la sauvegarde n&apos;est pas sûre (tout état sauf «&#xa0;sauvegardé&#xa0;»).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>songs, backup --new: compare the songs&apos; checksums with the backups&apos; instead of names, sizes and times (reads every card song).</source>
         <translation>songs, backup --new&#xa0;: comparer les sommes de contrôle des morceaux à celles des sauvegardes au lieu des noms, tailles et dates (lit chaque morceau de la carte).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>restore: restore a backup that no longer holds what its manifest records, as it is now.</source>
         <translation>restore&#xa0;: restaurer une sauvegarde qui ne contient plus ce que son manifeste enregistre, telle qu&apos;elle est maintenant.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>restore: every backup made of the card of that volume label, in song order.</source>
         <translation>restore&#xa0;: toutes les sauvegardes faites de la carte portant ce nom de volume, dans l&apos;ordre des morceaux.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>restore: the backups in the order of the song folders they were made of, then by date, instead of the order given.</source>
         <translation>restore&#xa0;: les sauvegardes dans l&apos;ordre des dossiers de morceaux dont elles proviennent, puis par date, au lieu de l&apos;ordre indiqué.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>cards, songs, backups: only the labels, song folders or backup names, each ended by a NUL byte; changes nothing (for shell completion).</source>
         <extracomment>NUL is the zero byte that ends each name, as shell completion reads them.</extracomment>
         <translation>cards, songs, backups&#xa0;: uniquement les noms de volume, les dossiers de morceaux ou les noms des sauvegardes, chacun terminé par un octet NUL&#xa0;; ne modifie rien (pour la complétion du shell).</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-92"/>
+        <location filename="../../cli/ListCommands.cpp" line="-101"/>
         <source>No BR card is attached.</source>
         <translation>Aucune carte BR n&apos;est connectée.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Path</source>
         <extracomment>Headings of the table of cards (cards command).</extracomment>
         <translation>Chemin</translation>
@@ -619,17 +619,17 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Volume</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Model</source>
         <translation>Modèle</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Songs</source>
         <translation>Morceaux</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Free</source>
         <translation>Libre</translation>
     </message>
@@ -640,7 +640,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation> le %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>backed up as &quot;%1&quot;</source>
         <extracomment>A song&apos;s state; %1 is the backup&apos;s name. &quot; on &lt;date&gt;&quot; may follow.</extracomment>
         <translation>sauvegardé sous «&#xa0;%1&#xa0;»</translation>
@@ -652,7 +652,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>peut-être sauvegardé sous «&#xa0;%1&#xa0;»%2 (rien n&apos;indique qu&apos;elle vient de ce morceau&#xa0;; --checksum le vérifie)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>backup damaged: &quot;%1&quot;%2</source>
         <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;.</extracomment>
         <translation>sauvegarde endommagée&#xa0;: «&#xa0;%1&#xa0;»%2</translation>
@@ -664,12 +664,12 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>sauvegardée sous « %1 »%2 seulement dans une bibliothèque sur cette carte (pas sûre)</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Annulé&#xa0;: les états des morceaux n&apos;ont pas tous été comparés.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Song Folder</source>
         <extracomment>Headings of the table of a card&apos;s songs (songs command), as the window&apos;s grid has them.</extracomment>
         <translation>Dossier</translation>
@@ -680,30 +680,30 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Nom</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+59"/>
-        <location line="+66"/>
+        <location line="+1"/>
+        <location line="+63"/>
+        <location line="+69"/>
         <source>Size</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-132"/>
         <source>Title / Description</source>
         <translation>Titre / Description</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+57"/>
+        <location line="+1"/>
+        <location line="+62"/>
         <source>Created with</source>
         <translation>Créé avec</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-62"/>
         <source>State</source>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>     %1 free.</source>
         <extracomment>Goes on the line &quot; 3 Songs Total Size: 12 MB&quot;; %1 is the card&apos;s free space with its unit. Keep the blanks.</extracomment>
         <translation>     %1 libres.</translation>
@@ -717,14 +717,14 @@ The song library folder %1 does not exist: the songs&apos; states are unknown.</
 Le dossier de la bibliothèque de morceaux %1 n&apos;existe pas&#xa0;: les états des morceaux sont inconnus.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>The song backup &quot;%1&quot; is not used: %2</source>
         <extracomment>Said below the table of backups. %1 is a backup&apos;s name, %2 why (a sentence).</extracomment>
         <translation>La sauvegarde «&#xa0;%1&#xa0;» n&apos;est pas utilisée&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+67"/>
+        <location line="+25"/>
+        <location line="+69"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
@@ -732,20 +732,20 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Nom du dossier</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-69"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+211"/>
-        <location line="+91"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+224"/>
+        <location line="+103"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;» dans %2.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
@@ -755,7 +755,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../../cli/TerminalProgress.cpp" line="+122"/>
+        <location filename="../../cli/TerminalProgress.cpp" line="+121"/>
         <source>%1: copying %2 of %3</source>
         <extracomment>A copy&apos;s progress line: %1 is the song, %2 and %3 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>%1&#xa0;: copie de %2 sur %3</translation>
@@ -768,14 +768,14 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>, %1/s</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <location line="+20"/>
+        <location line="-20"/>
+        <location line="+21"/>
         <source>, %1 left</source>
         <extracomment>Goes on a progress line: the time still needed; %1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
         <translation>, %1 restant</translation>
@@ -787,80 +787,80 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 sur %3)&#xa0;: vérification de %4 sur %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-290"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-315"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Pour la restaurer telle qu&apos;elle est, ajoutez --even-if-damaged.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Several song folders show as &quot;%1&quot;; name the folder exactly, with &quot;.BR0&quot;.</source>
         <extracomment>%1 is the song folder as typed (SONG0001).</extracomment>
         <translation>Plusieurs dossiers de morceau correspondent à «&#xa0;%1&#xa0;»&#xa0;; indiquez le dossier exact, avec «&#xa0;.BR0&#xa0;».</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>There is no song &quot;%1&quot; on the card %2.</source>
         <extracomment>%1 is the song folder as typed (SONG0001), %2 the card&apos;s folder.</extracomment>
         <translation>Il n&apos;y a pas de morceau «&#xa0;%1&#xa0;» sur la carte %2.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>backup takes one song folder, for instance: corvane-cli backup SONG0003</source>
         <extracomment>Keep the command line in it as it is.</extracomment>
         <translation>backup prend un seul dossier de morceau, par exemple&#xa0;: corvane-cli backup SONG0003</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2 sur %3)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+64"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>Annulé&#xa0;: les états des morceaux n&apos;ont pas tous été comparés&#xa0;; rien n&apos;a été sauvegardé.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore prend un seul nom de sauvegarde, par exemple&#xa0;: corvane-cli restore &quot;Prise du soir&quot;</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s name.</extracomment>
         <translation>La sauvegarde «&#xa0;%1&#xa0;» ne contient aucun dossier BR.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name et --title ne s&apos;emploient que pour restaurer une seule sauvegarde.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Give either backup names or --card-of, not both.</source>
         <translation>Indiquez soit des noms de sauvegardes, soit --card-of, pas les deux.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>restore takes one backup name or more, for instance: corvane-cli restore &quot;Night take&quot; &quot;Morning take&quot;</source>
         <extracomment>Keep the command line in it; the backup names in it are examples and may be translated.</extracomment>
         <translation>restore prend un ou plusieurs noms de sauvegardes, par exemple&#xa0;: corvane-cli restore &quot;Prise du soir&quot; &quot;Prise du matin&quot;</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>Annulé&#xa0;: la bibliothèque n&apos;a pas été lue&#xa0;; rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>No song backup in %1 was made of the card &quot;%2&quot;.</source>
         <extracomment>%1 is the library&apos;s folder, %2 a card&apos;s volume label.</extracomment>
         <translation>Aucune sauvegarde de %1 n&apos;a été faite à partir de la carte «&#xa0;%2&#xa0;».</translation>
@@ -880,7 +880,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>La copie relue sur le support diffère de l&apos;original</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+105"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
         <source>The file could not be written to its medium</source>
         <translation>Le fichier n&apos;a pas pu être écrit sur son support</translation>
     </message>
@@ -890,7 +890,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Le fichier a raccourci pendant sa copie</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The file grew while it was being copied</source>
         <translation>Le fichier a grossi pendant sa copie</translation>
     </message>
@@ -901,7 +901,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>La copie sur le support contient %1 octets, l&apos;original %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Not a regular file</source>
         <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -912,23 +912,23 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location filename="../../platform/FileCopy_qt.cpp" line="+46"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>No such file or directory</source>
         <translation>Aucun fichier ou dossier de ce nom</translation>
     </message>
     <message>
-        <location line="-88"/>
-        <location line="+101"/>
+        <location line="-85"/>
+        <location line="+98"/>
         <source>Not a directory</source>
         <translation>Ce n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-88"/>
         <source>The folder cannot be read</source>
         <translation>Le dossier est illisible</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>File exists</source>
         <translation>Le fichier existe</translation>
     </message>
@@ -938,7 +938,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Le dossier n&apos;a pas pu être renommé</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>The link could not be created</source>
         <translation>Le lien n&apos;a pas pu être créé</translation>
     </message>
@@ -951,12 +951,12 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>FolderCopier</name>
     <message>
-        <location filename="../../transfer/FolderCopier.cpp" line="+58"/>
+        <location filename="../../transfer/FolderCopier.cpp" line="+54"/>
         <source>Not a regular file, folder or link</source>
         <translation>Ce n&apos;est ni un fichier ordinaire, ni un dossier, ni un lien</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location filename="../../transfer/CopyReadBack.cpp" line="+16"/>
         <source>There is not enough memory to copy it</source>
         <translation>Mémoire insuffisante pour la copie</translation>
     </message>
@@ -966,7 +966,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Une erreur inattendue a interrompu la copie</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location filename="../../transfer/FolderCopier.cpp" line="+31"/>
         <source>The copy is complete.</source>
         <translation>La copie est terminée.</translation>
     </message>
@@ -982,7 +982,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Impossible de copier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+214"/>
         <source>The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes</source>
         <extracomment>%1 and %3 are numbers of files, %2 and %4 numbers of bytes.</extracomment>
         <translation>La copie contient %1 fichiers de %2 octets, l&apos;original %3 fichiers de %4 octets</translation>
@@ -1009,7 +1009,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Corvane met à l&apos;abri les morceaux des enregistreurs multipistes BOSS de la série BR&#xa0;: il affiche les morceaux de la carte mémoire de l&apos;enregistreur à côté des sauvegardes de morceaux sur cet ordinateur, et copie un morceau dans un sens ou dans l&apos;autre.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>The user guide: %1</source>
         <extracomment>%1 is the path of the user guide file.</extracomment>
         <translation>Le guide de l&apos;utilisateur&#xa0;: %1</translation>
@@ -1021,7 +1021,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Le guide de l&apos;utilisateur est introuvable. Il devrait se trouver ici&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Corvane takes no file or folder arguments: %1</source>
         <extracomment>%1 lists the arguments given on the command line.</extracomment>
         <translation>Corvane n&apos;accepte aucun fichier ni dossier en argument&#xa0;: %1</translation>
@@ -1045,13 +1045,13 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+182"/>
+        <location filename="../../library/SongBackups.cpp" line="+179"/>
         <source>%1 is a link to %2, and Corvane never follows a link out of a song backup.</source>
         <extracomment>%1 is a folder of a song backup (&quot;BR&quot;, &quot;BR/TAKES&quot;), %2 where its link leads (&quot;/&quot;).</extracomment>
         <translation>%1 est un lien vers %2, et Corvane ne suit jamais un lien hors d&apos;une sauvegarde.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de la bibliothèque de morceaux %1.</translation>
@@ -1060,7 +1060,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongFolderFiles</name>
     <message>
-        <location filename="../../card/SongFolderFiles.cpp" line="+210"/>
+        <location filename="../../card/SongFolderFiles.cpp" line="+212"/>
         <source>Couldn&apos;t open songinfo file in %1</source>
         <extracomment>%1 is the song&apos;s folder.</extracomment>
         <translation>Impossible d&apos;ouvrir le fichier songinfo dans %1</translation>
@@ -1069,13 +1069,13 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStateToolTip</name>
     <message>
-        <location filename="../../app/SongStatesWorker.cpp" line="+66"/>
+        <location filename="../../app/SongStatesWorker.cpp" line="+63"/>
         <source> on %1</source>
         <extracomment>Added to a song&apos;s state in its tooltip after the backup&apos;s name. %1 is the backup&apos;s date and time.</extracomment>
         <translation> le %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Backed up as &quot;%1&quot;%2</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>Sauvegardé sous «&#xa0;%1&#xa0;»%2</translation>
@@ -1087,7 +1087,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Modifié depuis sa sauvegarde sous «&#xa0;%1&#xa0;»%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Not backed up</source>
         <extracomment>A card song&apos;s tooltip.</extracomment>
         <translation>Non sauvegardé</translation>
@@ -1099,13 +1099,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Peut-être sauvegardé sous «&#xa0;%1&#xa0;»%2&#xa0;: cette sauvegarde contient des fichiers de mêmes noms, tailles et dates, mais rien n&apos;indique qu&apos;elle a été faite à partir de ce morceau&#xa0;; seul leur contenu pourrait le dire. Sauvegardez ce morceau pour en être sûr.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Its backup &quot;%1&quot;%2 is damaged: files are missing or have another size than when it was made. Back this song up again.</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>Sa sauvegarde «&#xa0;%1&#xa0;»%2 est endommagée&#xa0;: des fichiers manquent ou n&apos;ont plus la taille qu&apos;ils avaient lors de la sauvegarde. Sauvegardez à nouveau ce morceau.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Backed up as &quot;%1&quot;%2 only in a library on this card: initializing the card erases that backup with the song. Choose a library folder on the computer in Preferences.</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>Sauvegardée sous « %1 »%2 seulement dans une bibliothèque sur cette carte : l&apos;initialisation de la carte efface cette sauvegarde avec la chanson. Choisissez dans les Préférences un dossier de bibliothèque sur l&apos;ordinateur.</translation>
@@ -1114,19 +1114,19 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+314"/>
+        <location filename="../../library/SongStatesLibrary.cpp" line="+232"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&quot;%1&quot; changed while it was read.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
         <translation>«&#xa0;%1&#xa0;» a changé pendant sa lecture.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location filename="../../library/SongStates.cpp" line="+24"/>
         <source>backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>sauvegardé</translation>
@@ -1162,7 +1162,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>non sauvegardé</translation>
     </message>
     <message>
-        <location line="+302"/>
+        <location line="+294"/>
         <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
         <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
         <translation>Le dossier de la bibliothèque %1 se trouve sur la carte BR %2. L&apos;initialisation de la carte efface les sauvegardes qu&apos;il contient avec les chansons : Corvane ne tient donc jamais pour sûre une chanson sauvegardée là. Choisissez un dossier sur l&apos;ordinateur.</translation>
@@ -1195,13 +1195,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Le morceau n&apos;a pas été restauré&#xa0;: le dossier %1 est apparu pendant la copie. Il a été laissé tel quel.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The song was not backed up: the folder %1 appeared while the copy ran. It was left as it was.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Le morceau n&apos;a pas été sauvegardé&#xa0;: le dossier %1 est apparu pendant la copie. Il a été laissé tel quel.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Could not name the copy &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Impossible de nommer la copie «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
@@ -1212,7 +1212,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Le morceau n&apos;a pas été restauré.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The song was not backed up.</source>
         <translation>Le morceau n&apos;a pas été sauvegardé.</translation>
     </message>
@@ -1250,7 +1250,7 @@ Cannot contain any of the following characters:  \ / &lt; &gt; : &quot; | ? *</s
 Il ne peut contenir aucun des caractères suivants&#xa0;:  \ / &lt; &gt; : &quot; | ? *</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Folder name contains control characters.<byte value="xd"/>
 <byte value="xd"/>
 Cannot contain tabs, line breaks or other control characters.</source>
@@ -1259,7 +1259,7 @@ Cannot contain tabs, line breaks or other control characters.</source>
 Il ne peut contenir ni tabulations, ni sauts de ligne, ni autres caractères de contrôle.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>A song folder name cannot begin with &quot;.&quot;.<byte value="xd"/>
 <byte value="xd"/>
 Folders whose names begin with a dot are hidden, and Corvane would not list the backup.</source>
@@ -1268,39 +1268,39 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 Les dossiers dont le nom commence par un point sont masqués, et Corvane n&apos;afficherait pas la sauvegarde.</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+202"/>
+        <location line="+55"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+211"/>
         <source>There is not enough memory to copy it.</source>
         <translation>Mémoire insuffisante pour la copie.</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="-65"/>
+        <location line="+13"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-66"/>
         <source>A file of that name is in the way</source>
         <translation>Un fichier porte déjà ce nom</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+54"/>
+        <location line="-50"/>
+        <location line="+56"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de morceau %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Cannot create folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
-        <location line="+105"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+82"/>
+        <location line="+110"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+83"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-28"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the library.</source>
@@ -1319,7 +1319,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 Le dossier masqué incomplet %1 n&apos;a pas pu être supprimé&#xa0;; Corvane le supprimera à son prochain démarrage.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Files copied.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1329,7 +1329,7 @@ Elapsed Time: %1</source>
 Temps écoulé&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song holds links, which were copied as links. The backup does not hold the files they lead to:<byte value="xd"/>
@@ -1341,7 +1341,7 @@ Le morceau contient des liens, qui ont été copiés en tant que liens. La sauve
 </translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="-134"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-140"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -1365,7 +1365,7 @@ Nothing was written to the card.</source>
 Rien n&apos;a été écrit sur la carte.</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-46"/>
         <source>The song name cannot hold %1: the recorder shows only letters, digits, blanks and the signs of plain ASCII.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>Le nom du morceau ne peut pas contenir %1&#xa0;: l&apos;enregistreur n&apos;affiche que les lettres, les chiffres, les espaces et les signes de l&apos;ASCII simple.</translation>
@@ -1382,19 +1382,19 @@ Rien n&apos;a été écrit sur la carte.</translation>
         <translation>Le nom du morceau dépasse %1 caractères.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
         <extracomment>%1 is the most characters of a title (a number).</extracomment>
         <translation>Le titre dépasse %1 caractères, plus que ce que Corvane conserve d&apos;un titre.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The title cannot hold %1: the card keeps the title in the Windows-1252 character set.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>Le titre ne peut pas contenir %1&#xa0;: la carte enregistre le titre dans le jeu de caractères Windows-1252.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Please change the text; nothing was written.</source>
@@ -1403,13 +1403,13 @@ Please change the text; nothing was written.</source>
 Veuillez modifier le texte&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+45"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>Impossible de déterminer l&apos;espace libre du lecteur «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -1421,13 +1421,13 @@ Nécessaire&#xa0;: %2<byte value="xd"/>
 Disponible&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-157"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+16"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-167"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+19"/>
         <source>Cannot create BR song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de morceau BR %1.</translation>
@@ -1455,7 +1455,7 @@ Elapsed Time: %1</source>
 Temps écoulé&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
@@ -1465,7 +1465,7 @@ The library could not note this restore (%1), so the song reads &quot;changed si
 La bibliothèque n&apos;a pas pu noter cette restauration (%1) : la chanson apparaît donc « modifiée depuis la sauvegarde » jusqu&apos;à sa prochaine sauvegarde.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-30"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song backup &quot;%1&quot; was damaged: the card holds the song as the backup holds it now.</source>
@@ -1481,47 +1481,47 @@ La sauvegarde «&#xa0;%1&#xa0;» était endommagée&#xa0;: la carte a reçu le m
         <translation>%1&#xa0;: le manifeste est illisible&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>%1 (missing): It is not in the backup.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (manquant)&#xa0;: il n&apos;est pas dans la sauvegarde.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 (content): %2</source>
         <extracomment>%1 is a file&apos;s path in the backup, %2 one sentence; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (contenu)&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>It was a link and is not one now.</source>
         <translation>C&apos;était un lien et ce n&apos;en est plus un.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>It is a link now.</source>
         <translation>C&apos;est maintenant un lien.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 (size): It holds %2 bytes; the backup was made with %3.</source>
         <extracomment>%1 is a file&apos;s path in the backup, %2 and %3 numbers of bytes; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (taille)&#xa0;: il contient %2 octets&#xa0;; lors de la sauvegarde, il en contenait %3.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>%1 (content): Its bytes differ from those backed up.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (contenu)&#xa0;: ses octets diffèrent de ceux qui ont été sauvegardés.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 (unexpected): It is in the backup but not in its manifest.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (inattendu)&#xa0;: il est dans la sauvegarde mais pas dans son manifeste.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>It holds no song: its manifest records no file.</source>
         <translation>Elle ne contient aucun morceau&#xa0;: son manifeste n&apos;enregistre aucun fichier.</translation>
     </message>
@@ -1538,7 +1538,7 @@ La sauvegarde «&#xa0;%1&#xa0;» était endommagée&#xa0;: la carte a reçu le m
         <translation>La sauvegarde «&#xa0;%1&#xa0;» est endommagée&#xa0;: elle ne contient plus ce qu&apos;elle contenait lors de sa création.</translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="+37"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+40"/>
         <source>The song backup is damaged</source>
         <translation>La sauvegarde est endommagée</translation>
     </message>
@@ -1553,7 +1553,7 @@ The incomplete song %1 could not be removed, and the recorder may take it for a 
 Le morceau incomplet %1 n&apos;a pas pu être supprimé, et l&apos;enregistreur risque de le prendre pour un morceau. Supprimez ce dossier avant d&apos;utiliser la carte.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was left on the card.</source>
@@ -1611,13 +1611,13 @@ Le dossier incomplet %1 n&apos;a pas pu être supprimé, ou la carte n&apos;a pa
         <translation>%1 est %2 au lieu de %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 holds %2 bytes instead of %3</source>
         <extracomment>%1 is a file&apos;s path; %2 and %3 are numbers of bytes.</extracomment>
         <translation>%1 contient %2 octets au lieu de %3</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 was not copied there</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
         <translation>%1 n&apos;y a pas été copié</translation>
@@ -1629,23 +1629,23 @@ Le dossier incomplet %1 n&apos;a pas pu être supprimé, ou la carte n&apos;a pa
         <translation>&#xa0;; et %1 de plus</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The folder could not be locked</source>
         <translation>Le dossier n&apos;a pas pu être verrouillé</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>No free name for a new folder</source>
         <translation>Aucun nom libre pour un nouveau dossier</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>After the copy was given its name, the folder &quot;%1&quot; could not be read (%2: %3)</source>
         <extracomment>%1 is the folder&apos;s path, %2 the path that could not be read, %3 the system&apos;s reason.</extracomment>
         <translation>Une fois la copie renommée, le dossier «&#xa0;%1&#xa0;» n&apos;a pas pu être lu (%2&#xa0;: %3)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>After the copy was given its name, the folder &quot;%1&quot; did not hold what was copied: %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 the differences found.</extracomment>
         <translation>Une fois la copie renommée, le dossier «&#xa0;%1&#xa0;» ne contenait pas ce qui avait été copié&#xa0;: %2</translation>
@@ -1654,13 +1654,13 @@ Le dossier incomplet %1 n&apos;a pas pu être supprimé, ou la carte n&apos;a pa
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../../app/MainForm.cpp" line="+49"/>
+        <location filename="../../app/MainForm.cpp" line="+77"/>
         <source>Corvane  -  version %1 BETA  -  %2</source>
         <extracomment>The main window&apos;s caption. %1 is the version number (&quot;0.92&quot;), %2 when it was built.</extracomment>
         <translation>Corvane  -  version %1 BETA  -  %2</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+188"/>
         <source>Drive &apos;%1&apos; not ready.<byte value="xd"/>
 <byte value="xd"/>
 No disk?</source>
@@ -1670,7 +1670,7 @@ No disk?</source>
 Pas de disque&#xa0;?</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+68"/>
         <source>Drive &apos;%1&apos; not ready.  No disk?</source>
         <extracomment>A status line. %1 is the drive&apos;s folder (mount point).</extracomment>
         <translation>Lecteur «&#xa0;%1&#xa0;» pas prêt.  Pas de disque&#xa0;?</translation>
@@ -1693,7 +1693,7 @@ Pas de disque&#xa0;?</translation>
         <translation>Les morceaux de la carte n&apos;ont pas pu être comparés à la bibliothèque. %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Sauvegarde en cours...</translation>
@@ -1733,15 +1733,15 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Créé avec</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>%1     %2 free.</source>
         <extracomment>The card&apos;s status line: %1 is the songs&apos; count and size (&quot;3 Songs Total Size: 12 MB&quot;), %2 the card&apos;s free space (&quot;950 MB&quot;).</extracomment>
         <translation>%1     %2 libres.</translation>
     </message>
     <message>
         <location filename="../../app/MainFormCommands.cpp" line="+53"/>
-        <location filename="../../app/MainFormLayout.cpp" line="+167"/>
-        <location line="+4"/>
+        <location filename="../../app/MainFormLayout.cpp" line="+166"/>
+        <location line="+3"/>
         <source>Copy to PC</source>
         <extracomment>The copy button&apos;s caption when it backs the selected card song up. Also named in the user guide.</extracomment>
         <translation>Copier vers le PC</translation>
@@ -1765,7 +1765,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Le guide de l&apos;utilisateur est introuvable. Il devrait se trouver ici&#xa0;: %1. Réinstaller Corvane l&apos;y remet.</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLayout.cpp" line="-66"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-67"/>
         <source>BR</source>
         <extracomment>Heading of the card side: the BR recorder. Narrow (38 pixels).</extracomment>
         <translation>BR</translation>
@@ -1776,7 +1776,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Choisir le lecteur BR&#xa0;:</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Copy Song</source>
         <translation>Copier le morceau</translation>
     </message>
@@ -1787,7 +1787,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>PC</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1848,7 +1848,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Le dossier de la bibliothèque «&#xa0;%1&#xa0;» est introuvable&#xa0;: aucune sauvegarde ne peut être vérifiée.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>La bibliothèque n&apos;a pas pu être vérifiée. %1</translation>
@@ -1904,7 +1904,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Mémoire insuffisante pour la lecture.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Reading card…</source>
         <extracomment>The card&apos;s status line while the card is read.</extracomment>
         <translation>Lecture de la carte…</translation>
@@ -1916,7 +1916,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>La carte n&apos;a pas pu être lue. %1</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+130"/>
         <source>Reading library…</source>
         <extracomment>The library&apos;s status line while the library is read.</extracomment>
         <translation>Lecture de la bibliothèque…</translation>
@@ -1928,7 +1928,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>La bibliothèque n&apos;a pas pu être lue. %1</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormTransfers.cpp" line="+33"/>
+        <location filename="../../app/MainFormTransfers.cpp" line="+34"/>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Restore it anyway? The card would get the song as the backup holds it now.</source>
@@ -1938,13 +1938,13 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvegarde le contient maintenant.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Damaged Backup</source>
         <extracomment>The caption of the question whether to restore a damaged backup.</extracomment>
         <translation>Sauvegarde endommagée</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>Copie de %1 fichiers (%2 au total) depuis le dossier %3.</translation>
@@ -1975,7 +1975,7 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>par Pellwick</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Version %1</source>
         <extracomment>%1 is the version (&quot;0.92 BETA&quot;).</extracomment>
         <translation>Version %1</translation>
@@ -2007,7 +2007,7 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>Sauvegarde endommagée («&#xa0;%1&#xa0;»)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Backed up on the card only (&quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column: its only backup is in a library on the card. %1 is the backup&apos;s folder name.</extracomment>
         <translation>Sauvegardée sur la carte seulement (« %1 »)</translation>
@@ -2019,12 +2019,12 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>Non sauvegardé</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Back up New Songs</source>
         <translation>Sauvegarder les nouveaux morceaux</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Song Folder</source>
         <extracomment>Column headings of the list of songs to back up.</extracomment>
         <translation>Dossier</translation>
@@ -2045,7 +2045,7 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>État</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Backup Folder Name</source>
         <translation>Nom du dossier de sauvegarde</translation>
     </message>
@@ -2108,12 +2108,12 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>Copier vers le PC</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Song Folder Name:</source>
         <translation>Nom du dossier&#xa0;:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Enter a unique descriptive name for the song folder.</source>
         <translation>Donnez au dossier du morceau un nom unique et parlant.</translation>
     </message>
@@ -2159,7 +2159,7 @@ File %2 of %3, %4 of %5%6</source>
 Fichier %2 sur %3, %4 sur %5%6</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <location line="+64"/>
         <source>Copying...</source>
         <extracomment>The caption of the progress window.</extracomment>
@@ -2224,12 +2224,12 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <translation>Copier vers le BR</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Copying Song Folder:</source>
         <translation>Dossier copié&#xa0;:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Song Name:</source>
         <extracomment>The song&apos;s name on the recorder: at most 8 characters.</extracomment>
         <translation>Nom du morceau&#xa0;:</translation>
@@ -2241,12 +2241,12 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <translation>Donnez à votre morceau un nom parlant de 8 caractères pour le reconnaître facilement sur le BR. Il est bien plus simple de saisir ce nom maintenant avec le clavier de l&apos;ordinateur que plus tard avec le menu Utility du BR.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Title / Description:</source>
         <translation>Titre / Description&#xa0;:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>This title will not be viewable in the BR but it will be viewable in Corvane and in Dravelle.</source>
         <extracomment>Dravelle is the name of another program.</extracomment>
         <translation>Ce titre ne sera pas visible sur le BR, mais il le sera dans Corvane et dans Dravelle.</translation>
@@ -2353,13 +2353,13 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <translation>Toutes les sauvegardes</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Check the backups to restore onto the card %1. They are restored in this order, the order of the song folders they were made of, each into the next free slot. Double-click a name or title to change it.</source>
         <extracomment>%1 is the card&apos;s label in quotes (&quot;BOSS_BR-800&quot;) or, without a label, its songs folder.</extracomment>
         <translation>Cochez les sauvegardes à restaurer sur la carte %1. Elles sont restaurées dans cet ordre, celui des dossiers de morceaux dont elles proviennent, chacune dans le prochain emplacement libre. Double-cliquez sur un nom ou un titre pour le modifier.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Already on the card as %1</source>
         <extracomment>The state of a backup that an earlier restore put on this card. %1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
         <translation>Déjà sur la carte sous %1</translation>
@@ -2388,7 +2388,7 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <translation>Aucune sauvegarde n&apos;est cochée.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>unknown</source>
         <extracomment>The card&apos;s free space when it cannot be told; fills %3 of &quot;%1 songs to restore, %2 needed, %3 free on the card.&quot;</extracomment>
         <translation>inconnu</translation>
@@ -2400,7 +2400,7 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <translation>%1 morceau à restaurer&#xa0;; espace nécessaire&#xa0;: %2, libre sur la carte&#xa0;: %3.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 songs to restore, %2 needed, %3 free on the card.</source>
         <extracomment>%1 is the number of backups checked (2 or more), %2 the size needed (&quot;12 MB&quot;), %3 the card&apos;s free space (&quot;950 MB&quot; or &quot;unknown&quot;).</extracomment>
         <translation>%1 morceaux à restaurer&#xa0;; espace nécessaire&#xa0;: %2, libre sur la carte&#xa0;: %3.</translation>
@@ -2499,12 +2499,12 @@ Une sauvegarde endommagée ne contient plus les octets à partir desquels elle a
         <translation>Annulation...</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>There is not enough memory to check it.</source>
         <translation>Mémoire insuffisante pour la vérification.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Verify Library</source>
         <translation>Vérifier la bibliothèque</translation>
     </message>
@@ -2525,7 +2525,7 @@ Une sauvegarde endommagée ne contient plus les octets à partir desquels elle a
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>and %1 more damaged files</source>
         <extracomment>The last line of a backup&apos;s damaged files when not all are listed. %1 is a number.</extracomment>
         <translation>et %1 autres fichiers endommagés</translation>
@@ -2534,19 +2534,19 @@ Une sauvegarde endommagée ne contient plus les octets à partir desquels elle a
 <context>
     <name>TextHelpers</name>
     <message>
-        <location filename="../../common/TextHelpers.cpp" line="+137"/>
+        <location filename="../../common/TextHelpers.cpp" line="+136"/>
         <source> %1 Song     Total Size: %2</source>
         <extracomment>The status line under a list of songs; %1 is 1, %2 a size with its unit (&quot;12 MB&quot;). Keep the blanks.</extracomment>
         <translation> %1 morceau     Taille totale&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source> %1 Songs     Total Size: %2</source>
         <extracomment>The status line under a list of songs; %1 is a number of songs other than 1, %2 a size with its unit (&quot;12 MB&quot;). Keep the blanks.</extracomment>
         <translation> %1 morceaux     Taille totale&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>%1 at %2</source>
         <extracomment>When the program was built: %1 is the date (&quot;Oct 6 2011&quot;), %2 the time (&quot;9:49 PM&quot;).</extracomment>
         <translation>%1 à %2</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+113"/>
+        <location filename="../../library/BackupManifest.cpp" line="+115"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>有効なJSONではありません (%1)</translation>
@@ -16,7 +16,7 @@
         <translation>バックアップのマニフェストではありません</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Its format %1 is not one this version of Corvane reads</source>
         <extracomment>%1 is the manifest&apos;s format number.</extracomment>
         <translation>形式 %1 は、このバージョンのCorvaneでは読み込めません</translation>
@@ -32,13 +32,13 @@
         <translation>正しく記述されていないファイルが記載されています</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>It lists the file &quot;%1&quot; with the size %2, which is not a whole number of bytes that a file can have</source>
         <extracomment>%1 is a file&apos;s path inside the backup, %2 the size (a number) the manifest gives it.</extracomment>
         <translation>ファイル「%1」のサイズが %2 と記載されていますが、ファイルのバイト数として有効な整数ではありません</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>It lists a file without a checksum</source>
         <translation>チェックサムのないファイルが記載されています</translation>
     </message>
@@ -53,7 +53,7 @@
         <translation>バックアップのマニフェストとしては大きすぎます</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <location filename="../../library/SongSample.cpp" line="+29"/>
         <source>Is a symbolic link</source>
         <translation>シンボリックリンクです</translation>
@@ -79,14 +79,14 @@
 <context>
     <name>BackupVerification</name>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="+85"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+89"/>
         <location filename="../../library/BackupVerification.cpp" line="+80"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>現在は%1バイトですが、バックアップ時は%2バイトでした。</translation>
     </message>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+10"/>
+        <location filename="../../library/BackupVerification.cpp" line="+12"/>
         <source>intact</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>正常</translation>
@@ -196,7 +196,7 @@ There is no backup &quot;%1&quot;.</source>
 バックアップ「%1」はありません。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>
 %1: It holds no song: its manifest records no file.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -204,7 +204,7 @@ There is no backup &quot;%1&quot;.</source>
 %1: ソングが入っていません。マニフェストにファイルが1つも記録されていません。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>
 %1: It could not be checked: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 the reason (one sentence).</extracomment>
@@ -212,7 +212,7 @@ There is no backup &quot;%1&quot;.</source>
 %1: 検証できませんでした: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>
 %1/%2 (%3): %4</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 a file&apos;s path in it, %3 what is wrong (a word such as &quot;missing&quot;), %4 one sentence saying it.</extracomment>
@@ -227,32 +227,32 @@ The check was cancelled before every backup was checked.</source>
 すべてのバックアップを検証する前に、検証が中止されました。</translation>
     </message>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="-46"/>
-        <location filename="../../library/BackupVerification.cpp" line="+152"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="-50"/>
+        <location filename="../../library/BackupVerification.cpp" line="+155"/>
         <source>Its folder cannot be read.</source>
         <translation>フォルダーを読み込めません。</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location filename="../../library/BackupVerification.cpp" line="+17"/>
+        <location line="+14"/>
+        <location filename="../../library/BackupVerification.cpp" line="+18"/>
         <source>The manifest cannot be read: %1.</source>
         <extracomment>%1 is the reason, a sentence that starts in lower case.</extracomment>
         <translation>マニフェストを読み込めません: %1。</translation>
     </message>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+13"/>
+        <location filename="../../library/BackupVerification.cpp" line="+14"/>
         <source>It is in the backup but not in its manifest.</source>
         <translation>バックアップにありますが、マニフェストにはありません。</translation>
     </message>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="+25"/>
-        <location filename="../../library/BackupVerification.cpp" line="+22"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+26"/>
+        <location filename="../../library/BackupVerification.cpp" line="+24"/>
         <source>It is not in the backup.</source>
         <translation>バックアップにありません。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../../library/BackupVerification.cpp" line="+3"/>
+        <location line="+4"/>
+        <location filename="../../library/BackupVerification.cpp" line="+4"/>
         <source>It was a link and is not one now.</source>
         <translation>以前はリンクでしたが、現在はリンクではありません。</translation>
     </message>
@@ -263,7 +263,7 @@ The check was cancelled before every backup was checked.</source>
         <translation>現在はリンクになっています。</translation>
     </message>
     <message>
-        <location filename="../../library/BackupVerification.cpp" line="+25"/>
+        <location filename="../../library/BackupVerification.cpp" line="+26"/>
         <source>Its bytes differ from those backed up.</source>
         <translation>バックアップ時とバイト内容が異なります。</translation>
     </message>
@@ -283,7 +283,7 @@ The check was cancelled before every backup was checked.</source>
         <translation>%1曲</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>No backup was chosen; nothing to do.</source>
         <translation>バックアップが選択されていません。処理は行いません。</translation>
     </message>
@@ -338,7 +338,7 @@ The check was cancelled before every backup was checked.</source>
 <context>
     <name>BatchRestore</name>
     <message>
-        <location filename="../../transfer/BatchRestore.cpp" line="+99"/>
+        <location filename="../../transfer/BatchRestore.cpp" line="+100"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>ソングのバックアップ「%1」にBRフォルダーがありません。</translation>
@@ -347,7 +347,7 @@ The check was cancelled before every backup was checked.</source>
 <context>
     <name>BatchRunProgress</name>
     <message>
-        <location filename="../../app/dialogs/BatchRunProgress.cpp" line="+33"/>
+        <location filename="../../app/dialogs/BatchRunProgress.cpp" line="+34"/>
         <source>, %1 per second</source>
         <extracomment>Added after the bytes done. %1 is a size (&quot;5 MB&quot;).</extracomment>
         <translation>、毎秒%1</translation>
@@ -361,7 +361,7 @@ About %1 left</source>
 残り約%1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&quot;%1&quot; onto the card</source>
         <extracomment>The song being restored: %1 is its backup&apos;s folder name.</extracomment>
         <translation>「%1」をカードへ</translation>
@@ -373,7 +373,7 @@ About %1 left</source>
         <translation>%1を「%2」へ</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Song %1 of %2: %3
 Verifying %4 (file %5 of %6)
 
@@ -418,7 +418,7 @@ Copying %4 (file %5 of %6)
         <translation>%1を「%2」へ: %3</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+64"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>既に %1 としてカード上にあります。再度コピーしませんでした。</translation>
@@ -461,7 +461,7 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
 終了ステータス: 0 すべて成功、1 失敗あり、2 使い方または入力の誤り。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>cards, songs, backups, backup, restore or verify.</source>
         <extracomment>The command names stay as they are.</extracomment>
         <translation>cards, songs, backups, backup, restore, verify のいずれか。</translation>
@@ -484,19 +484,19 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
         <translation>--%1 は %2 と一緒に使えません。</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>不明なコマンド「%1」です。corvane-cli --help を参照してください。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The song library folder %1 does not exist.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングライブラリのフォルダー %1 が存在しません。</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>%1 BR cards have the label &quot;%2&quot;: %3. Name the one you mean with --card PATH.</source>
         <extracomment>%1 is a number (2 or more), %2 the volume label, %3 the cards&apos; folders. Keep &quot;--card PATH&quot;.</extracomment>
         <translation>ラベルが「%2」のBRカードが%1枚あります: %3。使うカードを --card PATH で指定してください。</translation>
@@ -513,20 +513,20 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
         <translation>BRカードが見つかりません。レコーダーのカードを接続するか、--card でカードのフォルダーを指定してください。</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>%1 is not a BR card: it holds no ROLAND/BR0 folder.</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>%1 はBRカードではありません。ROLAND/BR0 フォルダーがありません。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>No BR card has the label or folder &quot;%1&quot;.</source>
         <extracomment>%1 is what was given with --card: a volume label or a folder.</extracomment>
         <translation>ラベルまたはフォルダーが「%1」のBRカードはありません。</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+138"/>
+        <location filename="../../cli/ListCommands.cpp" line="+147"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -534,81 +534,81 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>不明</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>出力を書き込めませんでした: %1。</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+132"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+133"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>機械で読み取れるJSONを標準出力に出力します。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The song library folder (default: the window&apos;s setting).</source>
         <translation>ソングライブラリのフォルダー (既定: ウィンドウ版の設定)。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The BR card: its folder or its volume label (default: the card found).</source>
         <translation>BRカードのフォルダーまたはボリュームラベル (既定: 見つかったカード)。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>backup: the backup&apos;s folder name.</source>
         <translation>backup: バックアップのフォルダー名。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>restore: the song name to write (8 characters; kept when not given).</source>
         <extracomment>8 is the most characters a song name holds on the recorder.</extracomment>
         <translation>restore: 書き込むソング名 (8文字。省略すると保存されている名前のまま)。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>restore: the song&apos;s title.</source>
         <translation>restore: ソングのタイトル。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>backup: every song that is not safely backed up (any state but &quot;backed up&quot;).</source>
         <extracomment>&quot;backed up&quot; is a song&apos;s state as the songs command shows it.</extracomment>
         <translation>backup: 確実にバックアップされていないすべてのソング (状態が「バックアップ済み」以外のもの)。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>songs, backup --new: compare the songs&apos; checksums with the backups&apos; instead of names, sizes and times (reads every card song).</source>
         <translation>songs, backup --new: 名前・サイズ・日時ではなく、ソングとバックアップのチェックサムを比較します (カードのソングをすべて読み込みます)。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>restore: restore a backup that no longer holds what its manifest records, as it is now.</source>
         <translation>restore: マニフェストの記録と内容が一致しなくなったバックアップを、現在の内容のまま復元します。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>restore: every backup made of the card of that volume label, in song order.</source>
         <translation>restore: そのボリュームラベルのカードから作成したすべてのバックアップを、ソング順に復元します。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>restore: the backups in the order of the song folders they were made of, then by date, instead of the order given.</source>
         <translation>restore: 指定した順ではなく、作成元のソングフォルダーの順、次に日時の順にバックアップを復元します。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>cards, songs, backups: only the labels, song folders or backup names, each ended by a NUL byte; changes nothing (for shell completion).</source>
         <extracomment>NUL is the zero byte that ends each name, as shell completion reads them.</extracomment>
         <translation>cards, songs, backups: ラベル、ソングフォルダー、バックアップ名だけを、それぞれNULバイトで終えて表示します。何も変更しません(シェル補完用)。</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-92"/>
+        <location filename="../../cli/ListCommands.cpp" line="-101"/>
         <source>No BR card is attached.</source>
         <translation>BRカードが接続されていません。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Path</source>
         <extracomment>Headings of the table of cards (cards command).</extracomment>
         <translation>パス</translation>
@@ -619,17 +619,17 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>ラベル</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Model</source>
         <translation>機種</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Songs</source>
         <translation>ソング数</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Free</source>
         <translation>空き</translation>
     </message>
@@ -640,7 +640,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation> (%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>backed up as &quot;%1&quot;</source>
         <extracomment>A song&apos;s state; %1 is the backup&apos;s name. &quot; on &lt;date&gt;&quot; may follow.</extracomment>
         <translation>バックアップ済み:「%1」</translation>
@@ -652,7 +652,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>バックアップ済み(未確認):「%1」%2 (このソングのものかは不明。--checksum で確認できます)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>backup damaged: &quot;%1&quot;%2</source>
         <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;.</extracomment>
         <translation>バックアップ破損:「%1」%2</translation>
@@ -664,12 +664,12 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>「%1」%2 としてこのカード上のライブラリにのみバックアップ (安全ではありません)</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>中止しました: ソングの状態をすべては比較できていません。</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Song Folder</source>
         <extracomment>Headings of the table of a card&apos;s songs (songs command), as the window&apos;s grid has them.</extracomment>
         <translation>ソングフォルダー</translation>
@@ -680,30 +680,30 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>名前</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+59"/>
-        <location line="+66"/>
+        <location line="+1"/>
+        <location line="+63"/>
+        <location line="+69"/>
         <source>Size</source>
         <translation>サイズ</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-132"/>
         <source>Title / Description</source>
         <translation>タイトル/説明</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+57"/>
+        <location line="+1"/>
+        <location line="+62"/>
         <source>Created with</source>
         <translation>作成機種</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-62"/>
         <source>State</source>
         <translation>状態</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>     %1 free.</source>
         <extracomment>Goes on the line &quot; 3 Songs Total Size: 12 MB&quot;; %1 is the card&apos;s free space with its unit. Keep the blanks.</extracomment>
         <translation>     空き %1。</translation>
@@ -717,14 +717,14 @@ The song library folder %1 does not exist: the songs&apos; states are unknown.</
 ソングライブラリのフォルダー %1 が存在しないため、ソングの状態は不明です。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>The song backup &quot;%1&quot; is not used: %2</source>
         <extracomment>Said below the table of backups. %1 is a backup&apos;s name, %2 why (a sentence).</extracomment>
         <translation>ソングのバックアップ「%1」は使われません。%2</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+67"/>
+        <location line="+25"/>
+        <location line="+69"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
@@ -732,20 +732,20 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>ソングフォルダー名</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-69"/>
         <source>Date</source>
         <translation>日時</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+211"/>
-        <location line="+91"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+224"/>
+        <location line="+103"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>%2 にソングのバックアップ「%1」はありません。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>Files</source>
         <translation>ファイル数</translation>
     </message>
@@ -755,7 +755,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>結果</translation>
     </message>
     <message>
-        <location filename="../../cli/TerminalProgress.cpp" line="+122"/>
+        <location filename="../../cli/TerminalProgress.cpp" line="+121"/>
         <source>%1: copying %2 of %3</source>
         <extracomment>A copy&apos;s progress line: %1 is the song, %2 and %3 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>%1: コピー中 %2/%3</translation>
@@ -768,14 +768,14 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>、%1/秒</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <location line="+20"/>
+        <location line="-20"/>
+        <location line="+21"/>
         <source>, %1 left</source>
         <extracomment>Goes on a progress line: the time still needed; %1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
         <translation>、残り%1</translation>
@@ -787,80 +787,80 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2/%3): 検証中 %4/%5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-290"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-315"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>現在の内容のまま復元するには、--even-if-damaged を付けてください。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Several song folders show as &quot;%1&quot;; name the folder exactly, with &quot;.BR0&quot;.</source>
         <extracomment>%1 is the song folder as typed (SONG0001).</extracomment>
         <translation>「%1」と表示されるソングフォルダーが複数あります。「.BR0」を付けて、フォルダー名を正確に指定してください。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>There is no song &quot;%1&quot; on the card %2.</source>
         <extracomment>%1 is the song folder as typed (SONG0001), %2 the card&apos;s folder.</extracomment>
         <translation>カード %2 にソング「%1」はありません。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>backup takes one song folder, for instance: corvane-cli backup SONG0003</source>
         <extracomment>Keep the command line in it as it is.</extracomment>
         <translation>backup にはソングフォルダーを1つ指定します。例: corvane-cli backup SONG0003</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2/%3)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+64"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>中止しました: ソングの状態をすべては比較できていないため、何もバックアップしていません。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore にはバックアップ名を1つ指定します。例: corvane-cli restore &quot;夜のテイク&quot;</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s name.</extracomment>
         <translation>ソングのバックアップ「%1」にBRフォルダーがありません。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name と --title は、バックアップを1つだけ復元するときに使えます。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Give either backup names or --card-of, not both.</source>
         <translation>バックアップ名と --card-of のどちらか一方を指定してください。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>restore takes one backup name or more, for instance: corvane-cli restore &quot;Night take&quot; &quot;Morning take&quot;</source>
         <extracomment>Keep the command line in it; the backup names in it are examples and may be translated.</extracomment>
         <translation>restore にはバックアップ名を1つ以上指定します。例: corvane-cli restore &quot;夜のテイク&quot; &quot;朝のテイク&quot;</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>中止しました: ライブラリを読み込めていないため、何も復元していません。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>No song backup in %1 was made of the card &quot;%2&quot;.</source>
         <extracomment>%1 is the library&apos;s folder, %2 a card&apos;s volume label.</extracomment>
         <translation>%1 には、カード「%2」から作成したソングのバックアップがありません。</translation>
@@ -880,7 +880,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>メディアから読み戻したコピーが元のファイルと異なります</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+105"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
         <source>The file could not be written to its medium</source>
         <translation>ファイルをメディアに書き込めませんでした</translation>
     </message>
@@ -890,7 +890,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>コピー中にファイルが短くなりました</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The file grew while it was being copied</source>
         <translation>コピー中にファイルが大きくなりました</translation>
     </message>
@@ -901,7 +901,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>メディア上のコピーは%1バイト、元のファイルは%2バイトです</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
@@ -912,23 +912,23 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location filename="../../platform/FileCopy_qt.cpp" line="+46"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>No such file or directory</source>
         <translation>そのようなファイルやディレクトリはありません</translation>
     </message>
     <message>
-        <location line="-88"/>
-        <location line="+101"/>
+        <location line="-85"/>
+        <location line="+98"/>
         <source>Not a directory</source>
         <translation>ディレクトリではありません</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-88"/>
         <source>The folder cannot be read</source>
         <translation>フォルダーを読み込めません</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>File exists</source>
         <translation>ファイルが存在します</translation>
     </message>
@@ -938,7 +938,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>フォルダーの名前を変更できませんでした</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>The link could not be created</source>
         <translation>リンクを作成できませんでした</translation>
     </message>
@@ -951,12 +951,12 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>FolderCopier</name>
     <message>
-        <location filename="../../transfer/FolderCopier.cpp" line="+58"/>
+        <location filename="../../transfer/FolderCopier.cpp" line="+54"/>
         <source>Not a regular file, folder or link</source>
         <translation>通常のファイル、フォルダー、リンクのいずれでもありません</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location filename="../../transfer/CopyReadBack.cpp" line="+16"/>
         <source>There is not enough memory to copy it</source>
         <translation>コピーするためのメモリが不足しています</translation>
     </message>
@@ -966,7 +966,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>予期しないエラーによりコピーが中断されました</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location filename="../../transfer/FolderCopier.cpp" line="+31"/>
         <source>The copy is complete.</source>
         <translation>コピーが完了しました。</translation>
     </message>
@@ -982,7 +982,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>「%1」をコピーできませんでした: %2</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+214"/>
         <source>The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes</source>
         <extracomment>%1 and %3 are numbers of files, %2 and %4 numbers of bytes.</extracomment>
         <translation>コピーは%1ファイル・%2バイト、元は%3ファイル・%4バイトです</translation>
@@ -1009,7 +1009,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>CorvaneはBOSS BRシリーズのマルチトラック・レコーダーのソングを安全に保管します。レコーダーのメモリーカードにあるソングを、このコンピューターにあるソングのバックアップと並べて表示し、ソングをどちらの方向にもコピーします。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>The user guide: %1</source>
         <extracomment>%1 is the path of the user guide file.</extracomment>
         <translation>ユーザーガイド: %1</translation>
@@ -1021,7 +1021,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>ユーザーガイドが見つかりません。%1 にあるはずです。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Corvane takes no file or folder arguments: %1</source>
         <extracomment>%1 lists the arguments given on the command line.</extracomment>
         <translation>Corvaneはファイルやフォルダーを引数に取りません: %1</translation>
@@ -1045,13 +1045,13 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+182"/>
+        <location filename="../../library/SongBackups.cpp" line="+179"/>
         <source>%1 is a link to %2, and Corvane never follows a link out of a song backup.</source>
         <extracomment>%1 is a folder of a song backup (&quot;BR&quot;, &quot;BR/TAKES&quot;), %2 where its link leads (&quot;/&quot;).</extracomment>
         <translation>%1 は %2 へのリンクです。Corvane はソングのバックアップの外へ出るリンクをたどりません。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Cannot create song library directory %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングライブラリのフォルダー %1 を作成できません。</translation>
@@ -1060,7 +1060,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongFolderFiles</name>
     <message>
-        <location filename="../../card/SongFolderFiles.cpp" line="+210"/>
+        <location filename="../../card/SongFolderFiles.cpp" line="+212"/>
         <source>Couldn&apos;t open songinfo file in %1</source>
         <extracomment>%1 is the song&apos;s folder.</extracomment>
         <translation>%1 のsonginfoファイルを開けませんでした</translation>
@@ -1069,13 +1069,13 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStateToolTip</name>
     <message>
-        <location filename="../../app/SongStatesWorker.cpp" line="+66"/>
+        <location filename="../../app/SongStatesWorker.cpp" line="+63"/>
         <source> on %1</source>
         <extracomment>Added to a song&apos;s state in its tooltip after the backup&apos;s name. %1 is the backup&apos;s date and time.</extracomment>
         <translation> (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Backed up as &quot;%1&quot;%2</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>バックアップ済み:「%1」%2</translation>
@@ -1087,7 +1087,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>バックアップ後に変更あり:「%1」%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Not backed up</source>
         <extracomment>A card song&apos;s tooltip.</extracomment>
         <translation>未バックアップ</translation>
@@ -1099,13 +1099,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>バックアップ済み(未確認):「%1」%2。このバックアップには名前・サイズ・日時が同じファイルがありますが、このソングから作成したことを示すものがないため、バイト内容を比べないと確認できません。確実にするには、このソングをバックアップしてください。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Its backup &quot;%1&quot;%2 is damaged: files are missing or have another size than when it was made. Back this song up again.</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>バックアップ「%1」%2は破損しています。ファイルが欠落しているか、作成時とサイズが異なります。このソングをもう一度バックアップしてください。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Backed up as &quot;%1&quot;%2 only in a library on this card: initializing the card erases that backup with the song. Choose a library folder on the computer in Preferences.</source>
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>「%1」%2 としてこのカード上のライブラリにのみバックアップされています。カードを初期化すると、そのバックアップは曲と一緒に消去されます。環境設定でコンピューター上のライブラリフォルダーを選んでください。</translation>
@@ -1114,19 +1114,19 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+314"/>
+        <location filename="../../library/SongStatesLibrary.cpp" line="+232"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>「%1」を読み込めませんでした: %2。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&quot;%1&quot; changed while it was read.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
         <translation>読み込み中に「%1」が変更されました。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location filename="../../library/SongStates.cpp" line="+24"/>
         <source>backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>バックアップ済み</translation>
@@ -1162,7 +1162,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>未バックアップ</translation>
     </message>
     <message>
-        <location line="+302"/>
+        <location line="+294"/>
         <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
         <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
         <translation>曲ライブラリのフォルダー %1 は BR カード %2 上にあります。カードを初期化すると、その中のバックアップは曲と一緒に消去されるため、Corvane はそこにバックアップされた曲を安全とは見なしません。コンピューター上のフォルダーを選んでください。</translation>
@@ -1195,13 +1195,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>ソングは復元されませんでした。コピー中にフォルダー %1 が作成されました。このフォルダーはそのままにしてあります。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The song was not backed up: the folder %1 appeared while the copy ran. It was left as it was.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングはバックアップされませんでした。コピー中にフォルダー %1 が作成されました。このフォルダーはそのままにしてあります。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Could not name the copy &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>コピーに「%1」という名前を付けられませんでした: %2。</translation>
@@ -1212,7 +1212,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>ソングは復元されませんでした。</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The song was not backed up.</source>
         <translation>ソングはバックアップされませんでした。</translation>
     </message>
@@ -1250,7 +1250,7 @@ Cannot contain any of the following characters:  \ / &lt; &gt; : &quot; | ? *</s
 次の文字は使用できません:  \ / &lt; &gt; : &quot; | ? *</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Folder name contains control characters.<byte value="xd"/>
 <byte value="xd"/>
 Cannot contain tabs, line breaks or other control characters.</source>
@@ -1259,7 +1259,7 @@ Cannot contain tabs, line breaks or other control characters.</source>
 タブ、改行などの制御文字は使用できません。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>A song folder name cannot begin with &quot;.&quot;.<byte value="xd"/>
 <byte value="xd"/>
 Folders whose names begin with a dot are hidden, and Corvane would not list the backup.</source>
@@ -1268,39 +1268,39 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 ドットで始まる名前のフォルダーは隠しフォルダーになり、Corvaneはそのバックアップを一覧に表示しません。</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+202"/>
+        <location line="+55"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+211"/>
         <source>There is not enough memory to copy it.</source>
         <translation>コピーするためのメモリが不足しています。</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="-65"/>
+        <location line="+13"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-66"/>
         <source>A file of that name is in the way</source>
         <translation>同じ名前のファイルがあります</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+54"/>
+        <location line="-50"/>
+        <location line="+56"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングフォルダー %1 を作成できません。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Cannot create folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
-        <location line="+105"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+82"/>
+        <location line="+110"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+83"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>「%1」に書き込めませんでした: %2。</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-28"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the library.</source>
@@ -1319,7 +1319,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 不完全な隠しフォルダー %1 を削除できませんでした。Corvaneの次回起動時に削除されます。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Files copied.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1329,7 +1329,7 @@ Elapsed Time: %1</source>
 経過時間: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song holds links, which were copied as links. The backup does not hold the files they lead to:<byte value="xd"/>
@@ -1341,7 +1341,7 @@ The song holds links, which were copied as links. The backup does not hold the f
 </translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="-134"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-140"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -1365,7 +1365,7 @@ Nothing was written to the card.</source>
 カードには何も書き込まれていません。</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-46"/>
         <source>The song name cannot hold %1: the recorder shows only letters, digits, blanks and the signs of plain ASCII.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>ソング名に%1は使えません。レコーダーが表示できるのは、英字、数字、空白、ASCIIの記号だけです。</translation>
@@ -1382,19 +1382,19 @@ Nothing was written to the card.</source>
         <translation>ソング名が%1文字を超えています。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The title is longer than %1 characters, more than Corvane keeps of a title.</source>
         <extracomment>%1 is the most characters of a title (a number).</extracomment>
         <translation>タイトルが%1文字を超えています。Corvaneが保持できるタイトルの長さを超えています。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The title cannot hold %1: the card keeps the title in the Windows-1252 character set.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>タイトルに%1は使えません。カードはタイトルをWindows-1252文字セットで保存します。</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Please change the text; nothing was written.</source>
@@ -1403,13 +1403,13 @@ Please change the text; nothing was written.</source>
 テキストを変更してください。何も書き込まれていません。</translation>
     </message>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+45"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>ドライブ「%1」の空き容量を確認できませんでした</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Insufficent space on drive %1.        <byte value="xd"/>
 <byte value="xd"/>
 Needed: %2<byte value="xd"/>
@@ -1421,13 +1421,13 @@ Available: %3</source>
 空き: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-157"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+16"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-167"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+19"/>
         <source>Cannot create BR song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>BRソングフォルダー %1 を作成できません。</translation>
@@ -1455,7 +1455,7 @@ Elapsed Time: %1</source>
 経過時間: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
@@ -1465,7 +1465,7 @@ The library could not note this restore (%1), so the song reads &quot;changed si
 ライブラリにこの復元を記録できませんでした (%1)。そのため、再度バックアップするまで、この曲は「バックアップ後に変更」と表示されます。</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-30"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song backup &quot;%1&quot; was damaged: the card holds the song as the backup holds it now.</source>
@@ -1481,47 +1481,47 @@ The song backup &quot;%1&quot; was damaged: the card holds the song as the backu
         <translation>%1: マニフェストを読み込めません: %2。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>%1 (missing): It is not in the backup.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (欠落): バックアップにありません。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 (content): %2</source>
         <extracomment>%1 is a file&apos;s path in the backup, %2 one sentence; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (内容): %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>It was a link and is not one now.</source>
         <translation>以前はリンクでしたが、現在はリンクではありません。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>It is a link now.</source>
         <translation>現在はリンクになっています。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 (size): It holds %2 bytes; the backup was made with %3.</source>
         <extracomment>%1 is a file&apos;s path in the backup, %2 and %3 numbers of bytes; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (サイズ): 現在は%2バイトですが、バックアップ時は%3バイトでした。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>%1 (content): Its bytes differ from those backed up.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (内容): バックアップ時とバイト内容が異なります。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 (unexpected): It is in the backup but not in its manifest.</source>
         <extracomment>%1 is a file&apos;s path in the backup; the word in brackets is the kind of damage shown by the check of backups.</extracomment>
         <translation>%1 (余分): バックアップにありますが、マニフェストにはありません。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>It holds no song: its manifest records no file.</source>
         <translation>ソングが入っていません。マニフェストにファイルが1つも記録されていません。</translation>
     </message>
@@ -1538,7 +1538,7 @@ The song backup &quot;%1&quot; was damaged: the card holds the song as the backu
         <translation>ソングのバックアップ「%1」は破損しています。作成時の内容が失われています。</translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="+37"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+40"/>
         <source>The song backup is damaged</source>
         <translation>ソングのバックアップが破損しています</translation>
     </message>
@@ -1553,7 +1553,7 @@ The incomplete song %1 could not be removed, and the recorder may take it for a 
 不完全なソング %1 を削除できませんでした。レコーダーがこれをソングとして扱うおそれがあります。カードを使う前にこのフォルダーを削除してください。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was left on the card.</source>
@@ -1611,13 +1611,13 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
         <translation>%1 が%3ではなく%2になっています</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 holds %2 bytes instead of %3</source>
         <extracomment>%1 is a file&apos;s path; %2 and %3 are numbers of bytes.</extracomment>
         <translation>%1 は%3バイトではなく%2バイトです</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 was not copied there</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
         <translation>%1 はコピーされていません</translation>
@@ -1629,23 +1629,23 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
         <translation>; ほか%1件</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The folder could not be locked</source>
         <translation>フォルダーをロックできませんでした</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>No free name for a new folder</source>
         <translation>新しいフォルダーに使える名前がありません</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>After the copy was given its name, the folder &quot;%1&quot; could not be read (%2: %3)</source>
         <extracomment>%1 is the folder&apos;s path, %2 the path that could not be read, %3 the system&apos;s reason.</extracomment>
         <translation>コピーに名前を付けた後、フォルダー「%1」を読み込めませんでした (%2: %3)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>After the copy was given its name, the folder &quot;%1&quot; did not hold what was copied: %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 the differences found.</extracomment>
         <translation>コピーに名前を付けた後、フォルダー「%1」の内容がコピーしたものと一致しませんでした: %2</translation>
@@ -1654,13 +1654,13 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../../app/MainForm.cpp" line="+49"/>
+        <location filename="../../app/MainForm.cpp" line="+77"/>
         <source>Corvane  -  version %1 BETA  -  %2</source>
         <extracomment>The main window&apos;s caption. %1 is the version number (&quot;0.92&quot;), %2 when it was built.</extracomment>
         <translation>Corvane  -  バージョン %1 BETA  -  %2</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+188"/>
         <source>Drive &apos;%1&apos; not ready.<byte value="xd"/>
 <byte value="xd"/>
 No disk?</source>
@@ -1670,7 +1670,7 @@ No disk?</source>
 ディスクが入っていませんか？</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+68"/>
         <source>Drive &apos;%1&apos; not ready.  No disk?</source>
         <extracomment>A status line. %1 is the drive&apos;s folder (mount point).</extracomment>
         <translation>ドライブ「%1」の準備ができていません。ディスクが入っていませんか？</translation>
@@ -1693,7 +1693,7 @@ No disk?</source>
         <translation>カードのソングをライブラリと比較できませんでした。%1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>バックアップ中...</translation>
@@ -1733,15 +1733,15 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>作成機種</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>%1     %2 free.</source>
         <extracomment>The card&apos;s status line: %1 is the songs&apos; count and size (&quot;3 Songs Total Size: 12 MB&quot;), %2 the card&apos;s free space (&quot;950 MB&quot;).</extracomment>
         <translation>%1     空き %2。</translation>
     </message>
     <message>
         <location filename="../../app/MainFormCommands.cpp" line="+53"/>
-        <location filename="../../app/MainFormLayout.cpp" line="+167"/>
-        <location line="+4"/>
+        <location filename="../../app/MainFormLayout.cpp" line="+166"/>
+        <location line="+3"/>
         <source>Copy to PC</source>
         <extracomment>The copy button&apos;s caption when it backs the selected card song up. Also named in the user guide.</extracomment>
         <translation>PCへコピー</translation>
@@ -1765,7 +1765,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ユーザーガイドが見つかりません。%1 にあるはずです。Corvaneを再インストールすると、そこに配置されます。</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLayout.cpp" line="-66"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-67"/>
         <source>BR</source>
         <extracomment>Heading of the card side: the BR recorder. Narrow (38 pixels).</extracomment>
         <translation>BR</translation>
@@ -1776,7 +1776,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>BRドライブを選択:</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Copy Song</source>
         <translation>ソングをコピー</translation>
     </message>
@@ -1787,7 +1787,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>PC</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -1848,7 +1848,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ライブラリのフォルダー「%1」が見つからないため、バックアップを検証できません。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>ライブラリを検証できませんでした。%1</translation>
@@ -1904,7 +1904,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>読み込むためのメモリが不足しています。</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Reading card…</source>
         <extracomment>The card&apos;s status line while the card is read.</extracomment>
         <translation>カードを読み込み中…</translation>
@@ -1916,7 +1916,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>カードを読み込めませんでした。%1</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+130"/>
         <source>Reading library…</source>
         <extracomment>The library&apos;s status line while the library is read.</extracomment>
         <translation>ライブラリを読み込み中…</translation>
@@ -1928,7 +1928,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ライブラリを読み込めませんでした。%1</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormTransfers.cpp" line="+33"/>
+        <location filename="../../app/MainFormTransfers.cpp" line="+34"/>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Restore it anyway? The card would get the song as the backup holds it now.</source>
@@ -1938,13 +1938,13 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 それでも復元しますか？カードには、バックアップの現在の内容のままソングが書き込まれます。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Damaged Backup</source>
         <extracomment>The caption of the question whether to restore a damaged backup.</extracomment>
         <translation>破損したバックアップ</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>フォルダー %3 から%1個のファイル (合計 %2) をコピーしています。</translation>
@@ -1975,7 +1975,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>作成: Pellwick</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Version %1</source>
         <extracomment>%1 is the version (&quot;0.92 BETA&quot;).</extracomment>
         <translation>バージョン %1</translation>
@@ -2007,7 +2007,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>バックアップ破損:「%1」</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Backed up on the card only (&quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column: its only backup is in a library on the card. %1 is the backup&apos;s folder name.</extracomment>
         <translation>カード上にのみバックアップ (「%1」)</translation>
@@ -2019,12 +2019,12 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>未バックアップ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Back up New Songs</source>
         <translation>新しいソングをバックアップ</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Song Folder</source>
         <extracomment>Column headings of the list of songs to back up.</extracomment>
         <translation>ソングフォルダー</translation>
@@ -2045,7 +2045,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>状態</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Backup Folder Name</source>
         <translation>バックアップフォルダー名</translation>
     </message>
@@ -2108,12 +2108,12 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>PCへコピー</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Song Folder Name:</source>
         <translation>ソングフォルダー名:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Enter a unique descriptive name for the song folder.</source>
         <translation>ソングフォルダーに、ほかと重ならないわかりやすい名前を入力してください。</translation>
     </message>
@@ -2159,7 +2159,7 @@ File %2 of %3, %4 of %5%6</source>
 ファイル %2/%3、%4/%5%6</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <location line="+64"/>
         <source>Copying...</source>
         <extracomment>The caption of the progress window.</extracomment>
@@ -2224,12 +2224,12 @@ File %2 of %3, %4 of %5%6</source>
         <translation>BRへコピー</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Copying Song Folder:</source>
         <translation>コピーするソングフォルダー:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Song Name:</source>
         <extracomment>The song&apos;s name on the recorder: at most 8 characters.</extracomment>
         <translation>ソング名:</translation>
@@ -2241,12 +2241,12 @@ File %2 of %3, %4 of %5%6</source>
         <translation>BR上で見分けやすいように、ソングにはわかりやすい8文字の名前を付けてください。後からBRのUtilityメニューで入力するより、今コンピューターのキーボードで入力するほうがずっと簡単です。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Title / Description:</source>
         <translation>タイトル/説明:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>This title will not be viewable in the BR but it will be viewable in Corvane and in Dravelle.</source>
         <extracomment>Dravelle is the name of another program.</extracomment>
         <translation>このタイトルはBRには表示されませんが、CorvaneとDravelleでは表示されます。</translation>
@@ -2353,13 +2353,13 @@ File %2 of %3, %4 of %5%6</source>
         <translation>すべてのバックアップ</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Check the backups to restore onto the card %1. They are restored in this order, the order of the song folders they were made of, each into the next free slot. Double-click a name or title to change it.</source>
         <extracomment>%1 is the card&apos;s label in quotes (&quot;BOSS_BR-800&quot;) or, without a label, its songs folder.</extracomment>
         <translation>カード %1 に復元するバックアップにチェックを付けてください。この順序 (作成元のソングフォルダーの順) で、それぞれ次の空きスロットに復元されます。名前やタイトルをダブルクリックすると変更できます。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Already on the card as %1</source>
         <extracomment>The state of a backup that an earlier restore put on this card. %1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;).</extracomment>
         <translation>既に %1 としてカード上にあります</translation>
@@ -2388,7 +2388,7 @@ File %2 of %3, %4 of %5%6</source>
         <translation>バックアップにチェックが付いていません。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>unknown</source>
         <extracomment>The card&apos;s free space when it cannot be told; fills %3 of &quot;%1 songs to restore, %2 needed, %3 free on the card.&quot;</extracomment>
         <translation>不明</translation>
@@ -2400,7 +2400,7 @@ File %2 of %3, %4 of %5%6</source>
         <translation>復元するソング: %1曲、必要な容量: %2、カードの空き: %3。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 songs to restore, %2 needed, %3 free on the card.</source>
         <extracomment>%1 is the number of backups checked (2 or more), %2 the size needed (&quot;12 MB&quot;), %3 the card&apos;s free space (&quot;950 MB&quot; or &quot;unknown&quot;).</extracomment>
         <translation>復元するソング: %1曲、必要な容量: %2、カードの空き: %3。</translation>
@@ -2499,12 +2499,12 @@ A damaged backup no longer holds the bytes it was made from; back the song up ag
         <translation>キャンセル中...</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>There is not enough memory to check it.</source>
         <translation>検証するためのメモリが不足しています。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Verify Library</source>
         <translation>ライブラリを検証</translation>
     </message>
@@ -2525,7 +2525,7 @@ A damaged backup no longer holds the bytes it was made from; back the song up ag
         <translation>閉じる</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>and %1 more damaged files</source>
         <extracomment>The last line of a backup&apos;s damaged files when not all are listed. %1 is a number.</extracomment>
         <translation>ほか%1個の破損したファイル</translation>
@@ -2534,19 +2534,19 @@ A damaged backup no longer holds the bytes it was made from; back the song up ag
 <context>
     <name>TextHelpers</name>
     <message>
-        <location filename="../../common/TextHelpers.cpp" line="+137"/>
+        <location filename="../../common/TextHelpers.cpp" line="+136"/>
         <source> %1 Song     Total Size: %2</source>
         <extracomment>The status line under a list of songs; %1 is 1, %2 a size with its unit (&quot;12 MB&quot;). Keep the blanks.</extracomment>
         <translation> %1曲     合計サイズ: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source> %1 Songs     Total Size: %2</source>
         <extracomment>The status line under a list of songs; %1 is a number of songs other than 1, %2 a size with its unit (&quot;12 MB&quot;). Keep the blanks.</extracomment>
         <translation> %1曲     合計サイズ: %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>%1 at %2</source>
         <extracomment>When the program was built: %1 is the date (&quot;Oct 6 2011&quot;), %2 the time (&quot;9:49 PM&quot;).</extracomment>
         <translation>%1 %2</translation>

@@ -72,10 +72,7 @@ struct World {
         env.remove(QStringLiteral("CORVANE_FAULT"));
     }
 
-    QStringList withLibrary(QStringList arguments) const
-    {
-        return arguments << QStringLiteral("--library") << library;
-    }
+    QStringList withLibrary(QStringList arguments) const { return arguments << QStringLiteral("--library") << library; }
 
     QProcess *start(const QStringList &arguments, const QProcessEnvironment &environment) const
     {
@@ -142,7 +139,8 @@ QJsonObject songOf(const QJsonObject &listing, const QString &songFolder)
 
 QByteArray audioOf(const QString &songFolder)
 {
-    return readFile(songFolder + QStringLiteral("/TAKE0001.BR0")) + readFile(songFolder + QStringLiteral("/SUB/TAKE0002.BR0"));
+    return readFile(songFolder + QStringLiteral("/TAKE0001.BR0"))
+        + readFile(songFolder + QStringLiteral("/SUB/TAKE0002.BR0"));
 }
 
 }  // namespace
@@ -213,11 +211,16 @@ void TestCli::listings_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("cards") << QStringList{QStringLiteral("cards")}
-                           << QStringList{QStringLiteral("Label"), QStringLiteral("BOSS_BR-800"), QStringLiteral("BR-800")};
+                           << QStringList{QStringLiteral("Label"), QStringLiteral("BOSS_BR-800"),
+                                          QStringLiteral("BR-800")};
     QTest::newRow("songs") << QStringList{QStringLiteral("songs")}
-                           << QStringList{QStringLiteral("Song Folder"), QStringLiteral("Title / Description"),
-                                          QStringLiteral("SONG0003"), QStringLiteral("Night take"), QStringLiteral("0.50 MB"),
-                                          QStringLiteral("BR-600"), QStringLiteral(" 2 Songs     Total Size: ")};
+                           << QStringList{QStringLiteral("Song Folder"),
+                                          QStringLiteral("Title / Description"),
+                                          QStringLiteral("SONG0003"),
+                                          QStringLiteral("Night take"),
+                                          QStringLiteral("0.50 MB"),
+                                          QStringLiteral("BR-600"),
+                                          QStringLiteral(" 2 Songs     Total Size: ")};
     QTest::newRow("backups") << QStringList{QStringLiteral("backups")}
                              << QStringList{QStringLiteral("Song Folder Name"), QStringLiteral("Created with"),
                                             QStringLiteral("Old song"), QStringLiteral("0.35 MB"),
@@ -259,9 +262,10 @@ void TestCli::listingsAsJson()
     QCOMPARE(songs[1][QStringLiteral("songFolder")].toString(), QStringLiteral("SONG0003"));
     QCOMPARE(songs[1][QStringLiteral("name")].toString(), QStringLiteral("TAKE    "));
     QCOMPARE(songs[1][QStringLiteral("title")].toString(), QStringLiteral("Night take"));
-    QCOMPARE(songs[1][QStringLiteral("size")].toInteger(), qint64(QFileInfo(world.song + QStringLiteral("/TAKE0001.BR0")).size()
-                                                                  + 200'000 + QFileInfo(world.song + QStringLiteral("/SongInfo.dat")).size()
-                                                                  + QFileInfo(world.song + QStringLiteral("/songinf2.br0")).size()));
+    QCOMPARE(songs[1][QStringLiteral("size")].toInteger(),
+             qint64(QFileInfo(world.song + QStringLiteral("/TAKE0001.BR0")).size() + 200'000
+                    + QFileInfo(world.song + QStringLiteral("/SongInfo.dat")).size()
+                    + QFileInfo(world.song + QStringLiteral("/songinf2.br0")).size()));
     QCOMPARE(songs[1][QStringLiteral("createdWith")].toString(), QStringLiteral("BR-800"));
 
     result = world.run(world.withLibrary({QStringLiteral("backups"), QStringLiteral("--json")}));
@@ -294,7 +298,8 @@ void TestCli::cardByLabelOrFolder()
     env.insert(QStringLiteral("CORVANE_SIMULATED_VOLUMES"),
                QStringLiteral("BOSS_BR-800=%1;BR-80 eBand=%2").arg(world.cardRoot, otherRoot));
     for (const QString &card : {QStringLiteral("BR-80 eBand"), otherRoot}) {
-        const Result result = world.run({QStringLiteral("songs"), QStringLiteral("--json"), QStringLiteral("--card"), card}, env);
+        const Result result =
+            world.run({QStringLiteral("songs"), QStringLiteral("--json"), QStringLiteral("--card"), card}, env);
         QCOMPARE(result.exitCode, 0);
         const QJsonArray songs = result.json().value(QStringLiteral("songs")).toArray();
         QCOMPARE(songs.size(), 1);
@@ -309,8 +314,9 @@ void TestCli::backupDone()
 {
     World world;
     const QByteArray cardBefore = snapshot(world.cardRoot);
-    const Result result = world.run(world.withLibrary(
-        {QStringLiteral("backup"), QStringLiteral("song0003"), QStringLiteral("--as"), QStringLiteral("Kept take"), QStringLiteral("--json")}));
+    const Result result =
+        world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("song0003"), QStringLiteral("--as"),
+                                     QStringLiteral("Kept take"), QStringLiteral("--json")}));
     QCOMPARE(result.exitCode, 0);
     const QJsonObject transfer = result.json().value(QStringLiteral("transfers")).toArray().first().toObject();
     QVERIFY(transfer[QStringLiteral("succeeded")].toBool());
@@ -342,10 +348,9 @@ void TestCli::restoreDone()
 {
     World world;
     const QByteArray libraryBefore = snapshot(world.library);
-    const Result result = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("old SONG"),
-                                                       QStringLiteral("--name"), QStringLiteral("NEWNAME"),
-                                                       QStringLiteral("--title"), QStringLiteral("Café take"),
-                                                       QStringLiteral("--json")}));
+    const Result result = world.run(world.withLibrary(
+        {QStringLiteral("restore"), QStringLiteral("old SONG"), QStringLiteral("--name"), QStringLiteral("NEWNAME"),
+         QStringLiteral("--title"), QStringLiteral("Café take"), QStringLiteral("--json")}));
     QCOMPARE(result.exitCode, 0);
     const QJsonObject transfer = result.json().value(QStringLiteral("transfers")).toArray().first().toObject();
     QVERIFY(transfer[QStringLiteral("succeeded")].toBool());
@@ -355,7 +360,8 @@ void TestCli::restoreDone()
     QCOMPARE(ReadSongTitle(slot), QStringLiteral("Café take"));
     QByteArray info;
     QVERIFY(ReadSongInfoBytes(FolderListing(slot), info));
-    QCOMPARE(FixedText(info, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength), QStringLiteral("NEWNAME "));
+    QCOMPARE(FixedText(info, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength),
+             QStringLiteral("NEWNAME "));
     // The library gained the restore's record beside the backup, nothing else.
     QVERIFY(QFileInfo::exists(world.library + QStringLiteral("/Old song/corvane-restores.json")));
     QCOMPARE(TestSupport::snapshotBesideRestoreRecords(world.library), libraryBefore);
@@ -367,7 +373,8 @@ void TestCli::restoreDone()
     QVERIFY2(again.out.contains("Song restored."), again.out.constData());
     QCOMPARE(ReadSongTitle(next), QStringLiteral("Old title"));
     QVERIFY(ReadSongInfoBytes(FolderListing(next), info));
-    QCOMPARE(FixedText(info, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength), QStringLiteral("OLDSONG "));
+    QCOMPARE(FixedText(info, SongInfoLayout::SongNameOffset, SongInfoLayout::SongNameLength),
+             QStringLiteral("OLDSONG "));
 }
 
 void TestCli::badInput_data()
@@ -377,83 +384,93 @@ void TestCli::badInput_data()
     QTest::addColumn<QString>("message");
     const QString lib = QStringLiteral("{library}");
     QTest::newRow("no command") << QStringList{} << true << QStringLiteral("No command given");
-    QTest::newRow("unknown command") << QStringList{QStringLiteral("copy")} << true << QStringLiteral("Unknown command \"copy\"");
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("copy")} << true
+                                     << QStringLiteral("Unknown command \"copy\"");
     QTest::newRow("unknown option") << QStringList{QStringLiteral("songs"), QStringLiteral("--fast")} << true
                                     << QStringLiteral("Unknown option 'fast'");
-    QTest::newRow("unknown song") << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0009"), QStringLiteral("--library"), lib}
+    QTest::newRow("unknown song") << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0009"),
+                                                 QStringLiteral("--library"), lib}
                                   << true << QStringLiteral("There is no song \"SONG0009\"");
     QTest::newRow("no song named") << QStringList{QStringLiteral("backup"), QStringLiteral("--library"), lib} << true
                                    << QStringLiteral("backup takes one song folder");
-    QTest::newRow("invalid folder name")
-        << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("a:b"),
-                       QStringLiteral("--library"), lib}
-        << true << QStringLiteral("Folder name contains illegal characters.");
-    QTest::newRow("hidden folder name")
-        << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral(".hidden"),
-                       QStringLiteral("--library"), lib}
-        << true << QStringLiteral("A song folder name cannot begin with \".\".");
-    QTest::newRow("blank folder name")
-        << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("  "),
-                       QStringLiteral("--library"), lib}
-        << true << QStringLiteral("Song Folder Name cannot be blank.");
-    QTest::newRow("folder name taken")
-        << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("OLD SONG"),
-                       QStringLiteral("--library"), lib}
-        << true << QStringLiteral("That folder already exists.");
-    QTest::newRow("no BR card") << QStringList{QStringLiteral("songs")} << false << QStringLiteral("No BR card was found");
-    QTest::newRow("backup without card")
-        << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--library"), lib} << false
-        << QStringLiteral("No BR card was found");
+    QTest::newRow("invalid folder name") << QStringList{QStringLiteral("backup"),    QStringLiteral("SONG0003"),
+                                                        QStringLiteral("--as"),      QStringLiteral("a:b"),
+                                                        QStringLiteral("--library"), lib}
+                                         << true << QStringLiteral("Folder name contains illegal characters.");
+    QTest::newRow("hidden folder name") << QStringList{QStringLiteral("backup"),    QStringLiteral("SONG0003"),
+                                                       QStringLiteral("--as"),      QStringLiteral(".hidden"),
+                                                       QStringLiteral("--library"), lib}
+                                        << true << QStringLiteral("A song folder name cannot begin with \".\".");
+    QTest::newRow("blank folder name") << QStringList{QStringLiteral("backup"),    QStringLiteral("SONG0003"),
+                                                      QStringLiteral("--as"),      QStringLiteral("  "),
+                                                      QStringLiteral("--library"), lib}
+                                       << true << QStringLiteral("Song Folder Name cannot be blank.");
+    QTest::newRow("folder name taken") << QStringList{QStringLiteral("backup"),    QStringLiteral("SONG0003"),
+                                                      QStringLiteral("--as"),      QStringLiteral("OLD SONG"),
+                                                      QStringLiteral("--library"), lib}
+                                       << true << QStringLiteral("That folder already exists.");
+    QTest::newRow("no BR card") << QStringList{QStringLiteral("songs")} << false
+                                << QStringLiteral("No BR card was found");
+    QTest::newRow("backup without card") << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"),
+                                                        QStringLiteral("--library"), lib}
+                                         << false << QStringLiteral("No BR card was found");
     QTest::newRow("restore without card")
         << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--library"), lib} << false
         << QStringLiteral("No BR card was found");
-    QTest::newRow("card not BR") << QStringList{QStringLiteral("songs"), QStringLiteral("--card"), QStringLiteral("{library}")}
+    QTest::newRow("card not BR") << QStringList{QStringLiteral("songs"), QStringLiteral("--card"),
+                                                QStringLiteral("{library}")}
                                  << true << QStringLiteral("is not a BR card");
-    QTest::newRow("unknown card label") << QStringList{QStringLiteral("songs"), QStringLiteral("--card"), QStringLiteral("MICRO_BR")}
+    QTest::newRow("unknown card label") << QStringList{QStringLiteral("songs"), QStringLiteral("--card"),
+                                                       QStringLiteral("MICRO_BR")}
                                         << true << QStringLiteral("No BR card has the label or folder \"MICRO_BR\"");
-    QTest::newRow("library missing")
-        << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--library"), QStringLiteral("{library}/gone")}
-        << true << QStringLiteral("does not exist.");
-    QTest::newRow("unknown backup") << QStringList{QStringLiteral("restore"), QStringLiteral("New song"), QStringLiteral("--library"), lib}
+    QTest::newRow("library missing") << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"),
+                                                    QStringLiteral("--library"), QStringLiteral("{library}/gone")}
+                                     << true << QStringLiteral("does not exist.");
+    QTest::newRow("unknown backup") << QStringList{QStringLiteral("restore"), QStringLiteral("New song"),
+                                                   QStringLiteral("--library"), lib}
                                     << true << QStringLiteral("There is no song backup \"New song\"");
     QTest::newRow("title the card cannot store")
-        << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--title"), QStringLiteral("Take ☃"),
-                       QStringLiteral("--library"), lib}
+        << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"),  QStringLiteral("--title"),
+                       QStringLiteral("Take ☃"),  QStringLiteral("--library"), lib}
         << true << QStringLiteral("The title cannot hold \"☃\"");
     QTest::newRow("name the card cannot store")
-        << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--name"), QStringLiteral("Émile"),
-                       QStringLiteral("--library"), lib}
+        << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"),  QStringLiteral("--name"),
+                       QStringLiteral("Émile"),   QStringLiteral("--library"), lib}
         << true << QStringLiteral("The song name cannot hold \"É\"");
     QTest::newRow("backup --new with a song")
         << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("SONG0003"),
                        QStringLiteral("--library"), lib}
         << true << QStringLiteral("backup --new takes no operand: \"SONG0003\".");
     QTest::newRow("backup --new with a name")
-        << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--as"), QStringLiteral("x"),
-                       QStringLiteral("--library"), lib}
+        << QStringList{QStringLiteral("backup"), QStringLiteral("--new"),     QStringLiteral("--as"),
+                       QStringLiteral("x"),      QStringLiteral("--library"), lib}
         << true << QStringLiteral("--as does not go with backup --new.");
     QTest::newRow("backup --new without card")
         << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--library"), lib} << false
         << QStringLiteral("No BR card was found");
     QTest::newRow("songs of a missing library")
-        << QStringList{QStringLiteral("songs"), QStringLiteral("--library"), QStringLiteral("{library}/gone")}
-        << true << QStringLiteral("does not exist.");
+        << QStringList{QStringLiteral("songs"), QStringLiteral("--library"), QStringLiteral("{library}/gone")} << true
+        << QStringLiteral("does not exist.");
     QTest::newRow("unknown backup to verify")
-        << QStringList{QStringLiteral("verify"), QStringLiteral("Old song"), QStringLiteral("New song"), QStringLiteral("--library"), lib}
+        << QStringList{QStringLiteral("verify"), QStringLiteral("Old song"), QStringLiteral("New song"),
+                       QStringLiteral("--library"), lib}
         << true << QStringLiteral("There is no song backup \"New song\"");
     // What the window's boxes would refuse or Corvane could not keep.
     const auto backupAs = [&](const QString &name) {
-        return QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), name,
+        return QStringList{QStringLiteral("backup"),    QStringLiteral("SONG0003"),
+                           QStringLiteral("--as"),      name,
                            QStringLiteral("--library"), lib};
     };
     const auto restoreWith = [&](const QString &option, const QString &value) {
-        return QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), option, value, QStringLiteral("--library"), lib};
+        return QStringList{
+            QStringLiteral("restore"), QStringLiteral("Old song"), option, value, QStringLiteral("--library"), lib};
     };
-    QTest::newRow("folder name too long") << backupAs(QString(300, u'x')) << true << QStringLiteral("File name too long.");
-    QTest::newRow("folder name with a tab") << backupAs(QStringLiteral("Take\tone")) << true
-                                            << QStringLiteral("Folder name contains control characters.");
-    QTest::newRow("folder name with a line break") << backupAs(QStringLiteral("Take\none")) << true
-                                                   << QStringLiteral("Folder name contains control characters.");
+    QTest::newRow("folder name too long")
+        << backupAs(QString(300, u'x')) << true << QStringLiteral("File name too long.");
+    QTest::newRow("folder name with a tab")
+        << backupAs(QStringLiteral("Take\tone")) << true << QStringLiteral("Folder name contains control characters.");
+    QTest::newRow("folder name with a line break")
+        << backupAs(QStringLiteral("Take\none")) << true << QStringLiteral("Folder name contains control characters.");
     QTest::newRow("folder name with an escape") << backupAs(QStringLiteral("Take\x1b[2J")) << true
                                                 << QStringLiteral("Folder name contains control characters.");
     QTest::newRow("song name too long") << restoreWith(QStringLiteral("--name"), QStringLiteral("TOOLONGNAME")) << true
@@ -465,8 +482,8 @@ void TestCli::badInput_data()
     QTest::newRow("title too long") << restoreWith(QStringLiteral("--title"), QString(32'768, u't')) << true
                                     << QStringLiteral("The title is longer than 32,767 characters");
     QTest::newRow("option of another command")
-        << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--as"), QStringLiteral("x"),
-                       QStringLiteral("--library"), lib}
+        << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"),  QStringLiteral("--as"),
+                       QStringLiteral("x"),       QStringLiteral("--library"), lib}
         << true << QStringLiteral("--as does not go with restore.");
 }
 
@@ -499,17 +516,19 @@ void TestCli::twoCardsOfOneLabel_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("songs, default card") << QStringList{QStringLiteral("songs")};
-    QTest::newRow("songs, by label") << QStringList{QStringLiteral("songs"), QStringLiteral("--card"), QStringLiteral("boss_br-800")};
-    QTest::newRow("backup, default card") << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"),
-                                                         QStringLiteral("New"), QStringLiteral("--library"), QStringLiteral("{library}")};
+    QTest::newRow("songs, by label") << QStringList{QStringLiteral("songs"), QStringLiteral("--card"),
+                                                    QStringLiteral("boss_br-800")};
+    QTest::newRow("backup, default card")
+        << QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"),  QStringLiteral("--as"),
+                       QStringLiteral("New"),    QStringLiteral("--library"), QStringLiteral("{library}")};
     QTest::newRow("backup --new, by label")
-        << QStringList{QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--card"), QStringLiteral("BOSS_BR-800"),
-                       QStringLiteral("--library"), QStringLiteral("{library}")};
+        << QStringList{QStringLiteral("backup"),      QStringLiteral("--new"),     QStringLiteral("--card"),
+                       QStringLiteral("BOSS_BR-800"), QStringLiteral("--library"), QStringLiteral("{library}")};
     QTest::newRow("restore, default card") << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"),
                                                           QStringLiteral("--library"), QStringLiteral("{library}")};
-    QTest::newRow("restore, by label")
-        << QStringList{QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--card"), QStringLiteral("BOSS_BR-800"),
-                       QStringLiteral("--library"), QStringLiteral("{library}")};
+    QTest::newRow("restore, by label") << QStringList{QStringLiteral("restore"),   QStringLiteral("Old song"),
+                                                      QStringLiteral("--card"),    QStringLiteral("BOSS_BR-800"),
+                                                      QStringLiteral("--library"), QStringLiteral("{library}")};
 }
 
 void TestCli::twoCardsOfOneLabel()
@@ -531,9 +550,11 @@ void TestCli::twoCardsOfOneLabel()
     const Result result = world.run(arguments, env);
     QCOMPARE(result.exitCode, 2);
     const QString err = QString::fromUtf8(result.err);
-    QVERIFY2(err.contains(QStringLiteral("2 BR cards have the label \"BOSS_BR-800\": %1/, %2/. Name the one you mean with --card PATH.")
-                              .arg(world.cardRoot, otherRoot)),
-             qPrintable(err));
+    QVERIFY2(
+        err.contains(QStringLiteral(
+                         "2 BR cards have the label \"BOSS_BR-800\": %1/, %2/. Name the one you mean with --card PATH.")
+                         .arg(world.cardRoot, otherRoot)),
+        qPrintable(err));
     QCOMPARE(err.count(u'\n'), 1);
     QVERIFY2(result.out.isEmpty(), result.out.constData());
     QCOMPARE(snapshot(world.dir.path()), before);
@@ -652,8 +673,8 @@ void TestCli::controlCharactersShownVisibly()
     QCOMPARE(backups.out.count('\n'), 4);  // heading, two backups, status line
 
     // A backup restored from that folder names it on one line as well.
-    const Result restored = world.run(world.withLibrary({QStringLiteral("restore"), backupName, QStringLiteral("--title"),
-                                                         QStringLiteral("Plain")}));
+    const Result restored = world.run(
+        world.withLibrary({QStringLiteral("restore"), backupName, QStringLiteral("--title"), QStringLiteral("Plain")}));
     QCOMPARE(restored.exitCode, 0);
     QVERIFY2(restored.out.startsWith("Red\\x1b[31m\\nline -> "), restored.out.constData());
 
@@ -682,7 +703,8 @@ void TestCli::carriageReturnsAndC1ControlsShownVisibly()
     // from a folder made by hand.
     World world;
     const QString title = QStringLiteral("Hidden\rShown\u009d2J\u0081");
-    makeSong(world.songs, QStringLiteral("SONG0005.BR0"), QStringLiteral("BR-800"), QStringLiteral("AB\u009bCD"), title);
+    makeSong(world.songs, QStringLiteral("SONG0005.BR0"), QStringLiteral("BR-800"), QStringLiteral("AB\u009bCD"),
+             title);
     const QString backupName = QStringLiteral("Over\rwrite\u009b31m\u0090");
     makeBackup(world.library, backupName, QStringLiteral("BR-800"), QStringLiteral("NAME"), QStringLiteral("Plain"));
     const auto rawControls = [](const QByteArray &out) {
@@ -713,10 +735,13 @@ void TestCli::outputThatCannotBeWritten_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("cards") << QStringList{QStringLiteral("cards")};
-    QTest::newRow("songs") << QStringList{QStringLiteral("songs"), QStringLiteral("--library"), QStringLiteral("{library}")};
+    QTest::newRow("songs") << QStringList{QStringLiteral("songs"), QStringLiteral("--library"),
+                                          QStringLiteral("{library}")};
     QTest::newRow("songs as JSON") << QStringList{QStringLiteral("songs"), QStringLiteral("--json")};
-    QTest::newRow("backups") << QStringList{QStringLiteral("backups"), QStringLiteral("--library"), QStringLiteral("{library}")};
-    QTest::newRow("verify") << QStringList{QStringLiteral("verify"), QStringLiteral("--library"), QStringLiteral("{library}")};
+    QTest::newRow("backups") << QStringList{QStringLiteral("backups"), QStringLiteral("--library"),
+                                            QStringLiteral("{library}")};
+    QTest::newRow("verify") << QStringList{QStringLiteral("verify"), QStringLiteral("--library"),
+                                           QStringLiteral("{library}")};
     QTest::newRow("help") << QStringList{QStringLiteral("--help")};
 }
 
@@ -744,16 +769,18 @@ void TestCli::failedCopy()
     // named, nothing kept.
     World world;
     const QByteArray libraryBefore = snapshot(world.library);
-    const Result result = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"),
-                                                       QStringLiteral("--as"), QStringLiteral("Lost"), QStringLiteral("--json")}),
-                                    world.shimmed(QStringLiteral("eio:write:copy/BR/SUB/TAKE0002.BR0")));
+    const Result result =
+        world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"),
+                                     QStringLiteral("Lost"), QStringLiteral("--json")}),
+                  world.shimmed(QStringLiteral("eio:write:copy/BR/SUB/TAKE0002.BR0")));
     QCOMPARE(result.exitCode, 1);
     const QJsonObject transfer = result.json().value(QStringLiteral("transfers")).toArray().first().toObject();
     QVERIFY(!transfer[QStringLiteral("succeeded")].toBool());
     QCOMPARE(transfer[QStringLiteral("reason")].toString(), QStringLiteral("Input/output error"));
     QVERIFY2(transfer[QStringLiteral("failedPath")].toString().endsWith(QStringLiteral("SUB/TAKE0002.BR0")),
              qPrintable(transfer[QStringLiteral("failedPath")].toString()));
-    QVERIFY2(transfer[QStringLiteral("text")].toString().contains(world.library + QStringLiteral("/Lost/BR/SUB/TAKE0002.BR0")),
+    QVERIFY2(transfer[QStringLiteral("text")].toString().contains(world.library
+                                                                  + QStringLiteral("/Lost/BR/SUB/TAKE0002.BR0")),
              qPrintable(transfer[QStringLiteral("text")].toString()));
     QCOMPARE(snapshot(world.library), libraryBefore);
 
@@ -775,8 +802,9 @@ void TestCli::systemReasonsInJsonStayEnglish()
     const QString locales = world.dir.filePath(QStringLiteral("locales"));
     QVERIFY(QDir().mkpath(locales));
     QProcess localedef;
-    localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
-                                                  QStringLiteral("UTF-8"), locales + QStringLiteral("/de_DE.UTF-8")});
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                     locales + QStringLiteral("/de_DE.UTF-8")});
     QVERIFY(localedef.waitForFinished(120'000));
     QVERIFY2(localedef.exitCode() == 0, localedef.readAllStandardError().constData());
     QProcessEnvironment german = world.shimmed(QStringLiteral("eio:write:copy/BR/SUB/TAKE0002.BR0"));
@@ -805,9 +833,10 @@ void TestCli::interruptCancels()
     World world;
     const QString marker = world.dir.filePath(QStringLiteral("held"));
     const QByteArray libraryBefore = snapshot(world.library);
-    std::unique_ptr<QProcess> process(world.start(
-        world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("Cut")}),
-        world.shimmed(QStringLiteral("hold:open:copy/BR/SUB/TAKE0002.BR0"), marker)));
+    std::unique_ptr<QProcess> process(
+        world.start(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"),
+                                       QStringLiteral("Cut")}),
+                    world.shimmed(QStringLiteral("hold:open:copy/BR/SUB/TAKE0002.BR0"), marker)));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 60'000);
     QCOMPARE(::kill(pid_t(process->processId()), SIGINT), 0);
     QVERIFY(QFile::remove(marker));
@@ -840,9 +869,9 @@ void TestCli::terminatedTransferKeepsNothing()
     const QString marker = world.dir.filePath(QStringLiteral("held"));
     const QByteArray libraryBefore = snapshot(world.library);
     const QByteArray cardBefore = snapshot(world.cardRoot);
-    const QStringList arguments = backup
-        ? QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("Cut")}
-        : QStringList{QStringLiteral("restore"), QStringLiteral("Old song")};
+    const QStringList arguments = backup ? QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"),
+                                                       QStringLiteral("--as"), QStringLiteral("Cut")}
+                                         : QStringList{QStringLiteral("restore"), QStringLiteral("Old song")};
     const QString fault = backup ? QStringLiteral("hold:open:copy/BR/SUB/TAKE0002.BR0")
                                  : QStringLiteral("hold:open:.TMP/copy/SUB/TAKE0002.BR0");
     std::unique_ptr<QProcess> process(world.start(world.withLibrary(arguments), world.shimmed(fault, marker)));
@@ -868,7 +897,8 @@ void TestCli::hangUpIgnoredUnderNohup()
     process.setProcessEnvironment(world.shimmed(QStringLiteral("hold:open:copy/BR/SUB/TAKE0002.BR0"), marker));
     process.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
     process.start(QStringLiteral(CORVANE_CLI),
-                  world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("Kept")}));
+                  world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"),
+                                     QStringLiteral("Kept")}));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 60'000);
     QCOMPARE(::kill(pid_t(process.processId()), SIGHUP), 0);
     QVERIFY(QFile::remove(marker));
@@ -903,9 +933,9 @@ void TestCli::leftoverRemovedByTheNextCommand()
     const QStringList entriesBefore = entriesOf(side);
     const QByteArray libraryBefore = snapshot(world.library);
     const QByteArray cardBefore = snapshot(world.cardRoot);
-    const QStringList arguments = backup
-        ? QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("Cut")}
-        : QStringList{QStringLiteral("restore"), QStringLiteral("Old song")};
+    const QStringList arguments = backup ? QStringList{QStringLiteral("backup"), QStringLiteral("SONG0003"),
+                                                       QStringLiteral("--as"), QStringLiteral("Cut")}
+                                         : QStringList{QStringLiteral("restore"), QStringLiteral("Old song")};
     const QString fault = backup ? QStringLiteral("hold:open:copy/BR/SUB/TAKE0002.BR0")
                                  : QStringLiteral("hold:open:.TMP/copy/SUB/TAKE0002.BR0");
     std::unique_ptr<QProcess> process(world.start(world.withLibrary(arguments), world.shimmed(fault, marker)));
@@ -916,7 +946,8 @@ void TestCli::leftoverRemovedByTheNextCommand()
     for (const QString &entry : entriesBefore)
         leftovers.removeAll(entry);
     QCOMPARE(leftovers.size(), 1);
-    QVERIFY2(IsStagingName(leftovers.first(), backup ? StagingPlace::Library : StagingPlace::Card), qPrintable(leftovers.first()));
+    QVERIFY2(IsStagingName(leftovers.first(), backup ? StagingPlace::Library : StagingPlace::Card),
+             qPrintable(leftovers.first()));
 
     const Result result = world.run(next.first() == QLatin1String("cards") ? next : world.withLibrary(next));
     QCOMPARE(result.exitCode, 0);
@@ -933,9 +964,9 @@ void TestCli::twoRestoresAtOnce()
     // then takes the next free slot.
     World world;
     const QString marker = world.dir.filePath(QStringLiteral("held"));
-    std::unique_ptr<QProcess> first(
-        world.start(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--json")}),
-                    world.shimmed(QStringLiteral("hold:open:.TMP/copy/SUB/TAKE0002.BR0"), marker)));
+    std::unique_ptr<QProcess> first(world.start(
+        world.withLibrary({QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--json")}),
+        world.shimmed(QStringLiteral("hold:open:.TMP/copy/SUB/TAKE0002.BR0"), marker)));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 60'000);
     QStringList staging;
     for (const QString &name : entriesOf(world.songs)) {
@@ -944,8 +975,9 @@ void TestCli::twoRestoresAtOnce()
     }
     QCOMPARE(staging.size(), 1);
 
-    const Result second = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Old song"),
-                                                       QStringLiteral("--title"), QStringLiteral("Second"), QStringLiteral("--json")}));
+    const Result second =
+        world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Old song"), QStringLiteral("--title"),
+                                     QStringLiteral("Second"), QStringLiteral("--json")}));
     QCOMPARE(second.exitCode, 0);
     QCOMPARE(second.json()[QStringLiteral("transfers")].toArray().first()[QStringLiteral("slot")].toString(),
              QStringLiteral("SONG0004.BR0"));
@@ -954,8 +986,10 @@ void TestCli::twoRestoresAtOnce()
     QVERIFY(QFile::remove(marker));
     QVERIFY(first->waitForFinished(60'000));
     QCOMPARE(first->exitCode(), 0);
-    const QJsonObject transfer =
-        QJsonDocument::fromJson(first->readAllStandardOutput())[QStringLiteral("transfers")].toArray().first().toObject();
+    const QJsonObject transfer = QJsonDocument::fromJson(first->readAllStandardOutput())[QStringLiteral("transfers")]
+                                     .toArray()
+                                     .first()
+                                     .toObject();
     QVERIFY(transfer[QStringLiteral("succeeded")].toBool());
     QCOMPARE(transfer[QStringLiteral("slot")].toString(), QStringLiteral("SONG0005.BR0"));
 
@@ -963,9 +997,10 @@ void TestCli::twoRestoresAtOnce()
     QCOMPARE(audioOf(world.songs + QStringLiteral("/SONG0005.BR0")), audioOf(world.backup));
     QCOMPARE(ReadSongTitle(world.songs + QStringLiteral("/SONG0004.BR0")), QStringLiteral("Second"));
     QCOMPARE(ReadSongTitle(world.songs + QStringLiteral("/SONG0005.BR0")), QStringLiteral("Old title"));
-    QCOMPARE(entriesOf(world.songs),
-             (QStringList{QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0003.BR0"), QStringLiteral("SONG0004.BR0"),
-                          QStringLiteral("SONG0005.BR0"), QStringLiteral("diskinf2.br0")}));
+    QCOMPARE(
+        entriesOf(world.songs),
+        (QStringList{QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0003.BR0"), QStringLiteral("SONG0004.BR0"),
+                     QStringLiteral("SONG0005.BR0"), QStringLiteral("diskinf2.br0")}));
 }
 
 void TestCli::songStates()
@@ -1018,9 +1053,11 @@ void TestCli::songStates()
     // sample (the largest take is sampled): only the checksums see it.
     flipByteKeepingTime(world.songs + QStringLiteral("/SONG0001.BR0/songinf2.br0"), 100);
     QCOMPARE(songOf(world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--json")})).json(),
-                    QStringLiteral("SONG0001"))[QStringLiteral("state")].toString(),
+                    QStringLiteral("SONG0001"))[QStringLiteral("state")]
+                 .toString(),
              QStringLiteral("backed up"));
-    const Result checked = world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--checksum"), QStringLiteral("--json")}));
+    const Result checked =
+        world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--checksum"), QStringLiteral("--json")}));
     QCOMPARE(checked.exitCode, 0);
     QCOMPARE(songOf(checked.json(), QStringLiteral("SONG0001"))[QStringLiteral("state")].toString(),
              QStringLiteral("changed since backup"));
@@ -1039,7 +1076,8 @@ void TestCli::backupNew()
     const QByteArray morningBefore = snapshot(world.library + QStringLiteral("/Morning"));
     const QByteArray cardBefore = snapshot(world.cardRoot);
 
-    const Result result = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--json")}));
+    const Result result =
+        world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--json")}));
     QCOMPARE(result.exitCode, 0);
     const QJsonObject json = result.json();
     const QJsonArray transfers = json[QStringLiteral("transfers")].toArray();
@@ -1055,15 +1093,18 @@ void TestCli::backupNew()
     QCOMPARE(json[QStringLiteral("failed")].toInt(), 0);
     QCOMPARE(json[QStringLiteral("cancelled")].toBool(), false);
 
-    QCOMPARE(entriesOf(world.library), (QStringList{QStringLiteral("Dawn"), QStringLiteral("Morning"), QStringLiteral("Night take"),
-                                                   QStringLiteral("Old song"), changedName}));
+    QCOMPARE(entriesOf(world.library),
+             (QStringList{QStringLiteral("Dawn"), QStringLiteral("Morning"), QStringLiteral("Night take"),
+                          QStringLiteral("Old song"), changedName}));
     QString why;
-    QVERIFY2(TestSupport::treesEqual(world.song, world.library + u'/' + changedName + QStringLiteral("/BR"), &why), qPrintable(why));
+    QVERIFY2(TestSupport::treesEqual(world.song, world.library + u'/' + changedName + QStringLiteral("/BR"), &why),
+             qPrintable(why));
     QVERIFY2(TestSupport::treesEqual(fresh, world.library + QStringLiteral("/Dawn/BR"), &why), qPrintable(why));
     QCOMPARE(snapshot(world.library + QStringLiteral("/Morning")), morningBefore);
     QCOMPARE(snapshot(world.cardRoot), cardBefore);
     // The new backups carry their manifest, naming the card.
-    const QJsonObject manifest = QJsonDocument::fromJson(readFile(world.library + QStringLiteral("/Dawn/corvane-backup.json"))).object();
+    const QJsonObject manifest =
+        QJsonDocument::fromJson(readFile(world.library + QStringLiteral("/Dawn/corvane-backup.json"))).object();
     QCOMPARE(manifest[QStringLiteral("card")][QStringLiteral("label")].toString(), QStringLiteral("BOSS_BR-800"));
     QCOMPARE(manifest[QStringLiteral("card")][QStringLiteral("model")].toString(), QStringLiteral("BR-800"));
 
@@ -1084,17 +1125,19 @@ void TestCli::backupNewWithChecksums()
     QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")})).exitCode, 0);
     const QString changed = world.songs + QStringLiteral("/SONG0001.BR0");
     flipByteKeepingTime(changed + QStringLiteral("/songinf2.br0"), 100);
-    const Result states = world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--checksum"), QStringLiteral("--json")}));
+    const Result states =
+        world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--checksum"), QStringLiteral("--json")}));
     QCOMPARE(songOf(states.json(), QStringLiteral("SONG0001"))[QStringLiteral("state")].toString(),
              QStringLiteral("changed since backup"));
-    QCOMPARE(songOf(states.json(), QStringLiteral("SONG0003"))[QStringLiteral("state")].toString(), QStringLiteral("backed up"));
+    QCOMPARE(songOf(states.json(), QStringLiteral("SONG0003"))[QStringLiteral("state")].toString(),
+             QStringLiteral("backed up"));
     const Result quick = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}));
     QCOMPARE(quick.exitCode, 0);
     QVERIFY2(quick.out.contains("Every song on the card is backed up; nothing to do."), quick.out.constData());
     const QStringList libraryBefore = entriesOf(world.library);
 
-    const Result result = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new"),
-                                                       QStringLiteral("--checksum"), QStringLiteral("--json")}));
+    const Result result = world.run(world.withLibrary(
+        {QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--checksum"), QStringLiteral("--json")}));
     QCOMPARE(result.exitCode, 0);
     const QJsonArray transfers = result.json()[QStringLiteral("transfers")].toArray();
     QCOMPARE(transfers.size(), 1);
@@ -1104,8 +1147,10 @@ void TestCli::backupNewWithChecksums()
     QVERIFY2(!libraryBefore.contains(QFileInfo(made).fileName()), qPrintable(made));
     QString why;
     QVERIFY2(TestSupport::treesEqual(changed, made + QStringLiteral("/BR"), &why), qPrintable(why));
-    const Result after = world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--checksum"), QStringLiteral("--json")}));
-    QCOMPARE(songOf(after.json(), QStringLiteral("SONG0001"))[QStringLiteral("state")].toString(), QStringLiteral("backed up"));
+    const Result after =
+        world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--checksum"), QStringLiteral("--json")}));
+    QCOMPARE(songOf(after.json(), QStringLiteral("SONG0001"))[QStringLiteral("state")].toString(),
+             QStringLiteral("backed up"));
 }
 
 void TestCli::cardPulledBetweenSongs()
@@ -1148,10 +1193,12 @@ void TestCli::backupNewInterrupted()
     // Three songs to back up; Ctrl-C while the second is half-way: the first
     // is kept whole, nothing of the second is, the third is not started.
     World world;
-    makeSong(world.songs, QStringLiteral("SONG0007.BR0"), QStringLiteral("BR-800"), QStringLiteral("LAST"), QStringLiteral("Dusk"));
+    makeSong(world.songs, QStringLiteral("SONG0007.BR0"), QStringLiteral("BR-800"), QStringLiteral("LAST"),
+             QStringLiteral("Dusk"));
     const QString marker = world.dir.filePath(QStringLiteral("held"));
-    std::unique_ptr<QProcess> process(world.start(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}),
-                                                  world.shimmed(QStringLiteral("hold:open:copy/BR/SUB/TAKE0002.BR0"), marker)));
+    std::unique_ptr<QProcess> process(
+        world.start(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}),
+                    world.shimmed(QStringLiteral("hold:open:copy/BR/SUB/TAKE0002.BR0"), marker)));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 60'000);
     QCOMPARE(::kill(pid_t(process->processId()), SIGINT), 0);
     QVERIFY(QFile::remove(marker));
@@ -1166,7 +1213,8 @@ void TestCli::backupNewInterrupted()
 
     QCOMPARE(entriesOf(world.library), (QStringList{QStringLiteral("Morning"), QStringLiteral("Old song")}));
     QString why;
-    QVERIFY2(TestSupport::treesEqual(world.songs + QStringLiteral("/SONG0001.BR0"), world.library + QStringLiteral("/Morning/BR"), &why),
+    QVERIFY2(TestSupport::treesEqual(world.songs + QStringLiteral("/SONG0001.BR0"),
+                                     world.library + QStringLiteral("/Morning/BR"), &why),
              qPrintable(why));
     QVERIFY(QFileInfo(world.library + QStringLiteral("/Morning/corvane-backup.json")).isFile());
 }
@@ -1203,7 +1251,8 @@ void TestCli::verify()
     QVERIFY2(text.err.contains("Night take/BR/SUB/TAKE0002.BR0 (content)"), text.err.constData());
     QVERIFY2(text.err.contains("Night take/BR/TAKE0001.BR0 (size)"), text.err.constData());
 
-    result = world.run(world.withLibrary({QStringLiteral("verify"), QStringLiteral("night TAKE"), QStringLiteral("--json")}));
+    result = world.run(
+        world.withLibrary({QStringLiteral("verify"), QStringLiteral("night TAKE"), QStringLiteral("--json")}));
     QCOMPARE(result.exitCode, 1);
     json = result.json();
     QCOMPARE(json[QStringLiteral("damaged")].toInt(), 1);
@@ -1228,8 +1277,8 @@ void TestCli::statesFromWhatTheLibraryHolds()
     QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")})).exitCode, 0);
     // Another song with the same names, sizes and times, other bytes.
     const QString lookAlike = world.songs + QStringLiteral("/SONG0000.BR0");
-    for (const QString &file : {QStringLiteral("songinf2.br0"), QStringLiteral("SongInfo.dat"), QStringLiteral("TAKE0001.BR0"),
-                                QStringLiteral("SUB/TAKE0002.BR0")}) {
+    for (const QString &file : {QStringLiteral("songinf2.br0"), QStringLiteral("SongInfo.dat"),
+                                QStringLiteral("TAKE0001.BR0"), QStringLiteral("SUB/TAKE0002.BR0")}) {
         QByteArray bytes = readFile(world.song + u'/' + file);
         if (file == QLatin1String("songinf2.br0"))
             bytes.replace(48, 8, "LOOK    ");
@@ -1238,7 +1287,8 @@ void TestCli::statesFromWhatTheLibraryHolds()
         QVERIFY(TestSupport::writeFile(lookAlike + u'/' + file, bytes));
         QFile copy(lookAlike + u'/' + file);
         QVERIFY(copy.open(QIODevice::ReadWrite));
-        QVERIFY(copy.setFileTime(QFileInfo(world.song + u'/' + file).lastModified(), QFileDevice::FileModificationTime));
+        QVERIFY(
+            copy.setFileTime(QFileInfo(world.song + u'/' + file).lastModified(), QFileDevice::FileModificationTime));
     }
     const auto stateOf = [&](const QString &song, bool checksums) {
         QStringList arguments{QStringLiteral("songs"), QStringLiteral("--json")};
@@ -1262,13 +1312,15 @@ void TestCli::statesFromWhatTheLibraryHolds()
     QCOMPARE(stateOf(QStringLiteral("SONG0000"), false), QStringLiteral("not backed up"));
 
     // backup --new takes every song that is not safe, with or without checksums.
-    const Result dryNew = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--json")}));
+    const Result dryNew =
+        world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new"), QStringLiteral("--json")}));
     QCOMPARE(dryNew.exitCode, 0);
     QStringList backedUp;
     for (const QJsonValue &transfer : dryNew.json()[QStringLiteral("transfers")].toArray())
         backedUp << transfer[QStringLiteral("song")].toString();
     backedUp.sort();
-    QCOMPARE(backedUp, (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QStringLiteral("SONG0003")}));
+    QCOMPARE(backedUp,
+             (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QStringLiteral("SONG0003")}));
     for (const bool checksums : {false, true})
         QCOMPARE(stateOf(QStringLiteral("SONG0003"), checksums), QStringLiteral("backed up"));
 }
@@ -1276,8 +1328,16 @@ void TestCli::statesFromWhatTheLibraryHolds()
 void TestCli::verifyNeverSkipsAndRestoreChecks()
 {
     World world;
-    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("Odd")})).exitCode, 0);
-    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"), QStringLiteral("Flipped")})).exitCode, 0);
+    QCOMPARE(world
+                 .run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"),
+                                         QStringLiteral("Odd")}))
+                 .exitCode,
+             0);
+    QCOMPARE(world
+                 .run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"),
+                                         QStringLiteral("Flipped")}))
+                 .exitCode,
+             0);
     for (const QString &name : {QStringLiteral("Odd"), QStringLiteral("Flipped")})
         flipByteKeepingTime(world.library + u'/' + name + QStringLiteral("/BR/TAKE0001.BR0"), 1000);
     // A damaged backup whose name is not valid text, and one that holds no song.
@@ -1287,14 +1347,17 @@ void TestCli::verifyNeverSkipsAndRestoreChecks()
     const auto renameBack = qScopeGuard([&] { std::rename(odd.constData(), plain.constData()); });
     const QString oddName = QFile::decodeName(QByteArray("Caf\xe9 take"));
     QVERIFY(TestSupport::makeDir(world.library + QStringLiteral("/Empty")));
-    QVERIFY(TestSupport::writeFile(world.library + QStringLiteral("/Empty/corvane-backup.json"), R"({"format": 1, "files": []})"));
+    QVERIFY(TestSupport::writeFile(world.library + QStringLiteral("/Empty/corvane-backup.json"),
+                                   R"({"format": 1, "files": []})"));
     const QByteArray libraryBefore = snapshot(world.library);
     const QByteArray cardBefore = snapshot(world.cardRoot);
 
     const Result text = world.run(world.withLibrary({QStringLiteral("verify")}));
     QCOMPARE(text.exitCode, 1);
-    QVERIFY2(text.err.startsWith("4 backups checked: 0 intact, 2 damaged, 1 empty, 1 without manifest.\n"), text.err.constData());
-    QVERIFY2(text.err.contains((oddName + QStringLiteral("/BR/TAKE0001.BR0 (content)")).toUtf8()), text.err.constData());
+    QVERIFY2(text.err.startsWith("4 backups checked: 0 intact, 2 damaged, 1 empty, 1 without manifest.\n"),
+             text.err.constData());
+    QVERIFY2(text.err.contains((oddName + QStringLiteral("/BR/TAKE0001.BR0 (content)")).toUtf8()),
+             text.err.constData());
     QVERIFY2(text.err.contains("Empty: It holds no song"), text.err.constData());
 
     // The name the listing shows works wherever a backup is named.
@@ -1305,21 +1368,25 @@ void TestCli::verifyNeverSkipsAndRestoreChecks()
     QCOMPARE(checked[0][QStringLiteral("status")].toString(), QStringLiteral("damaged"));
     const Result restoreOdd = world.run(world.withLibrary({QStringLiteral("restore"), oddName}));
     QCOMPARE(restoreOdd.exitCode, 2);
-    QVERIFY2(restoreOdd.err.contains("is not valid text in the system's character encoding"), restoreOdd.err.constData());
+    QVERIFY2(restoreOdd.err.contains("is not valid text in the system's character encoding"),
+             restoreOdd.err.constData());
 
     // A damaged backup is not restored unless asked for.
     const Result refused = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Flipped")}));
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains("The song backup \"Flipped\" is damaged"), refused.err.constData());
-    QVERIFY2(refused.err.contains("BR/TAKE0001.BR0 (content): Its bytes differ from those backed up."), refused.err.constData());
+    QVERIFY2(refused.err.contains("BR/TAKE0001.BR0 (content): Its bytes differ from those backed up."),
+             refused.err.constData());
     QVERIFY2(refused.err.contains("--even-if-damaged"), refused.err.constData());
     QCOMPARE(snapshot(world.cardRoot), cardBefore);
     QCOMPARE(snapshot(world.library), libraryBefore);
 
-    const Result anyway = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Flipped"), QStringLiteral("--even-if-damaged")}));
+    const Result anyway = world.run(
+        world.withLibrary({QStringLiteral("restore"), QStringLiteral("Flipped"), QStringLiteral("--even-if-damaged")}));
     QCOMPARE(anyway.exitCode, 0);
     QVERIFY2(anyway.out.contains("The song backup \"Flipped\" was damaged: the card holds the song as the backup holds "
-                                 "it now."), anyway.out.constData());
+                                 "it now."),
+             anyway.out.constData());
     QCOMPARE(readFile(world.songs + QStringLiteral("/SONG0004.BR0/TAKE0001.BR0")),
              readFile(world.library + QStringLiteral("/Flipped/BR/TAKE0001.BR0")));
     QCOMPARE(world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--even-if-damaged")})).exitCode, 2);
@@ -1354,12 +1421,13 @@ void TestCli::restoreSeveral_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("expectedSlots");
-    QTest::newRow("in the order given")
-        << QStringList{QStringLiteral("Night take"), QStringLiteral("Morning")}
-        << QStringList{QStringLiteral("SONG0000.BR0=Night take"), QStringLiteral("SONG0001.BR0=Morning")};
-    QTest::newRow("in song order")
-        << QStringList{QStringLiteral("Night take"), QStringLiteral("Morning"), QStringLiteral("--in-song-order")}
-        << QStringList{QStringLiteral("SONG0000.BR0=Morning"), QStringLiteral("SONG0001.BR0=Night take")};
+    QTest::newRow("in the order given") << QStringList{QStringLiteral("Night take"), QStringLiteral("Morning")}
+                                        << QStringList{QStringLiteral("SONG0000.BR0=Night take"),
+                                                       QStringLiteral("SONG0001.BR0=Morning")};
+    QTest::newRow("in song order") << QStringList{QStringLiteral("Night take"), QStringLiteral("Morning"),
+                                                  QStringLiteral("--in-song-order")}
+                                   << QStringList{QStringLiteral("SONG0000.BR0=Morning"),
+                                                  QStringLiteral("SONG0001.BR0=Night take")};
     // A backup without manifest ("Old song") names no card, so it is left out.
     QTest::newRow("the backups of one card")
         << QStringList{QStringLiteral("--card-of"), QStringLiteral("boss_br-800")}
@@ -1373,7 +1441,8 @@ void TestCli::restoreSeveral()
     World world;
     QVERIFY(backUpAndEmptyTheCard(world));
 
-    const Result result = world.run(world.withLibrary(QStringList{QStringLiteral("restore")} + arguments + QStringList{QStringLiteral("--json")}));
+    const Result result = world.run(
+        world.withLibrary(QStringList{QStringLiteral("restore")} + arguments + QStringList{QStringLiteral("--json")}));
     QVERIFY2(result.exitCode == 0, result.err.constData());
     const QJsonObject json = result.json();
     QCOMPARE(json[QStringLiteral("restored")].toInt(), 2);
@@ -1384,7 +1453,8 @@ void TestCli::restoreSeveral()
     RecordingMessagePresenter quiet;
     for (const QJsonValue &transfer : json[QStringLiteral("transfers")].toArray()) {
         const QString slot = transfer[QStringLiteral("destination")].toString();
-        const QString backup = world.library + u'/' + transfer[QStringLiteral("backup")].toString() + QStringLiteral("/BR");
+        const QString backup =
+            world.library + u'/' + transfer[QStringLiteral("backup")].toString() + QStringLiteral("/BR");
         QCOMPARE(readFile(slot + QStringLiteral("/TAKE0001.BR0")), readFile(backup + QStringLiteral("/TAKE0001.BR0")));
         QCOMPARE(ReadSongName(slot, quiet), ReadSongName(backup, quiet));
     }
@@ -1404,12 +1474,14 @@ void TestCli::restoreSeveralGoesOnAfterAFailure()
     QVERIFY2(result.err.contains("2 of 3 songs restored, 1 failed."), result.err.constData());
     QVERIFY2(result.err.contains("\"Night take\": The song backup \"Night take\" is damaged"), result.err.constData());
     QVERIFY2(result.err.contains("add --even-if-damaged"), result.err.constData());
-    QCOMPARE(entriesOf(world.songs), (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"),
-                                                 QStringLiteral("diskinf2.br0")}));
+    QCOMPARE(
+        entriesOf(world.songs),
+        (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("diskinf2.br0")}));
 
     // Asked for, the damaged one goes on the card as it is.
-    const Result anyway = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Night take"),
-                                                       QStringLiteral("Morning"), QStringLiteral("--even-if-damaged")}));
+    const Result anyway =
+        world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Night take"), QStringLiteral("Morning"),
+                                     QStringLiteral("--even-if-damaged")}));
     QVERIFY2(anyway.exitCode == 0, anyway.err.constData());
     // "Morning" is on the card from the first run and is not copied twice.
     QCOMPARE(titlesBySlot(world.songs).mid(2), (QStringList{QStringLiteral("SONG0002.BR0=Night take")}));
@@ -1440,8 +1512,9 @@ void TestCli::cutOffMoveIsCarriedOn()
     QCOMPARE(titlesBySlot(world.songs),
              (QStringList{QStringLiteral("SONG0000.BR0=Morning"), QStringLiteral("SONG0001.BR0=Night take"),
                           QStringLiteral("SONG0002.BR0=Old title")}));
-    QCOMPARE(entriesOf(world.songs), (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"),
-                                                 QStringLiteral("SONG0002.BR0"), QStringLiteral("diskinf2.br0")}));
+    QCOMPARE(entriesOf(world.songs),
+             (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"),
+                          QStringLiteral("SONG0002.BR0"), QStringLiteral("diskinf2.br0")}));
 
     // After the move the card's songs are safe: nothing new to back up.
     const Result backup = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}));
@@ -1460,13 +1533,13 @@ void TestCli::restoreCardOfNamesABackupItCannotRestore()
     QCOMPARE(std::rename(plain.constData(), latin1.constData()), 0);
     const QString shownName = QFile::decodeName(QByteArray("Caf\xe9"));
 
-    const Result result = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("--card-of"),
-                                                       QStringLiteral("BOSS_BR-800")}));
+    const Result result = world.run(
+        world.withLibrary({QStringLiteral("restore"), QStringLiteral("--card-of"), QStringLiteral("BOSS_BR-800")}));
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(titlesBySlot(world.songs), QStringList{QStringLiteral("SONG0000.BR0=Morning")});
     QVERIFY2(result.err.contains("1 of 2 songs restored, 1 failed."), result.err.constData());
-    QVERIFY2(result.err.contains((u'"' + shownName + QStringLiteral("\": The name of the song backup folder \"") + shownName
-                                  + QStringLiteral("\" cannot be read on this computer"))
+    QVERIFY2(result.err.contains((u'"' + shownName + QStringLiteral("\": The name of the song backup folder \"")
+                                  + shownName + QStringLiteral("\" cannot be read on this computer"))
                                      .toUtf8()),
              result.err.constData());
 }
@@ -1482,13 +1555,15 @@ void TestCli::restoreSeveralBadInput_data()
     QTest::newRow("a name twice") << QStringList{morning, QStringLiteral("MORNING")}
                                   << QStringLiteral("The song backup \"Morning\" is named twice.");
     QTest::newRow("--name with several") << QStringList{morning, night, QStringLiteral("--name"), QStringLiteral("X")}
-                                         << QStringLiteral("--name and --title go with the restore of one backup only.");
-    QTest::newRow("--card-of with names") << QStringList{morning, QStringLiteral("--card-of"), QStringLiteral("BOSS_BR-800")}
-                                          << QStringLiteral("Give either backup names or --card-of, not both.");
+                                         << QStringLiteral(
+                                                "--name and --title go with the restore of one backup only.");
+    QTest::newRow("--card-of with names")
+        << QStringList{morning, QStringLiteral("--card-of"), QStringLiteral("BOSS_BR-800")}
+        << QStringLiteral("Give either backup names or --card-of, not both.");
     QTest::newRow("--card-of of no backup") << QStringList{QStringLiteral("--card-of"), QStringLiteral("BOSS_BR-80")}
                                             << QStringLiteral("was made of the card \"BOSS_BR-80\".");
-    QTest::newRow("--in-song-order alone") << QStringList{QStringLiteral("--in-song-order")}
-                                           << QStringLiteral("restore takes one backup name or more");
+    QTest::newRow("--in-song-order alone")
+        << QStringList{QStringLiteral("--in-song-order")} << QStringLiteral("restore takes one backup name or more");
     QTest::newRow("--card-of elsewhere") << QStringList{QStringLiteral("--card-of")}
                                          << QStringLiteral("--card-of does not go with backups.");
 }
@@ -1520,14 +1595,16 @@ void TestCli::backupsJsonNameTheirSong()
     QStringList seen;
     for (const QJsonValue &backup : result.json()[QStringLiteral("backups")].toArray()) {
         seen << QStringList{backup[QStringLiteral("name")].toString(), backup[QStringLiteral("songFolder")].toString(),
-                            backup[QStringLiteral("songName")].toString(), backup[QStringLiteral("cardLabel")].toString(),
+                            backup[QStringLiteral("songName")].toString(),
+                            backup[QStringLiteral("cardLabel")].toString(),
                             backup[QStringLiteral("cardModel")].toString()}
                     .join(u'|');
     }
     seen.sort();
-    QCOMPARE(seen, (QStringList{QStringLiteral("Morning|SONG0001.BR0|FIRST|BOSS_BR-800|BR-800"),
-                                QStringLiteral("Night take|SONG0003.BR0|TAKE|BOSS_BR-800|BR-800"),
-                                QStringLiteral("Old song||||")}));
+    QCOMPARE(seen,
+             (QStringList{QStringLiteral("Morning|SONG0001.BR0|FIRST|BOSS_BR-800|BR-800"),
+                          QStringLiteral("Night take|SONG0003.BR0|TAKE|BOSS_BR-800|BR-800"),
+                          QStringLiteral("Old song||||")}));
 }
 
 void TestCli::cardFolderNameNotValidText()
@@ -1540,7 +1617,8 @@ void TestCli::cardFolderNameNotValidText()
     QCOMPARE(::rename(QFile::encodeName(plain).constData(), raw.constData()), 0);
     QString shown;
     for (const QJsonValue &song : world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--json")}))
-                                      .json()[QStringLiteral("songs")].toArray()) {
+                                      .json()[QStringLiteral("songs")]
+                                      .toArray()) {
         if (song[QStringLiteral("name")].toString().trimmed() == QLatin1String("ODDNAME"))
             shown = song[QStringLiteral("songFolder")].toString();
     }
@@ -1686,7 +1764,8 @@ void TestCli::restoreCountsTheCardsClusters_data()
 {
     QTest::addColumn<QStringList>("backups");
     QTest::newRow("one backup") << QStringList{QStringLiteral("Alpha")};
-    QTest::newRow("three backups") << QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")};
+    QTest::newRow("three backups") << QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta"),
+                                                  QStringLiteral("Gamma")};
 }
 
 void TestCli::restoreCountsTheCardsClusters()
@@ -1707,7 +1786,8 @@ void TestCli::restoreCountsTheCardsClusters()
     qint64 bytes = 0;
     QString lastAudio;
     for (const QString &name : backups) {
-        const QString song = makeBackup(world.library, name, QStringLiteral("BR-800"), name.toUpper().left(8), name, 100'000);
+        const QString song =
+            makeBackup(world.library, name, QStringLiteral("BR-800"), name.toUpper().left(8), name, 100'000);
         for (int i = 0; i < 30; ++i)
             QVERIFY(TestSupport::writeFile(song + QStringLiteral("/MARK%1.BR0").arg(i, 4, 10, QLatin1Char('0')), "m"));
         bytes += FolderSize(song).bytes;
@@ -1721,7 +1801,8 @@ void TestCli::restoreCountsTheCardsClusters()
 
     const Result result = world.run(world.withLibrary(QStringList{QStringLiteral("restore")} + backups));
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(QString::fromUtf8(result.err).contains(QStringLiteral("Insufficent space on drive ") + image.root()), result.err.constData());
+    QVERIFY2(QString::fromUtf8(result.err).contains(QStringLiteral("Insufficent space on drive ") + image.root()),
+             result.err.constData());
     QCOMPARE(snapshot(image.root()), cardBefore);
     QCOMPARE(entriesOf(songs), QStringList{QStringLiteral("diskinf2.br0")});
 }
@@ -1754,15 +1835,16 @@ void TestCli::restoreOfARunTooLargeForTheCard()
 
 void TestCli::linksOutOfABackupAreNeverFollowed_data()
 {
-    QTest::addColumn<QString>("link");     // inside the backup "Linked"
-    QTest::addColumn<QString>("target");   // "card song": the card's own SONG0003.BR0
+    QTest::addColumn<QString>("link");    // inside the backup "Linked"
+    QTest::addColumn<QString>("target");  // "card song": the card's own SONG0003.BR0
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("refusal");  // what a restore of it alone says
     QTest::addColumn<QString>("verdict");
-    QTest::newRow("BR to the root") << QStringLiteral("BR") << QStringLiteral("/")
-                                    << QStringLiteral("BR is a link to /, and Corvane never follows a link out of a song backup.")
-                                    << QStringLiteral("The song backup \"Linked\" cannot be restored: BR is a link to /")
-                                    << QStringLiteral("could not be checked");
+    QTest::newRow("BR to the root")
+        << QStringLiteral("BR") << QStringLiteral("/")
+        << QStringLiteral("BR is a link to /, and Corvane never follows a link out of a song backup.")
+        << QStringLiteral("The song backup \"Linked\" cannot be restored: BR is a link to /")
+        << QStringLiteral("could not be checked");
     QTest::newRow("BR to the card's own song")
         << QStringLiteral("BR") << QStringLiteral("card song")
         << QStringLiteral("BR is a link to %1, and Corvane never follows a link out of a song backup.")
@@ -1784,8 +1866,9 @@ void TestCli::linksOutOfABackupAreNeverFollowed()
     QFETCH(QString, verdict);
     World world;
     // Made by Corvane, with its manifest; then the folder is swapped for a link.
-    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"),
-                                          QStringLiteral("Linked")}))
+    QCOMPARE(world
+                 .run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--as"),
+                                         QStringLiteral("Linked")}))
                  .exitCode,
              0);
     const QString linkPath = world.library + QStringLiteral("/Linked/") + link;
@@ -1805,7 +1888,8 @@ void TestCli::linksOutOfABackupAreNeverFollowed()
             linked = backup.toObject();
     }
     QCOMPARE(linked[QStringLiteral("refusal")].toString(), reason);
-    QVERIFY2(linked[QStringLiteral("size")].toDouble() < 400'000, qPrintable(QString::number(linked[QStringLiteral("size")].toDouble())));
+    QVERIFY2(linked[QStringLiteral("size")].toDouble() < 400'000,
+             qPrintable(QString::number(linked[QStringLiteral("size")].toDouble())));
     const Result plain = world.run(world.withLibrary({QStringLiteral("backups")}));
     QCOMPARE(plain.exitCode, 0);
     QVERIFY2(QString::fromUtf8(plain.err).contains(QStringLiteral("The song backup \"Linked\" is not used: ") + reason),
@@ -1815,18 +1899,22 @@ void TestCli::linksOutOfABackupAreNeverFollowed()
     const Result single = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Linked")}));
     QCOMPARE(single.exitCode, 2);
     QVERIFY2(QString::fromUtf8(single.err).contains(refusal), single.err.constData());
-    const Result run = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("--card-of"), QStringLiteral("BOSS_BR-800")}));
+    const Result run = world.run(
+        world.withLibrary({QStringLiteral("restore"), QStringLiteral("--card-of"), QStringLiteral("BOSS_BR-800")}));
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("0 of 1 song restored, 1 failed."), run.err.constData());
     QVERIFY2(QString::fromUtf8(run.err).contains(QStringLiteral("\"Linked\": ") + reason), run.err.constData());
     QCOMPARE(snapshot(world.cardRoot), cardBefore);
 
     // Never proof that the song is safe, not even by checksums.
-    const Result states = world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--checksum"), QStringLiteral("--json")}));
+    const Result states =
+        world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--checksum"), QStringLiteral("--json")}));
     QCOMPARE(states.exitCode, 0);
-    QCOMPARE(songOf(states.json(), QStringLiteral("SONG0003"))[QStringLiteral("state")].toString(), QStringLiteral("backup damaged"));
+    QCOMPARE(songOf(states.json(), QStringLiteral("SONG0003"))[QStringLiteral("state")].toString(),
+             QStringLiteral("backup damaged"));
 
-    const Result checked = world.run(world.withLibrary({QStringLiteral("verify"), QStringLiteral("Linked"), QStringLiteral("--json")}));
+    const Result checked =
+        world.run(world.withLibrary({QStringLiteral("verify"), QStringLiteral("Linked"), QStringLiteral("--json")}));
     QCOMPARE(checked.exitCode, 1);
     const QJsonObject result = checked.json()[QStringLiteral("backups")].toArray().first().toObject();
     QCOMPARE(result[QStringLiteral("status")].toString(), verdict);

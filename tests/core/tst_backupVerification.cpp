@@ -9,9 +9,9 @@
 #include "transfer/SongTransfers.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,13 +94,20 @@ void TestBackupVerification::damage_data()
     QTest::addColumn<QString>("harm");
     QTest::addColumn<QString>("path");
     QTest::addColumn<FileDamage::Kind>("kind");
-    QTest::newRow("a flipped byte") << "flip" << "BR/TAKE0001.BR0" << FileDamage::Kind::Content;
-    QTest::newRow("a truncated file") << "truncate" << "BR/SUB/TAKE0002.BR0" << FileDamage::Kind::Size;
-    QTest::newRow("a missing file") << "remove" << "BR/SUB/TAKE0002.BR0" << FileDamage::Kind::Missing;
-    QTest::newRow("BR gone") << "removeBR" << "BR/SUB/TAKE0002.BR0" << FileDamage::Kind::Missing;
-    QTest::newRow("a file added") << "add" << "BR/EXTRA.BR0" << FileDamage::Kind::Unexpected;
-    QTest::newRow("a file made a folder") << "folder" << "BR/TAKE0001.BR0" << FileDamage::Kind::Missing;
-    QTest::newRow("the manifest garbled") << "manifest" << "corvane-backup.json" << FileDamage::Kind::Manifest;
+    QTest::newRow("a flipped byte") << "flip"
+                                    << "BR/TAKE0001.BR0" << FileDamage::Kind::Content;
+    QTest::newRow("a truncated file") << "truncate"
+                                      << "BR/SUB/TAKE0002.BR0" << FileDamage::Kind::Size;
+    QTest::newRow("a missing file") << "remove"
+                                    << "BR/SUB/TAKE0002.BR0" << FileDamage::Kind::Missing;
+    QTest::newRow("BR gone") << "removeBR"
+                             << "BR/SUB/TAKE0002.BR0" << FileDamage::Kind::Missing;
+    QTest::newRow("a file added") << "add"
+                                  << "BR/EXTRA.BR0" << FileDamage::Kind::Unexpected;
+    QTest::newRow("a file made a folder") << "folder"
+                                          << "BR/TAKE0001.BR0" << FileDamage::Kind::Missing;
+    QTest::newRow("the manifest garbled") << "manifest"
+                                          << "corvane-backup.json" << FileDamage::Kind::Manifest;
 }
 
 void TestBackupVerification::damage()
@@ -146,7 +153,8 @@ void TestBackupVerification::damage()
     QCOMPARE(summary.damaged, 1);
     QCOMPARE(summary.intact, 1);
     QVERIFY(!summary.allIntact());
-    QVERIFY(summary.text().startsWith(QStringLiteral("2 backups checked: 1 intact, 1 damaged, 0 without manifest.\nNight/")));
+    QVERIFY(summary.text().startsWith(
+        QStringLiteral("2 backups checked: 1 intact, 1 damaged, 0 without manifest.\nNight/")));
     QVERIFY(summary.text().contains(QStringLiteral("Night/%1 (%2): ").arg(path, DamageKindText(kind))));
 }
 
@@ -154,7 +162,8 @@ void TestBackupVerification::withoutManifestAndNotFound()
 {
     World world;
     QVERIFY(world.backUp(QStringLiteral("Night")));
-    const QString byHand = makeBackup(world.library, QStringLiteral("By hand"), QStringLiteral("BR-800"), QStringLiteral("OLD"));
+    const QString byHand =
+        makeBackup(world.library, QStringLiteral("By hand"), QStringLiteral("BR-800"), QStringLiteral("OLD"));
     QVERIFY(!byHand.isEmpty());
     const VerificationSummary summary =
         VerifyBackups(world.library, {QStringLiteral("by hand"), QStringLiteral("NIGHT"), QStringLiteral("Nowhere")});
@@ -167,8 +176,9 @@ void TestBackupVerification::withoutManifestAndNotFound()
     QCOMPARE(summary.withoutManifest, 1);
     QCOMPARE(summary.notFound, 1);
     QVERIFY(!summary.allIntact());
-    QCOMPARE(summary.text(), QStringLiteral("2 backups checked: 1 intact, 0 damaged, 1 without manifest.\n"
-                                           "There is no backup \"Nowhere\"."));
+    QCOMPARE(summary.text(),
+             QStringLiteral("2 backups checked: 1 intact, 0 damaged, 1 without manifest.\n"
+                            "There is no backup \"Nowhere\"."));
 }
 
 void TestBackupVerification::cancel()
@@ -241,8 +251,9 @@ void TestBackupVerification::emptyBackupIsNotIntact()
     QVERIFY(world.backUp(QStringLiteral("Night")));
     const QString empty = world.library + QStringLiteral("/Empty");
     QVERIFY(TestSupport::makeDir(empty));
-    QVERIFY(TestSupport::writeFile(empty + u'/' + QLatin1String(BackupManifestName),
-                                   R"({"format": 1, "song": {"folder": "SONG0003.BR0", "name": "TAKE"}, "files": []})"));
+    QVERIFY(
+        TestSupport::writeFile(empty + u'/' + QLatin1String(BackupManifestName),
+                               R"({"format": 1, "song": {"folder": "SONG0003.BR0", "name": "TAKE"}, "files": []})"));
     const VerificationSummary summary = VerifyBackups(world.library);
     QCOMPARE(summary.backups.size(), size_t(2));
     QCOMPARE(summary.backups[0].backupName, QStringLiteral("Empty"));
@@ -251,8 +262,9 @@ void TestBackupVerification::emptyBackupIsNotIntact()
     QCOMPARE(summary.empty, 1);
     QCOMPARE(summary.intact, 1);
     QVERIFY(!summary.allIntact());
-    QCOMPARE(summary.text(), QStringLiteral("2 backups checked: 1 intact, 0 damaged, 1 empty, 0 without manifest.\n"
-                                           "Empty: It holds no song: its manifest records no file."));
+    QCOMPARE(summary.text(),
+             QStringLiteral("2 backups checked: 1 intact, 0 damaged, 1 empty, 0 without manifest.\n"
+                            "Empty: It holds no song: its manifest records no file."));
 }
 
 void TestBackupVerification::hugeManifestReportsSparingly()
@@ -309,11 +321,12 @@ void TestBackupVerification::damageInManyBackups()
         for (const FileDamage &damage : verdict.damage)
             found << verdict.backupName + u'/' + damage.path + u' ' + DamageKindText(damage.kind);
     }
-    QCOMPARE(found, (QStringList{QStringLiteral("A intact"), QStringLiteral("B damaged"),
-                                 QStringLiteral("B/BR/TAKE0001.BR0 content"), QStringLiteral("C damaged"),
-                                 QStringLiteral("C/BR/TAKE0001.BR0 missing"), QStringLiteral("D damaged"),
-                                 QStringLiteral("D/BR/SUB/TAKE0002.BR0 content"), QStringLiteral("D/BR/TAKE0001.BR0 size"),
-                                 QStringLiteral("E intact")}));
+    QCOMPARE(found,
+             (QStringList{QStringLiteral("A intact"), QStringLiteral("B damaged"),
+                          QStringLiteral("B/BR/TAKE0001.BR0 content"), QStringLiteral("C damaged"),
+                          QStringLiteral("C/BR/TAKE0001.BR0 missing"), QStringLiteral("D damaged"),
+                          QStringLiteral("D/BR/SUB/TAKE0002.BR0 content"), QStringLiteral("D/BR/TAKE0001.BR0 size"),
+                          QStringLiteral("E intact")}));
     QCOMPARE(summary.backups[2].filesChecked, 3u);
     QCOMPARE(summary.backups[4].bytesChecked, qint64(350'481));
 }
@@ -324,10 +337,14 @@ void TestBackupVerification::readFaultsAreNamed_data()
     QTest::addColumn<QString>("path");
     // "Sound" is checked second: its files are opened and read in while
     // "Night" is checked.
-    QTest::newRow("open fails") << "every-eio:open:/Sound/BR/SUB/TAKE0002.BR0" << "BR/SUB/TAKE0002.BR0";
-    QTest::newRow("first read fails") << "eio:read:/Sound/BR/TAKE0001.BR0" << "BR/TAKE0001.BR0";
-    QTest::newRow("read at the end fails") << "every-eio:read:/Sound/BR/TAKE0001.BR0:300000" << "BR/TAKE0001.BR0";
-    QTest::newRow("a read in the backup checked first fails") << "eio:read:/Night/BR/songinf2.br0" << "BR/songinf2.br0";
+    QTest::newRow("open fails") << "every-eio:open:/Sound/BR/SUB/TAKE0002.BR0"
+                                << "BR/SUB/TAKE0002.BR0";
+    QTest::newRow("first read fails") << "eio:read:/Sound/BR/TAKE0001.BR0"
+                                      << "BR/TAKE0001.BR0";
+    QTest::newRow("read at the end fails") << "every-eio:read:/Sound/BR/TAKE0001.BR0:300000"
+                                           << "BR/TAKE0001.BR0";
+    QTest::newRow("a read in the backup checked first fails") << "eio:read:/Night/BR/songinf2.br0"
+                                                              << "BR/songinf2.br0";
 }
 
 void TestBackupVerification::readFaultsAreNamed()

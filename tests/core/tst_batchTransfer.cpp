@@ -130,24 +130,48 @@ void tst_batchTransfer::runs_data()
     QTest::addColumn<Case>("c");
     const QStringList none{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")};
     QTest::newRow("restore in the order given")
-        << Case{BatchDirection::Restore, Interference::None,
-                {QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0002.BR0")}, 3, 0, false};
+        << Case{BatchDirection::Restore,
+                Interference::None,
+                {QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0002.BR0")},
+                3,
+                0,
+                false};
     QTest::newRow("backup in the order given")
-        << Case{BatchDirection::Backup, Interference::None,
-                {QStringLiteral("Copy 1"), QStringLiteral("Copy 2"), QStringLiteral("Copy 3")}, 3, 0, false};
+        << Case{BatchDirection::Backup,
+                Interference::None,
+                {QStringLiteral("Copy 1"), QStringLiteral("Copy 2"), QStringLiteral("Copy 3")},
+                3,
+                0,
+                false};
     QTest::newRow("free space too little for the whole run")
         << Case{BatchDirection::Restore, Interference::LittleSpace, none, 0, 0, false};
     QTest::newRow("slot taken by another program during the run")
-        << Case{BatchDirection::Restore, Interference::SlotTaken,
-                {QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0002.BR0"), QStringLiteral("SONG0003.BR0")}, 3, 0, false};
+        << Case{BatchDirection::Restore,
+                Interference::SlotTaken,
+                {QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0002.BR0"), QStringLiteral("SONG0003.BR0")},
+                3,
+                0,
+                false};
     QTest::newRow("damaged backup in the middle")
-        << Case{BatchDirection::Restore, Interference::Damaged,
-                {QStringLiteral("SONG0000.BR0"), QString(), QStringLiteral("SONG0001.BR0")}, 2, 1, false};
+        << Case{BatchDirection::Restore,
+                Interference::Damaged,
+                {QStringLiteral("SONG0000.BR0"), QString(), QStringLiteral("SONG0001.BR0")},
+                2,
+                1,
+                false};
     QTest::newRow("restore cancelled in the middle")
-        << Case{BatchDirection::Restore, Interference::Cancel,
-                {QStringLiteral("SONG0000.BR0"), QString(), QStringLiteral("-")}, 1, 0, true};
-    QTest::newRow("backup cancelled in the middle")
-        << Case{BatchDirection::Backup, Interference::Cancel, {QStringLiteral("Copy 1"), QString(), QStringLiteral("-")}, 1, 0, true};
+        << Case{BatchDirection::Restore,
+                Interference::Cancel,
+                {QStringLiteral("SONG0000.BR0"), QString(), QStringLiteral("-")},
+                1,
+                0,
+                true};
+    QTest::newRow("backup cancelled in the middle") << Case{BatchDirection::Backup,
+                                                            Interference::Cancel,
+                                                            {QStringLiteral("Copy 1"), QString(), QStringLiteral("-")},
+                                                            1,
+                                                            0,
+                                                            true};
 }
 
 void tst_batchTransfer::runs()
@@ -166,7 +190,8 @@ void tst_batchTransfer::runs()
     QCOMPARE(made.tally.copied, 3);
 
     if (c.interference == Interference::Damaged) {
-        QVERIFY(TestSupport::writeFile(world.library + QStringLiteral("/Backup 2/BR/TAKE0001.BR0"), QByteArray(41'000, 'x')));
+        QVERIFY(TestSupport::writeFile(world.library + QStringLiteral("/Backup 2/BR/TAKE0001.BR0"),
+                                       QByteArray(41'000, 'x')));
     }
 
     BatchSetup setup;
@@ -174,9 +199,9 @@ void tst_batchTransfer::runs()
     setup.libraryDir = world.emptyLibrary;
     setup.songsDir = world.emptySongs;
     setup.driveName = QStringLiteral("/media/card");
-    std::vector<BatchSong> songs = restoring ? world.backupSongs()
-                                             : world.cardSongs({QStringLiteral("Copy 1"), QStringLiteral("Copy 2"),
-                                                                QStringLiteral("Copy 3")});
+    std::vector<BatchSong> songs = restoring
+        ? world.backupSongs()
+        : world.cardSongs({QStringLiteral("Copy 1"), QStringLiteral("Copy 2"), QStringLiteral("Copy 3")});
     qint64 total = 0;
     for (const BatchSong &song : songs)
         total += song.size;
@@ -237,8 +262,9 @@ void tst_batchTransfer::runs()
     QCOMPARE(entriesOf(target), expected);
 
     if (c.interference == Interference::LittleSpace)
-        QVERIFY2(run.refusal.startsWith(QStringLiteral("Insufficent space on drive /media/card.        \r\n\r\nNeeded: ")),
-                 qPrintable(run.refusal));
+        QVERIFY2(
+            run.refusal.startsWith(QStringLiteral("Insufficent space on drive /media/card.        \r\n\r\nNeeded: ")),
+            qPrintable(run.refusal));
     if (c.interference == Interference::Damaged) {
         QVERIFY2(BatchReportText(run).contains(QStringLiteral("\"Backup 2\": The song backup \"Backup 2\" is damaged")),
                  qPrintable(BatchReportText(run)));
@@ -255,13 +281,16 @@ void tst_batchTransfer::songOrder_data()
     QTest::addColumn<QStringList>("backups");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("by song folder, not by name")
-        << QStringList{QStringLiteral("A|SONG0002.BR0|1"), QStringLiteral("B|SONG0000.BR0|1"), QStringLiteral("C|SONG0010.BR0|1")}
+        << QStringList{QStringLiteral("A|SONG0002.BR0|1"), QStringLiteral("B|SONG0000.BR0|1"),
+                       QStringLiteral("C|SONG0010.BR0|1")}
         << QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C")};
     QTest::newRow("one song folder twice: the older first")
-        << QStringList{QStringLiteral("New|SONG0001.BR0|9"), QStringLiteral("Old|SONG0001.BR0|2"), QStringLiteral("Zero|SONG0000.BR0|5")}
+        << QStringList{QStringLiteral("New|SONG0001.BR0|9"), QStringLiteral("Old|SONG0001.BR0|2"),
+                       QStringLiteral("Zero|SONG0000.BR0|5")}
         << QStringList{QStringLiteral("Zero"), QStringLiteral("Old"), QStringLiteral("New")};
     QTest::newRow("without a song folder: last, by date")
-        << QStringList{QStringLiteral("Loose 2||3"), QStringLiteral("Loose 1||1"), QStringLiteral("Kept|song0003.br0|8")}
+        << QStringList{QStringLiteral("Loose 2||3"), QStringLiteral("Loose 1||1"),
+                       QStringLiteral("Kept|song0003.br0|8")}
         << QStringList{QStringLiteral("Kept"), QStringLiteral("Loose 1"), QStringLiteral("Loose 2")};
     QTest::newRow("a folder that is no slot goes with those without")
         << QStringList{QStringLiteral("Odd|TAKES.BR0|1"), QStringLiteral("Slot|SONG9999.BR0|5")}
@@ -298,7 +327,8 @@ void tst_batchTransfer::damagedUnderATranslation()
     backupSetup.direction = BatchDirection::Backup;
     backupSetup.libraryDir = world.library;
     QCOMPARE(RunBatch(backupSetup, world.cardSongs(world.backups)).tally.copied, 3);
-    QVERIFY(TestSupport::writeFile(world.library + QStringLiteral("/Backup 2/BR/TAKE0001.BR0"), QByteArray(41'000, 'x')));
+    QVERIFY(
+        TestSupport::writeFile(world.library + QStringLiteral("/Backup 2/BR/TAKE0001.BR0"), QByteArray(41'000, 'x')));
 
     MarkingTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
@@ -315,9 +345,11 @@ void tst_batchTransfer::damagedUnderATranslation()
     const TransferReport &refused = run.results[1].report;
     QVERIFY(refused.damaged);
     QVERIFY(!run.results[0].report.damaged);
-    QVERIFY2(refused.text.contains(QStringLiteral("\r\n\r\n[xx] The song was not restored.")), qPrintable(refused.text));
+    QVERIFY2(refused.text.contains(QStringLiteral("\r\n\r\n[xx] The song was not restored.")),
+             qPrintable(refused.text));
     QVERIFY2(summary.startsWith(QStringLiteral("[xx] 2 of [xx] 3 songs restored")), qPrintable(summary));
-    QVERIFY2(summary.contains(QStringLiteral("\"Backup 2\": [xx] The song backup \"Backup 2\" is damaged")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("\"Backup 2\": [xx] The song backup \"Backup 2\" is damaged")),
+             qPrintable(summary));
     QVERIFY2(!summary.contains(QStringLiteral("The song was not restored")), qPrintable(summary));
 }
 

@@ -94,7 +94,8 @@ private slots:
         QTest::newRow("one byte") << k32 << Files{{QStringLiteral("A"), 1}} << qint64(2);
         QTest::newRow("exactly one cluster") << k32 << Files{{QStringLiteral("A"), k32}} << qint64(2);
         QTest::newRow("one cluster and one byte") << k32 << Files{{QStringLiteral("A"), k32 + 1}} << qint64(3);
-        QTest::newRow("empty files take none") << k32 << Files{{QStringLiteral("A"), 0}, {QStringLiteral("B"), 0}} << qint64(1);
+        QTest::newRow("empty files take none")
+            << k32 << Files{{QStringLiteral("A"), 0}, {QStringLiteral("B"), 0}} << qint64(1);
         QTest::newRow("nested folders, one each")
             << k32 << Files{{QStringLiteral("X/Y/A"), 1}, {QStringLiteral("X/Z"), -1}} << qint64(5);
         QTest::newRow("small files on 4 KiB")
@@ -127,7 +128,8 @@ private slots:
         // A folder of many names outgrows one cluster: 1,000 entries of 32
         // bytes times three, and "." and "..".
         for (int i = 0; i < 1000; ++i)
-            QVERIFY(TestSupport::writeFile(root + QStringLiteral("/TAKE%1.BR0").arg(i, 4, 10, QLatin1Char('0')), QByteArray()));
+            QVERIFY(TestSupport::writeFile(root + QStringLiteral("/TAKE%1.BR0").arg(i, 4, 10, QLatin1Char('0')),
+                                           QByteArray()));
         QCOMPARE(AllocatedSize(root, 32 * 1024), 3 * 32 * 1024);
         QCOMPARE(AllocatedSize(dir.path() + QStringLiteral("/missing"), 4096), 0);
         // A link given as the tree is never followed.
@@ -160,7 +162,8 @@ private slots:
         QVERIFY(!card.HasSongs);
         QVERIFY(card.Songs.empty());
 
-        CardFixture::makeSong(songs, QStringLiteral(".SONG0004.BR0"), QStringLiteral("BR-800"), QStringLiteral("HIDDEN"));
+        CardFixture::makeSong(songs, QStringLiteral(".SONG0004.BR0"), QStringLiteral("BR-800"),
+                              QStringLiteral("HIDDEN"));
         CardFixture::makeSong(songs, QStringLiteral("SONG0005.BR1"), QStringLiteral("BR-800"), QStringLiteral("OTHER"));
         CardFixture::makeSong(songs, QStringLiteral("TAKE0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("OTHER"));
         CardFixture::makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("ONLY"));
@@ -228,7 +231,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString songs = CardFixture::makeCard(dir.path());
-        CardFixture::makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("LONGNAME"));
+        CardFixture::makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"),
+                              QStringLiteral("LONGNAME"));
         const QString shortSong = songs + QStringLiteral("/SONG0002.BR0");
         QVERIFY(TestSupport::writeFile(shortSong + QStringLiteral("/songinf2.br0"),
                                        CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("X"), 30)));
@@ -293,8 +297,9 @@ private slots:
         QCOMPARE(card.Songs.size(), size_t(2));
         for (const SongListItem &item : card.Songs) {
             QCOMPARE(item.SongFolder, QStringLiteral("SONG01"));
-            QCOMPARE(item.Title, item.DirName == QLatin1String("SONG01 .BR0") ? QStringLiteral("own title")
-                                                                               : QStringLiteral("other title"));
+            QCOMPARE(item.Title,
+                     item.DirName == QLatin1String("SONG01 .BR0") ? QStringLiteral("own title")
+                                                                  : QStringLiteral("other title"));
         }
     }
 
@@ -317,15 +322,16 @@ private slots:
     {
         QTemporaryDir dir;
         const QString songs = CardFixture::makeCard(dir.path());
-        CardFixture::makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("CHARLIE"),
-                              QStringLiteral("b"), 300);
+        CardFixture::makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"),
+                              QStringLiteral("CHARLIE"), QStringLiteral("b"), 300);
         CardFixture::makeSong(songs, QStringLiteral("SONG0002.BR0"), QStringLiteral("BR-532"), QStringLiteral("ALPHA"),
                               QStringLiteral("c"), 100);
         CardFixture::makeSong(songs, QStringLiteral("SONG0003.BR0"), QStringLiteral("BR-864"), QStringLiteral("BRAVO"),
                               QStringLiteral("a"), 200);
         Dravelle_Info card;
         card.ReadCard(cardVolume(dir.path()));
-        QCOMPARE(songFolders(card), (QStringList{QStringLiteral("SONG0001"), QStringLiteral("SONG0002"), QStringLiteral("SONG0003")}));
+        QCOMPARE(songFolders(card),
+                 (QStringList{QStringLiteral("SONG0001"), QStringLiteral("SONG0002"), QStringLiteral("SONG0003")}));
 
         const QStringList byName = {QStringLiteral("SONG0002"), QStringLiteral("SONG0003"), QStringLiteral("SONG0001")};
         QStringList reversedByName = byName;
@@ -343,13 +349,17 @@ private slots:
 
         card.SortSongs(3);  // another column: ascending
         QVERIFY(card.SortAscending);
-        QCOMPARE(songFolders(card), (QStringList{QStringLiteral("SONG0003"), QStringLiteral("SONG0001"), QStringLiteral("SONG0002")}));
+        QCOMPARE(songFolders(card),
+                 (QStringList{QStringLiteral("SONG0003"), QStringLiteral("SONG0001"), QStringLiteral("SONG0002")}));
         card.SortSongs(4);
-        QCOMPARE(songFolders(card), (QStringList{QStringLiteral("SONG0002"), QStringLiteral("SONG0001"), QStringLiteral("SONG0003")}));
+        QCOMPARE(songFolders(card),
+                 (QStringList{QStringLiteral("SONG0002"), QStringLiteral("SONG0001"), QStringLiteral("SONG0003")}));
         card.SortSongs(0);
-        QCOMPARE(songFolders(card), (QStringList{QStringLiteral("SONG0001"), QStringLiteral("SONG0002"), QStringLiteral("SONG0003")}));
+        QCOMPARE(songFolders(card),
+                 (QStringList{QStringLiteral("SONG0001"), QStringLiteral("SONG0002"), QStringLiteral("SONG0003")}));
         card.SortSongs(0);
-        QCOMPARE(songFolders(card), (QStringList{QStringLiteral("SONG0003"), QStringLiteral("SONG0002"), QStringLiteral("SONG0001")}));
+        QCOMPARE(songFolders(card),
+                 (QStringList{QStringLiteral("SONG0003"), QStringLiteral("SONG0002"), QStringLiteral("SONG0001")}));
         // The selection follows its song.
         QCOMPARE(card.CurrentSong()->SongFolder, QStringLiteral("SONG0001"));
 
@@ -359,7 +369,8 @@ private slots:
         QVERIFY(!card.SortAscending);
         card.SortSongs(0);
         QVERIFY(card.SortAscending);
-        QCOMPARE(songFolders(card), (QStringList{QStringLiteral("SONG0001"), QStringLiteral("SONG0002"), QStringLiteral("SONG0003")}));
+        QCOMPARE(songFolders(card),
+                 (QStringList{QStringLiteral("SONG0001"), QStringLiteral("SONG0002"), QStringLiteral("SONG0003")}));
 
         card.SortSongs(7);  // no such column: nothing changes
         QCOMPARE(card.LastSortColumn, 0);

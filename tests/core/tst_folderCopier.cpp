@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/TestSupport.h"
 #include "platform/FileCopy.h"
 #include "platform/FolderListing.h"
+#include "support/TestSupport.h"
 #include "transfer/FolderCopier.h"
 #include "transfer/Staging.h"
 
@@ -76,7 +76,7 @@ void addCopyWays()
     QTest::addColumn<bool>("kernelCopy");
 }
 
-template<typename Row>
+template <typename Row>
 void forEachCopyWay(Row row)
 {
     row("in the kernel", true);
@@ -87,7 +87,8 @@ QStringList relativeEntries(const QString &root)
 {
     QStringList names;
     const QDir base(root);
-    const QFileInfoList infos = base.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    const QFileInfoList infos =
+        base.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo &info : infos)
         names << info.fileName();
     return names;
@@ -276,8 +277,8 @@ void TestFolderCopier::copiesLinksAsLinks()
 
     QCOMPARE(outcome.status, CopyOutcome::Status::Done);
     // Links count as files of their own size: the length of their target text.
-    const qint64 linkBytes = QByteArray("take.wav").size() + outside.toUtf8().size()
-                             + QByteArray("nowhere/gone.wav").size();
+    const qint64 linkBytes =
+        QByteArray("take.wav").size() + outside.toUtf8().size() + QByteArray("nowhere/gone.wav").size();
     QCOMPARE(outcome.files, 4u);
     QCOMPARE(outcome.bytes, 4 + linkBytes);
     QCOMPARE(last.filesTotal, 4u);
@@ -404,10 +405,13 @@ void TestFolderCopier::reportsProgressAcrossThreads()
     CopyProgress last;
     QThread *receiverThread = QThread::currentThread();
     bool receivedOnMainThread = true;
-    connect(&copier, &FolderCopier::progress, this, [&](const CopyProgress &p) {
-        receivedOnMainThread = receivedOnMainThread && QThread::currentThread() == receiverThread;
-        last = p;
-    }, Qt::QueuedConnection);
+    connect(
+        &copier, &FolderCopier::progress, this,
+        [&](const CopyProgress &p) {
+            receivedOnMainThread = receivedOnMainThread && QThread::currentThread() == receiverThread;
+            last = p;
+        },
+        Qt::QueuedConnection);
     CopyOutcome outcome;
     std::unique_ptr<QThread> worker(QThread::create([&] { outcome = copier.run(); }));
     QSignalSpy finished(worker.get(), &QThread::finished);
@@ -429,10 +433,10 @@ void TestFolderCopier::cancelsInTheMiddle_data()
     QTest::addColumn<QStringList>("wholeFiles");
 
     forEachCopyWay([](const char *way, bool kernelCopy) {
-        QTest::addRow("%s: before the first block", way) << kernelCopy << QStringLiteral("1 first.wav") << 1
-                                                         << QStringList{};
-        QTest::addRow("%s: inside a large file", way) << kernelCopy << QStringLiteral("2 second.wav") << 2
-                                                      << QStringList{QStringLiteral("1 first.wav")};
+        QTest::addRow("%s: before the first block", way)
+            << kernelCopy << QStringLiteral("1 first.wav") << 1 << QStringList{};
+        QTest::addRow("%s: inside a large file", way)
+            << kernelCopy << QStringLiteral("2 second.wav") << 2 << QStringList{QStringLiteral("1 first.wav")};
         QTest::addRow("%s: at the last file", way)
             << kernelCopy << QStringLiteral("3 third.wav") << 1
             << QStringList{QStringLiteral("1 first.wav"), QStringLiteral("2 second.wav")};
@@ -505,8 +509,9 @@ void TestFolderCopier::failsOnMissingFolder()
     QCOMPARE(outcome.path, missing);
     QCOMPARE(outcome.errorText, QStringLiteral("No such file or directory"));
     QCOMPARE(outcome.files, 0u);
-    QCOMPARE(outcome.describe(),
-             QStringLiteral("Could not copy \"%1\": No such file or directory.").arg(QDir::toNativeSeparators(missing)));
+    QCOMPARE(
+        outcome.describe(),
+        QStringLiteral("Could not copy \"%1\": No such file or directory.").arg(QDir::toNativeSeparators(missing)));
     QCOMPARE(QFileInfo::exists(dest), sourceMissing);
     if (sourceMissing)
         QVERIFY(relativeEntries(dest).isEmpty());
@@ -518,7 +523,8 @@ void TestFolderCopier::failsOnUnreadableFile()
     // user may not read; the shim does it, so that it happens as root too.
     const TestSupport::FaultShim shim = TestSupport::faultShim();
     if (!shim.loaded())
-        QSKIP("The fault shim is not preloaded (run through ctest, which sets LD_PRELOAD): the file cannot be made unreadable");
+        QSKIP("The fault shim is not preloaded (run through ctest, which sets LD_PRELOAD): the file cannot be made "
+              "unreadable");
     QTemporaryDir temp;
     const QString source = temp.filePath(QStringLiteral("src"));
     const QString dest = temp.filePath(QStringLiteral("dest"));
@@ -662,8 +668,9 @@ void TestFolderCopier::failsWhenDiskIsFull()
     QVERIFY(writeFile(source + QStringLiteral("/a small.wav"), noiseBytes(1000, 1)));
     QVERIFY(writeFile(source + QStringLiteral("/b large.wav"), noiseBytes(3 * MiB, 2)));
     QProcess mount;
-    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                          QStringLiteral("size=1m"), QStringLiteral("tmpfs"), mountPoint});
+    mount.start(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=1m"),
+                 QStringLiteral("tmpfs"), mountPoint});
     if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
         QSKIP("A 1 MiB tmpfs cannot be mounted here (needs root): no full disk to copy to");
     m_mountPoint = mountPoint;
@@ -693,9 +700,9 @@ void TestFolderCopier::verifyFindsChangedCopy_data()
     QTest::addColumn<QString>("errorText");
     QTest::newRow("one byte flipped") << QStringLiteral("flip")
                                       << QStringLiteral("The copy read back from the medium differs from the original");
-    QTest::newRow("last byte lost") << QStringLiteral("truncate")
-                                    << QStringLiteral("The copy on the medium holds %1 bytes, the original %2")
-                                           .arg(5 * MiB - 1).arg(5 * MiB);
+    QTest::newRow("last byte lost")
+        << QStringLiteral("truncate")
+        << QStringLiteral("The copy on the medium holds %1 bytes, the original %2").arg(5 * MiB - 1).arg(5 * MiB);
     QTest::newRow("copy gone") << QStringLiteral("remove") << QStringLiteral("No such file or directory");
 }
 
@@ -885,7 +892,8 @@ void TestFolderCopier::flushFailsAfterReadBackPassed()
     // read-back found.
     const TestSupport::FaultShim shim = TestSupport::faultShim();
     if (!shim.loaded())
-        QSKIP("The fault shim is not preloaded (run through ctest, which sets LD_PRELOAD): the flush cannot be made to fail");
+        QSKIP("The fault shim is not preloaded (run through ctest, which sets LD_PRELOAD): the flush cannot be made to "
+              "fail");
     const ThreeFileSong song;
     const QString &source = song.source;
     const QString &dest = song.dest;
@@ -1016,7 +1024,8 @@ void TestFolderCopier::stagingFolderLifecycle()
         QVERIFY(QFileInfo(abandoned + u'/' + QLatin1String(StagingMarkerName)).isFile());
         QCOMPARE(QFileInfo(staging.path()).path(), abandoned);
         QVERIFY(writeFile(staging.path() + QStringLiteral("/take.wav"), "x"));
-        QCOMPARE(staging.asFinal(QStringLiteral("Could not copy \"%1/take.wav\"").arg(staging.path()), songs + QStringLiteral("/SONG0001.BR0")),
+        QCOMPARE(staging.asFinal(QStringLiteral("Could not copy \"%1/take.wav\"").arg(staging.path()),
+                                 songs + QStringLiteral("/SONG0001.BR0")),
                  QStringLiteral("Could not copy \"%1/SONG0001.BR0/take.wav\"").arg(songs));
         // Still at work: a clean-up in the meantime leaves it alone.
         QCOMPARE(RemoveStagingLeftovers(songs, StagingPlace::Card), 0);
@@ -1031,7 +1040,8 @@ void TestFolderCopier::stagingFolderLifecycle()
     QVERIFY(!staging.commit(songs + QStringLiteral("/SONG0001.BR0")).failed());
     QCOMPARE(readFile(songs + QStringLiteral("/SONG0001.BR0/take.wav")), QByteArray("kept"));
     QVERIFY(staging.remove());  // committed: nothing of it is removed any more
-    QCOMPARE(QDir(songs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList({"SONG0001.BR0"}));
+    QCOMPARE(QDir(songs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({"SONG0001.BR0"}));
 }
 
 void TestFolderCopier::leftoversOfOthersStayWhileInUse()
@@ -1061,12 +1071,13 @@ void TestFolderCopier::describesOutcome_data()
     QTest::addColumn<QString>("errorText");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("failed") << int(CopyOutcome::Status::Failed) << QStringLiteral("/media/card/ROLAND/BR0/SONG0001.BR0/TAKE.BR0")
-                            << QStringLiteral("Input/output error")
-                            << QStringLiteral("Could not copy \"/media/card/ROLAND/BR0/SONG0001.BR0/TAKE.BR0\": Input/output error.");
-    QTest::newRow("no doubled full stop") << int(CopyOutcome::Status::Failed) << QStringLiteral("/x/y z")
-                                          << QStringLiteral("Something went wrong.")
-                                          << QStringLiteral("Could not copy \"/x/y z\": Something went wrong.");
+    QTest::newRow("failed")
+        << int(CopyOutcome::Status::Failed) << QStringLiteral("/media/card/ROLAND/BR0/SONG0001.BR0/TAKE.BR0")
+        << QStringLiteral("Input/output error")
+        << QStringLiteral("Could not copy \"/media/card/ROLAND/BR0/SONG0001.BR0/TAKE.BR0\": Input/output error.");
+    QTest::newRow("no doubled full stop")
+        << int(CopyOutcome::Status::Failed) << QStringLiteral("/x/y z") << QStringLiteral("Something went wrong.")
+        << QStringLiteral("Could not copy \"/x/y z\": Something went wrong.");
     QTest::newRow("cancelled") << int(CopyOutcome::Status::Cancelled) << QString() << QString()
                                << QStringLiteral("The copy was cancelled.");
     QTest::newRow("done") << int(CopyOutcome::Status::Done) << QString() << QString()

@@ -154,7 +154,8 @@ private slots:
         QVERIFY(TestSupport::writeFile(root + QStringLiteral("/recent.BR0"), "r"));
         QVERIFY(TestSupport::writeFile(root + QStringLiteral("/early.BR0"), "e"));
         QVERIFY(TestSupport::makeDir(root + QStringLiteral("/SONG0001.BR0")));
-        for (const auto &[name, time] : {std::pair{QStringLiteral("recent.BR0"), recent}, std::pair{QStringLiteral("early.BR0"), early}}) {
+        for (const auto &[name, time] :
+             {std::pair{QStringLiteral("recent.BR0"), recent}, std::pair{QStringLiteral("early.BR0"), early}}) {
             QFile file(root + u'/' + name);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
@@ -279,8 +280,8 @@ private slots:
 
         QVERIFY(CreateDir(root + QStringLiteral("/new")));
         QVERIFY(DirectoryExists(root + QStringLiteral("/new")));
-        QVERIFY(!CreateDir(root + QStringLiteral("/new")));          // exists already
-        QVERIFY(!CreateDir(root + QStringLiteral("/no/parent")));    // one level only
+        QVERIFY(!CreateDir(root + QStringLiteral("/new")));        // exists already
+        QVERIFY(!CreateDir(root + QStringLiteral("/no/parent")));  // one level only
         QVERIFY(!DirectoryExists(root + QStringLiteral("/no")));
 
         QVERIFY(DiskFree(root) >= 0);

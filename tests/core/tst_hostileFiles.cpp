@@ -3,12 +3,12 @@
 // folder, pipes and devices named like the recorder's files, giant files,
 // and folder names that are not valid in the locale's encoding.
 #include "card/CardInfo.h"
-#include "support/TestDoubles.h"
 #include "card/SongFolderFiles.h"
 #include "common/Messages.h"
 #include "library/SongBackups.h"
 #include "platform/FolderListing.h"
 #include "support/CardFixture.h"
+#include "support/TestDoubles.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -39,9 +39,9 @@ QByteArray native(const QString &path)
 // decode.
 void removeTree(const QString &folder)
 {
-    ::nftw(native(folder).constData(),
-           [](const char *path, const struct stat *, int, FTW *) { return ::remove(path); }, 16,
-           FTW_DEPTH | FTW_PHYS);
+    ::nftw(
+        native(folder).constData(), [](const char *path, const struct stat *, int, FTW *) { return ::remove(path); },
+        16, FTW_DEPTH | FTW_PHYS);
 }
 
 // The process's peak resident memory in bytes.
@@ -116,8 +116,7 @@ private slots:
     {
         QTest::addColumn<QString>("linkedFile");  // the song folder's entry that is a link
         QTest::addColumn<bool>("absolute");
-        QTest::newRow("song information, relative, to another song")
-            << QStringLiteral("songinf2.br0") << false;
+        QTest::newRow("song information, relative, to another song") << QStringLiteral("songinf2.br0") << false;
         QTest::newRow("song information, absolute") << QStringLiteral("songinf2.br0") << true;
         QTest::newRow("fallback song information, relative") << QStringLiteral("SONGINFO.BR0") << false;
         QTest::newRow("title, relative, to another song") << QStringLiteral("SongInfo.dat") << false;
@@ -136,12 +135,13 @@ private slots:
         QVERIFY(TestSupport::writeFile(slot + QStringLiteral("/TAKE0001.BR0"), "audio"));
         const bool isTitle = linkedFile == QLatin1String("SongInfo.dat");
         if (isTitle) {
-            QVERIFY(TestSupport::writeFile(slot + QStringLiteral("/SONGINFO.BR0"),
-                                           CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("OWN"))));
+            QVERIFY(
+                TestSupport::writeFile(slot + QStringLiteral("/SONGINFO.BR0"),
+                                       CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("OWN"))));
         }
         const QString target = absolute ? dir.path() + QStringLiteral("/home/important.txt")
                                         : QStringLiteral("../SONG0000.BR0/")
-                                              + (isTitle ? QStringLiteral("SongInfo.dat") : QStringLiteral("SONGINFO.BR0"));
+                + (isTitle ? QStringLiteral("SongInfo.dat") : QStringLiteral("SONGINFO.BR0"));
         QVERIFY(QFile::link(target, slot + u'/' + linkedFile));
         const QByteArray outside = TestSupport::snapshot(dir.path() + QStringLiteral("/home"));
         const QByteArray otherSong = TestSupport::snapshot(songs + QStringLiteral("/SONG0000.BR0"));
@@ -168,9 +168,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString songs = cardWithOneSong(dir.path() + QStringLiteral("/card"));
-        QVERIFY(TestSupport::writeFile(dir.path() + QStringLiteral("/home/secret.txt"),
-                                       QByteArray("RAvU0.92") + CardFixture::songInfoBytes(QStringLiteral("BR-532"),
-                                                                                            QStringLiteral("SECRET"))));
+        QVERIFY(TestSupport::writeFile(
+            dir.path() + QStringLiteral("/home/secret.txt"),
+            QByteArray("RAvU0.92") + CardFixture::songInfoBytes(QStringLiteral("BR-532"), QStringLiteral("SECRET"))));
         const QString slot = songs + QStringLiteral("/SONG0001.BR0");
         QVERIFY(TestSupport::makeDir(slot));
         QVERIFY(QFile::link(QStringLiteral("../SONG0000.BR0/SONGINFO.BR0"), slot + QStringLiteral("/songinf2.br0")));
@@ -330,8 +330,7 @@ private slots:
         QCOMPARE(giant.Size, 2 * OneGiB);
         QCOMPARE(card.DiskInfoBuf, QByteArray(DiskInfoLayout::ReadLength, '\0'));
         // Reading the whole title file would have cost more than 1 GiB.
-        QVERIFY2(peakMemoryGrowth(before) < 256 * 1024 * 1024,
-                 qPrintable(QString::number(peakMemoryGrowth(before))));
+        QVERIFY2(peakMemoryGrowth(before) < 256 * 1024 * 1024, qPrintable(QString::number(peakMemoryGrowth(before))));
     }
 
     // Names whose bytes are not valid UTF-8 (the tests run with
@@ -342,7 +341,8 @@ private slots:
         const QByteArray raw = "take\xff\xfe.BR0";
         QVERIFY(TestSupport::writeFile(dir.path() + QStringLiteral("/plain.BR0"), "p"));
         QVERIFY(TestSupport::writeFile(dir.path() + QStringLiteral("/Été.BR0"), "e"));
-        const int fd = ::open(QByteArray(native(dir.path()) + '/' + raw).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        const int fd =
+            ::open(QByteArray(native(dir.path()) + '/' + raw).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         QVERIFY(fd >= 0);
         QCOMPARE(::write(fd, "raw bytes", 9), ssize_t(9));
         ::close(fd);
@@ -383,7 +383,8 @@ private slots:
         // A plain song name holding a file with a raw name.
         const QString inner = CardFixture::makeSong(songs, QStringLiteral("SONG0002.BR0"), QStringLiteral("BR-800"),
                                                     QStringLiteral("INNER"), QString(), 200);
-        const int fd = ::open(QByteArray(native(inner) + "/TAKE\xe9.BR0").constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        const int fd =
+            ::open(QByteArray(native(inner) + "/TAKE\xe9.BR0").constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         QVERIFY(fd >= 0);
         QCOMPARE(::write(fd, "12345", 5), ssize_t(5));
         ::close(fd);
@@ -412,7 +413,8 @@ private slots:
         }
 
         const QString library = dir.path() + QStringLiteral("/library");
-        CardFixture::makeBackup(library, QStringLiteral("Good backup"), QStringLiteral("BR-800"), QStringLiteral("GOOD"));
+        CardFixture::makeBackup(library, QStringLiteral("Good backup"), QStringLiteral("BR-800"),
+                                QStringLiteral("GOOD"));
         CardFixture::makeBackup(library, QStringLiteral("Odd backup"), QStringLiteral("BR-532"), QStringLiteral("ODD"),
                                 QString(), 300);
         QCOMPARE(::rename(native(library + QStringLiteral("/Odd backup")).constData(),

@@ -167,45 +167,53 @@ void TestManifestReading::quickReaderAgrees_data()
 
     QTest::newRow("as written") << sample().toJson() << true << true;
     QTest::newRow("compact") << sampleJson(QJsonDocument::Compact) << true << true;
-    QTest::newRow("fields in another order, other spaces")
-        << QByteArray("\r\n\t{ \"files\" :[ {\"size\":5,\"xxh3\":\"00\",\"path\":\"A.BR0\",\"modified\":\"2024-05-01T10:00:01Z\"} ] ,"
-                      "\"song\":{\"title\":\"T\",\"folder\":\"SONG0001.BR0\"},\"format\" : 1 }\n")
-        << true << true;
+    QTest::newRow("fields in another order, other spaces") << QByteArray(
+        "\r\n\t{ \"files\" :[ {\"size\":5,\"xxh3\":\"00\",\"path\":\"A.BR0\",\"modified\":\"2024-05-01T10:00:01Z\"} ] ,"
+        "\"song\":{\"title\":\"T\",\"folder\":\"SONG0001.BR0\"},\"format\" : 1 }\n")
+                                                           << true << true;
     QTest::newRow("nothing but format and files") << QByteArray(R"({"format": 1, "files": []})") << true << true;
     QTest::newRow("a link without checksum")
         << QByteArray(R"({"format": 1, "files": [{"path": "L", "size": 3, "link": true}]})") << true << true;
     QTest::newRow("a link with a checksum, not kept")
-        << QByteArray(R"({"format": 1, "files": [{"path": "L", "size": 3, "link": true, "xxh3": "ff"}]})") << true << true;
-    QTest::newRow("not a link, said so")
-        << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 3, "link": false, "xxh3": "FF"}]})") << true << true;
+        << QByteArray(R"({"format": 1, "files": [{"path": "L", "size": 3, "link": true, "xxh3": "ff"}]})") << true
+        << true;
+    QTest::newRow("not a link, said so") << QByteArray(
+        R"({"format": 1, "files": [{"path": "A", "size": 3, "link": false, "xxh3": "FF"}]})")
+                                         << true << true;
     QTest::newRow("a time in another form")
         << QByteArray(R"({"format": 1, "created": "2024-05-01T12:00:00+02:00", "files": []})") << true << true;
     QTest::newRow("an empty time") << QByteArray(R"({"format": 1, "created": "", "files": []})") << true << true;
-    QTest::newRow("a time that is none")
-        << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1, "xxh3": "1", "modified": "2023-02-29T00:00:00Z"}]})")
-        << true << true;
-    QTest::newRow("names with dots")
-        << QByteArray(R"({"format": 1, "files": [{"path": "...x/.a/b..", "size": 1, "xxh3": "1"}]})") << true << true;
+    QTest::newRow("a time that is none") << QByteArray(
+        R"({"format": 1, "files": [{"path": "A", "size": 1, "xxh3": "1", "modified": "2023-02-29T00:00:00Z"}]})")
+                                         << true << true;
+    QTest::newRow("names with dots") << QByteArray(
+        R"({"format": 1, "files": [{"path": "...x/.a/b..", "size": 1, "xxh3": "1"}]})")
+                                     << true << true;
 
     // Left to the general reader, which reads them.
     QTest::newRow("a title not in ASCII")
         << QByteArray("{\"format\": 1, \"song\": {\"title\": \"Caf\xc3\xa9\"}, \"files\": []}") << false << true;
-    QTest::newRow("a \\u escape") << QByteArray(R"({"format": 1, "song": {"title": "\u0041B"}, "files": []})") << false << true;
-    QTest::newRow("a field of a later version") << QByteArray(R"({"format": 1, "note": "x", "files": []})") << false << true;
+    QTest::newRow("a \\u escape") << QByteArray(R"({"format": 1, "song": {"title": "\u0041B"}, "files": []})") << false
+                                  << true;
+    QTest::newRow("a field of a later version")
+        << QByteArray(R"({"format": 1, "note": "x", "files": []})") << false << true;
     QTest::newRow("an unknown field of a file")
-        << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1, "xxh3": "1", "mode": 420}]})") << false << true;
+        << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1, "xxh3": "1", "mode": 420}]})") << false
+        << true;
     QTest::newRow("a field twice") << QByteArray(R"({"format": 1, "song": {"name": "A", "name": "B"}, "files": []})")
                                    << false << true;
     QTest::newRow("a size with an exponent")
         << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1e3, "xxh3": "1"}]})") << false << true;
     QTest::newRow("a size beyond 15 digits")
-        << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1234567890123456, "xxh3": "1"}]})") << false << true;
+        << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1234567890123456, "xxh3": "1"}]})") << false
+        << true;
     QTest::newRow("format 1.0") << QByteArray(R"({"format": 1.0, "files": []})") << false << true;
-    QTest::newRow("a label that is a number") << QByteArray(R"({"format": 1, "card": {"label": 5}, "files": []})")
-                                              << false << true;
+    QTest::newRow("a label that is a number")
+        << QByteArray(R"({"format": 1, "card": {"label": 5}, "files": []})") << false << true;
     QTest::newRow("a card that is text") << QByteArray(R"({"format": 1, "card": "x", "files": []})") << false << true;
-    QTest::newRow("a link that is text")
-        << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1, "xxh3": "1", "link": "yes"}]})") << false << true;
+    QTest::newRow("a link that is text") << QByteArray(
+        R"({"format": 1, "files": [{"path": "A", "size": 1, "xxh3": "1", "link": "yes"}]})")
+                                         << false << true;
     // Qt's parser is lenient here; whatever it makes of them stands.
     QTest::newRow("a control character in a text")
         << QByteArray("{\"format\": 1, \"song\": {\"title\": \"a\tb\"}, \"files\": []}") << false << true;
@@ -219,14 +227,17 @@ void TestManifestReading::quickReaderAgrees_data()
     QTest::newRow("a later format") << QByteArray(R"({"format": 2, "files": []})") << false << false;
     QTest::newRow("no format") << QByteArray(R"({"files": []})") << false << false;
     QTest::newRow("no files") << QByteArray(R"({"format": 1})") << false << false;
-    QTest::newRow("a path out of BR")
-        << QByteArray(R"({"format": 1, "files": [{"path": "../x", "size": 1, "xxh3": "00"}]})") << false << false;
+    QTest::newRow("a path out of BR") << QByteArray(
+        R"({"format": 1, "files": [{"path": "../x", "size": 1, "xxh3": "00"}]})")
+                                      << false << false;
     QTest::newRow("a path out of BR, deeper")
         << QByteArray(R"({"format": 1, "files": [{"path": "a/../../x", "size": 1, "xxh3": "00"}]})") << false << false;
-    QTest::newRow("an absolute path")
-        << QByteArray(R"({"format": 1, "files": [{"path": "/etc/x", "size": 1, "xxh3": "00"}]})") << false << false;
-    QTest::newRow("a path with a dot")
-        << QByteArray(R"({"format": 1, "files": [{"path": "./A", "size": 1, "xxh3": "00"}]})") << false << false;
+    QTest::newRow("an absolute path") << QByteArray(
+        R"({"format": 1, "files": [{"path": "/etc/x", "size": 1, "xxh3": "00"}]})")
+                                      << false << false;
+    QTest::newRow("a path with a dot") << QByteArray(
+        R"({"format": 1, "files": [{"path": "./A", "size": 1, "xxh3": "00"}]})")
+                                       << false << false;
     QTest::newRow("a path with two slashes")
         << QByteArray(R"({"format": 1, "files": [{"path": "SUB//A", "size": 1, "xxh3": "00"}]})") << false << false;
     QTest::newRow("a path ending in a slash")
@@ -234,19 +245,23 @@ void TestManifestReading::quickReaderAgrees_data()
     QTest::newRow("an empty path") << QByteArray(R"({"format": 1, "files": [{"path": "", "size": 1, "xxh3": "00"}]})")
                                    << false << false;
     QTest::newRow("no path") << QByteArray(R"({"format": 1, "files": [{"size": 1, "xxh3": "00"}]})") << false << false;
-    QTest::newRow("no size") << QByteArray(R"({"format": 1, "files": [{"path": "A", "xxh3": "00"}]})") << false << false;
-    QTest::newRow("no checksum") << QByteArray(R"({"format": 1, "files": [{"path": "A.BR0", "size": 1}]})") << false << false;
+    QTest::newRow("no size") << QByteArray(R"({"format": 1, "files": [{"path": "A", "xxh3": "00"}]})") << false
+                             << false;
+    QTest::newRow("no checksum") << QByteArray(R"({"format": 1, "files": [{"path": "A.BR0", "size": 1}]})") << false
+                                 << false;
     QTest::newRow("a checksum that is not hex")
         << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1, "xxh3": "0g"}]})") << false << false;
     QTest::newRow("a checksum of 17 digits")
-        << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1, "xxh3": "10000000000000000"}]})") << false << false;
+        << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1, "xxh3": "10000000000000000"}]})") << false
+        << false;
     QTest::newRow("a size with a fraction")
         << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1.5, "xxh3": "1"}]})") << false << false;
     QTest::newRow("a size beyond any file")
         << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 1e300, "xxh3": "1"}]})") << false << false;
     QTest::newRow("a format nearly 1") << QByteArray(R"({"format": 1.0000001, "files": []})") << false << false;
-    QTest::newRow("a negative size")
-        << QByteArray(R"({"format": 1, "files": [{"path": "A.BR0", "size": -1, "xxh3": "00"}]})") << false << false;
+    QTest::newRow("a negative size") << QByteArray(
+        R"({"format": 1, "files": [{"path": "A.BR0", "size": -1, "xxh3": "00"}]})")
+                                     << false << false;
     QTest::newRow("a size with a leading zero")
         << QByteArray(R"({"format": 1, "files": [{"path": "A", "size": 012, "xxh3": "1"}]})") << false << false;
     QTest::newRow("a file that is a number") << QByteArray(R"({"format": 1, "files": [3]})") << false << false;
@@ -324,14 +339,15 @@ void TestManifestReading::findsTheManifestFile_data()
     QTest::newRow("none") << QStringList{QStringLiteral("BR=folder")} << ManifestStatus::Missing;
     QTest::newRow("not a manifest") << QStringList{name + u"=bad"} << ManifestStatus::Unreadable;
     QTest::newRow("the exact name wins") << QStringList{name + u"=good", upper + u"=bad"} << ManifestStatus::Read;
-    QTest::newRow("the exact name wins, unreadable") << QStringList{name + u"=bad", upper + u"=good"}
-                                                     << ManifestStatus::Unreadable;
-    QTest::newRow("a link") << QStringList{QStringLiteral("target=good"), name + u"=link"} << ManifestStatus::Unreadable;
-    QTest::newRow("a link in another case") << QStringList{QStringLiteral("target=good"), upper + u"=link"}
-                                            << ManifestStatus::Unreadable;
+    QTest::newRow("the exact name wins, unreadable")
+        << QStringList{name + u"=bad", upper + u"=good"} << ManifestStatus::Unreadable;
+    QTest::newRow("a link") << QStringList{QStringLiteral("target=good"), name + u"=link"}
+                            << ManifestStatus::Unreadable;
+    QTest::newRow("a link in another case")
+        << QStringList{QStringLiteral("target=good"), upper + u"=link"} << ManifestStatus::Unreadable;
     QTest::newRow("a folder") << QStringList{name + u"=folder"} << ManifestStatus::Unreadable;
-    QTest::newRow("a folder, another case readable") << QStringList{name + u"=folder", upper + u"=good"}
-                                                     << ManifestStatus::Unreadable;
+    QTest::newRow("a folder, another case readable")
+        << QStringList{name + u"=folder", upper + u"=good"} << ManifestStatus::Unreadable;
     QTest::newRow("a pipe") << QStringList{name + u"=pipe"} << ManifestStatus::Unreadable;
     QTest::newRow("far too large") << QStringList{name + u"=huge"} << ManifestStatus::Unreadable;
 }
@@ -386,7 +402,8 @@ void TestManifestReading::numbersInErrorsAsWritten_data()
         << QStringLiteral("It lists the file \"A.BR0\" with the size -7, which is not a whole number of bytes "
                           "that a file can have");
     QTest::newRow("format 1.0000001") << QByteArray(R"({"format": 1.0000001, "files": []})")
-                                      << QStringLiteral("Its format 1.0000001 is not one this version of Corvane reads");
+                                      << QStringLiteral(
+                                             "Its format 1.0000001 is not one this version of Corvane reads");
     QTest::newRow("format 2") << QByteArray(R"({"format": 2, "files": []})")
                               << QStringLiteral("Its format 2 is not one this version of Corvane reads");
     QTest::newRow("format 1e300") << QByteArray(R"({"format": 1e300, "files": []})")

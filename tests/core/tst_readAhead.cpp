@@ -39,7 +39,8 @@ FileCopy::NativePath native(const QString &path)
 
 int openDescriptors()
 {
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+    return int(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
 }
 
 }  // namespace
@@ -206,7 +207,8 @@ void TestReadAhead::verifiesThroughWhatItPrepared()
     FileCopy::FileCopier reader;
     FileCopy::Failure failure;
     ahead.start(native(good));
-    QCOMPARE(reader.verify(native(good), bytes.size(), checksum, {}, failure, &ahead), FileCopy::FileCopier::Result::Done);
+    QCOMPARE(reader.verify(native(good), bytes.size(), checksum, {}, failure, &ahead),
+             FileCopy::FileCopier::Result::Done);
     QVERIFY(!failure.failed());
     ahead.start(native(flipped));
     QCOMPARE(reader.verify(native(flipped), bytes.size(), checksum, {}, failure, &ahead),
@@ -216,7 +218,8 @@ void TestReadAhead::verifiesThroughWhatItPrepared()
     ahead.start(native(cut));
     QVERIFY(QFile::resize(cut, 1000));
     failure = {};
-    QCOMPARE(reader.verify(native(cut), bytes.size(), checksum, {}, failure, &ahead), FileCopy::FileCopier::Result::Failed);
+    QCOMPARE(reader.verify(native(cut), bytes.size(), checksum, {}, failure, &ahead),
+             FileCopy::FileCopier::Result::Failed);
     QVERIFY(failure.errorText.contains(QLatin1String("1000")));
 }
 

@@ -4,12 +4,12 @@
 // where folders belong. Every scan must end, and with the right figures.
 
 #include "card/CardInfo.h"
-#include "support/TestDoubles.h"
 #include "card/SongFolderFiles.h"
 #include "common/Messages.h"
 #include "library/SongBackups.h"
 #include "platform/FolderListing.h"
 #include "support/CardFixture.h"
+#include "support/TestDoubles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -36,12 +36,12 @@ qint64 linkSize(const QString &target)
 
 // What a scan that did not follow into a place must show for it.
 enum class Misplaced {
-    SongsFolderIsFile,   // ROLAND/BR0 is a file
-    RolandIsFile,        // ROLAND is a file
-    SongFolderIsFile,    // a "SONG0002.BR0" that is a file, beside a real song
-    InfoFileIsFolder,    // songinf2.br0 is a folder; SONGINFO.BR0 beside it is read
-    TitleFileIsFolder,   // SongInfo.dat is a folder
-    DiskInfoIsFolder,    // diskinf2.br0 is a folder
+    SongsFolderIsFile,  // ROLAND/BR0 is a file
+    RolandIsFile,       // ROLAND is a file
+    SongFolderIsFile,   // a "SONG0002.BR0" that is a file, beside a real song
+    InfoFileIsFolder,   // songinf2.br0 is a folder; SONGINFO.BR0 beside it is read
+    TitleFileIsFolder,  // SongInfo.dat is a folder
+    DiskInfoIsFolder,   // diskinf2.br0 is a folder
 };
 
 }  // namespace
@@ -62,8 +62,12 @@ private slots:
         CardFixture::makeSong(songs, QStringLiteral("SONG0002.BR0"), QStringLiteral("BR-80"), QStringLiteral("PLAIN"));
         // Into itself, up to the card, a link to itself, a pair pointing at
         // each other, and one inside a subfolder back to the song.
-        const QStringList targets = {song, dir.path(), song + QStringLiteral("/self"), song + QStringLiteral("/pong"),
-                                     song + QStringLiteral("/ping"), song};
+        const QStringList targets = {song,
+                                     dir.path(),
+                                     song + QStringLiteral("/self"),
+                                     song + QStringLiteral("/pong"),
+                                     song + QStringLiteral("/ping"),
+                                     song};
         const QStringList links = {QStringLiteral("/here"), QStringLiteral("/card"), QStringLiteral("/self"),
                                    QStringLiteral("/ping"), QStringLiteral("/pong"), QStringLiteral("/sub/back")};
         QVERIFY(TestSupport::makeDir(song + QStringLiteral("/sub")));
@@ -194,11 +198,11 @@ private slots:
         // Folders and files in the letter case other systems give them.
         const QString songs = dir.path() + QStringLiteral("/roland/br0");
         QVERIFY(TestSupport::writeFile(songs + QStringLiteral("/DISKINF2.BR0"), QByteArray(56, 'k')));
-        CardFixture::makeSong(songs, QStringLiteral("song 0003.br0"), QStringLiteral("BR-800"), QStringLiteral("SPACES"),
-                              QStringLiteral("Title with spaces"));
-        const QString unicode = CardFixture::makeSong(songs, QStringLiteral("SONG Ärger €.BR0"), QStringLiteral("BR-900"),
-                                                      QStringLiteral("UNICODE"), QString(), AudioSize,
-                                                      QStringLiteral("SongInf2.Br0"));
+        CardFixture::makeSong(songs, QStringLiteral("song 0003.br0"), QStringLiteral("BR-800"),
+                              QStringLiteral("SPACES"), QStringLiteral("Title with spaces"));
+        const QString unicode =
+            CardFixture::makeSong(songs, QStringLiteral("SONG Ärger €.BR0"), QStringLiteral("BR-900"),
+                                  QStringLiteral("UNICODE"), QString(), AudioSize, QStringLiteral("SongInf2.Br0"));
         QVERIFY(TestSupport::writeFile(unicode + QStringLiteral("/songinfo.dat"), QByteArray("RAvU0.92caf\xe9", 12)));
         QVERIFY(TestSupport::writeFile(unicode + QStringLiteral("/Effects3.br1"), "m"));
         CardFixture::makeSong(songs, QStringLiteral("Song0001.Br0"), QStringLiteral("BR-80"), QStringLiteral("MIXED"),
@@ -246,7 +250,8 @@ private slots:
         QVERIFY(card.HasSongs);
         bool good = false;
         for (const SongListItem &item : card.Songs)
-            good = good || (item.SongFolder == QStringLiteral("SONG0001") && item.SongName == QStringLiteral("GOOD    "));
+            good =
+                good || (item.SongFolder == QStringLiteral("SONG0001") && item.SongName == QStringLiteral("GOOD    "));
         QVERIFY(good);
         // QTemporaryDir cannot remove a name that does not decode.
         QCOMPARE(::rmdir(raw.constData()), 0);
@@ -265,8 +270,10 @@ private slots:
         QTest::newRow("BR0 is a file") << Misplaced::SongsFolderIsFile << QStringList() << stale << qint64(100);
         QTest::newRow("ROLAND is a file") << Misplaced::RolandIsFile << QStringList() << stale << qint64(100);
         QTest::newRow("song folder is a file") << Misplaced::SongFolderIsFile << one << read << qint64(64 + 1480 + 468);
-        QTest::newRow("song information is a folder") << Misplaced::InfoFileIsFolder << one << read << qint64(64 + 1480 + 4);
-        QTest::newRow("SongInfo.dat is a folder") << Misplaced::TitleFileIsFolder << one << read << qint64(64 + 1468 + 19);
+        QTest::newRow("song information is a folder")
+            << Misplaced::InfoFileIsFolder << one << read << qint64(64 + 1480 + 4);
+        QTest::newRow("SongInfo.dat is a folder")
+            << Misplaced::TitleFileIsFolder << one << read << qint64(64 + 1468 + 19);
         QTest::newRow("diskinf2.br0 is a folder") << Misplaced::DiskInfoIsFolder << one << stale << qint64(1480);
     }
 
@@ -299,8 +306,9 @@ private slots:
         QString expectedTitle = QStringLiteral("Real");
         switch (misplaced) {
         case Misplaced::SongFolderIsFile:
-            QVERIFY(TestSupport::writeFile(songs + QStringLiteral("/SONG0002.BR0"), CardFixture::songInfoBytes(
-                                               QStringLiteral("BR-800"), QStringLiteral("FILE"))));
+            QVERIFY(
+                TestSupport::writeFile(songs + QStringLiteral("/SONG0002.BR0"),
+                                       CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("FILE"))));
             break;
         case Misplaced::InfoFileIsFolder:
             QVERIFY(QFile::rename(song + QStringLiteral("/songinf2.br0"), song + QStringLiteral("/SONGINFO.BR0")));
@@ -344,9 +352,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString library = dir.path() + QStringLiteral("/Boss DA River");
-        CardFixture::makeBackup(library, QStringLiteral("Good backup"), QStringLiteral("BR-800"), QStringLiteral("GOOD"));
+        CardFixture::makeBackup(library, QStringLiteral("Good backup"), QStringLiteral("BR-800"),
+                                QStringLiteral("GOOD"));
         const QString brFile = library + QStringLiteral("/Broken backup/BR");
-        QVERIFY(TestSupport::writeFile(brFile, CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("FILE"))));
+        QVERIFY(TestSupport::writeFile(brFile,
+                                       CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("FILE"))));
 
         qint64 total = -1;
         QCOMPARE(FolderSize(brFile, total), 0u);
@@ -358,7 +368,8 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
         QVERIFY(!WriteSongName(QStringLiteral("NEW"), brFile));
         QVERIFY(!WriteSongTitle(brFile, QStringLiteral("New")));
-        QCOMPARE(TestSupport::readFile(brFile), CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("FILE")));
+        QCOMPARE(TestSupport::readFile(brFile),
+                 CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("FILE")));
 
         cSongBackups backups;
         backups.LibraryDir = library + u'/';

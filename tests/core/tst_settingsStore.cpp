@@ -13,7 +13,11 @@ class TestSettingsStore : public QObject
 
 private slots:
     void initTestCase() { TestSupport::initTestEnvironment(); }
-    void init() { QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Corvane"), QStringLiteral("Corvane")).clear(); }
+    void init()
+    {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Corvane"), QStringLiteral("Corvane"))
+            .clear();
+    }
 
     void integersRoundTrip()
     {

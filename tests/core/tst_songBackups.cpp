@@ -170,7 +170,8 @@ void TestSongBackups::readsModelAndSizeOfTheSong()
             expectedSize += bytes.size();
         };
         if (withSongInfo)
-            add(QStringLiteral("songinf2.br0"), CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("MYSONG")));
+            add(QStringLiteral("songinf2.br0"),
+                CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("MYSONG")));
         add(QStringLiteral("TAKE0001.BR0"), QByteArray(1234, 'a'));
         add(QStringLiteral(".hidden"), QByteArray(10, 'h'));
         add(QStringLiteral("Sub/TAKE0002.BR0"), QByteArray(4321, 'b'));
@@ -358,8 +359,9 @@ void TestSongBackups::namesDifferingInCaseSortTogether()
 
     // Letter case decides only between names that are otherwise the same:
     // small letters first, as the English locale sorts them.
-    QCOMPARE(namesOf(backups), (QStringList{QStringLiteral("apple"), QStringLiteral("song"), QStringLiteral("Song"),
-                                            QStringLiteral("SONG"), QStringLiteral("Zebra")}));
+    QCOMPARE(namesOf(backups),
+             (QStringList{QStringLiteral("apple"), QStringLiteral("song"), QStringLiteral("Song"),
+                          QStringLiteral("SONG"), QStringLiteral("Zebra")}));
 }
 
 void TestSongBackups::comparatorsFollowTheirDirectionFlag()
@@ -398,7 +400,8 @@ void TestSongBackups::ignoresColumnsOutOfRange()
     cSongBackups backups;
     backups.SortBackups(4);
     backups.SortBackups(-1);
-    QVERIFY(!backups.NameAscending && !backups.DateAscending && !backups.CreatedWithAscending && !backups.SizeAscending);
+    QVERIFY(!backups.NameAscending && !backups.DateAscending && !backups.CreatedWithAscending
+            && !backups.SizeAscending);
 }
 
 QTEST_GUILESS_MAIN(TestSongBackups)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/SongFolderFiles.h"
-#include "support/TestDoubles.h"
 #include "common/Messages.h"
 #include "platform/FolderListing.h"
 #include "support/CardFixture.h"
+#include "support/TestDoubles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -76,8 +76,9 @@ private slots:
         // A folder named like the information file is not one.
         QTemporaryDir other;
         QVERIFY(TestSupport::makeDir(other.path() + QStringLiteral("/songinf2.br0")));
-        QVERIFY(TestSupport::writeFile(other.path() + QStringLiteral("/SONGINFO.BR0"),
-                                       CardFixture::songInfoBytes(QStringLiteral("BR-600"), QStringLiteral("FALLBACK"))));
+        QVERIFY(
+            TestSupport::writeFile(other.path() + QStringLiteral("/SONGINFO.BR0"),
+                                   CardFixture::songInfoBytes(QStringLiteral("BR-600"), QStringLiteral("FALLBACK"))));
         QCOMPARE(ReadSongName(other.path(), messages), QStringLiteral("FALLBACK"));
     }
 
@@ -165,11 +166,13 @@ private slots:
         QTemporaryDir dir;
         const QString longSong = dir.path() + QStringLiteral("/long");
         const QString shortSong = dir.path() + QStringLiteral("/short");
-        QVERIFY(TestSupport::writeFile(longSong + QStringLiteral("/songinf2.br0"),
-                                       CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("LONGNAME"))));
+        QVERIFY(
+            TestSupport::writeFile(longSong + QStringLiteral("/songinf2.br0"),
+                                   CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("LONGNAME"))));
         // 30 bytes: the model and name fields are missing.
-        QVERIFY(TestSupport::writeFile(shortSong + QStringLiteral("/songinf2.br0"),
-                                       CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("SHORT"), 30)));
+        QVERIFY(
+            TestSupport::writeFile(shortSong + QStringLiteral("/songinf2.br0"),
+                                   CardFixture::songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("SHORT"), 30)));
 
         QByteArray buffer;
         QVERIFY(ReadSongInfoBytes(longSong + QStringLiteral("/songinf2.br0"), buffer));
@@ -204,15 +207,18 @@ private slots:
                                   << QStringLiteral("Micro BR");
         QTest::newRow("ARRANGE3 lower case") << QByteArray("BR-900") << QStringList{QStringLiteral("arrange3.br1")}
                                              << qint64(0) << QStringLiteral("Micro BR");
-        QTest::newRow("BR-600 effects") << QByteArray("BR-900") << effects2 << qint64(24672) << QStringLiteral("BR-600");
-        QTest::newRow("one byte shorter") << QByteArray("BR-900") << effects2 << qint64(24671) << QStringLiteral("BR-900");
+        QTest::newRow("BR-600 effects") << QByteArray("BR-900") << effects2 << qint64(24672)
+                                        << QStringLiteral("BR-600");
+        QTest::newRow("one byte shorter")
+            << QByteArray("BR-900") << effects2 << qint64(24671) << QStringLiteral("BR-900");
         QTest::newRow("none of the files") << QByteArray("BR-900") << none << qint64(0) << QStringLiteral("BR-900/600");
         QTest::newRow("BR-800 whatever files")
             << QByteArray("BR-800") << QStringList{QStringLiteral("SONGPRM.BR1"), QStringLiteral("EFFECTS2.BR0")}
             << qint64(24672) << QStringLiteral("BR-800");
         QTest::newRow("NUL model field") << QByteArray(7, '\0') << effects2 << qint64(24672) << QString();
         QTest::newRow("blank padded") << QByteArray(" BR-80 ") << none << qint64(0) << QStringLiteral("BR-80");
-        QTest::newRow("lower case br-900") << QByteArray("br-900") << effects2 << qint64(24672) << QStringLiteral("br-900");
+        QTest::newRow("lower case br-900")
+            << QByteArray("br-900") << effects2 << qint64(24672) << QStringLiteral("br-900");
         QTest::newRow("seven characters") << QByteArray("BR-9000") << none << qint64(0) << QStringLiteral("BR-9000");
     }
     void detectCreatedWith()
@@ -225,7 +231,8 @@ private slots:
         const QString folder = dir.path();
         QVERIFY(TestSupport::writeFile(folder + QStringLiteral("/SONGINFO.BR0"), infoWithModelField(modelField)));
         for (const QString &file : files) {
-            const qint64 size = file.compare(QLatin1String("EFFECTS2.BR0"), Qt::CaseInsensitive) == 0 ? effects2Size : 10;
+            const qint64 size =
+                file.compare(QLatin1String("EFFECTS2.BR0"), Qt::CaseInsensitive) == 0 ? effects2Size : 10;
             QVERIFY(TestSupport::writeFile(folder + u'/' + file, QByteArray(size, 'e')));
         }
         QCOMPARE(DetectCreatedWith(folder), expected);
@@ -260,8 +267,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(WriteSongTitle(dir.path(), QStringLiteral("é€")));
-        QCOMPARE(TestSupport::readFile(dir.path() + QStringLiteral("/SongInfo.dat")),
-                 QByteArray("RAvU0.92\xE9\x80"));
+        QCOMPARE(TestSupport::readFile(dir.path() + QStringLiteral("/SongInfo.dat")), QByteArray("RAvU0.92\xE9\x80"));
 
         // What the Windows program wrote, any header.
         QVERIFY(TestSupport::writeFile(dir.path() + QStringLiteral("/SongInfo.dat"),
@@ -310,8 +316,8 @@ private slots:
         QTest::newRow("order of appearance") << QStringLiteral("ü-ß-ü-é") << QStringLiteral("üßé");
         QTest::newRow("tab and DEL") << QStringLiteral("A\tB\x7F") << QStringLiteral("\t\x7F");
         QTest::newRow("Latin-1 byte range") << QStringLiteral("\u00A0x\u00FF") << QStringLiteral("\u00A0\u00FF");
-        QTest::newRow("outside the BMP, kept whole") << QStringLiteral("A\U0001F3B8B\U0001F3B8")
-                                                     << QStringLiteral("\U0001F3B8");
+        QTest::newRow("outside the BMP, kept whole")
+            << QStringLiteral("A\U0001F3B8B\U0001F3B8") << QStringLiteral("\U0001F3B8");
     }
     void charactersNotStorableInSongName()
     {
@@ -358,7 +364,8 @@ private slots:
         const QString missing = QStringLiteral("No such file or directory");
         QTest::newRow("no folder") << QStringLiteral("no folder") << missing << missing;
         // A folder named like the song information file is no such file.
-        QTest::newRow("a folder of that name") << QStringLiteral("folder") << missing << QStringLiteral("Is a directory");
+        QTest::newRow("a folder of that name")
+            << QStringLiteral("folder") << missing << QStringLiteral("Is a directory");
         QTest::newRow("a link") << QStringLiteral("link") << QStringLiteral("Is a symbolic link")
                                 << QStringLiteral("Is a symbolic link");
         QTest::newRow("a pipe") << QStringLiteral("pipe") << QStringLiteral("Not a regular file")
@@ -414,8 +421,7 @@ private slots:
             QFile filler(card + QStringLiteral("/filler"));
             QVERIFY(filler.open(QIODevice::WriteOnly));
             const QByteArray block(64 * 1024, 'f');
-            while (filler.write(block) == block.size() && filler.flush()) {
-            }
+            while (filler.write(block) == block.size() && filler.flush()) { }
         }
         QString error;
         QVERIFY(!WriteSongTitle(song, QStringLiteral("A title"), &error));

@@ -93,9 +93,9 @@ struct World {
         for (const SongStateResult &result : results)
             stated << result.songFolder;
         if (stated != listed)
-            QTest::qFail(qPrintable(QStringLiteral("states for %1, songs listed %2")
-                                        .arg(stated.join(u','), listed.join(u','))),
-                         __FILE__, __LINE__);
+            QTest::qFail(
+                qPrintable(QStringLiteral("states for %1, songs listed %2").arg(stated.join(u','), listed.join(u','))),
+                __FILE__, __LINE__);
         return results;
     }
 
@@ -227,10 +227,14 @@ void TestSongStates::changedNeedsTheSameSong_data()
     QTest::addColumn<QString>("backupFolder");
     QTest::addColumn<QString>("cardName");
     QTest::addColumn<SongState>("expected");
-    QTest::newRow("same folder and name") << QStringLiteral("SONG0003.BR0") << QStringLiteral("TAKE") << SongState::ChangedSinceBackup;
-    QTest::newRow("folder in another case") << QStringLiteral("song0003.br0") << QStringLiteral("TAKE") << SongState::ChangedSinceBackup;
-    QTest::newRow("slot reused by another song") << QStringLiteral("SONG0003.BR0") << QStringLiteral("NEWSONG") << SongState::NotBackedUp;
-    QTest::newRow("another folder") << QStringLiteral("SONG0009.BR0") << QStringLiteral("TAKE") << SongState::NotBackedUp;
+    QTest::newRow("same folder and name")
+        << QStringLiteral("SONG0003.BR0") << QStringLiteral("TAKE") << SongState::ChangedSinceBackup;
+    QTest::newRow("folder in another case")
+        << QStringLiteral("song0003.br0") << QStringLiteral("TAKE") << SongState::ChangedSinceBackup;
+    QTest::newRow("slot reused by another song")
+        << QStringLiteral("SONG0003.BR0") << QStringLiteral("NEWSONG") << SongState::NotBackedUp;
+    QTest::newRow("another folder") << QStringLiteral("SONG0009.BR0") << QStringLiteral("TAKE")
+                                    << SongState::NotBackedUp;
 }
 
 void TestSongStates::changedNeedsTheSameSong()
@@ -248,7 +252,8 @@ void TestSongStates::changedNeedsTheSameSong()
     QVERIFY(QFile::remove(manifestFolder + u'/' + QLatin1String(BackupManifestName)));
     QVERIFY(WriteBackupManifest(manifestFolder, manifest));
     // The card song now differs from the backup, and carries `cardName`.
-    QVERIFY(TestSupport::writeFile(world.song + QStringLiteral("/songinf2.br0"), songInfoBytes(QStringLiteral("BR-800"), cardName)));
+    QVERIFY(TestSupport::writeFile(world.song + QStringLiteral("/songinf2.br0"),
+                                   songInfoBytes(QStringLiteral("BR-800"), cardName)));
     QVERIFY(setTreeTimes(world.song, world.recorded));
     QVERIFY(TestSupport::writeFile(world.song + QStringLiteral("/TAKE0003.BR0"), QByteArray(10, 'n')));
     const SongStateResult result = world.stateOf(QStringLiteral("SONG0003.BR0"));
@@ -325,8 +330,8 @@ void TestSongStates::cancelStops()
 
     // Cancelled after the first song: asked once per entry of the library,
     // once after reading it, then once before each song.
-    const int libraryEntries = int(QDir(world.library).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
-                                                                 | QDir::System).size());
+    const int libraryEntries = int(
+        QDir(world.library).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size());
     int asked = 0;
     options.cancelled = [&] { return ++asked > libraryEntries + 2; };
     const std::vector<SongStateResult> states = ComputeSongStates(card.SongsDir, card.Songs, world.library, options);
@@ -337,7 +342,7 @@ void TestSongStates::cancelStops()
 // What happens to the library (or card) after SONG0003 was backed up as "B".
 enum class Change {
     None,
-    LoseEveryFile,      // every file under the backup's BR deleted by hand, the manifest kept
+    LoseEveryFile,  // every file under the backup's BR deleted by hand, the manifest kept
     LoseOneFile,
     ResizeOne,          // a file of the backup cut short
     EmptyManifest,      // the manifest records no file
@@ -358,30 +363,42 @@ void TestSongStates::safeOnlyByWhatTheLibraryHolds_data()
     QTest::addColumn<QString>("song");
     QTest::addColumn<SongState>("quick");
     QTest::addColumn<SongState>("checksums");
-    QTest::addColumn<QString>("backup");  // the backup the state names
+    QTest::addColumn<QString>("backup");         // the backup the state names
     QTest::addColumn<QString>("byBytesBackup");  // the same with checksums
     const QString song = QStringLiteral("SONG0003.BR0");
     const QString copy = QStringLiteral("SONG0005.BR0");
     const QString b = QStringLiteral("B");
-    QTest::newRow("intact backup of the song") << Change::None << 0 << song << SongState::BackedUp << SongState::BackedUp << b << b;
-    QTest::newRow("backup lost every file") << Change::LoseEveryFile << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
-    QTest::newRow("backup lost one file") << Change::LoseOneFile << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
-    QTest::newRow("backup file cut short") << Change::ResizeOne << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
-    QTest::newRow("manifest records no file") << Change::EmptyManifest << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
+    QTest::newRow("intact backup of the song")
+        << Change::None << 0 << song << SongState::BackedUp << SongState::BackedUp << b << b;
+    QTest::newRow("backup lost every file")
+        << Change::LoseEveryFile << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
+    QTest::newRow("backup lost one file")
+        << Change::LoseOneFile << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
+    QTest::newRow("backup file cut short")
+        << Change::ResizeOne << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
+    QTest::newRow("manifest records no file")
+        << Change::EmptyManifest << 0 << song << SongState::BackupDamaged << SongState::BackupDamaged << b << b;
     // Its sample shows other bytes: no backup of it at all.
     QTest::newRow("another song's look-alike backup")
         << Change::LookAlike << 0 << copy << SongState::NotBackedUp << SongState::NotBackedUp << QString() << b;
-    QTest::newRow("the backed-up song itself beside a look-alike") << Change::LookAlike << 0 << song << SongState::BackedUp << SongState::BackedUp << b << b;
-    QTest::newRow("same song copied into another slot") << Change::SameSongCopied << 0 << copy << SongState::BackedUp << SongState::BackedUp << b << b;
+    QTest::newRow("the backed-up song itself beside a look-alike")
+        << Change::LookAlike << 0 << song << SongState::BackedUp << SongState::BackedUp << b << b;
+    QTest::newRow("same song copied into another slot")
+        << Change::SameSongCopied << 0 << copy << SongState::BackedUp << SongState::BackedUp << b << b;
     // Writing the title gave the restored song new times; the restore's
     // record ties it to its backup.
     QTest::newRow("restored into a new slot")
         << Change::RestoredToNewSlot << 0 << copy << SongState::BackedUp << SongState::BackedUp << b << b;
-    QTest::newRow("copy by hand beside it") << Change::ByHand << 0 << song << SongState::BackedUp << SongState::BackedUp << b << QStringLiteral("By hand");
-    QTest::newRow("FAT: card 1.999 s later") << Change::ShiftBackupTimes << 1999 << song << SongState::BackedUp << SongState::BackedUp << b << b;
-    QTest::newRow("FAT: card 1.999 s earlier") << Change::ShiftBackupTimes << -1999 << song << SongState::BackedUp << SongState::BackedUp << b << b;
-    QTest::newRow("FAT: card 2 s later") << Change::ShiftBackupTimes << 2000 << song << SongState::ChangedSinceBackup << SongState::BackedUp << b << b;
-    QTest::newRow("FAT: card 2 s earlier") << Change::ShiftBackupTimes << -2000 << song << SongState::ChangedSinceBackup << SongState::BackedUp << b << b;
+    QTest::newRow("copy by hand beside it")
+        << Change::ByHand << 0 << song << SongState::BackedUp << SongState::BackedUp << b << QStringLiteral("By hand");
+    QTest::newRow("FAT: card 1.999 s later")
+        << Change::ShiftBackupTimes << 1999 << song << SongState::BackedUp << SongState::BackedUp << b << b;
+    QTest::newRow("FAT: card 1.999 s earlier")
+        << Change::ShiftBackupTimes << -1999 << song << SongState::BackedUp << SongState::BackedUp << b << b;
+    QTest::newRow("FAT: card 2 s later") << Change::ShiftBackupTimes << 2000 << song << SongState::ChangedSinceBackup
+                                         << SongState::BackedUp << b << b;
+    QTest::newRow("FAT: card 2 s earlier")
+        << Change::ShiftBackupTimes << -2000 << song << SongState::ChangedSinceBackup << SongState::BackedUp << b << b;
 }
 
 void TestSongStates::safeOnlyByWhatTheLibraryHolds()
@@ -401,7 +418,8 @@ void TestSongStates::safeOnlyByWhatTheLibraryHolds()
     if (change == Change::LookAlike) {
         // Made before the backup, so that "B" is the newest candidate for both.
         QVERIFY(copyTree(world.song, copy));
-        QVERIFY(TestSupport::writeFile(copy + QStringLiteral("/songinf2.br0"), songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("LOOK"))));
+        QVERIFY(TestSupport::writeFile(copy + QStringLiteral("/songinf2.br0"),
+                                       songInfoBytes(QStringLiteral("BR-800"), QStringLiteral("LOOK"))));
         QByteArray bytes = TestSupport::readFile(copy + QStringLiteral("/TAKE0001.BR0"));
         bytes[10] = char(bytes[10] ^ 0x20);
         QVERIFY(TestSupport::writeFile(copy + QStringLiteral("/TAKE0001.BR0"), bytes));

@@ -31,7 +31,7 @@ using TestSupport::entriesOf;
 
 // A backup of `song` named `name` in `library`.
 TransferResult backUpNow(const QString &library, const QString &song, const QString &name,
-                      const TransferHooks &hooks = {})
+                         const TransferHooks &hooks = {})
 {
     return BackupJob({library, song, name, {}, {}}).run(hooks);
 }
@@ -49,7 +49,8 @@ RestoreRequest restoreOf(const QString &songs, const QString &backupSong, const 
 }
 
 // The copy hook that sees the copy run and may cancel it.
-TransferHooks copyHook(const std::function<void(const CopyProgress &)> &progress, const std::function<bool()> &cancelled)
+TransferHooks copyHook(const std::function<void(const CopyProgress &)> &progress,
+                       const std::function<bool()> &cancelled)
 {
     TransferHooks hooks;
     hooks.copy = [=](const QString &source, const QString &destination) {
@@ -110,16 +111,19 @@ void TestSongTransfers::backupDone()
     QVERIFY(!BackupJob::nameTaken(world.library, QStringLiteral("Night take")));
     int progressReports = 0;
     const TransferResult result = backUpNow(world.library, world.song, QStringLiteral("Night take"),
-                                         copyHook([&](const CopyProgress &) { ++progressReports; }, {}));
+                                            copyHook([&](const CopyProgress &) { ++progressReports; }, {}));
     const TransferReport &report = result.report;
 
     QVERIFY(report.succeeded);
-    QVERIFY2(QRegularExpression(QStringLiteral("^Files copied\\.\r\n\r\nElapsed Time: 0:[0-5][0-9]$")).match(report.text).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^Files copied\\.\r\n\r\nElapsed Time: 0:[0-5][0-9]$"))
+                 .match(report.text)
+                 .hasMatch(),
              qPrintable(report.text));
     QCOMPARE(result.destination, world.library + QStringLiteral("/Night take"));
     QVERIFY(progressReports > 0);
     QString why;
-    QVERIFY2(TestSupport::treesEqual(world.song, world.library + QStringLiteral("/Night take/BR"), &why), qPrintable(why));
+    QVERIFY2(TestSupport::treesEqual(world.song, world.library + QStringLiteral("/Night take/BR"), &why),
+             qPrintable(why));
     QCOMPARE(entriesOf(world.library), QStringList{QStringLiteral("Night take")});
     QVERIFY(BackupJob::nameTaken(world.library, QStringLiteral("NIGHT TAKE")));
     const TransferResult again = backUpNow(world.library, world.song, QStringLiteral("NIGHT TAKE"));
@@ -144,9 +148,10 @@ void TestSongTransfers::backupFailed()
     QVERIFY(!report.succeeded);
     QVERIFY(!report.cancelled);
     const QString copied = world.library + QStringLiteral("/Broken/BR/SUB/TAKE0002.BR0");
-    QCOMPARE(report.text, QStringLiteral("The song was not backed up.\r\n\r\nCould not copy \"%1\": Input/output error."
-                                         "\r\n\r\nNothing was kept in the library.")
-                              .arg(QDir::toNativeSeparators(copied)));
+    QCOMPARE(report.text,
+             QStringLiteral("The song was not backed up.\r\n\r\nCould not copy \"%1\": Input/output error."
+                            "\r\n\r\nNothing was kept in the library.")
+                 .arg(QDir::toNativeSeparators(copied)));
     QCOMPARE(report.reason, QStringLiteral("Input/output error"));
     QCOMPARE(entriesOf(world.library), QStringList());
     QCOMPARE(TestSupport::snapshot(world.songs), cardBefore);
@@ -157,14 +162,16 @@ void TestSongTransfers::backupCancelled()
     World world;
     bool cancel = false;
     const TransferReport report =
-        backUpNow(world.library, world.song, QStringLiteral("Stopped"),
-               copyHook([&](const CopyProgress &progress) { cancel = progress.filesDone >= 1; }, [&] { return cancel; }))
+        backUpNow(
+            world.library, world.song, QStringLiteral("Stopped"),
+            copyHook([&](const CopyProgress &progress) { cancel = progress.filesDone >= 1; }, [&] { return cancel; }))
             .report;
 
     QVERIFY(!report.succeeded);
     QVERIFY(report.cancelled);
-    QCOMPARE(report.text, QStringLiteral("The copy was cancelled. The song was not backed up.\r\n\r\n"
-                                         "Nothing was kept in the library."));
+    QCOMPARE(report.text,
+             QStringLiteral("The copy was cancelled. The song was not backed up.\r\n\r\n"
+                            "Nothing was kept in the library."));
     QCOMPARE(entriesOf(world.library), QStringList());
 }
 
@@ -172,8 +179,10 @@ void TestSongTransfers::backupNameRules_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("plain") << "My song" << "";
-    QTest::newRow("blank") << " \t" << "Song Folder Name cannot be blank.";
+    QTest::newRow("plain") << "My song"
+                           << "";
+    QTest::newRow("blank") << " \t"
+                           << "Song Folder Name cannot be blank.";
     QTest::newRow("slash") << "a/b"
                            << "Folder name contains illegal characters.\r\n\r\nCannot contain any of the following "
                               "characters:  \\ / < > : \" | ? *";
@@ -183,9 +192,10 @@ void TestSongTransfers::backupNameRules_data()
     QTest::newRow("line break") << "Take\none" << controlRefusal;
     QTest::newRow("escape") << "Take \x1b[2J" << controlRefusal;
     QTest::newRow("delete") << "Take\x7f" << controlRefusal;
-    QTest::newRow("hidden") << ".hidden"
-                            << "A song folder name cannot begin with \".\".\r\n\r\nFolders whose names begin with a dot "
-                               "are hidden, and Corvane would not list the backup.";
+    QTest::newRow("hidden")
+        << ".hidden"
+        << "A song folder name cannot begin with \".\".\r\n\r\nFolders whose names begin with a dot "
+           "are hidden, and Corvane would not list the backup.";
 }
 
 void TestSongTransfers::backupNameRules()
@@ -211,7 +221,9 @@ void TestSongTransfers::restoreDone()
 
     QVERIFY(report.succeeded);
     QCOMPARE(result.destination, world.songs + QStringLiteral("/SONG0004.BR0"));
-    QVERIFY2(QRegularExpression(QStringLiteral("^Song restored\\.\r\n\r\nElapsed Time: 0:[0-5][0-9]$")).match(report.text).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^Song restored\\.\r\n\r\nElapsed Time: 0:[0-5][0-9]$"))
+                 .match(report.text)
+                 .hasMatch(),
              qPrintable(report.text));
     const QString slot = world.songs + QStringLiteral("/SONG0004.BR0");
     QCOMPARE(TestSupport::readFile(slot + QStringLiteral("/songinf2.br0")).mid(48, 8), QByteArray("NEW     "));
@@ -237,9 +249,10 @@ void TestSongTransfers::restoreFailed()
 
     QCOMPARE(shim.hits(), hitsBefore + 1);
     QVERIFY(!report.succeeded);
-    QCOMPARE(report.text, QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1/SONG0004.BR0/SongInfo.dat\": "
-                                         "No space left on device.\r\n\r\nNothing was left on the card.")
-                              .arg(QDir::toNativeSeparators(world.songs)));
+    QCOMPARE(report.text,
+             QStringLiteral("The song was not restored.\r\n\r\nCould not write \"%1/SONG0004.BR0/SongInfo.dat\": "
+                            "No space left on device.\r\n\r\nNothing was left on the card.")
+                 .arg(QDir::toNativeSeparators(world.songs)));
     QCOMPARE(report.reason, QStringLiteral("No space left on device"));
     QCOMPARE(entriesOf(world.songs), QStringList({"SONG0003.BR0", "diskinf2.br0"}));
     QCOMPARE(TestSupport::snapshot(world.library), libraryBefore);
@@ -255,8 +268,9 @@ void TestSongTransfers::restoreCancelled()
                                       .report;
 
     QVERIFY(report.cancelled);
-    QCOMPARE(report.text, QStringLiteral("The copy was cancelled. The song was not restored.\r\n\r\n"
-                                         "Nothing was left on the card."));
+    QCOMPARE(report.text,
+             QStringLiteral("The copy was cancelled. The song was not restored.\r\n\r\n"
+                            "Nothing was left on the card."));
     QCOMPARE(entriesOf(world.songs), QStringList({"SONG0003.BR0", "diskinf2.br0"}));
 }
 
@@ -300,19 +314,25 @@ void TestSongTransfers::restoreTextRules_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("blankWritten");
     QTest::addColumn<QString>("refusal");  // its first paragraph; empty: none
-    QTest::newRow("stored name kept") << false << "Café" << "Plain" << false << "";
-    QTest::newRow("name the recorder cannot show")
-        << true << "Café" << "Plain" << false
-        << "The song name cannot hold \"é\": the recorder shows only letters, digits, blanks and the signs of plain ASCII.";
-    QTest::newRow("blank name, run of several") << true << "  " << "Plain" << false << "The song name cannot be blank.";
-    QTest::newRow("blank name, one song in the window") << true << "  " << "Plain" << true << "";
-    QTest::newRow("name of nine") << true << "NINE CHAR" << "Plain" << false
-                                  << "The song name is longer than 8 characters.";
+    QTest::newRow("stored name kept") << false << "Café"
+                                      << "Plain" << false << "";
+    QTest::newRow("name the recorder cannot show") << true << "Café"
+                                                   << "Plain" << false
+                                                   << "The song name cannot hold \"é\": the recorder shows only "
+                                                      "letters, digits, blanks and the signs of plain ASCII.";
+    QTest::newRow("blank name, run of several") << true << "  "
+                                                << "Plain" << false << "The song name cannot be blank.";
+    QTest::newRow("blank name, one song in the window") << true << "  "
+                                                        << "Plain" << true << "";
+    QTest::newRow("name of nine") << true << "NINE CHAR"
+                                  << "Plain" << false << "The song name is longer than 8 characters.";
     QTest::newRow("title outside Windows-1252")
-        << false << "" << "TitŁe" << false
+        << false << ""
+        << "TitŁe" << false
         << "The title cannot hold \"Ł\": the card keeps the title in the Windows-1252 character set.";
-    QTest::newRow("title longer than kept") << false << "" << QString(MaxTitleCharacters + 1, u'x') << false
-                                            << "The title is longer than 32,767 characters, more than Corvane keeps of a title.";
+    QTest::newRow("title longer than kept")
+        << false << "" << QString(MaxTitleCharacters + 1, u'x') << false
+        << "The title is longer than 32,767 characters, more than Corvane keeps of a title.";
     QTest::newRow("title as long as kept") << false << "" << QString(MaxTitleCharacters, u'x') << false << "";
 }
 
@@ -323,8 +343,8 @@ void TestSongTransfers::restoreTextRules()
     QFETCH(QString, title);
     QFETCH(bool, blankWritten);
     QFETCH(QString, refusal);
-    const QString said = RestoreJob::textRefusal({writeName, name, title},
-                                                 blankWritten ? BlankName::Written : BlankName::Refused);
+    const QString said =
+        RestoreJob::textRefusal({writeName, name, title}, blankWritten ? BlankName::Written : BlankName::Refused);
     QCOMPARE(said.section(QStringLiteral("\r\n\r\n"), 0, 0), refusal);
     if (!refusal.isEmpty())
         QVERIFY(said.endsWith(QStringLiteral("\r\n\r\nPlease change the text; nothing was written.")));
@@ -335,11 +355,13 @@ void TestSongTransfers::slotsOfARun_data()
     QTest::addColumn<QStringList>("folders");
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("planned");  // an empty name: no slot left
-    QTest::newRow("above the highest") << QStringList{"SONG0003.BR0"} << 2 << QStringList{"SONG0004.BR0", "SONG0005.BR0"};
+    QTest::newRow("above the highest") << QStringList{"SONG0003.BR0"} << 2
+                                       << QStringList{"SONG0004.BR0", "SONG0005.BR0"};
     // On a card that tells letter case apart, "song0001.br0" still holds slot 1.
-    QTest::newRow("lower-case folder") << QStringList{"SONG0000.BR0", "song0001.br0"} << 1 << QStringList{"SONG0002.BR0"};
-    QTest::newRow("wraps past SONG9999")
-        << QStringList{"SONG0002.BR0", "SONG9998.BR0"} << 3 << QStringList{"SONG9999.BR0", "SONG0000.BR0", "SONG0001.BR0"};
+    QTest::newRow("lower-case folder") << QStringList{"SONG0000.BR0", "song0001.br0"} << 1
+                                       << QStringList{"SONG0002.BR0"};
+    QTest::newRow("wraps past SONG9999") << QStringList{"SONG0002.BR0", "SONG9998.BR0"} << 3
+                                         << QStringList{"SONG9999.BR0", "SONG0000.BR0", "SONG0001.BR0"};
     QTest::newRow("wrapped past a taken one")
         << QStringList{"SONG0000.BR0", "SONG9999.BR0"} << 2 << QStringList{"SONG0001.BR0", "SONG0002.BR0"};
 }
@@ -369,14 +391,21 @@ void TestSongTransfers::restoreChecksTheManifest_data()
 {
     QTest::addColumn<QString>("harm");
     QTest::addColumn<QString>("named");  // what the damage text must say; empty: no damage
-    QTest::newRow("intact") << "" << "";
-    QTest::newRow("a byte flipped") << "flip" << "BR/TAKE0001.BR0 (content): Its bytes differ from those backed up.";
-    QTest::newRow("a file cut short") << "truncate"
-                                      << "BR/SUB/TAKE0002.BR0 (size): It holds 49999 bytes; the backup was made with 50000.";
-    QTest::newRow("a file missing") << "remove" << "BR/SUB/TAKE0002.BR0 (missing): It is not in the backup.";
-    QTest::newRow("a file added") << "add" << "BR/EXTRA.BR0 (unexpected): It is in the backup but not in its manifest.";
-    QTest::newRow("the manifest garbled") << "manifest" << "corvane-backup.json: The manifest cannot be read: ";
-    QTest::newRow("no manifest: restored as always") << "noManifest" << "";
+    QTest::newRow("intact") << ""
+                            << "";
+    QTest::newRow("a byte flipped") << "flip"
+                                    << "BR/TAKE0001.BR0 (content): Its bytes differ from those backed up.";
+    QTest::newRow("a file cut short")
+        << "truncate"
+        << "BR/SUB/TAKE0002.BR0 (size): It holds 49999 bytes; the backup was made with 50000.";
+    QTest::newRow("a file missing") << "remove"
+                                    << "BR/SUB/TAKE0002.BR0 (missing): It is not in the backup.";
+    QTest::newRow("a file added") << "add"
+                                  << "BR/EXTRA.BR0 (unexpected): It is in the backup but not in its manifest.";
+    QTest::newRow("the manifest garbled") << "manifest"
+                                          << "corvane-backup.json: The manifest cannot be read: ";
+    QTest::newRow("no manifest: restored as always") << "noManifest"
+                                                     << "";
 }
 
 void TestSongTransfers::restoreChecksTheManifest()
@@ -420,7 +449,8 @@ void TestSongTransfers::restoreChecksTheManifest()
         return;
     }
     QVERIFY2(damage.startsWith(QStringLiteral("The song backup \"Saved\" is damaged: it no longer holds what it held "
-                                              "when it was made.\r\n\r\n") + named),
+                                              "when it was made.\r\n\r\n")
+                               + named),
              qPrintable(damage));
     const TransferReport &report = result.report;
     QVERIFY(!report.succeeded);
@@ -511,12 +541,13 @@ void TestSongTransfers::copyIsFlushedBeforeItIsNamed()
         if (before.lastIndexOf(QStringLiteral("fsync ") + path) <= lastChange)
             unflushed << (entry.isEmpty() ? QStringLiteral("(the copy's own folder)") : entry);
     }
-    QVERIFY2(unflushed.isEmpty(), qPrintable(QStringLiteral("not flushed after its last change and before the copy "
-                                                            "got its name: %1\n%2")
-                                                 .arg(unflushed.join(QStringLiteral(", ")), calls.join(u'\n'))));
-    QVERIFY2(after.contains(QStringLiteral("fsync ") + parent),
-             qPrintable(QStringLiteral("%1 not flushed after the copy got its name\n%2")
-                            .arg(parent, calls.join(u'\n'))));
+    QVERIFY2(unflushed.isEmpty(),
+             qPrintable(QStringLiteral("not flushed after its last change and before the copy "
+                                       "got its name: %1\n%2")
+                            .arg(unflushed.join(QStringLiteral(", ")), calls.join(u'\n'))));
+    QVERIFY2(
+        after.contains(QStringLiteral("fsync ") + parent),
+        qPrintable(QStringLiteral("%1 not flushed after the copy got its name\n%2").arg(parent, calls.join(u'\n'))));
 }
 
 QTEST_MAIN(TestSongTransfers)
@@ -563,10 +594,12 @@ void TestSongTransfers::backupManifestRecordsTheCopy()
         QVERIFY(!file.isLink);
         QCOMPARE(file.modified, QFileInfo(world.song + u'/' + file.path).lastModified().toUTC());
     }
-    QCOMPARE(paths, (QStringList{QStringLiteral("SUB/TAKE0002.BR0"), QStringLiteral("SongInfo.dat"),
-                                 QStringLiteral("TAKE0001.BR0"), QStringLiteral("songinf2.br0")}));
-    const auto take2 = std::find_if(manifest.files.begin(), manifest.files.end(),
-                                    [](const ManifestFile &file) { return file.path.startsWith(u'S') && file.path.contains(u'/'); });
+    QCOMPARE(paths,
+             (QStringList{QStringLiteral("SUB/TAKE0002.BR0"), QStringLiteral("SongInfo.dat"),
+                          QStringLiteral("TAKE0001.BR0"), QStringLiteral("songinf2.br0")}));
+    const auto take2 = std::find_if(manifest.files.begin(), manifest.files.end(), [](const ManifestFile &file) {
+        return file.path.startsWith(u'S') && file.path.contains(u'/');
+    });
     QCOMPARE(take2->modified, taken);
     QCOMPARE(take2->size, 50'000);
 }
@@ -596,9 +629,10 @@ void TestSongTransfers::backupManifestNotFlushedKeepsNothing()
     QCOMPARE(shim.hits(), hitsBefore + 1);
     QVERIFY(!report.succeeded);
     const QString manifest = world.library + QStringLiteral("/Unflushed/corvane-backup.json");
-    QCOMPARE(report.text, QStringLiteral("The song was not backed up.\r\n\r\nCould not write \"%1\": Input/output error."
-                                         "\r\n\r\nNothing was kept in the library.")
-                              .arg(QDir::toNativeSeparators(manifest)));
+    QCOMPARE(report.text,
+             QStringLiteral("The song was not backed up.\r\n\r\nCould not write \"%1\": Input/output error."
+                            "\r\n\r\nNothing was kept in the library.")
+                 .arg(QDir::toNativeSeparators(manifest)));
     QCOMPARE(report.failedPath, manifest);
     QCOMPARE(entriesOf(world.library), QStringList());
 }
@@ -633,10 +667,13 @@ void TestSongTransfers::manifestRejectsWhatItCannotRead_data()
     QTest::newRow("an array") << QByteArray("[1, 2]");
     QTest::newRow("a later format") << QByteArray(R"({"format": 2, "files": []})");
     QTest::newRow("no files") << QByteArray(R"({"format": 1})");
-    QTest::newRow("a path out of BR") << QByteArray(R"({"format": 1, "files": [{"path": "../x", "size": 1, "xxh3": "00"}]})");
-    QTest::newRow("an absolute path") << QByteArray(R"({"format": 1, "files": [{"path": "/etc/x", "size": 1, "xxh3": "00"}]})");
+    QTest::newRow("a path out of BR") << QByteArray(
+        R"({"format": 1, "files": [{"path": "../x", "size": 1, "xxh3": "00"}]})");
+    QTest::newRow("an absolute path") << QByteArray(
+        R"({"format": 1, "files": [{"path": "/etc/x", "size": 1, "xxh3": "00"}]})");
     QTest::newRow("no checksum") << QByteArray(R"({"format": 1, "files": [{"path": "A.BR0", "size": 1}]})");
-    QTest::newRow("a negative size") << QByteArray(R"({"format": 1, "files": [{"path": "A.BR0", "size": -1, "xxh3": "00"}]})");
+    QTest::newRow("a negative size") << QByteArray(
+        R"({"format": 1, "files": [{"path": "A.BR0", "size": -1, "xxh3": "00"}]})");
 }
 
 void TestSongTransfers::manifestRejectsWhatItCannotRead()

@@ -52,30 +52,24 @@ void TestStaging::commitChecksWhatArrived_data()
     QTest::addColumn<QString>("problem");  // empty: the commit goes through
 
     QTest::newRow("nothing changed") << Damage([](const QString &) { return true; }) << QString();
-    QTest::newRow("a name in another letter case")
-        << Damage([](const QString &to) {
-               return QFile::rename(to + QStringLiteral("/songinf2.br0"), to + QStringLiteral("/SONGINF2.BR0"));
-           })
-        << QString();
+    QTest::newRow("a name in another letter case") << Damage([](const QString &to) {
+        return QFile::rename(to + QStringLiteral("/songinf2.br0"), to + QStringLiteral("/SONGINF2.BR0"));
+    }) << QString();
     QTest::newRow("everything lost, as a FUSE FAT driver does")
-        << Damage([](const QString &to) {
-               return QDir(to).removeRecursively() && QDir().mkdir(to);
-           })
+        << Damage([](const QString &to) { return QDir(to).removeRecursively() && QDir().mkdir(to); })
         << QStringLiteral("EMPTY.BR0 is missing; SongInfo.dat is missing; TAKES is missing; and 4 more");
     QTest::newRow("a file deep down lost")
         << Damage([](const QString &to) { return QFile::remove(to + QStringLiteral("/TAKES/deeper/mix ü.wav")); })
         << QStringLiteral("TAKES/deeper/mix ü.wav is missing");
-    QTest::newRow("a file shortened")
-        << Damage([](const QString &to) { return QFile::resize(to + QStringLiteral("/TAKES/TAKE0001.BR0"), 0); })
-        << QStringLiteral("TAKES/TAKE0001.BR0 holds 0 bytes instead of 1000");
-    QTest::newRow("a file became a folder")
-        << Damage([](const QString &to) {
-               return QFile::remove(to + QStringLiteral("/EMPTY.BR0")) && QDir().mkdir(to + QStringLiteral("/EMPTY.BR0"));
-           })
-        << QStringLiteral("EMPTY.BR0 is a folder instead of a file");
-    QTest::newRow("something appeared")
-        << Damage([](const QString &to) { return writeFile(to + QStringLiteral("/FOUND.000"), "x"); })
-        << QStringLiteral("FOUND.000 was not copied there");
+    QTest::newRow("a file shortened") << Damage([](const QString &to) {
+        return QFile::resize(to + QStringLiteral("/TAKES/TAKE0001.BR0"), 0);
+    }) << QStringLiteral("TAKES/TAKE0001.BR0 holds 0 bytes instead of 1000");
+    QTest::newRow("a file became a folder") << Damage([](const QString &to) {
+        return QFile::remove(to + QStringLiteral("/EMPTY.BR0")) && QDir().mkdir(to + QStringLiteral("/EMPTY.BR0"));
+    }) << QStringLiteral("EMPTY.BR0 is a folder instead of a file");
+    QTest::newRow("something appeared") << Damage([](const QString &to) {
+        return writeFile(to + QStringLiteral("/FOUND.000"), "x");
+    }) << QStringLiteral("FOUND.000 was not copied there");
 }
 
 void TestStaging::commitChecksWhatArrived()
@@ -108,8 +102,9 @@ void TestStaging::commitChecksWhatArrived()
     QVERIFY(failure.failed());
     QCOMPARE(failure.path, slot);
     QVERIFY(failure.systemError != EEXIST);  // not taken for a name that appeared meanwhile
-    QCOMPARE(failure.errorText, QStringLiteral("After the copy was given its name, the folder \"%1\" did not hold what was copied: %2")
-                                    .arg(QDir::toNativeSeparators(slot), QDir::toNativeSeparators(problem)));
+    QCOMPARE(failure.errorText,
+             QStringLiteral("After the copy was given its name, the folder \"%1\" did not hold what was copied: %2")
+                 .arg(QDir::toNativeSeparators(slot), QDir::toNativeSeparators(problem)));
     // Nothing that looks like a song stays, under either name.
     QVERIFY(staging.remove());
     QCOMPARE(entriesOf(songs), QStringList());

@@ -122,8 +122,10 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("expected");
         // English keeps the compiler's date as it is, blanks and all.
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("Oct  6 2011 at 9:49 PM");
-        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QStringLiteral("Oct  6 2011 at 9:49 PM");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << QStringLiteral("Oct  6 2011 at 9:49 PM");
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                               << QStringLiteral("Oct  6 2011 at 9:49 PM");
         QTest::newRow("C") << QLocale::c() << QStringLiteral("Oct  6 2011 at 9:49 PM");
         QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("06.10.11 at 21:49");
         QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << QStringLiteral("2011/10/06 at 21:49");

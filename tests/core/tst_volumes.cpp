@@ -23,9 +23,9 @@ private slots:
         QVERIFY(TestSupport::makeDir(card));
         const QString gone = dir.path() + QStringLiteral("/gone");
 
-        const QList<Volume> volumes = ParseSimulatedVolumes(
-            QStringLiteral("BOSS_BR-800=") + card + QStringLiteral(";BR-80 eBand=") + gone
-            + QStringLiteral(";noequals;EMPTY=;=") + card + QStringLiteral("/;"));
+        const QList<Volume> volumes =
+            ParseSimulatedVolumes(QStringLiteral("BOSS_BR-800=") + card + QStringLiteral(";BR-80 eBand=") + gone
+                                  + QStringLiteral(";noequals;EMPTY=;=") + card + QStringLiteral("/;"));
         QCOMPARE(volumes.size(), 3);
 
         QCOMPARE(volumes[0].label, QStringLiteral("BOSS_BR-800"));
@@ -59,14 +59,15 @@ private slots:
         QVERIFY(TestSupport::makeDir(dir.path() + QStringLiteral("/elsewhere/card")));
         QVERIFY(QFile::link(elsewhere, dir.path() + QStringLiteral("/link")));
 
-        const QList<Volume> volumes = ParseSimulatedVolumes(
-            QStringLiteral("A=") + dir.path() + QStringLiteral("/missing/../card;B=") + dir.path()
-            + QStringLiteral("/link/../card;C=") + card + QStringLiteral("/./;D=:/"));
+        const QList<Volume> volumes =
+            ParseSimulatedVolumes(QStringLiteral("A=") + dir.path() + QStringLiteral("/missing/../card;B=") + dir.path()
+                                  + QStringLiteral("/link/../card;C=") + card + QStringLiteral("/./;D=:/"));
         QCOMPARE(volumes.size(), 4);
         QVERIFY(!volumes[0].ready);
         QCOMPARE(volumes[0].freeBytes, -1);
         QVERIFY(volumes[1].ready);
-        QCOMPARE(volumes[1].rootPath, QFileInfo(dir.path() + QStringLiteral("/elsewhere/card")).canonicalFilePath() + u'/');
+        QCOMPARE(volumes[1].rootPath,
+                 QFileInfo(dir.path() + QStringLiteral("/elsewhere/card")).canonicalFilePath() + u'/');
         QVERIFY(volumes[2].ready);
         QCOMPARE(volumes[2].rootPath, card + u'/');
         // ":/" is a folder named ":" here, not the program's resources.
@@ -97,7 +98,8 @@ private slots:
         QStringList mountPoints;
         for (const Volume &volume : volumes) {
             QVERIFY(volume.rootPath.endsWith(u'/'));
-            QVERIFY2(!volume.rootPath.startsWith(QLatin1String("/proc/")) && !volume.rootPath.startsWith(QLatin1String("/sys/")),
+            QVERIFY2(!volume.rootPath.startsWith(QLatin1String("/proc/"))
+                         && !volume.rootPath.startsWith(QLatin1String("/sys/")),
                      qPrintable(volume.rootPath));
             if (!volume.simulated && volume.rootPath != QLatin1String("/"))
                 mountPoints << volume.rootPath;

@@ -7,13 +7,13 @@
 //
 // The library folder is the one in the stored settings (XDG_CONFIG_HOME).
 // Every message box is printed on standard output, one per line.
-#include "support/TestSupport.h"
 #include "support/TestDoubles.h"
+#include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
-#include "platform/RunTime.h"
 #include "app/dialogs/FolderName.h"
 #include "app/dialogs/RestoreSongName.h"
+#include "platform/RunTime.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -422,13 +422,13 @@ static int afterOpen(int fd, const char *path)
     return fd;
 }
 
-#define OPEN_MODE(flags, mode)              \
-    mode_t mode = 0;                        \
-    if ((flags) & (O_CREAT | O_TMPFILE)) {  \
-        va_list args;                       \
-        va_start(args, flags);              \
-        mode = va_arg(args, mode_t);        \
-        va_end(args);                       \
+#define OPEN_MODE(flags, mode)                                                                                         \
+    mode_t mode = 0;                                                                                                   \
+    if ((flags) & (O_CREAT | O_TMPFILE)) {                                                                             \
+        va_list args;                                                                                                  \
+        va_start(args, flags);                                                                                         \
+        mode = va_arg(args, mode_t);                                                                                   \
+        va_end(args);                                                                                                  \
     }
 
 int open(const char *path, int flags, ...)
@@ -703,8 +703,8 @@ static ssize_t writeOut(int fd, const char *bytes, size_t count, loff_t *offset)
     ssize_t (*realPwrite)(int, const void *, size_t, off_t) = next("pwrite");
     size_t done = 0;
     while (done < count) {
-        ssize_t put = offset ? realPwrite(fd, bytes + done, count - done, *offset)
-                             : realWrite(fd, bytes + done, count - done);
+        ssize_t put =
+            offset ? realPwrite(fd, bytes + done, count - done, *offset) : realWrite(fd, bytes + done, count - done);
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0)

@@ -47,7 +47,8 @@ QStringList libraryEntries(const QString &library)
 QString rowText(const QTableWidget *list, int row)
 {
     QStringList cells;
-    cells << (list->item(row, Col::ColSong)->checkState() == Qt::Checked ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+    cells << (list->item(row, Col::ColSong)->checkState() == Qt::Checked ? QStringLiteral("[x]")
+                                                                         : QStringLiteral("[ ]"));
     for (int column = Col::ColSong; column < Col::ColumnCount; ++column)
         cells << list->item(row, column)->text();
     return cells.join(QStringLiteral(" | "));
@@ -203,7 +204,8 @@ void TestBackupNewSongs::listsEverySongWithStateAndDefaultName()
              QStringLiteral("Verse: 1/2?"));
     makeSong(songs, QStringLiteral("SONG0005.BR0"), QStringLiteral("BR-800"), QStringLiteral("TWICE"),
              QStringLiteral("Taken Song"));
-    makeSong(songs, QStringLiteral("SONG0006.BR0"), QStringLiteral("BR-800"), QStringLiteral("NEW"), QStringLiteral("   "));
+    makeSong(songs, QStringLiteral("SONG0006.BR0"), QStringLiteral("BR-800"), QStringLiteral("NEW"),
+             QStringLiteral("   "));
     QVERIFY(backUp(world.libraryDir(), kept, QStringLiteral("Kept take"),
                    QDateTime(QDate(2024, 5, 1), QTime(10, 30), Qt::UTC)));
     QVERIFY(backUp(world.libraryDir(), changed, QStringLiteral("First mix"),
@@ -233,15 +235,17 @@ void TestBackupNewSongs::listsEverySongWithStateAndDefaultName()
 
     QVERIFY(world.answerer.pending().isEmpty());
     const QString day = today();
-    QCOMPARE(rows, (QStringList{
-        QStringLiteral("[ ] | SONG0001 | KEPT     | Kept | Backed up as \"Kept take\" on 5/1/24 10:30 AM | Kept"),
-        QStringLiteral("[x] | SONG0002 | CHANGED  | Changed | Changed since backup | Changed"),
-        QStringLiteral("[x] | SONG0003 | NEW      |  | Not backed up | NEW ") + day,
-        QStringLiteral("[x] | SONG0004 | ODD      | Verse: 1/2? | Not backed up | ODD ") + day,
-        QStringLiteral("[x] | SONG0005 | TWICE    | Taken Song | Not backed up | TWICE ") + day,
-        // The same song name on the same day: made unique.
-        QStringLiteral("[x] | SONG0006 | NEW      |  | Not backed up | NEW ") + day + QStringLiteral(" (2)"),
-    }));
+    QCOMPARE(
+        rows,
+        (QStringList{
+            QStringLiteral("[ ] | SONG0001 | KEPT     | Kept | Backed up as \"Kept take\" on 5/1/24 10:30 AM | Kept"),
+            QStringLiteral("[x] | SONG0002 | CHANGED  | Changed | Changed since backup | Changed"),
+            QStringLiteral("[x] | SONG0003 | NEW      |  | Not backed up | NEW ") + day,
+            QStringLiteral("[x] | SONG0004 | ODD      | Verse: 1/2? | Not backed up | ODD ") + day,
+            QStringLiteral("[x] | SONG0005 | TWICE    | Taken Song | Not backed up | TWICE ") + day,
+            // The same song name on the same day: made unique.
+            QStringLiteral("[x] | SONG0006 | NEW      |  | Not backed up | NEW ") + day + QStringLiteral(" (2)"),
+        }));
     QCOMPARE(stateTip, QStringLiteral("Changed since it was backed up as \"First mix\" on 12/24/23 6:05 PM"));
     QCOMPARE(problem, QStringLiteral("5 songs to back up."));
     QVERIFY(startEnabled);
@@ -253,16 +257,18 @@ void TestBackupNewSongs::unusableNamesAreRefusedBeforeStarting_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("reason");
     QTest::newRow("blank") << QString() << QStringLiteral("Song Folder Name cannot be blank.");
-    QTest::newRow("illegal character")
-        << QStringLiteral("Verse: 1") << QStringLiteral("Folder name contains illegal characters.\n\n"
-                                                        "Cannot contain any of the following characters:  \\ / < > : \" | ? *");
+    QTest::newRow("illegal character") << QStringLiteral("Verse: 1")
+                                       << QStringLiteral(
+                                              "Folder name contains illegal characters.\n\n"
+                                              "Cannot contain any of the following characters:  \\ / < > : \" | ? *");
     QTest::newRow("hidden") << QStringLiteral(".take")
-                            << QStringLiteral("A song folder name cannot begin with \".\".\n\nFolders whose names begin "
-                                              "with a dot are hidden, and Corvane would not list the backup.");
-    QTest::newRow("taken in the library, other letter case") << QStringLiteral("old TAKE")
-                                                             << QStringLiteral("That folder already exists.");
-    QTest::newRow("taken by another checked song") << QStringLiteral("second")
-                                                   << QStringLiteral("Another checked song is to be backed up under that name.");
+                            << QStringLiteral(
+                                   "A song folder name cannot begin with \".\".\n\nFolders whose names begin "
+                                   "with a dot are hidden, and Corvane would not list the backup.");
+    QTest::newRow("taken in the library, other letter case")
+        << QStringLiteral("old TAKE") << QStringLiteral("That folder already exists.");
+    QTest::newRow("taken by another checked song")
+        << QStringLiteral("second") << QStringLiteral("Another checked song is to be backed up under that name.");
 }
 
 void TestBackupNewSongs::unusableNamesAreRefusedBeforeStarting()
@@ -297,7 +303,8 @@ void TestBackupNewSongs::unusableNamesAreRefusedBeforeStarting()
         seen.startEnabledUnchecked = list->ButtonStart->isEnabled();
         toggle(list->SongList, row);
         typeName(list->SongList, row, QStringLiteral("First take"));
-        seen.startEnabledFixed = list->ButtonStart->isEnabled() && list->SongList->item(row, Col::ColBackupName)->toolTip().isEmpty();
+        seen.startEnabledFixed =
+            list->ButtonStart->isEnabled() && list->SongList->item(row, Col::ColBackupName)->toolTip().isEmpty();
         seen.backgroundFixed = list->SongList->item(row, Col::ColBackupName)->data(Qt::BackgroundRole);
         QTest::mouseClick(list->ButtonCancel, Qt::LeftButton);
     });
@@ -372,8 +379,9 @@ void TestBackupNewSongs::runWithOneFailure()
     const RecordingPresenter::Message box = world.messages.takeOne();
     QCOMPARE(box.kind, MessagePresenter::Kind::Error);
     const QString failed = QDir::toNativeSeparators(card.songs[1] + QStringLiteral("/TAKE0001.BR0"));
-    QCOMPARE(box.text, QStringLiteral("2 of 3 songs backed up, 1 failed.\r\n\r\nSONG0002 into \"Second\": Could not copy \"")
-                           + failed + QStringLiteral("\": Input/output error. Nothing was kept in the library."));
+    QCOMPARE(box.text,
+             QStringLiteral("2 of 3 songs backed up, 1 failed.\r\n\r\nSONG0002 into \"Second\": Could not copy \"")
+                 + failed + QStringLiteral("\": Input/output error. Nothing was kept in the library."));
 
     // Exactly the two songs, complete, with manifests; nothing of the third,
     // not even a hidden staging folder.
@@ -418,18 +426,21 @@ void TestBackupNewSongs::cancelKeepsFinishedSongsOnly()
         copier.beforeBlock = [&](const QString &) {
             if (held.exchange(true))
                 return;
-            QMetaObject::invokeMethod(&form, [&] {
-                auto *progress = form.findChild<QProgressDialog *>(QStringLiteral("CopyProgressDialog"));
-                if (!progress || !QTest::qWaitFor([progress] { return progress->isVisible(); }, 10'000)) {
-                    TestSupport::failTest(QStringLiteral("The progress window did not show"));
-                } else {
-                    shownWhenCancelled = progress->labelText();
-                    offeredDuringRun = form.BackUpNewSongs1->isEnabled();
-                    QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
-                    clicked = true;
-                }
-                pressed.release();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &form,
+                [&] {
+                    auto *progress = form.findChild<QProgressDialog *>(QStringLiteral("CopyProgressDialog"));
+                    if (!progress || !QTest::qWaitFor([progress] { return progress->isVisible(); }, 10'000)) {
+                        TestSupport::failTest(QStringLiteral("The progress window did not show"));
+                    } else {
+                        shownWhenCancelled = progress->labelText();
+                        offeredDuringRun = form.BackUpNewSongs1->isEnabled();
+                        QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+                        clicked = true;
+                    }
+                    pressed.release();
+                },
+                Qt::QueuedConnection);
             pressed.tryAcquire(1, 30'000);
         };
     };
@@ -453,8 +464,9 @@ void TestBackupNewSongs::cancelKeepsFinishedSongsOnly()
     QVERIFY2(shownWhenCancelled.contains(QStringLiteral(" of 604 KB")), qPrintable(shownWhenCancelled));
     const RecordingPresenter::Message box = world.messages.takeOne();
     QCOMPARE(box.kind, MessagePresenter::Kind::Error);
-    QCOMPARE(box.text, QStringLiteral("1 of 3 songs backed up. Cancelled: the song being copied was not kept, "
-                                      "1 song not started."));
+    QCOMPARE(box.text,
+             QStringLiteral("1 of 3 songs backed up. Cancelled: the song being copied was not kept, "
+                            "1 song not started."));
     QCOMPARE(libraryEntries(world.libraryDir()), QStringList{QStringLiteral("First")});
     verifyBackupOf(world.libraryDir(), QStringLiteral("First"), card.songs[0]);
     QTRY_COMPARE(columnTexts(form.sgBackupList, 0).mid(0, 1), QStringList{QStringLiteral("First")});
@@ -489,7 +501,8 @@ void TestBackupNewSongs::backupThatLostItsFilesIsNotSafe()
     });
     form.BackUpNewSongs1->trigger();
     world.waitForScans();
-    QCOMPARE(rows, QStringList{QStringLiteral("[x] | SONG0001 | KEPT     | Kept | Backup damaged (\"Kept take\") | Kept")});
+    QCOMPARE(rows,
+             QStringList{QStringLiteral("[x] | SONG0001 | KEPT     | Kept | Backup damaged (\"Kept take\") | Kept")});
     const RecordingPresenter::Message box = world.messages.takeOne();
     QCOMPARE(box.text, QStringLiteral("1 of 1 song backed up."));
     verifyBackupOf(world.libraryDir(), QStringLiteral("Kept"), kept);

@@ -10,15 +10,15 @@
 #include "app/dialogs/CopyFilesForm.h"
 #include "app/dialogs/FolderName.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTest>
-#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSemaphore>
+#include <QTest>
 
 using namespace CardFixture;
 
@@ -28,7 +28,7 @@ namespace {
 class ShowWatch : public QObject
 {
 public:
-    ShowWatch(QString name, std::function<void()> shown) : m_name(std::move(name)), m_shown(std::move(shown)) {}
+    ShowWatch(QString name, std::function<void()> shown) : m_name(std::move(name)), m_shown(std::move(shown)) { }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show && watched->objectName() == m_name)
@@ -64,9 +64,11 @@ void TestCopyProgress::slowCopyShowsProgressAndCancels()
 {
     WindowFixture world;
     const QString songs = makeCard(world.cardRoot());
-    const QString song = makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("SLOW"));
+    const QString song =
+        makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("SLOW"));
     for (int i = 2; i <= 12; ++i)
-        TestSupport::writeFile(song + QStringLiteral("/TAKE%1.BR0").arg(i, 4, 10, QLatin1Char('0')), QByteArray(10'000, 'x'));
+        TestSupport::writeFile(song + QStringLiteral("/TAKE%1.BR0").arg(i, 4, 10, QLatin1Char('0')),
+                               QByteArray(10'000, 'x'));
     TForm1 &form = world.createWindow();
     form.FormCopyFiles->progressDelayMs = 0;
     // The copy is held at the start of its fourth file, as on a card reader
@@ -109,17 +111,21 @@ void TestCopyProgress::slowCopyShowsProgressAndCancels()
     QVERIFY2(world.answerer.pending().isEmpty(), qPrintable(world.answerer.pending().join(u',')));
     QVERIFY2(shownText.startsWith(QStringLiteral("Copying ")), qPrintable(shownText));
     QVERIFY2(shownText.contains(QStringLiteral("\n\nFile 4 of 13, ")), qPrintable(shownText));
-    QVERIFY2(shownText.contains(QStringLiteral(", 21 KB of 111 KB")), qPrintable(shownText));  // 1,000 + 2 x 10,000 done; 110,000 + 1,000 + 468 in all
+    QVERIFY2(shownText.contains(QStringLiteral(", 21 KB of 111 KB")),
+             qPrintable(shownText));  // 1,000 + 2 x 10,000 done; 110,000 + 1,000 + 468 in all
     const RecordingPresenter::Message report = world.messages.takeOne();
     QCOMPARE(report.kind, MessagePresenter::Kind::Error);
-    QCOMPARE(report.text, QStringLiteral("The copy was cancelled. The song was not backed up.\r\n\r\nNothing was kept in the library."));
+    QCOMPARE(
+        report.text,
+        QStringLiteral("The copy was cancelled. The song was not backed up.\r\n\r\nNothing was kept in the library."));
     QVERIFY(!QFileInfo::exists(world.libraryDir() + QStringLiteral("/Slow one")));
 }
 
 void TestCopyProgress::quickCopyShowsNoDialog()
 {
     WindowFixture world;
-    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("FAST"));
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+             QStringLiteral("FAST"));
     TForm1 &form = world.createWindow();
     // The delay the program itself uses.
     form.FormCopyFiles->progressDelayMs = TFormCopyFiles(nullptr).progressDelayMs;
@@ -148,8 +154,10 @@ void TestCopyProgress::quickCopyShowsNoDialog()
     delete showWatch;
     const qint64 copyMs = sinceStart.elapsed();
 
-    QVERIFY2(shownAfterMs < 0 || shownAfterMs >= 50,
-             qPrintable(QStringLiteral("the progress dialog showed %1 ms into a copy of %2 ms").arg(shownAfterMs).arg(copyMs)));
+    QVERIFY2(
+        shownAfterMs < 0 || shownAfterMs >= 50,
+        qPrintable(
+            QStringLiteral("the progress dialog showed %1 ms into a copy of %2 ms").arg(shownAfterMs).arg(copyMs)));
     QVERIFY2(shownAfterMs < 0 || copyMs >= 50, "a copy that showed its dialog was quick");
     const RecordingPresenter::Message report = world.messages.takeOne();
     QCOMPARE(report.kind, MessagePresenter::Kind::Information);
@@ -164,14 +172,15 @@ void TestCopyProgress::messageBoxes_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("error") << int(MessagePresenter::Kind::Error) << "Drive '/x/' not ready.\r\n\r\nNo disk?" << "Error"
-                           << int(QMessageBox::Critical) << "Drive '/x/' not ready.\n\nNo disk?";
-    QTest::newRow("information") << int(MessagePresenter::Kind::Information) << "Files copied." << "Information"
-                                 << int(QMessageBox::Information) << "Files copied.";
-    QTest::newRow("handler adds a full stop") << -1 << "Cannot create folder /a/b" << "Corvane"
-                                              << int(QMessageBox::Critical) << "Cannot create folder /a/b.";
-    QTest::newRow("handler keeps a final bracket") << -1 << "Failed (see above)" << "Corvane"
-                                                   << int(QMessageBox::Critical) << "Failed (see above)";
+    QTest::newRow("error") << int(MessagePresenter::Kind::Error) << "Drive '/x/' not ready.\r\n\r\nNo disk?"
+                           << "Error" << int(QMessageBox::Critical) << "Drive '/x/' not ready.\n\nNo disk?";
+    QTest::newRow("information") << int(MessagePresenter::Kind::Information) << "Files copied."
+                                 << "Information" << int(QMessageBox::Information) << "Files copied.";
+    QTest::newRow("handler adds a full stop")
+        << -1 << "Cannot create folder /a/b"
+        << "Corvane" << int(QMessageBox::Critical) << "Cannot create folder /a/b.";
+    QTest::newRow("handler keeps a final bracket") << -1 << "Failed (see above)"
+                                                   << "Corvane" << int(QMessageBox::Critical) << "Failed (see above)";
 }
 
 void TestCopyProgress::messageBoxes()

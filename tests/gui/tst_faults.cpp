@@ -9,10 +9,10 @@
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
-#include "platform/FileCopy.h"
 #include "app/dialogs/CopyFilesForm.h"
 #include "app/dialogs/FolderName.h"
 #include "app/dialogs/RestoreSongName.h"
+#include "platform/FileCopy.h"
 #include "transfer/Staging.h"
 
 #include <QDir>
@@ -58,7 +58,8 @@ ModalAnswerer::Answer typeFolderName(const QString &name)
 
 ModalAnswerer::Answer confirmRestore()
 {
-    return [](QWidget *dialog) { QTest::mouseClick(static_cast<TFormRestoreSongName *>(dialog)->OKBtn, Qt::LeftButton); };
+    return
+        [](QWidget *dialog) { QTest::mouseClick(static_cast<TFormRestoreSongName *>(dialog)->OKBtn, Qt::LeftButton); };
 }
 
 // One transfer world, in either direction: the song that the fault hits
@@ -121,10 +122,7 @@ struct Transfer {
         world.waitForScans();
     }
 
-    QStringList listed(TForm1 &form) const
-    {
-        return columnTexts(toCard ? form.sgSongList : form.sgBackupList, 0);
-    }
+    QStringList listed(TForm1 &form) const { return columnTexts(toCard ? form.sgSongList : form.sgBackupList, 0); }
 };
 
 // The program carries on: with the fault gone, the small song goes across.
@@ -186,27 +184,29 @@ void TestFaults::cleanup()
 void TestFaults::failedCopy_data()
 {
     QTest::addColumn<bool>("toCard");
-    QTest::addColumn<QString>("fault");         // "tmpfs", "seam:<what>" or a shim fault
-    QTest::addColumn<bool>("atSource");         // the message names the source file, else the copy
-    QTest::addColumn<QString>("file");          // the file the message names
-    QTest::addColumn<QString>("reason");        // the reason it gives
+    QTest::addColumn<QString>("fault");   // "tmpfs", "seam:<what>" or a shim fault
+    QTest::addColumn<bool>("atSource");   // the message names the source file, else the copy
+    QTest::addColumn<QString>("file");    // the file the message names
+    QTest::addColumn<QString>("reason");  // the reason it gives
 
     const QString eio = QStringLiteral("Input/output error");
     const QString missing = QStringLiteral("No such file or directory");
     for (const bool toCard : {false, true}) {
         const char *way = toCard ? "Copy to BR" : "Copy to PC";
         const auto row = [way](const char *what) -> QTestData & { return QTest::addRow("%s: %s", way, what); };
-        row("disk full") << toCard << "tmpfs" << false << "TAKE0001.BR0" << "No space left on device";
+        row("disk full") << toCard << "tmpfs" << false << "TAKE0001.BR0"
+                         << "No space left on device";
         row("write fails with EIO") << toCard << "eio:write:{dest}/TAKE0002.BR0" << false << "TAKE0002.BR0" << eio;
         row("fsync fails with EIO") << toCard << "eio:fsync:{dest}/TAKE0002.BR0" << false << "TAKE0002.BR0" << eio;
-        row("write silently corrupted") << toCard << "corrupt:write:{dest}/TAKE0002.BR0:1000" << false
-                                        << "TAKE0002.BR0"
-                                        << QStringLiteral("The copy read back from the medium differs from the original");
+        row("write silently corrupted") << toCard << "corrupt:write:{dest}/TAKE0002.BR0:1000" << false << "TAKE0002.BR0"
+                                        << QStringLiteral(
+                                               "The copy read back from the medium differs from the original");
         row("read-back fails with EIO") << toCard << "eio:read:{dest}/TAKE0002.BR0" << false << "TAKE0002.BR0" << eio;
         row("destination folder removed") << toCard << "seam:remove destination" << false << "songinf2.br0" << missing;
-        row("source file cannot be read") << toCard << "eio:read:{source}/TAKE0002.BR0" << true << "TAKE0002.BR0" << eio;
-        row("source file cannot be opened") << toCard << "eacces:open:{source}/TAKE0002.BR0" << true
-                                            << "TAKE0002.BR0" << "Permission denied";
+        row("source file cannot be read")
+            << toCard << "eio:read:{source}/TAKE0002.BR0" << true << "TAKE0002.BR0" << eio;
+        row("source file cannot be opened") << toCard << "eacces:open:{source}/TAKE0002.BR0" << true << "TAKE0002.BR0"
+                                            << "Permission denied";
         row("source file vanishes") << toCard << "seam:vanish" << true << "TAKE0002.BR0" << missing;
         row("source file shrinks") << toCard << "seam:shrink" << true << "TAKE0002.BR0"
                                    << "The file became shorter while it was being copied";
@@ -267,7 +267,7 @@ void TestFaults::failedCopy()
                 } else if (relative == QLatin1String("TAKE0002.BR0")) {
                     if (what == QLatin1String("remove destination")) {
                         seamFired = RemoveFolderTree(form.FormCopyFiles->Info.DestDir)
-                                    && !QFileInfo::exists(form.FormCopyFiles->Info.DestDir);
+                            && !QFileInfo::exists(form.FormCopyFiles->Info.DestDir);
                     } else if (what == QLatin1String("shrink")) {
                         seamFired = QFile::resize(changing, 1000);
                     } else if (what == QLatin1String("grow")) {
@@ -298,13 +298,15 @@ void TestFaults::failedCopy()
     const RecordingPresenter::Message box = world.messages.takeOne();
     QCOMPARE(box.kind, MessagePresenter::Kind::Error);
     const QString text = box.text;
-    QVERIFY2(text.startsWith(toCard ? QStringLiteral("The song was not restored.") : QStringLiteral("The song was not backed up.")),
+    QVERIFY2(text.startsWith(toCard ? QStringLiteral("The song was not restored.")
+                                    : QStringLiteral("The song was not backed up.")),
              qPrintable(text));
     QVERIFY2(text.contains((atSource ? transfer.source : transfer.finalFolder) + u'/'), qPrintable(text));
     QVERIFY2(text.contains(file), qPrintable(text));
     QVERIFY2(text.contains(reason), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("staging"), Qt::CaseInsensitive), qPrintable(text));
-    QVERIFY2(text.endsWith(toCard ? QStringLiteral("Nothing was left on the card.") : QStringLiteral("Nothing was kept in the library.")),
+    QVERIFY2(text.endsWith(toCard ? QStringLiteral("Nothing was left on the card.")
+                                  : QStringLiteral("Nothing was kept in the library.")),
              qPrintable(text));
 
     // Nothing that looks like a song or a backup is left, not even hidden.
@@ -324,13 +326,17 @@ void TestFaults::folderCannotBeMade_data()
     QTest::addColumn<QString>("message");
     // {final} is the folder the copy would have had; {songs} the card's songs folder.
     QTest::newRow("Copy to PC: the backup's folder cannot be made")
-        << false << "eacces:mkdir:/.corvane-staging-" << "Cannot create song folder {final}.\r\n\r\nPermission denied.";
+        << false << "eacces:mkdir:/.corvane-staging-"
+        << "Cannot create song folder {final}.\r\n\r\nPermission denied.";
     QTest::newRow("Copy to PC: a file has the backup's name")
-        << false << "file" << "Cannot create song folder {final}.\r\n\r\nA file of that name is in the way.";
+        << false << "file"
+        << "Cannot create song folder {final}.\r\n\r\nA file of that name is in the way.";
     QTest::newRow("Copy to PC: its BR folder cannot be made")
-        << false << "eio:mkdir:/BR$" << "Cannot create folder {final}/BR.\r\n\r\nInput/output error.";
+        << false << "eio:mkdir:/BR$"
+        << "Cannot create folder {final}/BR.\r\n\r\nInput/output error.";
     QTest::newRow("Copy to BR: the song's folder cannot be made")
-        << true << "eio:mkdir:/CORVANE-STAGING-" << "Cannot create BR song folder {final}.\r\n\r\nInput/output error.";
+        << true << "eio:mkdir:/CORVANE-STAGING-"
+        << "Cannot create BR song folder {final}.\r\n\r\nInput/output error.";
 }
 
 void TestFaults::folderCannotBeMade()
@@ -379,11 +385,16 @@ void TestFaults::cancelAtSeveralPoints_data()
     QTest::addColumn<QString>("file");
     for (const bool toCard : {false, true}) {
         const char *way = toCard ? "Copy to BR" : "Copy to PC";
-        QTest::addRow("%s: before the first file", way) << toCard << "copy" << "SUB/TAKE0003.BR0";
-        QTest::addRow("%s: in the big file", way) << toCard << "copy" << "TAKE0001.BR0";
-        QTest::addRow("%s: at the last file", way) << toCard << "copy" << "songinf2.br0";
-        QTest::addRow("%s: while verifying", way) << toCard << "verify" << "TAKE0002.BR0";
-        QTest::addRow("%s: verifying the last file", way) << toCard << "verify" << "songinf2.br0";
+        QTest::addRow("%s: before the first file", way) << toCard << "copy"
+                                                        << "SUB/TAKE0003.BR0";
+        QTest::addRow("%s: in the big file", way) << toCard << "copy"
+                                                  << "TAKE0001.BR0";
+        QTest::addRow("%s: at the last file", way) << toCard << "copy"
+                                                   << "songinf2.br0";
+        QTest::addRow("%s: while verifying", way) << toCard << "verify"
+                                                  << "TAKE0002.BR0";
+        QTest::addRow("%s: verifying the last file", way) << toCard << "verify"
+                                                          << "songinf2.br0";
     }
 }
 
@@ -421,8 +432,11 @@ void TestFaults::cancelAtSeveralPoints()
     QVERIFY2(cancelled, "the cancel point was never reached");
     const RecordingPresenter::Message box = world.messages.takeOne();
     QCOMPARE(box.kind, MessagePresenter::Kind::Error);
-    QCOMPARE(box.text, toCard ? QStringLiteral("The copy was cancelled. The song was not restored.\r\n\r\nNothing was left on the card.")
-                              : QStringLiteral("The copy was cancelled. The song was not backed up.\r\n\r\nNothing was kept in the library."));
+    QCOMPARE(box.text,
+             toCard ? QStringLiteral(
+                 "The copy was cancelled. The song was not restored.\r\n\r\nNothing was left on the card.")
+                    : QStringLiteral(
+                        "The copy was cancelled. The song was not backed up.\r\n\r\nNothing was kept in the library."));
     // The receiving side is byte for byte what it was, hidden entries included.
     QCOMPARE(snapshot(transfer.receiving()), receivingBefore);
     QCOMPARE(transfer.listed(form), listedBefore);
@@ -471,7 +485,8 @@ void TestFaults::finalFolderAppearsDuringCopy()
             QCOMPARE(TestSupport::readFile(nextSlot + file), TestSupport::readFile(transfer.source + file));
     } else {
         QCOMPARE(box.kind, MessagePresenter::Kind::Error);
-        QVERIFY2(box.text.contains(transfer.finalFolder + QStringLiteral(" appeared while the copy ran")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(transfer.finalFolder + QStringLiteral(" appeared while the copy ran")),
+                 qPrintable(box.text));
     }
     QVERIFY(QFileInfo(transfer.finalFolder).isDir());
     QCOMPARE(entriesOf(transfer.finalFolder), QStringList());
@@ -504,7 +519,8 @@ void TestFaults::killedDuringCopy()
     // middle of the copy, after the big file, until it is killed.
     const QString marker = world.path(QStringLiteral("stalled"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("CORVANE_FAULT"), transfer.withPaths(QStringLiteral("stall:write:{dest}/TAKE0002.BR0")));
+    environment.insert(QStringLiteral("CORVANE_FAULT"),
+                       transfer.withPaths(QStringLiteral("stall:write:{dest}/TAKE0002.BR0")));
     environment.insert(QStringLiteral("CORVANE_FAULT_MARKER"), marker);
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -515,8 +531,8 @@ void TestFaults::killedDuringCopy()
         program.waitForFinished();
     });
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker) || program.state() == QProcess::NotRunning, 30000);
-    QVERIFY2(QFileInfo::exists(marker), qPrintable(QStringLiteral("the copy was never held: ")
-                                                   + QString::fromLocal8Bit(program.readAll())));
+    QVERIFY2(QFileInfo::exists(marker),
+             qPrintable(QStringLiteral("the copy was never held: ") + QString::fromLocal8Bit(program.readAll())));
     program.kill();  // SIGKILL: no handler, no clean-up
     QVERIFY(program.waitForFinished(10000));
     killed.dismiss();
@@ -530,9 +546,11 @@ void TestFaults::killedDuringCopy()
             leftovers << name;
     }
     QCOMPARE(leftovers.size(), 1);
-    QVERIFY2(IsStagingName(leftovers.first(), toCard ? StagingPlace::Card : StagingPlace::Library), qPrintable(leftovers.first()));
+    QVERIFY2(IsStagingName(leftovers.first(), toCard ? StagingPlace::Card : StagingPlace::Library),
+             qPrintable(leftovers.first()));
     const QString leftover = transfer.receiving() + u'/' + leftovers.first();
-    QVERIFY(QFileInfo::exists(leftover + (toCard ? QStringLiteral("/copy/TAKE0001.BR0") : QStringLiteral("/copy/BR/TAKE0001.BR0"))));
+    QVERIFY(QFileInfo::exists(
+        leftover + (toCard ? QStringLiteral("/copy/TAKE0001.BR0") : QStringLiteral("/copy/BR/TAKE0001.BR0"))));
     QVERIFY(QFileInfo(leftover + u'/' + QLatin1String(StagingMarkerName)).isFile());
     QVERIFY(!QFileInfo::exists(transfer.finalFolder));
 
@@ -558,12 +576,14 @@ void TestFaults::leftoversRemovedAtStart()
     QVERIFY(TestSupport::writeFile(outside + QStringLiteral("/precious.wav"), "keep"));
     const QString library = world.libraryDir();
     const QString marker = u'/' + QLatin1String(StagingMarkerName);
-    QVERIFY(TestSupport::writeFile(library + QStringLiteral("/.corvane-staging-0123456789abcdef/copy/BR/TAKE0001.BR0"), "x"));
+    QVERIFY(TestSupport::writeFile(library + QStringLiteral("/.corvane-staging-0123456789abcdef/copy/BR/TAKE0001.BR0"),
+                                   "x"));
     QVERIFY(TestSupport::writeFile(library + QStringLiteral("/.corvane-staging-0123456789abcdef") + marker, "x"));
     QVERIFY(TestSupport::writeFile(songs + QStringLiteral("/corvane-staging-89ABCDEF.tmp/copy/TAKE0001.BR0"), "x"));
     QVERIFY(TestSupport::writeFile(songs + QStringLiteral("/corvane-staging-89ABCDEF.tmp") + marker, "x"));
     // Named like a staging folder, but made by the user: no marker.
-    QVERIFY(TestSupport::writeFile(library + QStringLiteral("/.corvane-staging-00000000000000ff/BR/TAKE0001.BR0"), "x"));
+    QVERIFY(
+        TestSupport::writeFile(library + QStringLiteral("/.corvane-staging-00000000000000ff/BR/TAKE0001.BR0"), "x"));
     QVERIFY(TestSupport::writeFile(library + QStringLiteral("/.corvane-staging-kept/BR/TAKE0001.BR0"), "x"));
     QVERIFY(TestSupport::writeFile(songs + QStringLiteral("/CORVANE-STAGING-1234.TMP/TAKE0001.BR0"), "x"));
     QVERIFY(TestSupport::writeFile(library + QStringLiteral("/My song/BR/TAKE0001.BR0"), "x"));
@@ -571,10 +591,11 @@ void TestFaults::leftoversRemovedAtStart()
     QVERIFY(QFile::link(outside, songs + QStringLiteral("/CORVANE-STAGING-00000000.TMP")));
 
     TForm1 &form = world.createWindow();
-    QCOMPARE(entriesOf(library), QStringList({".corvane-staging-00000000000000ff", ".corvane-staging-fedcba9876543210",
-                                              ".corvane-staging-kept", "My song"}));
-    QCOMPARE(entriesOf(songs), QStringList({"CORVANE-STAGING-00000000.TMP", "CORVANE-STAGING-1234.TMP", "SONG0001.BR0",
-                                            "diskinf2.br0"}));
+    QCOMPARE(entriesOf(library),
+             QStringList({".corvane-staging-00000000000000ff", ".corvane-staging-fedcba9876543210",
+                          ".corvane-staging-kept", "My song"}));
+    QCOMPARE(entriesOf(songs),
+             QStringList({"CORVANE-STAGING-00000000.TMP", "CORVANE-STAGING-1234.TMP", "SONG0001.BR0", "diskinf2.br0"}));
     QCOMPARE(TestSupport::readFile(outside + QStringLiteral("/precious.wav")), QByteArray("keep"));
     QCOMPARE(columnTexts(form.sgBackupList, 0), QStringList({"My song"}));
     QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({"SONG0001"}));

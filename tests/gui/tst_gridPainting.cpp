@@ -16,11 +16,11 @@ using namespace CardFixture;
 namespace {
 
 // Colours no style uses by chance, one per palette role the grids paint with.
-const QColor FixedColour(200, 180, 160);    // the grid's fixed-cell colour
-const QColor HeadingText(10, 90, 40);       // button text
-const QColor GreyText(150, 60, 150);        // grey (disabled) text
-const QColor HighlightColour(0, 0, 200);    // highlight
-const QColor WindowColour(250, 250, 235);   // window (the cells' ground)
+const QColor FixedColour(200, 180, 160);   // the grid's fixed-cell colour
+const QColor HeadingText(10, 90, 40);      // button text
+const QColor GreyText(150, 60, 150);       // grey (disabled) text
+const QColor HighlightColour(0, 0, 200);   // highlight
+const QColor WindowColour(250, 250, 235);  // window (the cells' ground)
 const QColor Black(0, 0, 0);
 
 void paintWith(SongGrid *grid)
@@ -113,8 +113,10 @@ QString describe(QColor colour)
 TForm1 &makeWindow(WindowFixture &world)
 {
     const QString songs = makeCard(world.cardRoot());
-    makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("ALPHA"), QStringLiteral("First"));
-    makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-80"), QStringLiteral("BETA"), QStringLiteral("Second"));
+    makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("ALPHA"),
+             QStringLiteral("First"));
+    makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-80"), QStringLiteral("BETA"),
+             QStringLiteral("Second"));
     makeBackup(world.libraryDir(), QStringLiteral("Backup one"), QStringLiteral("BR-800"), QStringLiteral("ONE"));
     makeBackup(world.libraryDir(), QStringLiteral("Backup two"), QStringLiteral("BR-80"), QStringLiteral("TWO"));
     TForm1 &form = world.createWindow();
@@ -147,12 +149,16 @@ void TestGridPainting::colours_data()
         const char *grid = library ? "library" : "card";
         QTest::addRow("%s: heading", grid) << library << "focused" << 0 << FixedColour << HeadingText;
         QTest::addRow("%s: heading of a disabled grid", grid) << library << "disabled" << 0 << FixedColour << GreyText;
-        QTest::addRow("%s: current row of the focused grid", grid) << library << "focused" << 1 << HighlightColour << WindowColour;
-        QTest::addRow("%s: another row of the focused grid", grid) << library << "focused" << 2 << WindowColour << Black;
+        QTest::addRow("%s: current row of the focused grid", grid)
+            << library << "focused" << 1 << HighlightColour << WindowColour;
+        QTest::addRow("%s: another row of the focused grid", grid)
+            << library << "focused" << 2 << WindowColour << Black;
         QTest::addRow("%s: current row while the other grid has the focus", grid)
             << library << "other grid focused" << 1 << WindowColour << Black;
-        QTest::addRow("%s: current row of a disabled grid", grid) << library << "disabled" << 1 << FixedColour << GreyText;
-        QTest::addRow("%s: another row of a disabled grid", grid) << library << "disabled" << 2 << FixedColour << GreyText;
+        QTest::addRow("%s: current row of a disabled grid", grid)
+            << library << "disabled" << 1 << FixedColour << GreyText;
+        QTest::addRow("%s: another row of a disabled grid", grid)
+            << library << "disabled" << 2 << FixedColour << GreyText;
     }
 }
 
@@ -246,11 +252,19 @@ void TestGridPainting::textPlacement()
         expected = width - textWidth - margin;
     QVERIFY2(qAbs(textLeft - expected) <= 2,
              qPrintable(QStringLiteral("\"%1\" starts at %2, expected %3 (cell %4 wide, text %5)")
-                            .arg(text).arg(textLeft).arg(expected).arg(width).arg(textWidth)));
+                            .arg(text)
+                            .arg(textLeft)
+                            .arg(expected)
+                            .arg(width)
+                            .arg(textWidth)));
     // All of it shows: neither shortened nor wrapped.
     const int inkWidth = metrics.boundingRect(text.trimmed()).width();
     QVERIFY2(cell.inkRight - cell.inkLeft >= inkWidth - 8,
-             qPrintable(QStringLiteral("the ink of \"%1\" runs from %2 to %3, %4 wide").arg(text).arg(cell.inkLeft).arg(cell.inkRight).arg(inkWidth)));
+             qPrintable(QStringLiteral("the ink of \"%1\" runs from %2 to %3, %4 wide")
+                            .arg(text)
+                            .arg(cell.inkLeft)
+                            .arg(cell.inkRight)
+                            .arg(inkWidth)));
 }
 
 QTEST_MAIN(TestGridPainting)

@@ -9,9 +9,9 @@
 #include "app/dialogs/FolderName.h"
 #include "app/dialogs/Preferences.h"
 #include "app/dialogs/RestoreSongName.h"
-#include "support/CardFixture.h"
 #include "common/SettingsStore.h"
 #include "common/Translations.h"
+#include "support/CardFixture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -20,12 +20,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
-#include <QMenuBar>
 
 namespace {
 
@@ -125,9 +125,9 @@ void TestLanguageChoice::installedLanguagesByTheirOwnNames()
     QStringList shown;
     for (const Translations::Language &language : Translations::InstalledLanguages())
         shown << language.code + u'=' + language.nativeName;
-    QCOMPARE(shown, QStringList({QStringLiteral("en=English"), QStringLiteral("de=Deutsch"),
-                                 QStringLiteral("es=Español"), QStringLiteral("fr=Français"),
-                                 QStringLiteral("ja=日本語")}));
+    QCOMPARE(shown,
+             QStringList({QStringLiteral("en=English"), QStringLiteral("de=Deutsch"), QStringLiteral("es=Español"),
+                          QStringLiteral("fr=Français"), QStringLiteral("ja=日本語")}));
 }
 
 void TestLanguageChoice::windowTextsGoThroughTranslation()
@@ -139,8 +139,8 @@ void TestLanguageChoice::windowTextsGoThroughTranslation()
     CardFixture::makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("TAKE"));
     TForm1 &form = world.createWindow();
 
-    QStringList texts = shownTexts(&form, {QStringLiteral("StatusBarSongListPanel"),
-                                           QStringLiteral("StatusBarBackupListPanel")});
+    QStringList texts =
+        shownTexts(&form, {QStringLiteral("StatusBarSongListPanel"), QStringLiteral("StatusBarBackupListPanel")});
     for (QMenu *menu : {form.File1, form.Help1, form.PopupMenuBR, form.PopupMenuPC}) {
         if (!menu->title().isEmpty())  // the popup menus have none
             texts << menu->objectName() + u':' + menu->title();
@@ -231,16 +231,17 @@ void TestLanguageChoice::chosenLanguageLoadsAtTheStart_data()
     QTest::addColumn<QString>("qtHelpText");
 
     const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    QTest::newRow("German") << QStringLiteral("de")
-                            << QStringList{QStringLiteral(":/i18n/corvane_de.qm"), qtDir + QStringLiteral("/qtbase_de.qm")}
+    QTest::newRow("German") << QStringLiteral(
+        "de") << QStringList{QStringLiteral(":/i18n/corvane_de.qm"), qtDir + QStringLiteral("/qtbase_de.qm")}
                             << QLocale::German << QtHelpTextGerman;
-    QTest::newRow("Japanese") << QStringLiteral("ja")
-                              << QStringList{QStringLiteral(":/i18n/corvane_ja.qm"), qtDir + QStringLiteral("/qtbase_ja.qm")}
+    QTest::newRow("Japanese") << QStringLiteral(
+        "ja") << QStringList{QStringLiteral(":/i18n/corvane_ja.qm"), qtDir + QStringLiteral("/qtbase_ja.qm")}
                               << QLocale::Japanese << QtHelpText;  // Qt has no Japanese text for it
     QTest::newRow("English") << QStringLiteral("en") << QStringList() << QLocale::English << QtHelpText;
     // The system's language: English in the tests.
     QTest::newRow("system") << QString() << QStringList() << QLocale::English << QtHelpText;
-    QTest::newRow("not installed: the system's") << QStringLiteral("xx") << QStringList() << QLocale::English << QtHelpText;
+    QTest::newRow("not installed: the system's")
+        << QStringLiteral("xx") << QStringList() << QLocale::English << QtHelpText;
 }
 
 void TestLanguageChoice::chosenLanguageLoadsAtTheStart()
@@ -262,9 +263,11 @@ void TestLanguageChoice::programStartsInTheChosenLanguage_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("chosen German, English system") << QStringLiteral("de") << QStringLiteral("en_US.UTF-8") << QtHelpTextGerman;
+    QTest::newRow("chosen German, English system")
+        << QStringLiteral("de") << QStringLiteral("en_US.UTF-8") << QtHelpTextGerman;
     QTest::newRow("system language, German system") << QString() << QStringLiteral("de_DE.UTF-8") << QtHelpTextGerman;
-    QTest::newRow("chosen English, German system") << QStringLiteral("en") << QStringLiteral("de_DE.UTF-8") << QtHelpText;
+    QTest::newRow("chosen English, German system")
+        << QStringLiteral("en") << QStringLiteral("de_DE.UTF-8") << QtHelpText;
     QTest::newRow("system language, English system") << QString() << QStringLiteral("en_US.UTF-8") << QtHelpText;
     QTest::newRow("system language, C") << QString() << QStringLiteral("C") << QtHelpText;
 }

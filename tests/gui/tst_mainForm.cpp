@@ -18,9 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStatusBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace CardFixture;
@@ -66,9 +66,12 @@ void TestMainForm::startupPicksRemovableCardAndFillsGrid()
     const QString fixedSongs = makeCard(world.fixedRoot());
     makeSong(fixedSongs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-600"), QStringLiteral("FIXED"));
     const QString songs = makeCard(world.cardRoot());
-    makeSong(songs, QStringLiteral("SONG0002.BR0"), QStringLiteral("BR-800"), QStringLiteral("LATE"), QStringLiteral("Last one"), 3000);
-    makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("INTRO"), QStringLiteral("  First take  "), 1000);
-    makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-80"), QStringLiteral("VERSE"), QString(), 500000);
+    makeSong(songs, QStringLiteral("SONG0002.BR0"), QStringLiteral("BR-800"), QStringLiteral("LATE"),
+             QStringLiteral("Last one"), 3000);
+    makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("INTRO"),
+             QStringLiteral("  First take  "), 1000);
+    makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-80"), QStringLiteral("VERSE"), QString(),
+             500000);
 
     TForm1 &form = world.createWindow();
     QCOMPARE(form.DriveComboBox1->Drive(), world.cardRoot());
@@ -118,8 +121,10 @@ void TestMainForm::modelCounts_data()
 {
     QTest::addColumn<QStringList>("models");
     QTest::addColumn<int>("picture");
-    QTest::newRow("tie goes to the first in the table") << QStringList({"BR-80", "BR-80", "BR-80", "BR-800", "BR-800", "BR-800"}) << 6;
-    QTest::newRow("BR-900 told apart by its effects file") << QStringList({"BR-900", "BR-900", "BR-900", "BR-900"}) << 3;
+    QTest::newRow("tie goes to the first in the table")
+        << QStringList({"BR-80", "BR-80", "BR-80", "BR-800", "BR-800", "BR-800"}) << 6;
+    QTest::newRow("BR-900 told apart by its effects file")
+        << QStringList({"BR-900", "BR-900", "BR-900", "BR-900"}) << 3;
     QTest::newRow("only uncounted texts") << QStringList({"BR-900/600", "BR-900/600", "BR-8"}) << 0;
 }
 
@@ -146,12 +151,14 @@ void TestMainForm::rowCountFollowsLastFill()
     WindowFixture world;
     const QString songs = makeCard(world.cardRoot());
     for (int i = 0; i < 20; ++i)
-        makeSong(songs, QStringLiteral("SONG%1.BR0").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BR-800"), QStringLiteral("S"));
+        makeSong(songs, QStringLiteral("SONG%1.BR0").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BR-800"),
+                 QStringLiteral("S"));
     Volume second = world.cardVolume();
     second.rootPath = world.path(QStringLiteral("second card/"));
     const QString secondSongs = makeCard(second.rootPath);
     for (int i = 0; i < 12; ++i)
-        makeSong(secondSongs, QStringLiteral("SONG%1.BR0").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BR-80"), QStringLiteral("T"));
+        makeSong(secondSongs, QStringLiteral("SONG%1.BR0").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BR-80"),
+                 QStringLiteral("T"));
     Volume empty = world.cardVolume();
     empty.rootPath = world.path(QStringLiteral("empty card/"));
     makeCard(empty.rootPath);
@@ -189,7 +196,8 @@ void TestMainForm::emptyAndOneSongCards()
     if (songCount >= 0) {
         const QString songs = makeCard(world.cardRoot());
         for (int i = 0; i < songCount; ++i)
-            makeSong(songs, QStringLiteral("SONG%1.BR0").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BR-800"), QStringLiteral("ONE"));
+            makeSong(songs, QStringLiteral("SONG%1.BR0").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BR-800"),
+                     QStringLiteral("ONE"));
     }
     TForm1 &form = world.createWindow();
     QVERIFY2(form.cardStatusText().startsWith(statusStart), qPrintable(form.cardStatusText()));
@@ -202,7 +210,8 @@ void TestMainForm::emptyAndOneSongCards()
 void TestMainForm::statusWithoutFreeSpace()
 {
     WindowFixture world;
-    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("A"), {}, 2000);
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("A"),
+             {}, 2000);
     world.freeBytes = -1;
     TForm1 &form = world.createWindow();
     QVERIFY(form.cardStatusText().startsWith(QStringLiteral(" 1 Song     Total Size: ")));
@@ -246,7 +255,8 @@ void TestMainForm::releaseOutsideHeadingSortsNothing()
 void TestMainForm::driveNotReadyReturnsToRememberedDrive()
 {
     WindowFixture world;
-    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("KEEP"));
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+             QStringLiteral("KEEP"));
     Volume gone;
     gone.rootPath = world.path(QStringLiteral("unplugged/"));  // does not exist: not ready
     gone.label = QStringLiteral("BOSS_BR-600");
@@ -280,7 +290,8 @@ void TestMainForm::cardAttachedAfterStartAppears()
     card.rootPath = world.cardRoot();
     card.label = QStringLiteral("BOSS_BR-800");
     card.removable = true;
-    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0003.BR0"), QStringLiteral("BR-800"), QStringLiteral("NEW"));
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0003.BR0"), QStringLiteral("BR-800"),
+             QStringLiteral("NEW"));
     source->list().append(card);
     form.DriveComboBox1->showPopup();
     form.DriveComboBox1->hidePopup();
@@ -487,7 +498,8 @@ void TestMainForm::preferencesCancelKeepsEverything()
     form.Preferences1->trigger();
     world.waitForScans();
     QCOMPARE(form.SongLibraryDir, world.libraryDir());
-    QCOMPARE(SettingsStore().ReadString(QStringLiteral("Paths"), QStringLiteral("LibraryDir"), QString()), world.libraryDir());
+    QCOMPARE(SettingsStore().ReadString(QStringLiteral("Paths"), QStringLiteral("LibraryDir"), QString()),
+             world.libraryDir());
     QCOMPARE(form.FormPreferences->EditSongLibraryPath->text(), QStringLiteral("/nowhere/edited"));
 }
 
@@ -505,7 +517,8 @@ void TestMainForm::preferencesEmptyFolderFails()
     const RecordingPresenter::Message box = world.messages.takeOne();
     QCOMPARE(box.text, QStringLiteral("Cannot create song library directory ."));
     QCOMPARE(box.kind, MessagePresenter::Kind::Application);
-    QCOMPARE(SettingsStore().ReadString(QStringLiteral("Paths"), QStringLiteral("LibraryDir"), QStringLiteral("x")), QString());
+    QCOMPARE(SettingsStore().ReadString(QStringLiteral("Paths"), QStringLiteral("LibraryDir"), QStringLiteral("x")),
+             QString());
 }
 
 void TestMainForm::unusableLibraryFolderStillOpensWindow()

@@ -83,7 +83,8 @@ void TestMountWatching::cardPulledOutIsShownNotReady()
     world.volumeSource().list().removeLast();
     world.mountsChange();
 
-    QCOMPARE(form.cardStatusText(), QStringLiteral("Drive '") + world.cardRoot() + QStringLiteral("' not ready.  No disk?"));
+    QCOMPARE(form.cardStatusText(),
+             QStringLiteral("Drive '") + world.cardRoot() + QStringLiteral("' not ready.  No disk?"));
     QCOMPARE(columnTexts(form.sgSongList, 0), QStringList({QString()}));
     QCOMPARE(form.shownModel(), 0);
     // The list still names what the card side shows.
@@ -91,7 +92,8 @@ void TestMountWatching::cardPulledOutIsShownNotReady()
 
     // Plugged in again: read again without a click.
     QVERIFY(TestSupport::makeDir(world.cardRoot()));
-    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("FIRST"));
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+             QStringLiteral("FIRST"));
     world.volumeSource().list().append(world.volumes.last());
     world.mountsChange();
     world.waitForScans();
@@ -115,7 +117,8 @@ void TestMountWatching::pulledCardKeepsItsPlace()
 {
     QFETCH(bool, listOpened);
     WindowFixture world;
-    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("FIRST"));
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+             QStringLiteral("FIRST"));
     const QString secondRoot = world.path(QStringLiteral("second/"));
     makeSong(makeCard(secondRoot), QStringLiteral("SONG0009.BR0"), QStringLiteral("BR-80"), QStringLiteral("OTHER"));
     world.volumes.append(cardVolume(world.path(QStringLiteral("second")), QStringLiteral("BOSS_BR-80")));
@@ -149,7 +152,8 @@ void TestMountWatching::pulledCardKeepsItsPlace()
 void TestMountWatching::nothingChangesUnderADialog()
 {
     WindowFixture world;
-    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("FIRST"));
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+             QStringLiteral("FIRST"));
     const Volume card = takeCardVolume(world);
     TForm1 &form = world.createWindow();
     const QString before = form.DriveComboBox1->Drive();
@@ -173,7 +177,8 @@ void TestMountWatching::nothingChangesUnderADialog()
 void TestMountWatching::cardShownStaysWhenAnotherAppears()
 {
     WindowFixture world;
-    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("FIRST"));
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+             QStringLiteral("FIRST"));
     const QString secondRoot = world.path(QStringLiteral("second/"));
     makeSong(makeCard(secondRoot), QStringLiteral("SONG0009.BR0"), QStringLiteral("BR-80"), QStringLiteral("OTHER"));
     TForm1 &form = world.createWindow();
@@ -217,7 +222,8 @@ void TestMountWatching::realMountIsNoticed()
     unmount.dismiss();
     QVERIFY(::umount2(native.constData(), 0) == 0);
     QVERIFY(QDir().rmdir(mountPoint));
-    QTRY_COMPARE(form.cardStatusText(), QStringLiteral("Drive '") + mountPoint + QStringLiteral("/' not ready.  No disk?"));
+    QTRY_COMPARE(form.cardStatusText(),
+                 QStringLiteral("Drive '") + mountPoint + QStringLiteral("/' not ready.  No disk?"));
 }
 
 QTEST_MAIN(TestMountWatching)

@@ -74,7 +74,8 @@ void TestProgramRun::startsOnASimulatedCard()
     }
     QVERIFY2(ended, qPrintable(QStringLiteral("the program did not end once its window was shown: ") + errors));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(program.exitCode() == 0, qPrintable(QStringLiteral("exit code %1: %2").arg(program.exitCode()).arg(errors)));
+    QVERIFY2(program.exitCode() == 0,
+             qPrintable(QStringLiteral("exit code %1: %2").arg(program.exitCode()).arg(errors)));
 
     QVERIFY2(!QFileInfo::exists(libraryLeftover), qPrintable(errors));
     QVERIFY2(!QFileInfo::exists(cardLeftover), qPrintable(errors));

@@ -41,10 +41,12 @@ bool isReport(const QString &text, const char *first)
 QString makeRichSong(const QString &songsDir, const QString &dirName, const QString &songName, const QString &title,
                      bool asciiNames)
 {
-    const QString song = makeSong(songsDir, dirName, QStringLiteral("BR-800"), songName, title, (qint64(4) << 20) + 4321);
+    const QString song =
+        makeSong(songsDir, dirName, QStringLiteral("BR-800"), songName, title, (qint64(4) << 20) + 4321);
     TestSupport::writeFile(song + QStringLiteral("/TAKES/TAKE0002.BR0"), QByteArray(70'000, 'x'));
-    TestSupport::writeFile(song + (asciiNames ? QStringLiteral("/TAKES/deeper/mix 2.wav") : QStringLiteral("/TAKES/deeper/mix ü.wav")),
-                           QByteArray(1234, 'm'));
+    TestSupport::writeFile(
+        song + (asciiNames ? QStringLiteral("/TAKES/deeper/mix 2.wav") : QStringLiteral("/TAKES/deeper/mix ü.wav")),
+        QByteArray(1234, 'm'));
     TestSupport::writeFile(song + QStringLiteral("/EMPTY.BR0"), QByteArray());
     return song;
 }
@@ -104,11 +106,15 @@ void TestRealFileSystems::copyToPC()
     MOUNT_OR_SKIP(card);
     MOUNT_OR_SKIP(disk);
     const QString songs = makeCard(card.root());
-    makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("FIRST"), QStringLiteral("First"));
-    const QString song = makeRichSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("RICH"), QStringLiteral("Live take"),
-                                    cardKind == Kind::Fat32);
+    makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("FIRST"),
+             QStringLiteral("First"));
+    const QString song = makeRichSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("RICH"),
+                                      QStringLiteral("Live take"), cardKind == Kind::Fat32);
     const QString library = disk.root() + QStringLiteral("/Boss DA River");
-    QVERIFY(makeBackup(library, QStringLiteral("Older backup"), QStringLiteral("BR-800"), QStringLiteral("OLD"), QStringLiteral("Old")).size() > 0);
+    QVERIFY(makeBackup(library, QStringLiteral("Older backup"), QStringLiteral("BR-800"), QStringLiteral("OLD"),
+                       QStringLiteral("Old"))
+                .size()
+            > 0);
     const QByteArray cardBefore = TestSupport::snapshot(card.root());
 
     {
@@ -177,11 +183,12 @@ void TestRealFileSystems::copyToBR()
     MOUNT_OR_SKIP(card);
     MOUNT_OR_SKIP(disk);
     const QString songs = makeCard(card.root());
-    makeSong(songs, QStringLiteral("SONG0003.BR0"), QStringLiteral("BR-800"), QStringLiteral("THERE"), QStringLiteral("There"));
+    makeSong(songs, QStringLiteral("SONG0003.BR0"), QStringLiteral("BR-800"), QStringLiteral("THERE"),
+             QStringLiteral("There"));
     const QString library = disk.root() + QStringLiteral("/Boss DA River");
     QVERIFY(TestSupport::makeDir(library + QStringLiteral("/Live take")));
-    const QString backup = makeRichSong(library + QStringLiteral("/Live take"), QStringLiteral("BR"), QStringLiteral("RICH"),
-                                        QStringLiteral("Live take"), cardKind == Kind::Fat32);
+    const QString backup = makeRichSong(library + QStringLiteral("/Live take"), QStringLiteral("BR"),
+                                        QStringLiteral("RICH"), QStringLiteral("Live take"), cardKind == Kind::Fat32);
     const QByteArray libraryBefore = TestSupport::snapshot(library);
     const QString slot = songs + QStringLiteral("/SONG0004.BR0");
 

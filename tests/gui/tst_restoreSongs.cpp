@@ -187,14 +187,17 @@ void TestRestoreSongs::fiveSongsBackInTheirOldOrder()
     QVERIFY(world.answerer.pending().isEmpty());
 
     QCOMPARE(cards, (QStringList{QStringLiteral("BOSS_BR-800"), QStringLiteral("All backups")}));
-    QCOMPARE(shownBackups, (QStringList{QStringLiteral("Echo"), QStringLiteral("Delta"), QStringLiteral("Charlie"),
-                                        QStringLiteral("Bravo"), QStringLiteral("Alpha")}));
-    QCOMPARE(shownFolders, (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"),
-                                        QStringLiteral("SONG0002.BR0"), QStringLiteral("SONG0003.BR0"),
-                                        QStringLiteral("SONG0004.BR0")}));
+    QCOMPARE(shownBackups,
+             (QStringList{QStringLiteral("Echo"), QStringLiteral("Delta"), QStringLiteral("Charlie"),
+                          QStringLiteral("Bravo"), QStringLiteral("Alpha")}));
+    QCOMPARE(
+        shownFolders,
+        (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0002.BR0"),
+                     QStringLiteral("SONG0003.BR0"), QStringLiteral("SONG0004.BR0")}));
     QCOMPARE(shownStates, QStringList(5, QStringLiteral("Complete")));
-    QCOMPARE(shownSlots, (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QStringLiteral("SONG0002"),
-                                      QStringLiteral("SONG0003"), QStringLiteral("SONG0004")}));
+    QCOMPARE(shownSlots,
+             (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QStringLiteral("SONG0002"),
+                          QStringLiteral("SONG0003"), QStringLiteral("SONG0004")}));
     QVERIFY2(label.startsWith(QStringLiteral("5 songs to restore, ")), qPrintable(label));
 
     const RecordingPresenter::Message box = world.messages.takeOne();
@@ -202,9 +205,10 @@ void TestRestoreSongs::fiveSongsBackInTheirOldOrder()
     QCOMPARE(box.text, QStringLiteral("5 of 5 songs restored."));
 
     // The songs in their old order, with their names and titles, byte for byte.
-    QCOMPARE(QDir(world.songsDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
-             (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0002.BR0"),
-                          QStringLiteral("SONG0003.BR0"), QStringLiteral("SONG0004.BR0")}));
+    QCOMPARE(
+        QDir(world.songsDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+        (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0002.BR0"),
+                     QStringLiteral("SONG0003.BR0"), QStringLiteral("SONG0004.BR0")}));
     for (int i = 0; i < 5; ++i) {
         const QString slot = world.songsDir() + QStringLiteral("/SONG000%1.BR0").arg(i);
         QString why;
@@ -216,16 +220,17 @@ void TestRestoreSongs::fiveSongsBackInTheirOldOrder()
     QCOMPARE(cardSongReads, 5);
     QStringList folders = columnTexts(form.sgSongList, 0);
     folders.removeAll(QString());
-    QCOMPARE(folders, (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QStringLiteral("SONG0002"),
-                                   QStringLiteral("SONG0003"), QStringLiteral("SONG0004")}));
+    QCOMPARE(folders,
+             (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QStringLiteral("SONG0002"),
+                          QStringLiteral("SONG0003"), QStringLiteral("SONG0004")}));
 }
 
 void TestRestoreSongs::damagedBackupIsNamedAndLeftUnchecked_data()
 {
     // What the list sees from the listing and the manifest alone.
-    QTest::addColumn<QString>("file");  // in Charlie's folder
+    QTest::addColumn<QString>("file");      // in Charlie's folder
     QTest::addColumn<QByteArray>("bytes");  // written there; empty: removed
-    QTest::addColumn<QString>("named");  // in the state's tooltip
+    QTest::addColumn<QString>("named");     // in the state's tooltip
     QTest::newRow("cut short") << QStringLiteral("BR/TAKE0001.BR0") << QByteArray(31'000, 'x')
                                << QStringLiteral(
                                       "BR/TAKE0001.BR0: It holds 31000 bytes; the backup was made with 32000.");
@@ -347,8 +352,9 @@ void TestRestoreSongs::backupThatCannotBeRestoredIsNamedWithItsReason()
         QCOMPARE(row->songFolder, QStringLiteral("SONG0002.BR0"));
     }
     // The others go on in their order; Café takes no slot.
-    QCOMPARE(slotsShown, (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QString(),
-                                      QStringLiteral("SONG0002"), QStringLiteral("SONG0003")}));
+    QCOMPARE(slotsShown,
+             (QStringList{QStringLiteral("SONG0000"), QStringLiteral("SONG0001"), QString(), QStringLiteral("SONG0002"),
+                          QStringLiteral("SONG0003")}));
     QCOMPARE(world.messages.takeOne().text, QStringLiteral("4 of 4 songs restored."));
     QCOMPARE(ReadSongTitle(world.songsDir() + QStringLiteral("/SONG0002.BR0")), old.titles[3]);
 }
@@ -507,10 +513,11 @@ void TestRestoreSongs::bytesFoundDamagedInTheRunAreNotRestored()
              qPrintable(box.text));
     // The four others in the next free slots, in their old order; nothing
     // of Charlie on the card.
-    QCOMPARE(QDir(world.songsDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                              QDir::Name),
-             (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0002.BR0"),
-                          QStringLiteral("SONG0003.BR0"), QStringLiteral("diskinf2.br0")}));
+    QCOMPARE(
+        QDir(world.songsDir())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+        (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0002.BR0"),
+                     QStringLiteral("SONG0003.BR0"), QStringLiteral("diskinf2.br0")}));
     const int restored[] = {0, 1, 3, 4};
     for (int slot = 0; slot < 4; ++slot) {
         QString why;
@@ -540,17 +547,20 @@ void TestRestoreSongs::cancelKeepsRestoredSongsOnly()
         copier.beforeBlock = [&](const QString &) {
             if (held.exchange(true))
                 return;
-            QMetaObject::invokeMethod(&form, [&] {
-                auto *progress = form.findChild<QProgressDialog *>(QStringLiteral("CopyProgressDialog"));
-                if (!progress || !QTest::qWaitFor([progress] { return progress->isVisible(); }, 10'000)) {
-                    TestSupport::failTest(QStringLiteral("The progress window did not show"));
-                } else {
-                    shownWhenCancelled = progress->labelText();
-                    QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
-                    clicked = true;
-                }
-                pressed.release();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &form,
+                [&] {
+                    auto *progress = form.findChild<QProgressDialog *>(QStringLiteral("CopyProgressDialog"));
+                    if (!progress || !QTest::qWaitFor([progress] { return progress->isVisible(); }, 10'000)) {
+                        TestSupport::failTest(QStringLiteral("The progress window did not show"));
+                    } else {
+                        shownWhenCancelled = progress->labelText();
+                        QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+                        clicked = true;
+                    }
+                    pressed.release();
+                },
+                Qt::QueuedConnection);
             pressed.tryAcquire(1, 30'000);
         };
     };
@@ -568,13 +578,15 @@ void TestRestoreSongs::cancelKeepsRestoredSongsOnly()
              qPrintable(shownWhenCancelled));
     const RecordingPresenter::Message box = world.messages.takeOne();
     QCOMPARE(box.kind, MessagePresenter::Kind::Error);
-    QCOMPARE(box.text, QStringLiteral("2 of 5 songs restored. Cancelled: the song being copied was not kept, "
-                                      "2 songs not started."));
+    QCOMPARE(box.text,
+             QStringLiteral("2 of 5 songs restored. Cancelled: the song being copied was not kept, "
+                            "2 songs not started."));
     // The two finished songs, whole; nothing of the third, not even a
     // hidden staging folder.
-    QCOMPARE(QDir(world.songsDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                              QDir::Name),
-             (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("diskinf2.br0")}));
+    QCOMPARE(
+        QDir(world.songsDir())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+        (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("diskinf2.br0")}));
     for (int i = 0; i < 2; ++i) {
         QString why;
         const QString slot = world.songsDir() + QStringLiteral("/SONG000%1.BR0").arg(i);

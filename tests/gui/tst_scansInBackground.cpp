@@ -12,12 +12,12 @@
 #include "app/dialogs/RestoreSongName.h"
 
 #include <QAtomicInt>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMutex>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QDir>
-#include <QMutex>
 #include <QSemaphore>
 #include <QTest>
 
@@ -312,18 +312,18 @@ void TestScansInBackground::pickAndSortDuringAScanHold_data()
     // A read again by name inverts the order: C, B, A. By size: B, C, A.
     QTest::newRow("library, row picked") << false << QStringList({"pick:A"}) << QStringList({"C", "B", "A"})
                                          << QStringLiteral("A");
-    QTest::newRow("library, heading clicked") << false << QStringList({"sort:3"}) << QStringList({"B", "C", "A"})
-                                              << QStringLiteral("B");
-    QTest::newRow("library, heading then row") << false << QStringList({"sort:3", "pick:A"})
-                                               << QStringList({"B", "C", "A"}) << QStringLiteral("A");
-    QTest::newRow("library, row then heading") << false << QStringList({"pick:C", "sort:3"})
-                                               << QStringList({"B", "C", "A"}) << QStringLiteral("B");
-    QTest::newRow("library, heading twice") << false << QStringList({"sort:3", "sort:3"})
-                                            << QStringList({"A", "C", "B"}) << QStringLiteral("A");
+    QTest::newRow("library, heading clicked")
+        << false << QStringList({"sort:3"}) << QStringList({"B", "C", "A"}) << QStringLiteral("B");
+    QTest::newRow("library, heading then row")
+        << false << QStringList({"sort:3", "pick:A"}) << QStringList({"B", "C", "A"}) << QStringLiteral("A");
+    QTest::newRow("library, row then heading")
+        << false << QStringList({"pick:C", "sort:3"}) << QStringList({"B", "C", "A"}) << QStringLiteral("B");
+    QTest::newRow("library, heading twice")
+        << false << QStringList({"sort:3", "sort:3"}) << QStringList({"A", "C", "B"}) << QStringLiteral("A");
     // The card read again after another drive: by name ALPHA, MID, ZED.
-    QTest::newRow("card, heading clicked") << true << QStringList({"sort:1"})
-                                           << QStringList({"SONG0001", "SONG0002", "SONG0000"})
-                                           << QStringLiteral("SONG0001");
+    QTest::newRow("card, heading clicked")
+        << true << QStringList({"sort:1"}) << QStringList({"SONG0001", "SONG0002", "SONG0000"})
+        << QStringLiteral("SONG0001");
 }
 
 void TestScansInBackground::pickAndSortDuringAScanHold()
@@ -434,13 +434,17 @@ void TestScansInBackground::headingClickedThenAnotherListingChosen()
 {
     QFETCH(bool, cardSide);
     WindowFixture world;
-    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("SLOW"));
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+             QStringLiteral("SLOW"));
     const QString secondRoot = world.path(QStringLiteral("second/"));
     const QString secondSongs = makeCard(secondRoot);
     // By size neither way in the order of their folders: 7, 8, 9.
-    makeSong(secondSongs, QStringLiteral("SONG0007.BR0"), QStringLiteral("BR-80"), QStringLiteral("SEVEN"), QString(), 3000);
-    makeSong(secondSongs, QStringLiteral("SONG0008.BR0"), QStringLiteral("BR-80"), QStringLiteral("EIGHT"), QString(), 1000);
-    makeSong(secondSongs, QStringLiteral("SONG0009.BR0"), QStringLiteral("BR-80"), QStringLiteral("NINE"), QString(), 2000);
+    makeSong(secondSongs, QStringLiteral("SONG0007.BR0"), QStringLiteral("BR-80"), QStringLiteral("SEVEN"), QString(),
+             3000);
+    makeSong(secondSongs, QStringLiteral("SONG0008.BR0"), QStringLiteral("BR-80"), QStringLiteral("EIGHT"), QString(),
+             1000);
+    makeSong(secondSongs, QStringLiteral("SONG0009.BR0"), QStringLiteral("BR-80"), QStringLiteral("NINE"), QString(),
+             2000);
     world.volumes.append(cardVolume(world.path(QStringLiteral("second")), QStringLiteral("BOSS_BR-80")));
     const QString slowLibrary = world.path(QStringLiteral("slow library"));
     makeBackup(slowLibrary, QStringLiteral("Slow"), QStringLiteral("BR-800"), QStringLiteral("SLOW"));

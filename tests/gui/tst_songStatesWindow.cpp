@@ -74,9 +74,10 @@ void TestSongStatesWindow::tooltipsTellEachSongsState()
     TForm1 &form = world.createWindow();
     QTRY_VERIFY(!form.songStatesPending());
     const QStringList tips = rowToolTips(form.sgSongList);
-    QCOMPARE(tips.mid(0, 3), (QStringList{QStringLiteral("Backed up as \"Kept take\" on 5/1/24 10:30 AM"),
-                                          QStringLiteral("Changed since it was backed up as \"First mix\" on 12/24/23 6:05 PM"),
-                                          QStringLiteral("Not backed up")}));
+    QCOMPARE(tips.mid(0, 3),
+             (QStringList{QStringLiteral("Backed up as \"Kept take\" on 5/1/24 10:30 AM"),
+                          QStringLiteral("Changed since it was backed up as \"First mix\" on 12/24/23 6:05 PM"),
+                          QStringLiteral("Not backed up")}));
     // The empty rows below the songs tell nothing.
     for (const QString &tip : tips.mid(3))
         QCOMPARE(tip, QString());
@@ -98,14 +99,17 @@ void TestSongStatesWindow::tooltipsFollowSortingAndRescans()
     TForm1 &form = world.createWindow();
     QTRY_VERIFY(!form.songStatesPending());
     QCOMPARE(rowToolTips(form.sgSongList).mid(0, 2),
-             (QStringList{QStringLiteral("Backed up as \"Kept take\" on 5/1/24 10:30 AM"), QStringLiteral("Not backed up")}));
+             (QStringList{QStringLiteral("Backed up as \"Kept take\" on 5/1/24 10:30 AM"),
+                          QStringLiteral("Not backed up")}));
 
     // Sorted by name, each tooltip stays with its song.
     clickHeading(form.sgSongList, 1);
-    QCOMPARE(columnTexts(form.sgSongList, 1).mid(0, 2), (QStringList{QStringLiteral("AAA     "), QStringLiteral("BBB     ")}));
+    QCOMPARE(columnTexts(form.sgSongList, 1).mid(0, 2),
+             (QStringList{QStringLiteral("AAA     "), QStringLiteral("BBB     ")}));
     QTRY_VERIFY(!form.songStatesPending());
     QCOMPARE(rowToolTips(form.sgSongList).mid(0, 2),
-             (QStringList{QStringLiteral("Not backed up"), QStringLiteral("Backed up as \"Kept take\" on 5/1/24 10:30 AM")}));
+             (QStringList{QStringLiteral("Not backed up"),
+                          QStringLiteral("Backed up as \"Kept take\" on 5/1/24 10:30 AM")}));
 
     // Backing the new song up rescans the library, and its tooltip says so.
     clickRow(form.sgSongList, 1);

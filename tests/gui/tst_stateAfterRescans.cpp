@@ -51,7 +51,8 @@ QString focusName()
 // that two times a few microseconds apart still compare as they are.
 qint64 modifiedNs(const QString &path)
 {
-    struct stat status {};
+    struct stat status {
+    };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return -1;
     return qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
@@ -187,7 +188,9 @@ void TestStateAfterRescans::reportComesAfterTheNewRow()
     // What the receiving grid shows while the box is up.
     QStringList rowsUnderTheBox;
     SongGrid *receiving = toLibrary ? form.sgBackupList : form.sgSongList;
-    world.messages.shown = [&](MessagePresenter::Kind, const QString &) { rowsUnderTheBox = columnTexts(receiving, 0); };
+    world.messages.shown = [&](MessagePresenter::Kind, const QString &) {
+        rowsUnderTheBox = columnTexts(receiving, 0);
+    };
     if (toLibrary) {
         clickRow(form.sgSongList, 1);
         world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("New backup")));
@@ -248,7 +251,8 @@ void TestStateAfterRescans::driveListNamesAPulledCardAfterOpening()
     QVERIFY(!form.DriveComboBox1->currentText().isEmpty());
     QCOMPARE(form.DriveComboBox1->currentText(), form.DriveComboBox1->SelectedVolume().displayText());
     QVERIFY(!form.DriveComboBox1->SelectedVolume().ready);
-    QCOMPARE(form.cardStatusText(), QStringLiteral("Drive '") + world.cardRoot() + QStringLiteral("' not ready.  No disk?"));
+    QCOMPARE(form.cardStatusText(),
+             QStringLiteral("Drive '") + world.cardRoot() + QStringLiteral("' not ready.  No disk?"));
 }
 
 QTEST_MAIN(TestStateAfterRescans)

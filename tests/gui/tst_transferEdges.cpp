@@ -6,9 +6,9 @@
 #include "support/WindowFixture.h"
 
 #include "app/dialogs/Preferences.h"
+#include "app/dialogs/RestoreSongName.h"
 #include "common/SettingsStore.h"
 #include "common/TextHelpers.h"
-#include "app/dialogs/RestoreSongName.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -52,7 +52,8 @@ ModalAnswerer::Answer choosePreferencesFolder(const QString &folder, QString *sh
 
 ModalAnswerer::Answer confirmRestore()
 {
-    return [](QWidget *dialog) { QTest::mouseClick(static_cast<TFormRestoreSongName *>(dialog)->OKBtn, Qt::LeftButton); };
+    return
+        [](QWidget *dialog) { QTest::mouseClick(static_cast<TFormRestoreSongName *>(dialog)->OKBtn, Qt::LeftButton); };
 }
 
 using TestSupport::entriesOf;
@@ -195,8 +196,9 @@ void TestTransferEdges::freeSpaceBeyondFourGiB()
         QVERIFY2(TestSupport::treesEqual(backup, slot, &why), qPrintable(why));
     } else {
         // 4 GiB + 500 + 468 (song information) + 13 (SongInfo.dat) bytes needed, 1,000,000 free.
-        QCOMPARE(shownText, QStringLiteral("Insufficent space on drive ") + world.cardRoot()
-                                            + QStringLiteral(".        \r\n\r\nNeeded: 4,295 MB\r\nAvailable: 1 MB"));
+        QCOMPARE(shownText,
+                 QStringLiteral("Insufficent space on drive ") + world.cardRoot()
+                     + QStringLiteral(".        \r\n\r\nNeeded: 4,295 MB\r\nAvailable: 1 MB"));
         QCOMPARE(entriesOf(world.songsDir()), QStringList({"diskinf2.br0"}));
     }
 }

@@ -23,9 +23,9 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <new>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace CardFixture;
@@ -53,7 +53,8 @@ ModalAnswerer::Answer cancelDialog()
 
 ModalAnswerer::Answer confirmRestore()
 {
-    return [](QWidget *dialog) { QTest::mouseClick(static_cast<TFormRestoreSongName *>(dialog)->OKBtn, Qt::LeftButton); };
+    return
+        [](QWidget *dialog) { QTest::mouseClick(static_cast<TFormRestoreSongName *>(dialog)->OKBtn, Qt::LeftButton); };
 }
 
 // Backs the card song of `row` up under `name` through the copy button.
@@ -104,7 +105,8 @@ private slots:
 void TestTransferSafety::takenNameInAnotherLetterCase()
 {
     WindowFixture world;
-    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("NEW"));
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+             QStringLiteral("NEW"));
     makeBackup(world.libraryDir(), QStringLiteral("Taken Song"), QStringLiteral("BR-800"), QStringLiteral("OLD"));
     const QByteArray before = TestSupport::snapshot(world.libraryDir());
     world.createWindow();
@@ -128,7 +130,8 @@ void TestTransferSafety::hidingNamesAreRefused()
 {
     QFETCH(QString, name);
     WindowFixture world;
-    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("NEW"));
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+             QStringLiteral("NEW"));
     world.createWindow();
 
     // The dialog comes back after the refusal; the user gives up.
@@ -179,9 +182,11 @@ void TestTransferSafety::sameLookingFoldersBackUpTheirOwnBytes()
     WindowFixture world;
     const QString songs = makeCard(world.cardRoot());
     // FAT allows a blank before the extension; the grid shows both as "SONG0001".
-    const QString blank = makeSong(songs, QStringLiteral("SONG0001 .BR0"), QStringLiteral("BR-800"), QStringLiteral("BLANK"));
+    const QString blank =
+        makeSong(songs, QStringLiteral("SONG0001 .BR0"), QStringLiteral("BR-800"), QStringLiteral("BLANK"));
     QVERIFY(TestSupport::writeFile(blank + QStringLiteral("/TAKE0001.BR0"), QByteArray(3000, 'b')));
-    const QString plain = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("PLAIN"));
+    const QString plain =
+        makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("PLAIN"));
     QVERIFY(TestSupport::writeFile(plain + QStringLiteral("/TAKE0001.BR0"), QByteArray(2000, 'p')));
     TForm1 &form = world.createWindow();
     QCOMPARE(columnTexts(form.sgSongList, 0).mid(0, 2), QStringList({"SONG0001", "SONG0001"}));
@@ -204,14 +209,14 @@ void TestTransferSafety::backupWithLinksIsNotRestored()
 {
     WindowFixture world;
     const QString songs = makeCard(world.cardRoot());
-    const QString other = makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("OTHER"),
-                                   QStringLiteral("Other title"));
+    const QString other = makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+                                   QStringLiteral("OTHER"), QStringLiteral("Other title"));
     const QString important = world.path(QStringLiteral("important.txt"));
     QVERIFY(TestSupport::writeFile(important, "keep me exactly"));
     // A shared backup whose title file leads outside, and whose song
     // information leads to another song of the card.
-    const QString backup = makeBackup(world.libraryDir(), QStringLiteral("Crafted"), QStringLiteral("BR-800"),
-                                      QStringLiteral("CRAFTED"));
+    const QString backup =
+        makeBackup(world.libraryDir(), QStringLiteral("Crafted"), QStringLiteral("BR-800"), QStringLiteral("CRAFTED"));
     QFile::remove(backup + QStringLiteral("/songinf2.br0"));
     QFile::remove(backup + QStringLiteral("/SongInfo.dat"));
     QVERIFY(QFile::link(important, backup + QStringLiteral("/SongInfo.dat")));
@@ -238,8 +243,8 @@ void TestTransferSafety::backupWhoseBRIsALinkIsNeverFollowed()
 {
     WindowFixture world;
     const QString songs = makeCard(world.cardRoot());
-    const QString song = makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("OWN"),
-                                  QStringLiteral("Own title"), 5000);
+    const QString song = makeSong(songs, QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+                                  QStringLiteral("OWN"), QStringLiteral("Own title"), 5000);
     // A backup whose BR folder leads to the card's own song, the other to
     // the whole disk.
     QVERIFY(TestSupport::makeDir(world.libraryDir() + QStringLiteral("/Disk")));
@@ -257,7 +262,8 @@ void TestTransferSafety::backupWhoseBRIsALinkIsNeverFollowed()
         QCOMPARE(grid.Cells(3, row), FormatSize(0, 2));
         QCOMPARE(grid.Cells(2, row), QStringLiteral("???"));
     }
-    QCOMPARE(grid.item(0, 0)->toolTip(), QStringLiteral("BR is a link to /, and Corvane never follows a link out of a song backup."));
+    QCOMPARE(grid.item(0, 0)->toolTip(),
+             QStringLiteral("BR is a link to /, and Corvane never follows a link out of a song backup."));
     QCOMPARE(grid.item(1, 3)->toolTip(),
              QStringLiteral("BR is a link to %1, and Corvane never follows a link out of a song backup.").arg(song));
 
@@ -266,9 +272,10 @@ void TestTransferSafety::backupWhoseBRIsALinkIsNeverFollowed()
     world.waitForScans();
     const RecordingPresenter::Message refusal = world.messages.takeOne();
     QCOMPARE(refusal.kind, MessagePresenter::Kind::Error);
-    QCOMPARE(refusal.text, QStringLiteral("The song backup \"Own\" cannot be restored: BR is a link to %1, and Corvane never "
-                                          "follows a link out of a song backup.\r\n\r\nNothing was written to the card.")
-                               .arg(song));
+    QCOMPARE(refusal.text,
+             QStringLiteral("The song backup \"Own\" cannot be restored: BR is a link to %1, and Corvane never "
+                            "follows a link out of a song backup.\r\n\r\nNothing was written to the card.")
+                 .arg(song));
     QCOMPARE(TestSupport::snapshot(world.cardRoot()), cardBefore);
 }
 
@@ -285,9 +292,10 @@ void TestTransferSafety::backupOfASongWithLinksSaysSo()
 
     const QString text = world.messages.takeOne().text;
     QVERIFY2(text.startsWith(QStringLiteral("Files copied.\r\n\r\nElapsed Time: ")), qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral("\r\n\r\nThe song holds links, which were copied as links. The backup does not "
-                                          "hold the files they lead to:\r\nTAKES/mix.wav")),
-             qPrintable(text));
+    QVERIFY2(
+        text.endsWith(QStringLiteral("\r\n\r\nThe song holds links, which were copied as links. The backup does not "
+                                     "hold the files they lead to:\r\nTAKES/mix.wav")),
+        qPrintable(text));
     QVERIFY(QFileInfo(world.libraryDir() + QStringLiteral("/Linked/BR/TAKES/mix.wav")).isSymLink());
 }
 
@@ -372,7 +380,8 @@ void TestTransferSafety::secondClickDuringACopyStartsNothing()
 void TestTransferSafety::errorOnTheCopyWorkerIsAFailedCopy()
 {
     WindowFixture world;
-    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("BIG"));
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+             QStringLiteral("BIG"));
     TForm1 &form = world.createWindow();
     form.FormCopyFiles->prepareCopier = [](FolderCopier &copier) {
         copier.beforeBlock = [](const QString &) { throw std::bad_alloc(); };
@@ -384,7 +393,8 @@ void TestTransferSafety::errorOnTheCopyWorkerIsAFailedCopy()
     QCOMPARE(box.kind, MessagePresenter::Kind::Error);
     const QString text = box.text;
     QVERIFY2(text.startsWith(QStringLiteral("The song was not backed up.\r\n\r\nCould not copy \"")), qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral("\": There is not enough memory to copy it.\r\n\r\nNothing was kept in the library.")),
+    QVERIFY2(text.endsWith(
+                 QStringLiteral("\": There is not enough memory to copy it.\r\n\r\nNothing was kept in the library.")),
              qPrintable(text));
     QCOMPARE(entriesOf(world.libraryDir()), QStringList());
 
@@ -422,15 +432,17 @@ void TestTransferSafety::restoreWhereFoldersCannotBeFlushed()
 void TestTransferSafety::nameTooLongForTheFileSystem()
 {
     WindowFixture world;
-    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"), QStringLiteral("LONG"));
+    makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0000.BR0"), QStringLiteral("BR-800"),
+             QStringLiteral("LONG"));
     world.createWindow();
     const QString name(300, u'x');
 
     backUp(world, 1, name);
 
     const RecordingPresenter::Message box = world.messages.takeOne();
-    QCOMPARE(box.text, QStringLiteral("Cannot create song folder ") + world.libraryDir() + u'/' + name
-                           + QStringLiteral(".\r\n\r\nFile name too long."));
+    QCOMPARE(box.text,
+             QStringLiteral("Cannot create song folder ") + world.libraryDir() + u'/' + name
+                 + QStringLiteral(".\r\n\r\nFile name too long."));
     QCOMPARE(box.kind, MessagePresenter::Kind::Application);
     QCOMPARE(entriesOf(world.libraryDir()), QStringList());
 }
@@ -452,8 +464,9 @@ void TestTransferSafety::readOnlyCard()
     restore(world, 1);
 
     QCOMPARE(world.messages.takeTexts(),
-             QStringList{QStringLiteral("Cannot create BR song folder ") + songs + QStringLiteral("/SONG0001.BR0.\r\n\r\n"
-                                                                                             "Read-only file system.")});
+             QStringList{QStringLiteral("Cannot create BR song folder ") + songs
+                         + QStringLiteral("/SONG0001.BR0.\r\n\r\n"
+                                          "Read-only file system.")});
     QCOMPARE(entriesOf(songs), QStringList({"SONG0000.BR0", "diskinf2.br0"}));
 }
 
@@ -469,7 +482,8 @@ void TestTransferSafety::charactersTheCardCannotStore()
         auto *form = static_cast<TFormRestoreSongName *>(dialog);
         form->EditRestoreSongName->selectAll();
         QTest::keyClicks(form->EditRestoreSongName, QStringLiteral("Caf"));
-        QTest::sendKeyEvent(QTest::Click, form->EditRestoreSongName, Qt::Key_unknown, QStringLiteral("é"), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, form->EditRestoreSongName, Qt::Key_unknown, QStringLiteral("é"),
+                            Qt::NoModifier);
         form->EditSongTitle->setText(QStringLiteral("Snow \u2603 in Köln \u2603"));
         QTest::mouseClick(form->OKBtn, Qt::LeftButton);
     });
@@ -492,10 +506,11 @@ void TestTransferSafety::charactersTheCardCannotStore()
     const QList<RecordingPresenter::Message> boxes = world.messages.take();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes.first().kind, MessagePresenter::Kind::Error);
-    QCOMPARE(boxes.first().text,
-             QStringLiteral("The song name cannot hold \"é\": the recorder shows only letters, digits, blanks and the "
-                            "signs of plain ASCII.\r\n\r\nThe title cannot hold \"\u2603\": the card keeps the title in "
-                            "the Windows-1252 character set.\r\n\r\nPlease change the text; nothing was written."));
+    QCOMPARE(
+        boxes.first().text,
+        QStringLiteral("The song name cannot hold \"é\": the recorder shows only letters, digits, blanks and the "
+                       "signs of plain ASCII.\r\n\r\nThe title cannot hold \"\u2603\": the card keeps the title in "
+                       "the Windows-1252 character set.\r\n\r\nPlease change the text; nothing was written."));
     QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Song restored.")), qPrintable(boxes.last().text));
     const QString slot = songs + QStringLiteral("/SONG0000.BR0");
     QCOMPARE(TestSupport::readFile(slot + QStringLiteral("/songinf2.br0")).mid(48, 8), QByteArray("Cafe    "));
@@ -534,7 +549,8 @@ void TestTransferSafety::folderNameThatIsNotText()
     // in a song folder's own name, once only inside a song.
     const QByteArray unreadable = QFile::encodeName(songs) + "/SONG\xff\xfe.BR0";
     QVERIFY(::mkdir(unreadable.constData(), 0777) == 0);
-    const QString inner = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("INNER"));
+    const QString inner =
+        makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("INNER"));
     const QByteArray innerFile = QFile::encodeName(inner) + "/TAKE\xe9.BR0";
     const QByteArray copiedPath = QFile::encodeName(world.libraryDir()) + "/Inner/BR/TAKE\xe9.BR0";
     // Qt cannot remove what it cannot name; the temporary folder must go all the same.
@@ -580,8 +596,8 @@ void TestTransferSafety::damagedBackupIsRestoredOnlyWhenAsked()
     // when the user says so (No by default).
     WindowFixture world;
     const QString songs = makeCard(world.cardRoot());
-    const QString song = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("TAKE"),
-                                  QStringLiteral("Take"), 40'000);
+    const QString song = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"),
+                                  QStringLiteral("TAKE"), QStringLiteral("Take"), 40'000);
     for (const QString &name : {QStringLiteral("Damaged"), QStringLiteral("Odd")}) {
         QVERIFY(BackupJob({world.libraryDir(), song, name, {}, {}}).run().report.succeeded);
         const QString take = world.libraryDir() + u'/' + name + QStringLiteral("/BR/TAKE0001.BR0");
@@ -602,9 +618,10 @@ void TestTransferSafety::damagedBackupIsRestoredOnlyWhenAsked()
     const int oddRow = int(shown.indexOf(QFile::decodeName(QByteArray("Caf\xe9 take")))) + 1;
     QVERIFY(damagedRow > 0 && oddRow > 0);
 
-    const QString damage = QStringLiteral("The song backup \"Damaged\" is damaged: it no longer holds what it held when "
-                                          "it was made.\r\n\r\nBR/TAKE0001.BR0 (content): Its bytes differ from those "
-                                          "backed up.");
+    const QString damage =
+        QStringLiteral("The song backup \"Damaged\" is damaged: it no longer holds what it held when "
+                       "it was made.\r\n\r\nBR/TAKE0001.BR0 (content): Its bytes differ from those "
+                       "backed up.");
     const auto restoreAnswering = [&](QMessageBox::StandardButton answer, QString *asked) {
         clickRow(form.sgBackupList, damagedRow);
         world.answerer.expect(RestoreDialog, confirmRestore());
@@ -625,11 +642,13 @@ void TestTransferSafety::damagedBackupIsRestoredOnlyWhenAsked()
     // No: nothing reaches the card.
     QString asked;
     restoreAnswering(QMessageBox::No, &asked);
-    QCOMPARE(asked, QString(damage).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                        + QStringLiteral("\n\nRestore it anyway? The card would get the song as the backup holds it now."));
+    QCOMPARE(asked,
+             QString(damage).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                 + QStringLiteral("\n\nRestore it anyway? The card would get the song as the backup holds it now."));
     const RecordingPresenter::Message refused = world.messages.takeOne();
     QCOMPARE(refused.kind, MessagePresenter::Kind::Error);
-    QCOMPARE(refused.text, damage + QStringLiteral("\r\n\r\nThe song was not restored.\r\n\r\nNothing was left on the card."));
+    QCOMPARE(refused.text,
+             damage + QStringLiteral("\r\n\r\nThe song was not restored.\r\n\r\nNothing was left on the card."));
     QCOMPARE(TestSupport::snapshot(world.cardRoot()), cardBefore);
 
     // A name that is no valid text is refused plainly, before anything is asked.
@@ -637,17 +656,18 @@ void TestTransferSafety::damagedBackupIsRestoredOnlyWhenAsked()
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     world.waitForScans();
     QCOMPARE(world.messages.takeTexts(),
-             QStringList{UnreadableFolderNameText(SongFolderKind::SongBackup,
-                                                  QFile::decodeName(QByteArray("Caf\xe9 take")))});
+             QStringList{
+                 UnreadableFolderNameText(SongFolderKind::SongBackup, QFile::decodeName(QByteArray("Caf\xe9 take")))});
     QCOMPARE(TestSupport::snapshot(world.cardRoot()), cardBefore);
 
     // Yes: the song as the backup holds it now.
     restoreAnswering(QMessageBox::Yes, &asked);
     const QString report = world.messages.takeOne().text;
     QVERIFY2(report.startsWith(QStringLiteral("Song restored.")), qPrintable(report));
-    QVERIFY2(report.endsWith(QStringLiteral("\r\n\r\nThe song backup \"Damaged\" was damaged: the card holds the song as "
-                                            "the backup holds it now.")),
-             qPrintable(report));
+    QVERIFY2(
+        report.endsWith(QStringLiteral("\r\n\r\nThe song backup \"Damaged\" was damaged: the card holds the song as "
+                                       "the backup holds it now.")),
+        qPrintable(report));
     QCOMPARE(TestSupport::readFile(songs + QStringLiteral("/SONG0002.BR0/TAKE0001.BR0")),
              TestSupport::readFile(world.libraryDir() + QStringLiteral("/Damaged/BR/TAKE0001.BR0")));
 }

@@ -1,33 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Backing songs up and restoring them, through the real windows.
-#include "support/CardFixture.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
+#include "support/CardFixture.h"
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
 #include "app/dialogs/AboutForm.h"
-#include "card/SongFolderFiles.h"
-#include "common/TextHelpers.h"
 #include "app/dialogs/CopyFilesForm.h"
 #include "app/dialogs/FolderName.h"
 #include "app/dialogs/RestoreSongName.h"
+#include "card/SongFolderFiles.h"
+#include "common/TextHelpers.h"
 #include "transfer/SongSlots.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QRegularExpression>
-#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 
 using namespace CardFixture;
-
 
 namespace {
 const QString FolderNameDialog = QStringLiteral("FormBackupSongFolderName");
@@ -196,8 +195,9 @@ void TestTransfers::copyToPCRefusesControlCharacters()
     QVERIFY(world.answerer.pending().isEmpty());
     const QStringList boxes = world.messages.takeTexts();
     QCOMPARE(boxes.size(), 2);
-    QCOMPARE(boxes.first(), QStringLiteral("Folder name contains control characters.\r\n\r\nCannot contain tabs, line "
-                                           "breaks or other control characters."));
+    QCOMPARE(boxes.first(),
+             QStringLiteral("Folder name contains control characters.\r\n\r\nCannot contain tabs, line "
+                            "breaks or other control characters."));
     QVERIFY2(isReport(boxes.last(), "Files copied."), qPrintable(boxes.last()));
     QCOMPARE(QDir(world.libraryDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList(QStringLiteral("Take one")));
@@ -248,12 +248,16 @@ void TestTransfers::slotChoice_data()
     QTest::addColumn<QStringList>("folders");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("slot");
-    QTest::newRow("above the highest, gaps left") << QStringList({"SONG0001.BR0", "SONG0041.BR0"}) << QStringList() << "SONG0042.BR0";
+    QTest::newRow("above the highest, gaps left")
+        << QStringList({"SONG0001.BR0", "SONG0041.BR0"}) << QStringList() << "SONG0042.BR0";
     QTest::newRow("only SONG0000") << QStringList({"SONG0000.BR0"}) << QStringList() << "SONG0001.BR0";
     QTest::newRow("none") << QStringList() << QStringList() << "SONG0000.BR0";
-    QTest::newRow("wraps after 9999") << QStringList({"SONG0000.BR0", "SONG0001.BR0", "SONG0003.BR0", "SONG9999.BR0"}) << QStringList() << "SONG0002.BR0";
-    QTest::newRow("SONGABCD ignored") << QStringList({"SONG0004.BR0", "SONGABCD.BR0"}) << QStringList() << "SONG0005.BR0";
-    QTest::newRow("a plain file counts") << QStringList({"SONG0004.BR0"}) << QStringList({"SONG0050.BR0"}) << "SONG0051.BR0";
+    QTest::newRow("wraps after 9999") << QStringList({"SONG0000.BR0", "SONG0001.BR0", "SONG0003.BR0", "SONG9999.BR0"})
+                                      << QStringList() << "SONG0002.BR0";
+    QTest::newRow("SONGABCD ignored") << QStringList({"SONG0004.BR0", "SONGABCD.BR0"}) << QStringList()
+                                      << "SONG0005.BR0";
+    QTest::newRow("a plain file counts") << QStringList({"SONG0004.BR0"}) << QStringList({"SONG0050.BR0"})
+                                         << "SONG0051.BR0";
     QTest::newRow("mixed case on disk") << QStringList({"song0007.br0"}) << QStringList() << "SONG0008.BR0";
 }
 
@@ -284,7 +288,8 @@ void TestTransfers::copyToBRRestoresSong()
     clickRow(form.sgBackupList, 1);
     QCOMPARE(form.BitBtnCopy->text(), QStringLiteral("Copy to BR"));
     QString seenName, seenTitle;
-    world.answerer.expect(RestoreDialog, confirmRestore(QStringLiteral("  NEW "), QStringLiteral("A title é €"), &seenName, &seenTitle));
+    world.answerer.expect(
+        RestoreDialog, confirmRestore(QStringLiteral("  NEW "), QStringLiteral("A title é €"), &seenName, &seenTitle));
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     world.waitForScans();
 
@@ -363,8 +368,9 @@ void TestTransfers::copyToBRFreeSpace()
     QCOMPARE(QFileInfo::exists(world.songsDir() + QStringLiteral("/SONG0000.BR0")), restored);
     const RecordingPresenter::Message box = world.messages.takeOne();
     if (extra == 0)
-        QCOMPARE(box.text, QStringLiteral("Insufficent space on drive ") + world.cardRoot()
-                               + QStringLiteral(".        \r\n\r\nNeeded: %1\r\nAvailable: %1").arg(FormatSize(needed, 0)));
+        QCOMPARE(box.text,
+                 QStringLiteral("Insufficent space on drive ") + world.cardRoot()
+                     + QStringLiteral(".        \r\n\r\nNeeded: %1\r\nAvailable: %1").arg(FormatSize(needed, 0)));
     else if (extra < 0)
         QCOMPARE(box.text, QStringLiteral("Couldn't determine free space for drive \"") + world.cardRoot() + u'"');
     else
@@ -385,7 +391,8 @@ void TestTransfers::copyToBRUnreadableSongInfo()
     world.waitForScans();
     QVERIFY(world.answerer.unexpected.isEmpty());
     QCOMPARE(world.messages.takeTexts(),
-             QStringList(QStringLiteral("Couldn't open songinfo file in ") + world.libraryDir() + QStringLiteral("/No info/BR")));
+             QStringList(QStringLiteral("Couldn't open songinfo file in ") + world.libraryDir()
+                         + QStringLiteral("/No info/BR")));
     QVERIFY(!QFileInfo::exists(world.songsDir() + QStringLiteral("/SONG0000.BR0")));
 }
 
@@ -422,7 +429,8 @@ void TestTransfers::progressShowsVerifying()
     world.waitForScans();
 
     QVERIFY2(world.answerer.pending().isEmpty(), qPrintable(world.answerer.pending().join(u',')));
-    QVERIFY2(shown.startsWith(QStringLiteral("Verifying ")) && shown.contains(QStringLiteral("\n\nFile 1 of 6, ")), qPrintable(shown));
+    QVERIFY2(shown.startsWith(QStringLiteral("Verifying ")) && shown.contains(QStringLiteral("\n\nFile 1 of 6, ")),
+             qPrintable(shown));
     QCOMPARE(world.messages.takeOne().text.left(13), QStringLiteral("Files copied."));
     QString why;
     QVERIFY2(TestSupport::treesEqual(song, world.libraryDir() + QStringLiteral("/Checked/BR"), &why), qPrintable(why));
@@ -490,7 +498,8 @@ void TestTransfers::contextMenusAndHelp()
     form.Corvanewebsite1->trigger();
     QCOMPARE(world.shell.opened.size(), 1);
     QVERIFY(world.shell.opened.first().isLocalFile());
-    QVERIFY2(QFileInfo::exists(world.shell.opened.first().toLocalFile()), qPrintable(world.shell.opened.first().toString()));
+    QVERIFY2(QFileInfo::exists(world.shell.opened.first().toLocalFile()),
+             qPrintable(world.shell.opened.first().toString()));
 }
 
 void TestTransfers::aboutBox()
@@ -512,7 +521,8 @@ void TestTransfers::aboutBox()
     QCOMPARE(pictureSize, QSize(96, 96));  // drawn when the box is shown
     QCOMPARE(version, QStringLiteral("Version 0.92 BETA"));
     QVERIFY(QRegularExpression(QStringLiteral("^Compiled [A-Z][a-z]{2} [ 0-9]\\d \\d{4} at \\d{1,2}:\\d\\d [AP]M$"))
-                .match(compiled).hasMatch());
+                .match(compiled)
+                .hasMatch());
     QVERIFY(form.windowTitle().startsWith(QStringLiteral("Corvane  -  version 0.92 BETA  -  ")));
 }
 
@@ -568,12 +578,13 @@ void TestTransfers::sampleCardRoundTrip()
     QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
     world.waitForScans();
     QVERIFY2(world.answerer.pending().isEmpty() && world.answerer.unexpected.isEmpty(),
-             qPrintable(world.answerer.pending().join(u',') + u'/' + world.answerer.unexpected.join(u',') + u'/' + form.BitBtnCopy->text()));
+             qPrintable(world.answerer.pending().join(u',') + u'/' + world.answerer.unexpected.join(u',') + u'/'
+                        + form.BitBtnCopy->text()));
     QCOMPARE(world.messages.takeOne().text.left(14), QStringLiteral("Song restored."));
 
     const QString backup = sample + QStringLiteral("/library/Round trip/BR");
-    const QString restored = IncludeTrailingPathDelimiter(world.CardInfo.SongsDir)
-        + world.CardInfo.Songs.back().DirName;
+    const QString restored =
+        IncludeTrailingPathDelimiter(world.CardInfo.SongsDir) + world.CardInfo.Songs.back().DirName;
     const QStringList names = QDir(backup).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     QStringList restoredNames = QDir(restored).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     QStringList expectedNames = names;

@@ -32,8 +32,8 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableWidget>
@@ -56,8 +56,8 @@ struct Seen {
 // and notices a language may keep as they are (the version, the copyright:
 // the Japanese translation keeps it English).
 const QStringList DataLabels{
-    QStringLiteral("FormAbout/Label1"),                // "Corvane"
-    QStringLiteral("FormAbout/LabelAboutVersion"),     // "Version 0.92 BETA", German too
+    QStringLiteral("FormAbout/Label1"),             // "Corvane"
+    QStringLiteral("FormAbout/LabelAboutVersion"),  // "Version 0.92 BETA", German too
     QStringLiteral("FormAbout/LabelCopyright"),
     QStringLiteral("FormRestoreSongName/LabelSongFolder"),
 };
@@ -77,8 +77,10 @@ void checkFits(QWidget *widget, const QString &key, Seen &seen)
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         if (label->wordWrap()) {
             if (label->heightForWidth(label->width()) > label->height())
-                seen.cut << key + QStringLiteral(" (wrapped: needs %1 high, has %2)").arg(label->heightForWidth(label->width()))
-                                      .arg(label->height());
+                seen.cut << key
+                        + QStringLiteral(" (wrapped: needs %1 high, has %2)")
+                              .arg(label->heightForWidth(label->width()))
+                              .arg(label->height());
             return;
         }
         needed = label->minimumSizeHint();  // the text's, whatever width a panel asks for
@@ -95,14 +97,18 @@ void checkFits(QWidget *widget, const QString &key, Seen &seen)
         const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
         constexpr int Wide = 200;
         needed = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text + QSize(Wide, 0), button)
-                 - QSize(Wide, 0);
+            - QSize(Wide, 0);
         needed.setHeight(text.height());
     } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
         needed = QSize(group->fontMetrics().horizontalAdvance(group->title()) + 16, 0);
     }
     if (needed.width() > widget->width() || needed.height() > widget->height())
-        seen.cut << key + QStringLiteral(" (needs %1x%2, has %3x%4)")
-                              .arg(needed.width()).arg(needed.height()).arg(widget->width()).arg(widget->height());
+        seen.cut << key
+                + QStringLiteral(" (needs %1x%2, has %3x%4)")
+                      .arg(needed.width())
+                      .arg(needed.height())
+                      .arg(widget->width())
+                      .arg(widget->height());
 }
 
 // The texts of a window's own labels, buttons, check boxes, group boxes and
@@ -123,8 +129,9 @@ void look(QWidget *window, Seen &seen)
             text = group->title();
         if (!text.isEmpty()) {
             // The progress dialog's own label and button have no name.
-            const QString key = prefix + (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                                                         : widget->objectName());
+            const QString key = prefix
+                + (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                  : widget->objectName());
             seen.texts.insert(key, text);
             checkFits(widget, key, seen);
         }
@@ -134,12 +141,16 @@ void look(QWidget *window, Seen &seen)
                 if (header->isSectionHidden(section))
                     continue;
                 const QString heading = headerText(header, section);
-                const QString key = prefix + header->parentWidget()->objectName() + QStringLiteral(" heading %1").arg(section);
+                const QString key =
+                    prefix + header->parentWidget()->objectName() + QStringLiteral(" heading %1").arg(section);
                 seen.texts.insert(key, heading);
                 const int needed = header->fontMetrics().horizontalAdvance(heading) + margin;
                 if (needed > header->sectionSize(section))
-                    seen.cut << key + QStringLiteral(" \"%1\" (needs %2 wide, has %3)").arg(heading).arg(needed)
-                                          .arg(header->sectionSize(section));
+                    seen.cut << key
+                            + QStringLiteral(" \"%1\" (needs %2 wide, has %3)")
+                                  .arg(heading)
+                                  .arg(needed)
+                                  .arg(header->sectionSize(section));
             }
         }
     }
@@ -153,7 +164,9 @@ void lookAtMenus(TForm1 &form, Seen &seen)
         const QString date = grid->Cells(1, row);
         const int needed = grid->fontMetrics().horizontalAdvance(date) + GridMargin(*grid);
         if (!date.isEmpty() && needed > grid->ColWidth(1))
-            seen.cut << QStringLiteral("Form1/sgBackupList date \"%1\" (needs %2 wide, has %3)").arg(date).arg(needed)
+            seen.cut << QStringLiteral("Form1/sgBackupList date \"%1\" (needs %2 wide, has %3)")
+                            .arg(date)
+                            .arg(needed)
                             .arg(grid->ColWidth(1));
     }
     for (QMenu *menu : {form.File1, form.Help1, form.PopupMenuBR, form.PopupMenuPC}) {
@@ -181,9 +194,11 @@ Seen lookAtEverything()
     Seen seen;
     WindowFixture world;
     const QString songs = makeCard(world.cardRoot());
-    const QString song = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("TAKE"));
+    const QString song =
+        makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("TAKE"));
     for (int i = 2; i <= 5; ++i)
-        TestSupport::writeFile(song + QStringLiteral("/TAKE%1.BR0").arg(i, 4, 10, QLatin1Char('0')), QByteArray(10'000, 'x'));
+        TestSupport::writeFile(song + QStringLiteral("/TAKE%1.BR0").arg(i, 4, 10, QLatin1Char('0')),
+                               QByteArray(10'000, 'x'));
     makeBackup(world.libraryDir(), QStringLiteral("Old take"), QStringLiteral("BR-800"), QStringLiteral("OLDTAKE"),
                QStringLiteral("Old title"));
     TForm1 &form = world.createWindow();
@@ -230,7 +245,8 @@ Seen lookAtEverything()
         auto *progress = static_cast<QProgressDialog *>(dialog);
         // The progress reaches the dialog through the event queue, so it may
         // still show an earlier file when the copy is held.
-        QTRY_VERIFY_WITH_TIMEOUT(progress->labelText().count(u'\n') >= 2 && progress->labelText().contains(heldFile), 60'000);
+        QTRY_VERIFY_WITH_TIMEOUT(progress->labelText().count(u'\n') >= 2 && progress->labelText().contains(heldFile),
+                                 60'000);
         look(dialog, seen);
         // Held at its third file, the copy shows the same counts and sizes in every run.
         seen.texts.insert(QStringLiteral("CopyProgressDialog/QLabel"), progress->labelText());
@@ -326,16 +342,21 @@ void TestTranslatedWindows::translatedTexts_data()
     // Words a language writes as English does: the sides' headings (the
     // recorder's series and the computer), "OK", German "Name" and French
     // "Date". French and Spanish are looked at too: their texts are as long.
-    const QStringList same{QStringLiteral("Form1/Label6"), QStringLiteral("Form1/Label5"),
-                           QStringLiteral("FormAbout/OKBtn"), QStringLiteral("FormPreferences/OKBtn"),
-                           QStringLiteral("FormRestoreSongName/OKBtn"), QStringLiteral("FormBackupSongFolderName/ButtonOK")};
+    const QStringList same{QStringLiteral("Form1/Label6"),
+                           QStringLiteral("Form1/Label5"),
+                           QStringLiteral("FormAbout/OKBtn"),
+                           QStringLiteral("FormPreferences/OKBtn"),
+                           QStringLiteral("FormRestoreSongName/OKBtn"),
+                           QStringLiteral("FormBackupSongFolderName/ButtonOK")};
     QTest::newRow("German") << QStringLiteral("de")
-                            << same + QStringList{QStringLiteral("Form1/sgSongList heading 1"),
-                                                  QStringLiteral("FormBackupNewSongs/SongList heading 1")};
+                            << same
+            + QStringList{QStringLiteral("Form1/sgSongList heading 1"),
+                          QStringLiteral("FormBackupNewSongs/SongList heading 1")};
     QTest::newRow("Japanese") << QStringLiteral("ja") << same;
     QTest::newRow("French") << QStringLiteral("fr")
-                            << same + QStringList{QStringLiteral("Form1/sgBackupList heading 1"),
-                                                  QStringLiteral("FormRestoreSongs/BackupList heading 1")};
+                            << same
+            + QStringList{QStringLiteral("Form1/sgBackupList heading 1"),
+                          QStringLiteral("FormRestoreSongs/BackupList heading 1")};
     QTest::newRow("Spanish") << QStringLiteral("es") << same;
 }
 
@@ -359,13 +380,14 @@ void TestTranslatedWindows::translatedTexts()
     QVERIFY2(untranslated.isEmpty(), qPrintable(listed(untranslated)));
 
     // A few texts exactly as the translation file gives them.
-    const QStringList named{QStringLiteral("menu/File1"), QStringLiteral("menu/Preferences1"), QStringLiteral("Form1/BitBtnCopy"),
-                            QStringLiteral("FormPreferences/LabelLanguageNote"), QStringLiteral("FormVerifyLibrary/ButtonClose")};
-    const QStringList expected{QCoreApplication::translate("TForm1", "&File"),
-                               QCoreApplication::translate("TForm1", "Preferences"),
-                               QCoreApplication::translate("TForm1", "Copy to PC"),
-                               QCoreApplication::translate("TFormPreferences", "A new language takes effect the next time Corvane starts."),
-                               QCoreApplication::translate("TFormVerifyLibrary", "Close")};
+    const QStringList named{QStringLiteral("menu/File1"), QStringLiteral("menu/Preferences1"),
+                            QStringLiteral("Form1/BitBtnCopy"), QStringLiteral("FormPreferences/LabelLanguageNote"),
+                            QStringLiteral("FormVerifyLibrary/ButtonClose")};
+    const QStringList expected{
+        QCoreApplication::translate("TForm1", "&File"), QCoreApplication::translate("TForm1", "Preferences"),
+        QCoreApplication::translate("TForm1", "Copy to PC"),
+        QCoreApplication::translate("TFormPreferences", "A new language takes effect the next time Corvane starts."),
+        QCoreApplication::translate("TFormVerifyLibrary", "Close")};
     for (int i = 0; i < named.size(); ++i) {
         QCOMPARE(seen.texts.value(named.at(i)), expected.at(i));
         QVERIFY2(expected.at(i) != m_english.texts.value(named.at(i)), qPrintable(named.at(i)));

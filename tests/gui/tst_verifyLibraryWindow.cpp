@@ -12,11 +12,11 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
 
@@ -33,13 +33,13 @@ struct Library {
     WindowFixture &world;
     QString damagedFile;
 
-    explicit Library(WindowFixture &world)
-        : world(world)
+    explicit Library(WindowFixture &world) : world(world)
     {
         const QString songs = makeCard(world.cardRoot());
         const QString song = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"),
                                       QStringLiteral("TAKE"), QStringLiteral("Take"), 40'000);
-        if (!backUp(world.libraryDir(), song, QStringLiteral("Intact")) || !backUp(world.libraryDir(), song, QStringLiteral("Damaged")))
+        if (!backUp(world.libraryDir(), song, QStringLiteral("Intact"))
+            || !backUp(world.libraryDir(), song, QStringLiteral("Damaged")))
             TestSupport::failTest(QStringLiteral("Fixture: backups could not be made"));
         makeBackup(world.libraryDir(), QStringLiteral("Old"), QStringLiteral("BR-800"), QStringLiteral("OLD"));
         damagedFile = world.libraryDir() + QStringLiteral("/Damaged/BR/TAKE0001.BR0");
@@ -101,9 +101,10 @@ void TestVerifyLibraryWindow::listsIntactDamagedAndWithoutManifest()
     form.VerifyLibrary1->trigger();
 
     QVERIFY(world.answerer.pending().isEmpty());
-    QCOMPARE(shown.summary, QStringLiteral("3 backups checked: 1 intact, 1 damaged, 1 without manifest.\n"
-                                           "A damaged backup no longer holds the bytes it was made from; back the "
-                                           "song up again if it is still on the card. Nothing was changed."));
+    QCOMPARE(shown.summary,
+             QStringLiteral("3 backups checked: 1 intact, 1 damaged, 1 without manifest.\n"
+                            "A damaged backup no longer holds the bytes it was made from; back the "
+                            "song up again if it is still on the card. Nothing was changed."));
     QCOMPARE(shown.rows.size(), 4);
     QCOMPARE(shown.rows[0], QStringLiteral("Damaged | Damaged"));
     QVERIFY2(shown.rows[1].startsWith(QStringLiteral("  BR/TAKE0001.BR0 | content: ")), qPrintable(shown.rows[1]));
@@ -172,7 +173,9 @@ void TestVerifyLibraryWindow::nameNotValidTextAndEmptyBackupAreReported()
     WindowFixture world;
     Library library(world);
     const QByteArray odd = QFile::encodeName(world.libraryDir()) + "/Caf\xe9 take";
-    QCOMPARE(std::rename(QFile::encodeName(world.libraryDir() + QStringLiteral("/Damaged")).constData(), odd.constData()), 0);
+    QCOMPARE(
+        std::rename(QFile::encodeName(world.libraryDir() + QStringLiteral("/Damaged")).constData(), odd.constData()),
+        0);
     const QString empty = world.libraryDir() + QStringLiteral("/Empty");
     QVERIFY(TestSupport::makeDir(empty));
     QVERIFY(TestSupport::writeFile(empty + QStringLiteral("/corvane-backup.json"), R"({"format": 1, "files": []})"));
@@ -183,7 +186,8 @@ void TestVerifyLibraryWindow::nameNotValidTextAndEmptyBackupAreReported()
     world.answerer.expect(ResultDialog, readAndClose(shown));
     form.VerifyLibrary1->trigger();
     QVERIFY(world.answerer.pending().isEmpty());
-    QVERIFY2(shown.summary.startsWith(QStringLiteral("4 backups checked: 1 intact, 1 damaged, 1 empty, 1 without manifest.")),
+    QVERIFY2(shown.summary.startsWith(
+                 QStringLiteral("4 backups checked: 1 intact, 1 damaged, 1 empty, 1 without manifest.")),
              qPrintable(shown.summary));
     const QString oddName = QFile::decodeName(QByteArray("Caf\xe9 take"));
     QVERIFY2(shown.rows.contains(oddName + QStringLiteral(" | Damaged")), qPrintable(shown.rows.join(u'\n')));
@@ -205,8 +209,8 @@ void TestVerifyLibraryWindow::hugeManifestObeysCancelAtOnce()
     QVERIFY(TestSupport::makeDir(hostile + QStringLiteral("/BR")));
     QByteArray json = R"({"format": 1, "files": [)";
     for (int i = 0; i < 85'000; ++i)
-        json += (i ? ",\n" : "") + QByteArray(R"({"path": "SUB/TAKES-OF-THE-NIGHT-)") + QByteArray::number(i).rightJustified(6, '0')
-            + R"(.BR0", "size": 123456, "xxh3": "0123456789abcdef"})";
+        json += (i ? ",\n" : "") + QByteArray(R"({"path": "SUB/TAKES-OF-THE-NIGHT-)")
+            + QByteArray::number(i).rightJustified(6, '0') + R"(.BR0", "size": 123456, "xxh3": "0123456789abcdef"})";
     json += "]}";
     QVERIFY(json.size() > 7 * 1024 * 1024 && json.size() < 8 * 1024 * 1024);
     QVERIFY(TestSupport::writeFile(hostile + QStringLiteral("/corvane-backup.json"), json));

@@ -6,10 +6,10 @@
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
-#include "app/dialogs/AboutForm.h"
-#include "app/dialogs/Preferences.h"
 #include "app/QtMessagePresenter.h"
+#include "app/dialogs/AboutForm.h"
 #include "app/dialogs/FolderName.h"
+#include "app/dialogs/Preferences.h"
 #include "app/dialogs/RestoreSongName.h"
 
 #include <QApplication>
@@ -209,10 +209,10 @@ void TestWindowBehaviour::rememberedDriveNotReadyEither()
     form.DriveComboBox1->setCurrentIndex(form.DriveComboBox1->findData(gone.rootPath));
     world.waitForScans();
 
-    QCOMPARE(world.messages.takeTexts(),
-             QStringList({QStringLiteral("Drive '") + gone.rootPath + QStringLiteral("' not ready.\r\n\r\nNo disk?"),
-                          QStringLiteral("Drive '") + world.cardRoot()
-                              + QStringLiteral("' not ready.\r\n\r\nNo disk?")}));
+    QCOMPARE(
+        world.messages.takeTexts(),
+        QStringList({QStringLiteral("Drive '") + gone.rootPath + QStringLiteral("' not ready.\r\n\r\nNo disk?"),
+                     QStringLiteral("Drive '") + world.cardRoot() + QStringLiteral("' not ready.\r\n\r\nNo disk?")}));
     QCOMPARE(form.DriveComboBox1->Drive(), world.cardRoot());
     // The card view still shows the drive scanned last.
     QCOMPARE(form.sgSongList->Cells(1, 1), QStringLiteral("SCANNED "));

@@ -16,8 +16,7 @@ QString Run::describe() const
         .arg(QString::fromLocal8Bit(out), QString::fromLocal8Bit(err));
 }
 
-Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
-        int timeoutMs)
+Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment, int timeoutMs)
 {
     Run result;
     QProcess process;

@@ -10,8 +10,7 @@
 // installed program, and knows what an install puts in place.
 namespace InstalledProgram {
 
-struct Run
-{
+struct Run {
     bool finished = false;  // ended by itself: not killed at the time limit, not crashed
     int exitCode = -1;
     QByteArray out;
@@ -21,8 +20,7 @@ struct Run
 
 // Runs `program` to its end (at most `timeoutMs`, then it is killed).
 Run run(const QString &program, const QStringList &arguments,
-        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
-        int timeoutMs = 120000);
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(), int timeoutMs = 120000);
 
 // A user's environment inside `home` (a temporary folder): own home,
 // settings and caches, an existing empty library, no simulated volumes and no

@@ -32,9 +32,9 @@ void tst_commandLine::options_data()
     QTest::addColumn<QString>("inErrors");
 
     const QString version = QStringLiteral("Corvane ") + QString::fromLatin1(CorvaneVersion) + QLatin1Char('\n');
-    const QStringList help = {QStringLiteral("Usage: "), QStringLiteral(" [options]\n"),
+    const QStringList help = {QStringLiteral("Usage: "),        QStringLiteral(" [options]\n"),
                               QStringLiteral("BOSS BR-series"), QStringLiteral("-h, --help"),
-                              QStringLiteral("--help-all"), QStringLiteral("-v, --version")};
+                              QStringLiteral("--help-all"),     QStringLiteral("-v, --version")};
     const QString xcb = QStringLiteral("xcb");
     const QString offscreen = QStringLiteral("offscreen");
 
@@ -43,7 +43,8 @@ void tst_commandLine::options_data()
     QTest::newRow("--help") << QStringList{"--help"} << xcb << 0 << help << QString();
     QTest::newRow("-h") << QStringList{"-h"} << xcb << 0 << help << QString();
     QTest::newRow("--help-all, with Qt's options")
-        << QStringList{"--help-all"} << xcb << 0 << (help + QStringList{"--platform <platformName[:options]>", "--reverse"}) << QString();
+        << QStringList{"--help-all"} << xcb << 0
+        << (help + QStringList{"--platform <platformName[:options]>", "--reverse"}) << QString();
     QTest::newRow("--version after a Qt option")
         << QStringList{"-platform", "offscreen", "--version"} << xcb << 0 << QStringList{version} << QString();
     QTest::newRow("--version wins over --help")
@@ -52,14 +53,12 @@ void tst_commandLine::options_data()
     QTest::newRow("no options: the window") << QStringList{} << offscreen << 0 << QStringList{} << QString();
     QTest::newRow("a Qt option: the window")
         << QStringList{"-style", "fusion"} << offscreen << 0 << QStringList{} << QString();
-    QTest::newRow("an unknown option")
-        << QStringList{"--backup-all"} << offscreen << 1 << QStringList{}
-        << QStringLiteral("Unknown option 'backup-all'.");
+    QTest::newRow("an unknown option") << QStringList{"--backup-all"} << offscreen << 1 << QStringList{}
+                                       << QStringLiteral("Unknown option 'backup-all'.");
     QTest::newRow("an unknown short option")
         << QStringList{"-x"} << offscreen << 1 << QStringList{} << QStringLiteral("Unknown option 'x'.");
-    QTest::newRow("a folder argument")
-        << QStringList{"/media/card"} << offscreen << 1 << QStringList{}
-        << QStringLiteral("Corvane takes no file or folder arguments: /media/card");
+    QTest::newRow("a folder argument") << QStringList{"/media/card"} << offscreen << 1 << QStringList{}
+                                       << QStringLiteral("Corvane takes no file or folder arguments: /media/card");
 }
 
 void tst_commandLine::options()

@@ -53,8 +53,10 @@ void tst_debianPackage::initTestCase()
     const QStringList packages = QDir(out).entryList({QStringLiteral("corvane_*.deb")}, QDir::Files);
     QVERIFY2(packages.size() == 1, qPrintable(packages.join(QLatin1Char(' ')) + cpack.describe()));
     m_package = out + QLatin1Char('/') + packages.constFirst();
-    QCOMPARE(packages.constFirst(), QStringLiteral("corvane_%1_amd64.deb").arg(QString::fromLatin1(CorvaneVersion))
-                                        .replace(QStringLiteral("amd64"), field(QStringLiteral("Architecture"))));
+    QCOMPARE(packages.constFirst(),
+             QStringLiteral("corvane_%1_amd64.deb")
+                 .arg(QString::fromLatin1(CorvaneVersion))
+                 .replace(QStringLiteral("amd64"), field(QStringLiteral("Architecture"))));
 
     const Run unpack = InstalledProgram::run(QStringLiteral("dpkg"), {QStringLiteral("-x"), m_package, m_root.path()});
     QVERIFY2(unpack.finished && unpack.exitCode == 0, qPrintable(unpack.describe()));
@@ -80,8 +82,8 @@ void tst_debianPackage::dependsOnTheLibrariesPackages_data()
     // What the program links: without these `apt install ./corvane_*.deb`
     // would leave a program that cannot start.
     QTest::addColumn<QString>("package");
-    for (const char *package : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6", "libxxhash0", "libc6",
-                                "libstdc++6"})
+    for (const char *package :
+         {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6", "libxxhash0", "libc6", "libstdc++6"})
         QTest::newRow(package) << QString::fromLatin1(package);
 }
 
@@ -129,7 +131,8 @@ void tst_debianPackage::unpackedProgramStartsAndFindsItsGuide()
 
     const Run version = InstalledProgram::run(program, {QStringLiteral("--version")}, environment);
     QVERIFY2(version.finished && version.exitCode == 0, qPrintable(version.describe()));
-    QCOMPARE(QString::fromLocal8Bit(version.out), QStringLiteral("Corvane ") + QString::fromLatin1(CorvaneVersion) + QLatin1Char('\n'));
+    QCOMPARE(QString::fromLocal8Bit(version.out),
+             QStringLiteral("Corvane ") + QString::fromLatin1(CorvaneVersion) + QLatin1Char('\n'));
 
     const Run help = InstalledProgram::run(program, {QStringLiteral("--help")}, environment);
     QVERIFY2(help.finished && help.exitCode == 0, qPrintable(help.describe()));

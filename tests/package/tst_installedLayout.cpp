@@ -147,7 +147,8 @@ void tst_installedLayout::desktopEntry()
     QVERIFY(QFileInfo::exists(installed(QStringLiteral("bin/corvane"))));
     QCOMPARE(entry.value(QStringLiteral("Icon")), QStringLiteral("corvane"));
     QVERIFY(QFileInfo::exists(installed(QStringLiteral("share/icons/hicolor/scalable/apps/corvane.svg"))));
-    const QStringList categories = entry.value(QStringLiteral("Categories")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList categories =
+        entry.value(QStringLiteral("Categories")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     QVERIFY2(categories.contains(QStringLiteral("Audio")), qPrintable(categories.join(QLatin1Char(';'))));
     QVERIFY2(categories.contains(QStringLiteral("Utility")), qPrintable(categories.join(QLatin1Char(';'))));
     QCOMPARE(entry.value(QStringLiteral("Terminal")), QStringLiteral("false"));
@@ -157,8 +158,10 @@ void tst_installedLayout::desktopEntryIsValid()
 {
     const QString file = installed(QStringLiteral("share/applications/") + AppId + QStringLiteral(".desktop"));
     const Run validate = InstalledProgram::run(QStringLiteral("desktop-file-validate"), {file});
-    QVERIFY2(validate.finished, qPrintable(QStringLiteral("desktop-file-validate (Debian: desktop-file-utils) "
-                                                          "did not run: ") + validate.describe()));
+    QVERIFY2(validate.finished,
+             qPrintable(QStringLiteral("desktop-file-validate (Debian: desktop-file-utils) "
+                                       "did not run: ")
+                        + validate.describe()));
     QVERIFY2(validate.exitCode == 0, qPrintable(validate.describe()));
     QVERIFY2(faultsIn(validate).isEmpty(), qPrintable(faultsIn(validate).join(QLatin1Char('\n'))));
 }
@@ -314,7 +317,8 @@ void tst_installedLayout::installedProgramVersion()
     const Run run = InstalledProgram::run(installed(QStringLiteral("bin/corvane")), {QStringLiteral("--version")},
                                           InstalledProgram::userEnvironment(m_home.path()));
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.describe()));
-    QCOMPARE(QString::fromLocal8Bit(run.out), QStringLiteral("Corvane ") + QString::fromLatin1(CorvaneVersion) + QLatin1Char('\n'));
+    QCOMPARE(QString::fromLocal8Bit(run.out),
+             QStringLiteral("Corvane ") + QString::fromLatin1(CorvaneVersion) + QLatin1Char('\n'));
 }
 
 void tst_installedLayout::programWithoutItsGuideSaysWhereItBelongs()
@@ -324,8 +328,8 @@ void tst_installedLayout::programWithoutItsGuideSaysWhereItBelongs()
     QVERIFY(QDir().mkpath(prefix.path() + QStringLiteral("/bin")));
     const QString program = prefix.path() + QStringLiteral("/bin/corvane");
     QVERIFY(QFile::copy(installed(QStringLiteral("bin/corvane")), program));
-    const Run run = InstalledProgram::run(program, {QStringLiteral("--help")},
-                                          InstalledProgram::userEnvironment(m_home.path()));
+    const Run run =
+        InstalledProgram::run(program, {QStringLiteral("--help")}, InstalledProgram::userEnvironment(m_home.path()));
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.describe()));
     const QString expected = QStringLiteral("The user guide was not found. It belongs at ")
         + QFileInfo(prefix.path()).canonicalFilePath() + QStringLiteral("/share/doc/corvane/user-guide.html.\n");

@@ -235,11 +235,16 @@ void tst_shellCompletion::completedLineRuns_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
-    QTest::newRow("history mark, bare") << "corvane-cli verify Yea" << "Yeah!!";
-    QTest::newRow("history mark, in double quotes") << "corvane-cli verify \"Yea" << "Yeah!!";
-    QTest::newRow("dash, bare") << "corvane-cli verify -B" << "-B side";
-    QTest::newRow("dash, in single quotes") << "corvane-cli verify '-B" << "-B side";
-    QTest::newRow("dash, in double quotes") << "corvane-cli verify \"-B" << "-B side";
+    QTest::newRow("history mark, bare") << "corvane-cli verify Yea"
+                                        << "Yeah!!";
+    QTest::newRow("history mark, in double quotes") << "corvane-cli verify \"Yea"
+                                                    << "Yeah!!";
+    QTest::newRow("dash, bare") << "corvane-cli verify -B"
+                                << "-B side";
+    QTest::newRow("dash, in single quotes") << "corvane-cli verify '-B"
+                                            << "-B side";
+    QTest::newRow("dash, in double quotes") << "corvane-cli verify \"-B"
+                                            << "-B side";
 }
 
 void tst_shellCompletion::completedLineRuns()

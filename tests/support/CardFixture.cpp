@@ -21,9 +21,8 @@ QByteArray songInfoBytes(const QString &modelText, const QString &songName, int 
     return bytes;
 }
 
-QString makeSong(const QString &songsDir, const QString &dirName, const QString &modelText,
-                 const QString &songName, const QString &title, qint64 audioBytes,
-                 const QString &infoFileName)
+QString makeSong(const QString &songsDir, const QString &dirName, const QString &modelText, const QString &songName,
+                 const QString &title, qint64 audioBytes, const QString &infoFileName)
 {
     const QString folder = QDir(songsDir).filePath(dirName);
     TestSupport::makeDir(folder);
@@ -46,8 +45,8 @@ QString makeCard(const QString &root)
     return songs;
 }
 
-QString makeBackup(const QString &library, const QString &name, const QString &modelText,
-                   const QString &songName, const QString &title, qint64 audioBytes)
+QString makeBackup(const QString &library, const QString &name, const QString &modelText, const QString &songName,
+                   const QString &title, qint64 audioBytes)
 {
     const QString backup = QDir(library).filePath(name);
     TestSupport::makeDir(backup);

@@ -6,8 +6,8 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 // Builders of small fake cards and libraries in a temporary folder.
 namespace CardFixture {
@@ -20,16 +20,16 @@ QByteArray songInfoBytes(const QString &modelText, const QString &songName, int 
 // Creates <songsDir>/<dirName> with a song information file (named
 // `infoFileName`), SongInfo.dat holding `title` unless it is null, and an
 // audio file of `audioBytes` bytes. Returns the song folder path.
-QString makeSong(const QString &songsDir, const QString &dirName, const QString &modelText,
-                 const QString &songName, const QString &title = QString(), qint64 audioBytes = 1000,
+QString makeSong(const QString &songsDir, const QString &dirName, const QString &modelText, const QString &songName,
+                 const QString &title = QString(), qint64 audioBytes = 1000,
                  const QString &infoFileName = QStringLiteral("songinf2.br0"));
 
 // Creates root/ROLAND/BR0 (with diskinf2.br0) and returns the songs folder.
 QString makeCard(const QString &root);
 
 // Creates <library>/<name>/BR as a copy-ready song and returns the BR path.
-QString makeBackup(const QString &library, const QString &name, const QString &modelText,
-                   const QString &songName, const QString &title = QString(), qint64 audioBytes = 1000);
+QString makeBackup(const QString &library, const QString &name, const QString &modelText, const QString &songName,
+                   const QString &title = QString(), qint64 audioBytes = 1000);
 
 // A ready, removable volume at `root` (a folder without trailing separator).
 Volume cardVolume(const QString &root, const QString &label = QStringLiteral("BOSS_BR-800"));

@@ -129,8 +129,8 @@ bool ModalAnswerer::eventFilter(QObject *watched, QEvent *event)
 RecordingPresenter::~RecordingPresenter()
 {
     if (!messages.isEmpty())
-        failTest(QStringLiteral("Message boxes that the test did not check: \"") + texts().join(QStringLiteral("\", \""))
-                 + u'"');
+        failTest(QStringLiteral("Message boxes that the test did not check: \"")
+                 + texts().join(QStringLiteral("\", \"")) + u'"');
 }
 
 QList<RecordingPresenter::Message> RecordingPresenter::take()
@@ -154,7 +154,9 @@ RecordingPresenter::Message RecordingPresenter::takeOne()
         QStringList shown;
         for (const Message &message : taken)
             shown << message.text;
-        failTest(QStringLiteral("Expected one message box, got %1: \"%2\"").arg(taken.size()).arg(shown.join(QStringLiteral("\", \""))));
+        failTest(QStringLiteral("Expected one message box, got %1: \"%2\"")
+                     .arg(taken.size())
+                     .arg(shown.join(QStringLiteral("\", \""))));
         return {MessagePresenter::Kind::Error, QString()};
     }
     return taken.first();

@@ -21,8 +21,9 @@ QString findProgram(const QString &name)
 {
     QString found = QStandardPaths::findExecutable(name);
     if (found.isEmpty())
-        found = QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
-                                                      QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+        found = QStandardPaths::findExecutable(
+            name,
+            {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
     return found;
 }
 
@@ -38,7 +39,9 @@ bool onOwnDevice(const QString &path)
 }  // namespace
 
 MountedImage::MountedImage(Kind kind, QString label, qint64 size)
-    : m_kind(kind), m_label(std::move(label)), m_size(size)
+    : m_kind(kind)
+    , m_label(std::move(label))
+    , m_size(size)
 {
 }
 
@@ -74,7 +77,8 @@ bool MountedImage::run(const QString &program, const QStringList &arguments, con
 {
     const QString path = findProgram(program);
     if (path.isEmpty()) {
-        m_error = QStringLiteral("%1 is not installed (Debian package %2; scripts/deps.sh installs it)").arg(program, package);
+        m_error = QStringLiteral("%1 is not installed (Debian package %2; scripts/deps.sh installs it)")
+                      .arg(program, package);
         return false;
     }
     QProcess process;
@@ -87,16 +91,18 @@ bool MountedImage::run(const QString &program, const QStringList &arguments, con
     process.start(path, arguments);
     const bool finished = process.waitForFinished(CommandTimeoutMs);
     QFile logFile(log);
-    const QString text = logFile.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(logFile.readAll()).trimmed() : QString();
+    const QString text =
+        logFile.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(logFile.readAll()).trimmed() : QString();
     if (output)
         *output = text;
     if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         if (!finished)
             process.kill();
-        m_error = QStringLiteral("%1 %2 failed (%3): %4")
-                      .arg(program, arguments.join(u' '),
-                           finished ? QStringLiteral("exit code %1").arg(process.exitCode()) : QStringLiteral("timed out"),
-                           text.right(2000));
+        m_error =
+            QStringLiteral("%1 %2 failed (%3): %4")
+                .arg(program, arguments.join(u' '),
+                     finished ? QStringLiteral("exit code %1").arg(process.exitCode()) : QStringLiteral("timed out"),
+                     text.right(2000));
         return false;
     }
     return true;
@@ -122,12 +128,14 @@ bool MountedImage::format(const QString &image)
         break;
     }
     case Kind::Ntfs:
-        formatted = run(QStringLiteral("mkntfs"),
-                        {QStringLiteral("--force"), QStringLiteral("--quick"), QStringLiteral("--label"), m_label, image},
-                        QStringLiteral("ntfs-3g"));
+        formatted =
+            run(QStringLiteral("mkntfs"),
+                {QStringLiteral("--force"), QStringLiteral("--quick"), QStringLiteral("--label"), m_label, image},
+                QStringLiteral("ntfs-3g"));
         break;
     case Kind::Fat32:
-        formatted = run(QStringLiteral("mkfs.vfat"), {QStringLiteral("-F"), QStringLiteral("32"), QStringLiteral("-n"), m_label, image},
+        formatted = run(QStringLiteral("mkfs.vfat"),
+                        {QStringLiteral("-F"), QStringLiteral("32"), QStringLiteral("-n"), m_label, image},
                         QStringLiteral("dosfstools"));
         break;
     }
@@ -135,11 +143,13 @@ bool MountedImage::format(const QString &image)
         return false;
     // The label is what tells a BR card from any other drive.
     QString label;
-    if (!run(QStringLiteral("blkid"), {QStringLiteral("-o"), QStringLiteral("value"), QStringLiteral("-s"), QStringLiteral("LABEL"), image},
+    if (!run(QStringLiteral("blkid"),
+             {QStringLiteral("-o"), QStringLiteral("value"), QStringLiteral("-s"), QStringLiteral("LABEL"), image},
              QStringLiteral("util-linux"), &label))
         return false;
     if (label != m_label) {
-        m_error = QStringLiteral("the %1 image is labelled \"%2\" instead of \"%3\"").arg(kindName(m_kind), label, m_label);
+        m_error =
+            QStringLiteral("the %1 image is labelled \"%2\" instead of \"%3\"").arg(kindName(m_kind), label, m_label);
         return false;
     }
     m_formatted = true;

@@ -66,9 +66,9 @@ private:
 
 // Skips the running test when images cannot be mounted here, fails it when
 // mounting goes wrong.
-#define MOUNT_OR_SKIP(image)                                                          \
-    do {                                                                              \
-        if (const QString reason = MountedImage::unavailableReason(); !reason.isEmpty()) \
-            QSKIP(qPrintable(reason));                                                \
-        QVERIFY2((image).mount(), qPrintable((image).error()));                       \
+#define MOUNT_OR_SKIP(image)                                                                                           \
+    do {                                                                                                               \
+        if (const QString reason = MountedImage::unavailableReason(); !reason.isEmpty())                               \
+            QSKIP(qPrintable(reason));                                                                                 \
+        QVERIFY2((image).mount(), qPrintable((image).error()));                                                        \
     } while (false)

@@ -34,7 +34,10 @@ class FixedVolumeSource : public VolumeSource
 {
 public:
     explicit FixedVolumeSource(QList<Volume> list, bool liveStatus = true)
-        : m_list(std::move(list)), m_liveStatus(liveStatus) {}
+        : m_list(std::move(list))
+        , m_liveStatus(liveStatus)
+    {
+    }
     QList<Volume> volumes() override;
     QList<Volume> &list() { return m_list; }
 

@@ -13,12 +13,12 @@
 #include <QTest>
 #include <QtGlobal>
 
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace TestSupport {
 
@@ -39,9 +39,9 @@ void initTestEnvironment()
     // variable, which would win over LANG), whatever the developer's locale.
     qputenv("LANG", "en_US.UTF-8");
     qputenv("LANGUAGE", "en_US:en");
-    for (const char *variable : {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
-                                 "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
-                                 "LC_MEASUREMENT", "LC_IDENTIFICATION"})
+    for (const char *variable :
+         {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES", "LC_PAPER",
+          "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"})
         qunsetenv(variable);
 }
 
@@ -103,7 +103,8 @@ bool makeDir(const QString &path)
     if (QFileInfo(path).isDir() || QDir().mkpath(path))
         return true;
     return fixtureFailed(QStringLiteral("make the folder"), path,
-                         QFileInfo::exists(path) ? QStringLiteral("something else is in the way") : QStringLiteral("mkpath failed"));
+                         QFileInfo::exists(path) ? QStringLiteral("something else is in the way")
+                                                 : QStringLiteral("mkpath failed"));
 }
 
 bool setModified(const QString &path, const QDateTime &time)
@@ -222,7 +223,8 @@ bool treesEqual(const QString &a, const QString &b, QString *why)
     for (const QString &name : left) {
         const QFileInfo fa(a + u'/' + name), fb(b + u'/' + name);
         if (fa.isSymLink() || fb.isSymLink()) {
-            if (fa.symLinkTarget() != fb.symLinkTarget() && QFile::symLinkTarget(fa.filePath()) != QFile::symLinkTarget(fb.filePath())) {
+            if (fa.symLinkTarget() != fb.symLinkTarget()
+                && QFile::symLinkTarget(fa.filePath()) != QFile::symLinkTarget(fb.filePath())) {
                 if (why)
                     *why = QStringLiteral("link differs: ") + name;
                 return false;

@@ -3,9 +3,9 @@
 #include "support/CardFixture.h"
 #include "support/TestSupport.h"
 
+#include "app/dialogs/CopyFilesForm.h"
 #include "common/SettingsStore.h"
 #include "platform/MountWatcher.h"
-#include "app/dialogs/CopyFilesForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,8 +69,8 @@ TForm1 &WindowFixture::createWindow(bool show, Scans scans, Dialogs dialogs)
 {
     destroyWindow();
     m_source = std::make_unique<FixedVolumeSource>(volumes);
-    const CorvaneServices services{SongBackups, CardInfo, messages, *m_source, shell,
-                                   [this](const QString &) { return freeBytes; }, scanSeam};
+    const CorvaneServices services{
+        SongBackups, CardInfo, messages, *m_source, shell, [this](const QString &) { return freeBytes; }, scanSeam};
     m_form = std::make_unique<TForm1>(services);
     if (dialogs == Dialogs::Make) {
         m_form->CreateDialogs();

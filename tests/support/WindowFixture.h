@@ -2,12 +2,12 @@
 #pragma once
 
 #include "app/MainForm.h"
-#include "support/TestDoubles.h"
 #include "app/ShellOpener.h"
 #include "card/CardInfo.h"
 #include "library/SongBackups.h"
 #include "platform/Volumes.h"
 #include "support/ModalAnswerer.h"
+#include "support/TestDoubles.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -45,8 +45,8 @@ QString run(const QString &program, const QStringList &arguments, int *exitCode 
 // A text property of an X window as xprop prints it: NAME(TYPE) = "value".
 QString textProperty(WId window, const char *property)
 {
-    const QString line = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
-                                                       QString::fromLatin1(property)});
+    const QString line =
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QString::fromLatin1(property)});
     static const QRegularExpression value(QStringLiteral("^[^=]*= \"(.*)\"$"));
     const QRegularExpressionMatch match = value.match(line);
     return match.hasMatch() ? match.captured(1) : QStringLiteral("<%1>").arg(line);
@@ -159,7 +159,8 @@ void TestWindowManager::titleBarShowsCaption_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<ShowWindow>("show");
     QTest::newRow("main window") << QString() << ShowWindow();
-    QTest::newRow("Preferences") << "Preferences" << dialogFromMenu("FormPreferences", &TForm1::Preferences1, "CancelBtn");
+    QTest::newRow("Preferences") << "Preferences"
+                                 << dialogFromMenu("FormPreferences", &TForm1::Preferences1, "CancelBtn");
     QTest::newRow("About") << "About Corvane" << dialogFromMenu("FormAbout", &TForm1::About1, "OKBtn");
     QTest::newRow("Copy to PC") << "Copy to PC" << copyDialog("FormBackupSongFolderName", false);
     QTest::newRow("Copy to BR") << "Copy to BR" << copyDialog("FormRestoreSongName", true);
@@ -235,14 +236,15 @@ void TestWindowManager::placementKeptWhenComingBackFromAnotherProgram()
     if (minimise) {
         xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
     } else {
-        other.start(QStringLiteral("xmessage"), {QStringLiteral("-name"), QStringLiteral("corvane-other-program"),
-                                                 QStringLiteral("-geometry"), QStringLiteral("+700+600"),
-                                                 QStringLiteral("Another program")});
+        other.start(QStringLiteral("xmessage"),
+                    {QStringLiteral("-name"), QStringLiteral("corvane-other-program"), QStringLiteral("-geometry"),
+                     QStringLiteral("+700+600"), QStringLiteral("Another program")});
         QVERIFY(other.waitForStarted());
-        const QString otherWindow = run(QStringLiteral("xdotool"),
-                                        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                         QStringLiteral("--classname"), QStringLiteral("corvane-other-program")})
-                                        .section(u'\n', 0, 0);
+        const QString otherWindow =
+            run(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--classname"), QStringLiteral("corvane-other-program")})
+                .section(u'\n', 0, 0);
         QVERIFY2(!otherWindow.isEmpty(), "the other program's window did not appear");
         xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), otherWindow});
     }
@@ -281,8 +283,9 @@ int main(int argc, char *argv[])
     // Only on a server of its own: the test starts a window manager and moves
     // windows around, which must never happen on the user's desktop.
     if (qEnvironmentVariableIntValue("CORVANE_PRIVATE_X_SERVER") != 1 || qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stdout, "SKIP: no X server of its own could be started (CTest runs this test under xvfb-run, "
-                             "from the Debian package xvfb); the title bars and the activation were not tested\n");
+        std::fprintf(stdout,
+                     "SKIP: no X server of its own could be started (CTest runs this test under xvfb-run, "
+                     "from the Debian package xvfb); the title bars and the activation were not tested\n");
         return 77;
     }
     QTEST_SET_MAIN_SOURCE_PATH
