@@ -109,7 +109,7 @@ void TForm1::requestCardScan(const Volume &drive, bool removeLeftovers, bool kee
 
     if (m_cardInfo.RootDir != root) {
         // Another drive: the songs shown are not its songs, nor is a row
-        // picked or a heading clicked while they were read meant for its.
+        // picked or a heading clicked while they were read meant for it.
         m_cardInfo.ClearSongs();
         m_cardInfo.HasSongs = false;
         ClearGrid(*sgSongList);
@@ -255,7 +255,7 @@ void TForm1::requestLibraryScan(bool removeLeftovers)
 
     if (folder != m_shownLibraryDir) {
         // Another library: the backups shown are not in it, nor is a row
-        // picked or a heading clicked while they were read meant for its.
+        // picked or a heading clicked while they were read meant for it.
         m_songBackups.ClearBackups();
         m_songBackups.Count = 0;
         ClearGrid(*sgBackupList);
