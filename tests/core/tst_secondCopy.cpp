@@ -10,6 +10,7 @@
 #include "library/BackupManifest.h"
 #include "library/SecondPlace.h"
 #include "transfer/BackupJob.h"
+#include "transfer/BatchTransfer.h"
 #include "transfer/SecondCopy.h"
 
 #include <QDir>
@@ -64,6 +65,8 @@ private slots:
     void damagedBackupIsNotCopied();
     void existingFolderIsNeverReplaced();
     void pendingComesFromTheFolders();
+    void runOfBackupsMakesSecondCopies_data();
+    void runOfBackupsMakesSecondCopies();
 };
 
 void TestSecondCopy::backupLandsInBothPlaces()
@@ -256,6 +259,56 @@ void TestSecondCopy::pendingComesFromTheFolders()
     QVERIFY(cancelled.cancelled);
     QCOMPARE(cancelled.made, 0);
     QCOMPARE(names(), QStringList{QStringLiteral("Gamma")});
+}
+
+void TestSecondCopy::runOfBackupsMakesSecondCopies_data()
+{
+    QTest::addColumn<bool>("ready");
+    QTest::newRow("place ready") << true;
+    QTest::newRow("place unplugged") << false;
+}
+
+// Back up New Songs and backup --new: each backup of the run gets its
+// second copy, and the summary says where, or which are pending and why.
+void TestSecondCopy::runOfBackupsMakesSecondCopies()
+{
+    QFETCH(bool, ready);
+    World world;
+    const QString place = ready ? world.second : world.dir.filePath(QStringLiteral("unplugged"));
+    if (!ready)
+        TestSupport::makeDir(place);
+    makeSong(world.songs, QStringLiteral("SONG0004.BR0"), QStringLiteral("BR-800"), QStringLiteral("MORE"));
+    std::vector<BatchSong> songs;
+    for (const QString &folder : {QStringLiteral("SONG0003.BR0"), QStringLiteral("SONG0004.BR0")}) {
+        BatchSong song;
+        song.source = world.songs + u'/' + folder;
+        song.shownName = song.dirName = folder;
+        song.name = folder.left(8);
+        songs.push_back(song);
+    }
+    BatchSetup setup;
+    setup.libraryDir = world.library;
+    setup.songsDir = world.songs;
+    setup.secondPlace = place;
+
+    const BatchRun run = RunBatch(setup, songs);
+
+    QVERIFY(BatchSucceeded(run));
+    const QString text = BatchReportText(run);
+    QVERIFY2(text.startsWith(QStringLiteral("2 of 2 songs backed up.")), qPrintable(text));
+    if (ready) {
+        QVERIFY2(
+            text.endsWith(
+                QStringLiteral("\r\n\r\nA second copy of each backup is in %1.").arg(QDir::toNativeSeparators(place))),
+            qPrintable(text));
+        QCOMPARE(entriesOf(place), (QStringList{QStringLiteral("SONG0003"), QStringLiteral("SONG0004"), Mark}));
+    } else {
+        QVERIFY2(text.contains(QStringLiteral("The second copy of \"SONG0003\", \"SONG0004\" is pending. The folder "))
+                     && text.contains(QStringLiteral("is not marked as Corvane's second place")),
+                 qPrintable(text));
+        QCOMPARE(entriesOf(place), QStringList());
+    }
+    QCOMPARE(entriesOf(world.library), (QStringList{QStringLiteral("SONG0003"), QStringLiteral("SONG0004")}));
 }
 
 QTEST_MAIN(TestSecondCopy)
