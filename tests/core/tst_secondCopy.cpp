@@ -16,8 +16,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace CardFixture;
 using TestSupport::entriesOf;
@@ -64,6 +69,7 @@ private slots:
     void copyFailingThereLeavesNothing();
     void damagedBackupIsNotCopied();
     void existingFolderIsNeverReplaced();
+    void readOnlyPlaceIsMissing();
     void pendingComesFromTheFolders();
     void runOfBackupsMakesSecondCopies_data();
     void runOfBackupsMakesSecondCopies();
@@ -218,6 +224,31 @@ void TestSecondCopy::existingFolderIsNeverReplaced()
     QVERIFY2(result.report.secondCopyPending.contains(QStringLiteral("Corvane replaces nothing there")),
              qPrintable(result.report.text));
     QCOMPARE(TestSupport::snapshot(world.second), before);
+}
+
+// A disk mounted read-only (as a system mounts one it found errors on)
+// keeps its mark but takes no copy.
+void TestSecondCopy::readOnlyPlaceIsMissing()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a file system needs root");
+    World world;
+    const QString place = world.dir.filePath(QStringLiteral("disk"));
+    TestSupport::makeDir(place);
+    const QByteArray native = QFile::encodeName(place);
+    QVERIFY2(::mount("corvane-test", native.constData(), "tmpfs", 0, "size=8m") == 0, strerror(errno));
+    const auto unmount = qScopeGuard([&] { ::umount2(native.constData(), MNT_DETACH); });
+    QVERIFY(MarkSecondPlace(place));
+    QVERIFY2(::mount("corvane-test", native.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0,
+             strerror(errno));
+
+    const SecondPlaceStatus status = CheckSecondPlace(place);
+    QCOMPARE(status.state, SecondPlaceStatus::State::Missing);
+    QCOMPARE(status.reason, QStringLiteral("The folder %1 is read-only.").arg(QDir::toNativeSeparators(place)));
+    const TransferResult result = world.backUp(QStringLiteral("Night take"), place);
+    QVERIFY(result.report.succeeded);
+    QVERIFY2(result.report.secondCopyPending == status.reason, qPrintable(result.report.text));
+    QCOMPARE(entriesOf(place), QStringList{Mark});
 }
 
 void TestSecondCopy::pendingComesFromTheFolders()
