@@ -10,6 +10,7 @@
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "common/Messages.h"
+#include "library/SecondPlace.h"
 #include "library/SongBackups.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
@@ -116,6 +117,7 @@ void TForm1::BackUpNewSongs1Click()
     setup.songsDir = songsDir;
     setup.cardLabel = drive.label;
     setup.cardModel = model;
+    setup.secondPlace = StoredSecondPlace();
     BatchWindowOptions options;
     //: The caption of the progress window.
     options.title = tr("Backing up...");

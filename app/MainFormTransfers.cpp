@@ -12,6 +12,7 @@
 #include "card/SongFolderFiles.h"
 #include "common/Messages.h"
 #include "common/TextHelpers.h"
+#include "library/SecondPlace.h"
 #include "library/SongBackups.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
@@ -98,8 +99,11 @@ void TForm1::CopyToPC()
     const Volume drive = DriveComboBox1->SelectedVolume();
     TransferHooks hooks;
     hooks.copy = copyInProgressWindow(FormCopyFiles);
-    const TransferResult result =
-        BackupJob({m_songBackups.LibraryDir, source, typed, drive.label, CreatedWithText(m_cardInfo.Model)}).run(hooks);
+    // Read as the copy starts, as the library folder is: the second copy goes
+    // where the settings say now.
+    const TransferResult result = BackupJob({m_songBackups.LibraryDir, source, typed, drive.label,
+                                             CreatedWithText(m_cardInfo.Model), StoredSecondPlace()})
+                                      .run(hooks);
     UpdateLibraryStatus();
     waitForLibraryScan();
     showTransferReport(result.report);

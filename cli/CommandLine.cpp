@@ -141,16 +141,19 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
         "  restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]\n"
         "                              restore a backup into the card's next free slot\n"
         "  restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]\n"
-        "                              restore several backups, each into the next free slot\n\n"
+        "                              restore several backups, each into the next free slot\n"
+        "  second-copy [--second-copy PATH]\n"
+        "                              copy every backup that the second place lacks there\n"
+        "  second-copy --set PATH      choose the second place, which gets a copy of each backup\n\n"
         "Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input."));
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addOptions({m_json, m_library, m_card, m_as, m_name, m_title, m_new, m_checksum});
-    m_parser.addOptions({m_evenIfDamaged, m_cardOf, m_inSongOrder, m_names});
+    m_parser.addOptions({m_evenIfDamaged, m_cardOf, m_inSongOrder, m_names, m_set, m_secondCopy});
     m_parser.addPositionalArgument(
         QStringLiteral("command"),
         //: The command names stay as they are.
-        QCoreApplication::translate("CommandLine", "cards, songs, backups, backup, restore or verify."));
+        QCoreApplication::translate("CommandLine", "cards, songs, backups, backup, restore, verify or second-copy."));
 }
 
 void CommandLine::takesNoOperand(const QString &used) const
@@ -194,6 +197,10 @@ int CommandLine::run()
     const QString command = positional.first();
     if (command != QLatin1String("restore"))
         refuseOptions({&m_evenIfDamaged, &m_cardOf, &m_inSongOrder}, command);
+    if (command != QLatin1String("second-copy"))
+        refuseOptions({&m_set}, command);
+    if (command != QLatin1String("second-copy") && command != QLatin1String("backup"))
+        refuseOptions({&m_secondCopy}, command);
     if (m_parser.isSet(m_names))
         return namesCommand(command);
     return runCommand(command);
@@ -257,6 +264,11 @@ int CommandLine::runCommand(const QString &command)
     if (command == QLatin1String("verify")) {
         refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum}, command);
         return verify();
+    }
+    if (command == QLatin1String("second-copy")) {
+        takesNoOperand(command);
+        refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum}, command);
+        return secondCopy();
     }
     //: %1 is the command as typed.
     throw UsageError{
@@ -439,6 +451,10 @@ QJsonObject CommandLine::transferJson(QJsonObject result, const TransferReport &
     result.insert(QStringLiteral("text"), terminalText(report.text));
     result.insert(QStringLiteral("files"), qint64(outcome.files));
     result.insert(QStringLiteral("bytes"), outcome.bytes);
+    if (!report.secondCopy.isEmpty())
+        result.insert(QStringLiteral("secondCopy"), report.secondCopy);
+    if (!report.secondCopyPending.isEmpty())
+        result.insert(QStringLiteral("secondCopyPending"), terminalText(report.secondCopyPending));
     if (!report.succeeded) {
         result.insert(QStringLiteral("failedPath"), report.failedPath);
         result.insert(QStringLiteral("reason"), report.reason);

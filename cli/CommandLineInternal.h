@@ -103,6 +103,12 @@ private:
     // Runs a batch, printing each song as it ends and the summary.
     int runBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs);
     int verify();
+    // second-copy: every pending second copy, or with --set the choice of the second place.
+    int secondCopy();
+    int setSecondPlace();
+    // The second place for a backup: --second-copy, else the window's
+    // setting; empty when neither names one.
+    QString secondPlace() const;
     // cards, songs and backups with --names: only the names, each ended by
     // a NUL byte, read without changing anything (shell completion).
     int names(const QString &command);
@@ -184,6 +190,18 @@ private:
         QCoreApplication::translate("CommandLine",
                                     "cards, songs, backups: only the labels, song folders or backup names, "
                                     "each ended by a NUL byte; changes nothing (for shell completion).")};
+    QCommandLineOption m_set{
+        QStringLiteral("set"),
+        QCoreApplication::translate("CommandLine",
+                                    "second-copy: choose this existing folder as the second place (it is marked "
+                                    "and stored as the window's setting)."),
+        QStringLiteral("PATH")};
+    QCommandLineOption m_secondCopy{
+        QStringLiteral("second-copy"),
+        QCoreApplication::translate("CommandLine",
+                                    "backup, second-copy: the second place (default: the window's setting); it must "
+                                    "have been chosen with second-copy --set."),
+        QStringLiteral("PATH")};
     bool m_asJson = false;
 };
 

@@ -51,6 +51,7 @@ int CommandLine::backup()
         throw UsageError{QCoreApplication::translate(
             "CommandLine", "backup takes one song folder, for instance: corvane-cli backup SONG0003")};
     const QString library = libraryDir();
+    const QString second = secondPlace();
     const Volume volume = cardVolume(CardUse::Transfer);
     Dravelle_Info card;
     card.ReadCard(volume);
@@ -76,7 +77,7 @@ int CommandLine::backup()
     // What an earlier transfer cut off by a crash left behind goes first;
     // a transfer running now (the window's) keeps its staging folder locked.
     RemoveTransferLeftovers(library, volume.rootPath);
-    BackupJob job({library, source, name, volume.label, modelOf(volume, card)});
+    BackupJob job({library, source, name, volume.label, modelOf(volume, card), second});
     TransferHooks hooks;
     hooks.copy = [&](const QString &from, const QString &to) { return copy(song.SongFolder, from, to); };
     const TransferResult done = job.run(hooks);
@@ -156,6 +157,7 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
 int CommandLine::backupNew()
 {
     const QString library = libraryDir();
+    const QString second = secondPlace();
     const Volume volume = cardVolume(CardUse::Transfer);
     Dravelle_Info card;
     card.ReadCard(volume);
@@ -184,6 +186,7 @@ int CommandLine::backupNew()
     setup.songsDir = card.SongsDir;
     setup.cardLabel = volume.label;
     setup.cardModel = modelOf(volume, card);
+    setup.secondPlace = second;
     return runBatch(setup, songs);
 }
 

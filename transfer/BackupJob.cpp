@@ -10,6 +10,7 @@
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 #include "platform/VolumeSerial.h"
+#include "transfer/SecondCopy.h"
 #include "transfer/SongTransfersInternal.h"
 
 #include <QCoreApplication>
@@ -97,6 +98,8 @@ TransferResult BackupJob::run(const TransferHooks &hooks)
             timer.start();
             result.outcome = runCopy(hooks, m_request.cardSongFolder, copyDestination());
             result.report = finish(result.outcome, elapsedSeconds(timer));
+            if (result.report.succeeded && !m_request.secondPlace.isEmpty())
+                addSecondCopy(result.report, hooks);
         }
     } catch (const CorvaneError &error) {
         result.report = refusedReport(error.message(), m_songFolder);
@@ -106,6 +109,17 @@ TransferResult BackupJob::run(const TransferHooks &hooks)
             QCoreApplication::translate("SongTransfers", "There is not enough memory to copy it."), m_songFolder);
     }
     return result;
+}
+
+void BackupJob::addSecondCopy(TransferReport &report, const TransferHooks &hooks) const
+{
+    // After the backup's own texts, which stay as they are.
+    const TransferResult second = CopyToSecondPlace(m_songFolder, m_request.secondPlace, {hooks.copy, {}});
+    if (second.report.succeeded)
+        report.secondCopy = second.destination;
+    else
+        report.secondCopyPending = second.report.text;
+    report.text += QStringLiteral("\r\n\r\n") + SecondCopyParagraph(second);
 }
 
 void BackupJob::prepare()

@@ -17,6 +17,9 @@ struct BackupRequest {
     // the model it was identified as ("BR-800"; "" when none).
     QString cardLabel;
     QString cardModel;
+    // The second place (library/SecondPlace.h) that gets a second copy of
+    // the backup once it is in the library; empty for none.
+    QString secondPlace;
 };
 
 // Backing a song folder of the card up into the library as <library>/<name>/BR,
@@ -28,7 +31,10 @@ struct BackupRequest {
 // run() refuses a name that cannot be used or is taken, builds the copy in
 // a hidden staging folder, copies with every byte read back from the
 // medium, writes and flushes the manifest and gives the copy its name; what
-// failed or was cancelled leaves nothing that looks like a backup.
+// failed or was cancelled leaves nothing that looks like a backup. With a
+// second place it then copies the backup there (CopyToSecondPlace); the
+// backup stands whatever becomes of that copy, and the report says where
+// each copy is, or why the second one is pending.
 class BackupJob
 {
 public:
@@ -61,6 +67,9 @@ private:
     // Writes the manifest beside the copy and flushes it, gives the copy its
     // name, or removes it, and says what happened.
     TransferReport finish(const CopyOutcome &outcome, qint64 elapsedSeconds);
+    // Copies the finished backup to the second place and adds to `report`
+    // where that copy is, or why it is pending.
+    void addSecondCopy(TransferReport &report, const TransferHooks &hooks) const;
     // Removes the staging folder and adds to `report` what was left.
     void removeCopy(TransferReport &report);
 

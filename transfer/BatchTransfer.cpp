@@ -25,7 +25,8 @@ void backUp(const BatchSetup &setup, BatchSongResult &result, const CopyStep &co
 {
     const BatchSong &song = result.song;
     const TransferResult done =
-        BackupJob({setup.libraryDir, song.source, song.name, setup.cardLabel, setup.cardModel}).run({copy, {}});
+        BackupJob({setup.libraryDir, song.source, song.name, setup.cardLabel, setup.cardModel, setup.secondPlace})
+            .run({copy, {}});
     result.report = done.report;
     result.outcome = done.outcome;
     result.destination = done.destination;
@@ -88,6 +89,37 @@ QString failureLine(const BatchSongResult &result, bool restoring)
     //: A song that failed to be backed up: %1 is the card's song folder, %2 the backup's name, %3 what went wrong.
     return QCoreApplication::translate("BatchTransfer", "%1 into \"%2\": %3")
         .arg(result.song.shownName, result.song.name, paragraphs.join(u' '));
+}
+
+// A paragraph on the second copies of a run's backups: where they are, or
+// which are pending and why; empty when the run made none and has none pending.
+QString secondCopiesText(const BatchRun &run)
+{
+    QStringList pending;
+    QString reason;
+    QString madeIn;
+    for (const BatchSongResult &result : run.results) {
+        if (!result.report.succeeded || !result.alreadyOnCard.isEmpty())
+            continue;
+        if (!result.report.secondCopyPending.isEmpty()) {
+            pending << QStringLiteral("\"%1\"").arg(result.song.name);
+            if (reason.isEmpty())
+                reason = result.report.secondCopyPending.split(QStringLiteral("\r\n\r\n")).first();
+        } else if (!result.report.secondCopy.isEmpty()) {
+            madeIn = QFileInfo(ExcludeTrailingPathDelimiter(result.report.secondCopy)).path();
+        }
+    }
+    if (!pending.isEmpty())
+        //: %1 lists backup names, %2 says why (a sentence or two).
+        return QCoreApplication::translate("BatchTransfer",
+                                           "The second copy of %1 is pending. %2\r\n\r\nCorvane makes it when the "
+                                           "second place is ready again (corvane-cli second-copy).")
+            .arg(pending.join(QStringLiteral(", ")), reason);
+    if (!madeIn.isEmpty())
+        //: %1 is the second place's folder.
+        return QCoreApplication::translate("BatchTransfer", "A second copy of each backup is in %1.")
+            .arg(QDir::toNativeSeparators(madeIn));
+    return {};
 }
 
 }  // namespace
@@ -251,5 +283,7 @@ QString BatchReportText(const BatchRun &run)
     }
     if (!failures.isEmpty())
         text += QStringLiteral("\r\n\r\n") + failures.join(QStringLiteral("\r\n\r\n"));
+    if (const QString second = secondCopiesText(run); !second.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + second;
     return text;
 }

@@ -44,6 +44,8 @@ struct BatchSetup {
     QString songsDir;
     QString cardLabel;  // for the backups' manifests
     QString cardModel;
+    // Backup: the second place each backup is copied to (BackupRequest); empty for none.
+    QString secondPlace;
     // Restore: the card's free space in bytes (-1: unknown) and the drive
     // named in the refusal. The whole run is refused before anything is
     // written when it does not fit.

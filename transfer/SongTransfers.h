@@ -21,6 +21,10 @@ struct TransferReport {
     // Ended by an error before the copy (a folder that could not be made),
     // which the window shows through its program-wide error handler.
     bool raised = false;
+    // A backup with a second place: the second copy's folder when it was
+    // made, or why it is pending; both empty when there is no second place.
+    QString secondCopy;
+    QString secondCopyPending;
 };
 
 // A transfer as it ended.

@@ -400,7 +400,7 @@ Copying %4 (file %5 of %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+64"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+65"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>Die Karte kann nicht mehr gelesen werden: Ihr Ordner %1 ist verschwunden oder nicht lesbar. Wurde die Karte entfernt? Schließen Sie sie wieder an und stellen Sie dann die Songs wieder her, die nicht wiederhergestellt wurden.</translation>
@@ -418,7 +418,23 @@ Copying %4 (file %5 of %6)
         <translation>%1 nach „%2“: %3</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+24"/>
+        <source>The second copy of %1 is pending. %2<byte value="xd"/>
+<byte value="xd"/>
+Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
+        <extracomment>%1 lists backup names, %2 says why (a sentence or two).</extracomment>
+        <translation>Die zweite Kopie von %1 steht noch aus. %2<byte value="xd"/>
+<byte value="xd"/>
+Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-cli second-copy).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A second copy of each backup is in %1.</source>
+        <extracomment>%1 is the second place&apos;s folder.</extracomment>
+        <translation>Eine zweite Kopie jeder Sicherung liegt in %1.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Schon als %1 auf der Karte; nicht noch einmal kopiert.</translation>
@@ -427,7 +443,18 @@ Copying %4 (file %5 of %6)
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+131"/>
+        <location filename="../../cli/CommandLine.cpp" line="+196"/>
+        <source>No command given; see corvane-cli --help.</source>
+        <translation>Kein Befehl angegeben; siehe corvane-cli --help.</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>%1 takes no operand: &quot;%2&quot;.</source>
+        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
+        <translation>%1 erwartet keinen Operanden: „%2“.</translation>
+    </message>
+    <message>
+        <location line="-34"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -441,6 +468,9 @@ Commands:
                               restore a backup into the card&apos;s next free slot
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
                               restore several backups, each into the next free slot
+  second-copy [--second-copy PATH]
+                              copy every backup that the second place lacks there
+  second-copy --set PATH      choose the second place, which gets a copy of each backup
 
 Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</source>
         <extracomment>The top of --help. Keep the commands, options and upper-case operands (SONG0003, NAME, LABEL...) as they are, the two-column layout, and the exit statuses.</extracomment>
@@ -457,34 +487,26 @@ Befehle:
                               eine Sicherung auf den nächsten freien Platz der Karte wiederherstellen
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
                               mehrere Sicherungen wiederherstellen, jede auf den nächsten freien Platz
+  second-copy [--second-copy PATH]
+                              jede Sicherung, die dem zweiten Speicherort fehlt, dorthin kopieren
+  second-copy --set PATH      den zweiten Speicherort wählen, der eine Kopie jeder Sicherung erhält
 
 Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf oder ungültige Eingabe.</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>cards, songs, backups, backup, restore or verify.</source>
+        <location line="+25"/>
+        <source>cards, songs, backups, backup, restore, verify or second-copy.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation>cards, songs, backups, backup, restore oder verify.</translation>
+        <translation>cards, songs, backups, backup, restore, verify oder second-copy.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>No command given; see corvane-cli --help.</source>
-        <translation>Kein Befehl angegeben; siehe corvane-cli --help.</translation>
-    </message>
-    <message>
-        <location line="-31"/>
-        <source>%1 takes no operand: &quot;%2&quot;.</source>
-        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
-        <translation>%1 erwartet keinen Operanden: „%2“.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 passt nicht zu %2.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+101"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Unbekannter Befehl „%1“; siehe corvane-cli --help.</translation>
@@ -534,13 +556,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>unbekannt</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Die Ausgabe konnte nicht geschrieben werden: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+133"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+139"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Maschinenlesbares JSON auf stdout ausgeben.</translation>
     </message>
@@ -601,6 +623,16 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <source>cards, songs, backups: only the labels, song folders or backup names, each ended by a NUL byte; changes nothing (for shell completion).</source>
         <extracomment>NUL is the zero byte that ends each name, as shell completion reads them.</extracomment>
         <translation>cards, songs, backups: nur die Bezeichnungen, Songordner oder Sicherungsnamen, jeweils mit einem NUL-Byte abgeschlossen; ändert nichts (für die Shell-Vervollständigung).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>second-copy: choose this existing folder as the second place (it is marked and stored as the window&apos;s setting).</source>
+        <translation>second-copy: diesen vorhandenen Ordner als zweiten Speicherort wählen (er wird markiert und als Einstellung des Fensters gespeichert).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>backup, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
+        <translation>backup, second-copy: der zweite Speicherort (Vorgabe: die Einstellung des Fensters); er muss mit second-copy --set gewählt worden sein.</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-101"/>
@@ -738,7 +770,7 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+224"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+227"/>
         <location line="+103"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
@@ -787,7 +819,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 von %3): %4 von %5 geprüft</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-315"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-318"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Um sie so wiederherzustellen, wie sie jetzt ist, fügen Sie --even-if-damaged hinzu.</translation>
@@ -811,7 +843,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>backup erwartet genau einen Songordner, zum Beispiel: corvane-cli backup SONG0003</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>That folder already exists.</source>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
     </message>
@@ -822,12 +854,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 von %3)</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>Abgebrochen: Der Status der Songs wurde nicht vollständig verglichen; es wurde nichts gesichert.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore erwartet genau einen Sicherungsnamen, zum Beispiel: corvane-cli restore &quot;Nachtaufnahme&quot;</translation>
@@ -870,6 +902,42 @@ Headings of the table of checked backups (verify command).</extracomment>
         <source>The song backup &quot;%1&quot; is named twice.</source>
         <extracomment>%1 is a backup&apos;s name.</extracomment>
         <translation>Die Song-Sicherung „%1“ ist doppelt angegeben.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/SecondCopyCommands.cpp" line="+33"/>
+        <source>--second-copy takes a folder.</source>
+        <extracomment>Keep &quot;--second-copy&quot;.</extracomment>
+        <translation>--second-copy erwartet einen Ordner.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--set takes a folder.</source>
+        <extracomment>Keep &quot;--set&quot;.</extracomment>
+        <translation>--set erwartet einen Ordner.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Der Ordner %1 ist nicht vorhanden. Legen Sie ihn auf dem gemeinten Datenträger an (schließen Sie den Datenträger zuerst an) und wählen Sie ihn dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
+        <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
+        <translation>%1 kann nicht der zweite Speicherort sein: Er ist die Song-Bibliothek %2, liegt in ihr oder enthält sie. Wählen Sie einen Ordner auf einem anderen Datenträger.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The second place is now %1: each backup gets a second copy there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Der zweite Speicherort ist jetzt %1: Jede Sicherung erhält dort eine zweite Kopie.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No second place is set; choose one with: corvane-cli second-copy --set PATH</source>
+        <extracomment>Keep the command line in it.</extracomment>
+        <translation>Es ist kein zweiter Speicherort eingestellt; wählen Sie einen mit: corvane-cli second-copy --set PATH</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1108,131 @@ Headings of the table of checked backups (verify command).</extracomment>
         <source>Information</source>
         <extracomment>The caption of an information message box.</extracomment>
         <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>SecondCopy</name>
+    <message>
+        <location filename="../../transfer/SecondCopy.cpp" line="+59"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was kept in the second place.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Am zweiten Speicherort wurde nichts behalten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The incomplete hidden folder %1 could not be removed; Corvane removes it when it next makes a second copy there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Der unvollständige versteckte Ordner %1 konnte nicht entfernt werden; Corvane entfernt ihn, wenn es dort das nächste Mal eine zweite Kopie erstellt.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+19"/>
+        <source>Cannot create folder %1.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A second copy is in %1.</source>
+        <extracomment>%1 is the second copy&apos;s folder.</extracomment>
+        <translation>Eine zweite Kopie liegt in %1.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The second place holds %1 already; Corvane replaces nothing there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Am zweiten Speicherort gibt es %1 bereits; Corvane ersetzt dort nichts.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The second copy is pending. %1<byte value="xd"/>
+<byte value="xd"/>
+Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
+        <extracomment>%1 says why (one or more sentences).</extracomment>
+        <translation>Die zweite Kopie steht noch aus. %1<byte value="xd"/>
+<byte value="xd"/>
+Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-cli second-copy).</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Every backup of the library has its second copy; nothing to do.</source>
+        <translation>Jede Sicherung der Bibliothek hat ihre zweite Kopie; nichts zu tun.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Second copies made: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of backups.</extracomment>
+        <translation>Zweite Kopien erstellt: %1 von %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Not made: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Nicht erstellt: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Cancelled; %1 not made.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Abgebrochen; %1 nicht erstellt.</translation>
+    </message>
+</context>
+<context>
+    <name>SecondPlace</name>
+    <message>
+        <location filename="../../library/SecondPlace.cpp" line="+38"/>
+        <source>It is not a mark Corvane wrote</source>
+        <translation>Es ist keine Markierung, die Corvane geschrieben hat</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The folder %1 is not there. Is the disk that holds it attached?</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>Der Ordner %1 ist nicht vorhanden. Ist der Datenträger, auf dem er liegt, angeschlossen?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The folder %1 cannot be read.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>Der Ordner %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder %1 is not marked as Corvane&apos;s second place (it holds no %2). Is the disk that holds it attached?</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the name of Corvane&apos;s mark file.</extracomment>
+        <translation>Der Ordner %1 ist nicht als zweiter Speicherort von Corvane markiert (er enthält kein %2). Ist der Datenträger, auf dem er liegt, angeschlossen?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The mark %1 cannot be read: %2.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
+        <translation>Die Markierung %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder %1 is read-only.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>Der Ordner %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The folder %1 does not exist.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>Der Ordner %1 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+9"/>
+        <source>Could not write &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1235,7 +1428,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 „%2“: Der Name kann auf diesem Computer nicht gelesen werden, da er in der Zeichenkodierung des Systems kein gültiger Text ist; daher kann der Song nicht kopiert werden. Geben Sie dem Ordner einen einfachen Namen (zum Beispiel in einem Dateimanager) und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+36"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+37"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>„Ordnername“ darf nicht leer sein.</translation>
@@ -1268,20 +1461,21 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 Ordner, deren Name mit einem Punkt beginnt, sind versteckt, und Corvane würde die Sicherung nicht auflisten.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+211"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="-99"/>
         <source>There is not enough memory to copy it.</source>
         <translation>Nicht genügend Arbeitsspeicher zum Kopieren.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+24"/>
         <location filename="../../transfer/RestoreJob.cpp" line="-66"/>
         <source>A file of that name is in the way</source>
         <translation>Eine gleichnamige Datei ist im Weg</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+56"/>
+        <location line="-63"/>
+        <location line="+69"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Songordner %1 kann nicht angelegt werden.</translation>
@@ -1421,7 +1615,7 @@ Benötigt: %2<byte value="xd"/>
 Verfügbar: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-167"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-180"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
@@ -1676,7 +1870,7 @@ Kein Datenträger?</translation>
         <translation>Laufwerk „%1“ nicht bereit.  Kein Datenträger?</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormBatch.cpp" line="+70"/>
+        <location filename="../../app/MainFormBatch.cpp" line="+71"/>
         <source>There are no songs on the card to back up.</source>
         <translation>Auf der Karte sind keine Songs zum Sichern.</translation>
     </message>
@@ -1693,7 +1887,7 @@ Kein Datenträger?</translation>
         <translation>Die Songs der Karte konnten nicht mit der Bibliothek verglichen werden. %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Sichern...</translation>
@@ -1928,7 +2122,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Die Bibliothek konnte nicht gelesen werden. %1</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormTransfers.cpp" line="+34"/>
+        <location filename="../../app/MainFormTransfers.cpp" line="+35"/>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Restore it anyway? The card would get the song as the backup holds it now.</source>
@@ -1989,7 +2183,7 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+23"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+24"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Seit Sicherung geändert</translation>

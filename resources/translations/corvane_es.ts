@@ -400,7 +400,7 @@ Copiando %4 (archivo %5 de %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+64"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+65"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>La tarjeta ya no se puede leer: su carpeta %1 ha desaparecido o no se puede leer. ¿Se retiró la tarjeta? Vuelva a conectarla y restaure las canciones que no se restauraron.</translation>
@@ -418,7 +418,23 @@ Copiando %4 (archivo %5 de %6)
         <translation>%1 en &quot;%2&quot;: %3</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+24"/>
+        <source>The second copy of %1 is pending. %2<byte value="xd"/>
+<byte value="xd"/>
+Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
+        <extracomment>%1 lists backup names, %2 says why (a sentence or two).</extracomment>
+        <translation>La segunda copia de %1 está pendiente. %2<byte value="xd"/>
+<byte value="xd"/>
+Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli second-copy).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A second copy of each backup is in %1.</source>
+        <extracomment>%1 is the second place&apos;s folder.</extracomment>
+        <translation>Hay una segunda copia de cada respaldo en %1.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Ya está en la tarjeta como %1; no se copia de nuevo.</translation>
@@ -427,7 +443,18 @@ Copiando %4 (archivo %5 de %6)
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+131"/>
+        <location filename="../../cli/CommandLine.cpp" line="+196"/>
+        <source>No command given; see corvane-cli --help.</source>
+        <translation>No se indicó ningún comando; consulte corvane-cli --help.</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>%1 takes no operand: &quot;%2&quot;.</source>
+        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
+        <translation>%1 no admite operandos: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location line="-34"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -441,6 +468,9 @@ Commands:
                               restore a backup into the card&apos;s next free slot
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
                               restore several backups, each into the next free slot
+  second-copy [--second-copy PATH]
+                              copy every backup that the second place lacks there
+  second-copy --set PATH      choose the second place, which gets a copy of each backup
 
 Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</source>
         <extracomment>The top of --help. Keep the commands, options and upper-case operands (SONG0003, NAME, LABEL...) as they are, the two-column layout, and the exit statuses.</extracomment>
@@ -457,34 +487,26 @@ Comandos:
                               restaurar un respaldo en la siguiente posición libre de la tarjeta
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
                               restaurar varios respaldos, cada uno en la siguiente posición libre
+  second-copy [--second-copy PATH]
+                              copiar cada respaldo que falta en la segunda ubicación
+  second-copy --set PATH      elegir la segunda ubicación, que recibe una copia de cada respaldo
 
 Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no válidos.</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>cards, songs, backups, backup, restore or verify.</source>
+        <location line="+25"/>
+        <source>cards, songs, backups, backup, restore, verify or second-copy.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation>cards, songs, backups, backup, restore o verify.</translation>
+        <translation>cards, songs, backups, backup, restore, verify o second-copy.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>No command given; see corvane-cli --help.</source>
-        <translation>No se indicó ningún comando; consulte corvane-cli --help.</translation>
-    </message>
-    <message>
-        <location line="-31"/>
-        <source>%1 takes no operand: &quot;%2&quot;.</source>
-        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
-        <translation>%1 no admite operandos: &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 no se usa con %2.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+101"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Comando desconocido &quot;%1&quot;; consulte corvane-cli --help.</translation>
@@ -534,13 +556,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>desconocido</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>No se pudo escribir la salida: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+133"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+139"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Escribe JSON legible por máquina en stdout.</translation>
     </message>
@@ -601,6 +623,16 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <source>cards, songs, backups: only the labels, song folders or backup names, each ended by a NUL byte; changes nothing (for shell completion).</source>
         <extracomment>NUL is the zero byte that ends each name, as shell completion reads them.</extracomment>
         <translation>cards, songs, backups: solo las etiquetas, las carpetas de canciones o los nombres de los respaldos, cada uno terminado en un byte NUL; no cambia nada (para el autocompletado del shell).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>second-copy: choose this existing folder as the second place (it is marked and stored as the window&apos;s setting).</source>
+        <translation>second-copy: elegir esta carpeta existente como segunda ubicación (se marca y se guarda como ajuste de la ventana).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>backup, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
+        <translation>backup, second-copy: la segunda ubicación (por defecto: el ajuste de la ventana); debe haberse elegido con second-copy --set.</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-101"/>
@@ -738,7 +770,7 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+224"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+227"/>
         <location line="+103"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
@@ -787,7 +819,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 de %3): comprobando %4 de %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-315"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-318"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Para restaurarlo tal como está, añada --even-if-damaged.</translation>
@@ -811,7 +843,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>backup admite una sola carpeta de canción, por ejemplo: corvane-cli backup SONG0003</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>That folder already exists.</source>
         <translation>Esa carpeta ya existe.</translation>
     </message>
@@ -822,12 +854,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 de %3)</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>Cancelado: no se compararon todos los estados de las canciones; no se respaldó nada.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore admite un solo nombre de respaldo, por ejemplo: corvane-cli restore &quot;Toma nocturna&quot;</translation>
@@ -870,6 +902,42 @@ Headings of the table of checked backups (verify command).</extracomment>
         <source>The song backup &quot;%1&quot; is named twice.</source>
         <extracomment>%1 is a backup&apos;s name.</extracomment>
         <translation>El respaldo &quot;%1&quot; se indicó dos veces.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/SecondCopyCommands.cpp" line="+33"/>
+        <source>--second-copy takes a folder.</source>
+        <extracomment>Keep &quot;--second-copy&quot;.</extracomment>
+        <translation>--second-copy requiere una carpeta.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--set takes a folder.</source>
+        <extracomment>Keep &quot;--set&quot;.</extracomment>
+        <translation>--set requiere una carpeta.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>La carpeta %1 no existe. Créela en el disco que quiere usar (conecte antes el disco) y vuelva a elegirla.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
+        <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
+        <translation>%1 no puede ser la segunda ubicación: es la biblioteca de canciones %2, está dentro de ella o la contiene. Elija una carpeta en otro disco.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The second place is now %1: each backup gets a second copy there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>La segunda ubicación es ahora %1: cada respaldo recibe allí una segunda copia.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No second place is set; choose one with: corvane-cli second-copy --set PATH</source>
+        <extracomment>Keep the command line in it.</extracomment>
+        <translation>No hay ninguna segunda ubicación definida; elija una con: corvane-cli second-copy --set PATH</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1108,131 @@ Headings of the table of checked backups (verify command).</extracomment>
         <source>Information</source>
         <extracomment>The caption of an information message box.</extracomment>
         <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>SecondCopy</name>
+    <message>
+        <location filename="../../transfer/SecondCopy.cpp" line="+59"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was kept in the second place.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+No se conservó nada en la segunda ubicación.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The incomplete hidden folder %1 could not be removed; Corvane removes it when it next makes a second copy there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+No se pudo eliminar la carpeta oculta incompleta %1; Corvane la eliminará la próxima vez que haga allí una segunda copia.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+19"/>
+        <source>Cannot create folder %1.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A second copy is in %1.</source>
+        <extracomment>%1 is the second copy&apos;s folder.</extracomment>
+        <translation>Hay una segunda copia en %1.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The second place holds %1 already; Corvane replaces nothing there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>La segunda ubicación ya contiene %1; Corvane no reemplaza nada allí.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The second copy is pending. %1<byte value="xd"/>
+<byte value="xd"/>
+Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
+        <extracomment>%1 says why (one or more sentences).</extracomment>
+        <translation>La segunda copia está pendiente. %1<byte value="xd"/>
+<byte value="xd"/>
+Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli second-copy).</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Every backup of the library has its second copy; nothing to do.</source>
+        <translation>Cada respaldo de la biblioteca tiene su segunda copia; no hay nada que hacer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Second copies made: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of backups.</extracomment>
+        <translation>Segundas copias hechas: %1 de %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Not made: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> No hechas: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Cancelled; %1 not made.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Cancelado; %1 sin hacer.</translation>
+    </message>
+</context>
+<context>
+    <name>SecondPlace</name>
+    <message>
+        <location filename="../../library/SecondPlace.cpp" line="+38"/>
+        <source>It is not a mark Corvane wrote</source>
+        <translation>No es una marca escrita por Corvane</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The folder %1 is not there. Is the disk that holds it attached?</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>La carpeta %1 no está. ¿Está conectado el disco que la contiene?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The folder %1 cannot be read.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>No se puede leer la carpeta %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder %1 is not marked as Corvane&apos;s second place (it holds no %2). Is the disk that holds it attached?</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the name of Corvane&apos;s mark file.</extracomment>
+        <translation>La carpeta %1 no está marcada como segunda ubicación de Corvane (no contiene %2). ¿Está conectado el disco que la contiene?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The mark %1 cannot be read: %2.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
+        <translation>No se puede leer la marca %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder %1 is read-only.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>La carpeta %1 es de solo lectura.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The folder %1 does not exist.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+9"/>
+        <source>Could not write &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo escribir &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1235,7 +1428,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>El nombre de la %1 &quot;%2&quot; no se puede leer en este equipo: no es texto válido en la codificación de caracteres del sistema, así que la canción no se puede copiar. Dé a la carpeta un nombre sencillo (por ejemplo, en un gestor de archivos) e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+36"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+37"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>El campo Nombre de carpeta no puede quedar vacío.</translation>
@@ -1268,20 +1461,21 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 Las carpetas cuyo nombre empieza por un punto están ocultas, y Corvane no mostraría el respaldo.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+211"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="-99"/>
         <source>There is not enough memory to copy it.</source>
         <translation>No hay memoria suficiente para la copia.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+24"/>
         <location filename="../../transfer/RestoreJob.cpp" line="-66"/>
         <source>A file of that name is in the way</source>
         <translation>Ya hay un archivo con ese nombre</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+56"/>
+        <location line="-63"/>
+        <location line="+69"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta de canción %1.</translation>
@@ -1421,7 +1615,7 @@ Necesario: %2<byte value="xd"/>
 Disponible: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-167"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-180"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Esa carpeta ya existe.</translation>
@@ -1676,7 +1870,7 @@ No disk?</source>
         <translation>La unidad &apos;%1&apos; no está lista.  ¿No hay disco?</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormBatch.cpp" line="+70"/>
+        <location filename="../../app/MainFormBatch.cpp" line="+71"/>
         <source>There are no songs on the card to back up.</source>
         <translation>No hay canciones en la tarjeta para respaldar.</translation>
     </message>
@@ -1693,7 +1887,7 @@ No disk?</source>
         <translation>No se pudieron comparar las canciones de la tarjeta con la biblioteca. %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Respaldando...</translation>
@@ -1928,7 +2122,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>No se pudo leer la biblioteca. %1</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormTransfers.cpp" line="+34"/>
+        <location filename="../../app/MainFormTransfers.cpp" line="+35"/>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Restore it anyway? The card would get the song as the backup holds it now.</source>
@@ -1989,7 +2183,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+23"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+24"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Cambiada tras el respaldo</translation>

@@ -400,7 +400,7 @@ Copie de %4 (fichier %5 sur %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+64"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+65"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>La carte ne peut plus être lue&#xa0;: son dossier %1 a disparu ou ne peut pas être lu. La carte a-t-elle été retirée&#xa0;? Rebranchez-la, puis restaurez les morceaux qui n&apos;ont pas été restaurés.</translation>
@@ -418,7 +418,23 @@ Copie de %4 (fichier %5 sur %6)
         <translation>%1 vers «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+24"/>
+        <source>The second copy of %1 is pending. %2<byte value="xd"/>
+<byte value="xd"/>
+Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
+        <extracomment>%1 lists backup names, %2 says why (a sentence or two).</extracomment>
+        <translation>La seconde copie de %1 est en attente. %2<byte value="xd"/>
+<byte value="xd"/>
+Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli second-copy).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A second copy of each backup is in %1.</source>
+        <extracomment>%1 is the second place&apos;s folder.</extracomment>
+        <translation>Une seconde copie de chaque sauvegarde se trouve dans %1.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Déjà sur la carte sous %1 ; pas copiée à nouveau.</translation>
@@ -427,7 +443,18 @@ Copie de %4 (fichier %5 sur %6)
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+131"/>
+        <location filename="../../cli/CommandLine.cpp" line="+196"/>
+        <source>No command given; see corvane-cli --help.</source>
+        <translation>Aucune commande indiquée&#xa0;; voir corvane-cli --help.</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>%1 takes no operand: &quot;%2&quot;.</source>
+        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
+        <translation>%1 ne prend pas d&apos;opérande&#xa0;: «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="-34"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -441,6 +468,9 @@ Commands:
                               restore a backup into the card&apos;s next free slot
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
                               restore several backups, each into the next free slot
+  second-copy [--second-copy PATH]
+                              copy every backup that the second place lacks there
+  second-copy --set PATH      choose the second place, which gets a copy of each backup
 
 Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</source>
         <extracomment>The top of --help. Keep the commands, options and upper-case operands (SONG0003, NAME, LABEL...) as they are, the two-column layout, and the exit statuses.</extracomment>
@@ -457,34 +487,26 @@ Commandes&#xa0;:
                               restaurer une sauvegarde dans le prochain emplacement libre de la carte
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
                               restaurer plusieurs sauvegardes, chacune dans le prochain emplacement libre
+  second-copy [--second-copy PATH]
+                              copier chaque sauvegarde qui manque au second emplacement
+  second-copy --set PATH      choisir le second emplacement, qui reçoit une copie de chaque sauvegarde
 
 Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise utilisation ou données incorrectes.</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>cards, songs, backups, backup, restore or verify.</source>
+        <location line="+25"/>
+        <source>cards, songs, backups, backup, restore, verify or second-copy.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation>cards, songs, backups, backup, restore ou verify.</translation>
+        <translation>cards, songs, backups, backup, restore, verify ou second-copy.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>No command given; see corvane-cli --help.</source>
-        <translation>Aucune commande indiquée&#xa0;; voir corvane-cli --help.</translation>
-    </message>
-    <message>
-        <location line="-31"/>
-        <source>%1 takes no operand: &quot;%2&quot;.</source>
-        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
-        <translation>%1 ne prend pas d&apos;opérande&#xa0;: «&#xa0;%2&#xa0;».</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 ne s&apos;emploie pas avec %2.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+101"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir corvane-cli --help.</translation>
@@ -534,13 +556,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>inconnu</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+133"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+139"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Écrit la sortie en JSON, lisible par un programme, sur stdout.</translation>
     </message>
@@ -601,6 +623,16 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <source>cards, songs, backups: only the labels, song folders or backup names, each ended by a NUL byte; changes nothing (for shell completion).</source>
         <extracomment>NUL is the zero byte that ends each name, as shell completion reads them.</extracomment>
         <translation>cards, songs, backups&#xa0;: uniquement les noms de volume, les dossiers de morceaux ou les noms des sauvegardes, chacun terminé par un octet NUL&#xa0;; ne modifie rien (pour la complétion du shell).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>second-copy: choose this existing folder as the second place (it is marked and stored as the window&apos;s setting).</source>
+        <translation>second-copy&#xa0;: choisir ce dossier existant comme second emplacement (il est marqué et enregistré comme réglage de la fenêtre).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>backup, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
+        <translation>backup, second-copy&#xa0;: le second emplacement (par défaut&#xa0;: le réglage de la fenêtre)&#xa0;; il doit avoir été choisi avec second-copy --set.</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-101"/>
@@ -738,7 +770,7 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+224"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+227"/>
         <location line="+103"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
@@ -787,7 +819,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 sur %3)&#xa0;: vérification de %4 sur %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-315"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-318"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Pour la restaurer telle qu&apos;elle est, ajoutez --even-if-damaged.</translation>
@@ -811,7 +843,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>backup prend un seul dossier de morceau, par exemple&#xa0;: corvane-cli backup SONG0003</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
     </message>
@@ -822,12 +854,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 sur %3)</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>Annulé&#xa0;: les états des morceaux n&apos;ont pas tous été comparés&#xa0;; rien n&apos;a été sauvegardé.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore prend un seul nom de sauvegarde, par exemple&#xa0;: corvane-cli restore &quot;Prise du soir&quot;</translation>
@@ -870,6 +902,42 @@ Headings of the table of checked backups (verify command).</extracomment>
         <source>The song backup &quot;%1&quot; is named twice.</source>
         <extracomment>%1 is a backup&apos;s name.</extracomment>
         <translation>La sauvegarde «&#xa0;%1&#xa0;» est indiquée deux fois.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/SecondCopyCommands.cpp" line="+33"/>
+        <source>--second-copy takes a folder.</source>
+        <extracomment>Keep &quot;--second-copy&quot;.</extracomment>
+        <translation>--second-copy attend un dossier.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--set takes a folder.</source>
+        <extracomment>Keep &quot;--set&quot;.</extracomment>
+        <translation>--set attend un dossier.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Le dossier %1 n&apos;existe pas. Créez-le sur le disque voulu (branchez d&apos;abord le disque), puis choisissez-le de nouveau.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
+        <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
+        <translation>%1 ne peut pas être le second emplacement&#xa0;: c&apos;est la bibliothèque de morceaux %2, ou un dossier qu&apos;elle contient ou qui la contient. Choisissez un dossier sur un autre disque.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The second place is now %1: each backup gets a second copy there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Le second emplacement est désormais %1&#xa0;: chaque sauvegarde y reçoit une seconde copie.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No second place is set; choose one with: corvane-cli second-copy --set PATH</source>
+        <extracomment>Keep the command line in it.</extracomment>
+        <translation>Aucun second emplacement n&apos;est défini&#xa0;; choisissez-en un avec&#xa0;: corvane-cli second-copy --set PATH</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1108,131 @@ Headings of the table of checked backups (verify command).</extracomment>
         <source>Information</source>
         <extracomment>The caption of an information message box.</extracomment>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>SecondCopy</name>
+    <message>
+        <location filename="../../transfer/SecondCopy.cpp" line="+59"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was kept in the second place.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Rien n&apos;a été conservé dans le second emplacement.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The incomplete hidden folder %1 could not be removed; Corvane removes it when it next makes a second copy there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Le dossier caché incomplet %1 n&apos;a pas pu être supprimé&#xa0;; Corvane le supprimera la prochaine fois qu&apos;il y fera une seconde copie.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+19"/>
+        <source>Cannot create folder %1.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A second copy is in %1.</source>
+        <extracomment>%1 is the second copy&apos;s folder.</extracomment>
+        <translation>Une seconde copie se trouve dans %1.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The second place holds %1 already; Corvane replaces nothing there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Le second emplacement contient déjà %1&#xa0;; Corvane n&apos;y remplace rien.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The second copy is pending. %1<byte value="xd"/>
+<byte value="xd"/>
+Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
+        <extracomment>%1 says why (one or more sentences).</extracomment>
+        <translation>La seconde copie est en attente. %1<byte value="xd"/>
+<byte value="xd"/>
+Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli second-copy).</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Every backup of the library has its second copy; nothing to do.</source>
+        <translation>Chaque sauvegarde de la bibliothèque a sa seconde copie&#xa0;; rien à faire.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Second copies made: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of backups.</extracomment>
+        <translation>Secondes copies faites&#xa0;: %1 sur %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Not made: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Non faites&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Cancelled; %1 not made.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Annulé&#xa0;; %1 non faites.</translation>
+    </message>
+</context>
+<context>
+    <name>SecondPlace</name>
+    <message>
+        <location filename="../../library/SecondPlace.cpp" line="+38"/>
+        <source>It is not a mark Corvane wrote</source>
+        <translation>Ce n&apos;est pas une marque écrite par Corvane</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The folder %1 is not there. Is the disk that holds it attached?</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>Le dossier %1 est introuvable. Le disque qui le contient est-il branché&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The folder %1 cannot be read.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>Le dossier %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder %1 is not marked as Corvane&apos;s second place (it holds no %2). Is the disk that holds it attached?</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the name of Corvane&apos;s mark file.</extracomment>
+        <translation>Le dossier %1 n&apos;est pas marqué comme second emplacement de Corvane (il ne contient pas de %2). Le disque qui le contient est-il branché&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The mark %1 cannot be read: %2.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
+        <translation>La marque %1 ne peut pas être lue&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder %1 is read-only.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>Le dossier %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The folder %1 does not exist.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+9"/>
+        <source>Could not write &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1235,7 +1428,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Le nom du %1 «&#xa0;%2&#xa0;» est illisible sur cet ordinateur&#xa0;: ce n&apos;est pas un texte valide dans l&apos;encodage de caractères du système, le morceau ne peut donc pas être copié. Donnez au dossier un nom simple (par exemple dans un gestionnaire de fichiers) et réessayez.</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+36"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+37"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>Le nom du dossier ne peut pas être vide.</translation>
@@ -1268,20 +1461,21 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 Les dossiers dont le nom commence par un point sont masqués, et Corvane n&apos;afficherait pas la sauvegarde.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+211"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="-99"/>
         <source>There is not enough memory to copy it.</source>
         <translation>Mémoire insuffisante pour la copie.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+24"/>
         <location filename="../../transfer/RestoreJob.cpp" line="-66"/>
         <source>A file of that name is in the way</source>
         <translation>Un fichier porte déjà ce nom</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+56"/>
+        <location line="-63"/>
+        <location line="+69"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de morceau %1.</translation>
@@ -1421,7 +1615,7 @@ Nécessaire&#xa0;: %2<byte value="xd"/>
 Disponible&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-167"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-180"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
@@ -1676,7 +1870,7 @@ Pas de disque&#xa0;?</translation>
         <translation>Lecteur «&#xa0;%1&#xa0;» pas prêt.  Pas de disque&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormBatch.cpp" line="+70"/>
+        <location filename="../../app/MainFormBatch.cpp" line="+71"/>
         <source>There are no songs on the card to back up.</source>
         <translation>Il n&apos;y a aucun morceau sur la carte à sauvegarder.</translation>
     </message>
@@ -1693,7 +1887,7 @@ Pas de disque&#xa0;?</translation>
         <translation>Les morceaux de la carte n&apos;ont pas pu être comparés à la bibliothèque. %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Sauvegarde en cours...</translation>
@@ -1928,7 +2122,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>La bibliothèque n&apos;a pas pu être lue. %1</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormTransfers.cpp" line="+34"/>
+        <location filename="../../app/MainFormTransfers.cpp" line="+35"/>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Restore it anyway? The card would get the song as the backup holds it now.</source>
@@ -1989,7 +2183,7 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+23"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+24"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Modifié après sauvegarde</translation>

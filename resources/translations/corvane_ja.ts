@@ -400,7 +400,7 @@ Copying %4 (file %5 of %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+64"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+65"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>カードを読み取れなくなりました: フォルダー %1 が見つからないか、読み取れません。カードを取り外しましたか? カードをもう一度接続してから、復元されなかったソングを復元してください。</translation>
@@ -418,7 +418,23 @@ Copying %4 (file %5 of %6)
         <translation>%1を「%2」へ: %3</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+24"/>
+        <source>The second copy of %1 is pending. %2<byte value="xd"/>
+<byte value="xd"/>
+Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
+        <extracomment>%1 lists backup names, %2 says why (a sentence or two).</extracomment>
+        <translation>%1 の2つ目のコピーは保留中です。%2<byte value="xd"/>
+<byte value="xd"/>
+2つ目の保存先が再び使えるようになったら、Corvane が作成します (corvane-cli second-copy)。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A second copy of each backup is in %1.</source>
+        <extracomment>%1 is the second place&apos;s folder.</extracomment>
+        <translation>各バックアップの2つ目のコピーは %1 にあります。</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>既に %1 としてカード上にあります。再度コピーしませんでした。</translation>
@@ -427,7 +443,18 @@ Copying %4 (file %5 of %6)
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+131"/>
+        <location filename="../../cli/CommandLine.cpp" line="+196"/>
+        <source>No command given; see corvane-cli --help.</source>
+        <translation>コマンドが指定されていません。corvane-cli --help を参照してください。</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>%1 takes no operand: &quot;%2&quot;.</source>
+        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
+        <translation>%1 にはオペランドを指定できません:「%2」。</translation>
+    </message>
+    <message>
+        <location line="-34"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -441,6 +468,9 @@ Commands:
                               restore a backup into the card&apos;s next free slot
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
                               restore several backups, each into the next free slot
+  second-copy [--second-copy PATH]
+                              copy every backup that the second place lacks there
+  second-copy --set PATH      choose the second place, which gets a copy of each backup
 
 Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</source>
         <extracomment>The top of --help. Keep the commands, options and upper-case operands (SONG0003, NAME, LABEL...) as they are, the two-column layout, and the exit statuses.</extracomment>
@@ -457,34 +487,26 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
                               バックアップをカードの次の空きスロットに復元
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
                               複数のバックアップを、それぞれ次の空きスロットに復元
+  second-copy [--second-copy PATH]
+                              2つ目の保存先にないバックアップをすべてそこへコピー
+  second-copy --set PATH      各バックアップのコピーを受け取る2つ目の保存先を選ぶ
 
 終了ステータス: 0 すべて成功、1 失敗あり、2 使い方または入力の誤り。</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>cards, songs, backups, backup, restore or verify.</source>
+        <location line="+25"/>
+        <source>cards, songs, backups, backup, restore, verify or second-copy.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation>cards, songs, backups, backup, restore, verify のいずれか。</translation>
+        <translation>cards, songs, backups, backup, restore, verify, second-copy のいずれか。</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>No command given; see corvane-cli --help.</source>
-        <translation>コマンドが指定されていません。corvane-cli --help を参照してください。</translation>
-    </message>
-    <message>
-        <location line="-31"/>
-        <source>%1 takes no operand: &quot;%2&quot;.</source>
-        <extracomment>%1 is a command as given (&quot;songs&quot;, &quot;backup --new&quot;), %2 the operand given.</extracomment>
-        <translation>%1 にはオペランドを指定できません:「%2」。</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 は %2 と一緒に使えません。</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+101"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>不明なコマンド「%1」です。corvane-cli --help を参照してください。</translation>
@@ -534,13 +556,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>不明</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>出力を書き込めませんでした: %1。</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+133"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+139"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>機械で読み取れるJSONを標準出力に出力します。</translation>
     </message>
@@ -601,6 +623,16 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <source>cards, songs, backups: only the labels, song folders or backup names, each ended by a NUL byte; changes nothing (for shell completion).</source>
         <extracomment>NUL is the zero byte that ends each name, as shell completion reads them.</extracomment>
         <translation>cards, songs, backups: ラベル、ソングフォルダー、バックアップ名だけを、それぞれNULバイトで終えて表示します。何も変更しません(シェル補完用)。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>second-copy: choose this existing folder as the second place (it is marked and stored as the window&apos;s setting).</source>
+        <translation>second-copy: この既存のフォルダーを2つ目の保存先に選ぶ (印を付け、ウィンドウの設定として保存)。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>backup, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
+        <translation>backup, second-copy: 2つ目の保存先 (既定: ウィンドウの設定)。second-copy --set で選んだものである必要があります。</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-101"/>
@@ -738,7 +770,7 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+224"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+227"/>
         <location line="+103"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
@@ -787,7 +819,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2/%3): 検証中 %4/%5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-315"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-318"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>現在の内容のまま復元するには、--even-if-damaged を付けてください。</translation>
@@ -811,7 +843,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>backup にはソングフォルダーを1つ指定します。例: corvane-cli backup SONG0003</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
     </message>
@@ -822,12 +854,12 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2/%3)</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>中止しました: ソングの状態をすべては比較できていないため、何もバックアップしていません。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore にはバックアップ名を1つ指定します。例: corvane-cli restore &quot;夜のテイク&quot;</translation>
@@ -870,6 +902,42 @@ Headings of the table of checked backups (verify command).</extracomment>
         <source>The song backup &quot;%1&quot; is named twice.</source>
         <extracomment>%1 is a backup&apos;s name.</extracomment>
         <translation>ソングのバックアップ「%1」が2回指定されています。</translation>
+    </message>
+    <message>
+        <location filename="../../cli/SecondCopyCommands.cpp" line="+33"/>
+        <source>--second-copy takes a folder.</source>
+        <extracomment>Keep &quot;--second-copy&quot;.</extracomment>
+        <translation>--second-copy にはフォルダーを指定します。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--set takes a folder.</source>
+        <extracomment>Keep &quot;--set&quot;.</extracomment>
+        <translation>--set にはフォルダーを指定します。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>フォルダー %1 が存在しません。目的のディスクに作成してから (先にディスクを接続してください)、もう一度選んでください。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
+        <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
+        <translation>%1 は2つ目の保存先にできません。ソングライブラリ %2 そのもの、その中、またはそれを含むフォルダーです。別のディスクのフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The second place is now %1: each backup gets a second copy there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>2つ目の保存先は %1 になりました。各バックアップの2つ目のコピーがここに作られます。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No second place is set; choose one with: corvane-cli second-copy --set PATH</source>
+        <extracomment>Keep the command line in it.</extracomment>
+        <translation>2つ目の保存先が設定されていません。次のコマンドで選んでください: corvane-cli second-copy --set PATH</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1108,131 @@ Headings of the table of checked backups (verify command).</extracomment>
         <source>Information</source>
         <extracomment>The caption of an information message box.</extracomment>
         <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>SecondCopy</name>
+    <message>
+        <location filename="../../transfer/SecondCopy.cpp" line="+59"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was kept in the second place.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+2つ目の保存先には何も残していません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The incomplete hidden folder %1 could not be removed; Corvane removes it when it next makes a second copy there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+不完全な隠しフォルダー %1 を削除できませんでした。次にそこへ2つ目のコピーを作るときに Corvane が削除します。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+19"/>
+        <source>Cannot create folder %1.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>フォルダー %1 を作成できません。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A second copy is in %1.</source>
+        <extracomment>%1 is the second copy&apos;s folder.</extracomment>
+        <translation>2つ目のコピーは %1 にあります。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The second place holds %1 already; Corvane replaces nothing there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>2つ目の保存先には既に %1 があります。Corvane はそこにあるものを置き換えません。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The second copy is pending. %1<byte value="xd"/>
+<byte value="xd"/>
+Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
+        <extracomment>%1 says why (one or more sentences).</extracomment>
+        <translation>2つ目のコピーは保留中です。%1<byte value="xd"/>
+<byte value="xd"/>
+2つ目の保存先が再び使えるようになったら、Corvane が作成します (corvane-cli second-copy)。</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Every backup of the library has its second copy; nothing to do.</source>
+        <translation>ライブラリのすべてのバックアップに2つ目のコピーがあります。することはありません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Second copies made: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of backups.</extracomment>
+        <translation>2つ目のコピーを作成: %2 件中 %1 件。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Not made: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> 未作成: %1 件。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Cancelled; %1 not made.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> 中止しました。%1 件は未作成です。</translation>
+    </message>
+</context>
+<context>
+    <name>SecondPlace</name>
+    <message>
+        <location filename="../../library/SecondPlace.cpp" line="+38"/>
+        <source>It is not a mark Corvane wrote</source>
+        <translation>Corvane が書いた印ではありません</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The folder %1 is not there. Is the disk that holds it attached?</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>フォルダー %1 が見つかりません。それがあるディスクは接続されていますか?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The folder %1 cannot be read.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>フォルダー %1 を読み取れません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder %1 is not marked as Corvane&apos;s second place (it holds no %2). Is the disk that holds it attached?</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the name of Corvane&apos;s mark file.</extracomment>
+        <translation>フォルダー %1 は Corvane の2つ目の保存先として印が付いていません (%2 がありません)。それがあるディスクは接続されていますか?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The mark %1 cannot be read: %2.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
+        <translation>印 %1 を読み取れません: %2。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder %1 is read-only.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>フォルダー %1 は読み取り専用です。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The folder %1 does not exist.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>フォルダー %1 が存在しません。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+9"/>
+        <source>Could not write &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>「%1」に書き込めませんでした: %2。</translation>
     </message>
 </context>
 <context>
@@ -1235,7 +1428,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1「%2」の名前は、このコンピューターでは読み取れません。システムの文字コードで有効な文字列ではないため、ソングをコピーできません。(ファイルマネージャーなどで)フォルダーに簡単な名前を付けてから、もう一度お試しください。</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+36"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+37"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>ソングフォルダー名は空にできません。</translation>
@@ -1268,20 +1461,21 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 ドットで始まる名前のフォルダーは隠しフォルダーになり、Corvaneはそのバックアップを一覧に表示しません。</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+211"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="-99"/>
         <source>There is not enough memory to copy it.</source>
         <translation>コピーするためのメモリが不足しています。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+24"/>
         <location filename="../../transfer/RestoreJob.cpp" line="-66"/>
         <source>A file of that name is in the way</source>
         <translation>同じ名前のファイルがあります</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+56"/>
+        <location line="-63"/>
+        <location line="+69"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングフォルダー %1 を作成できません。</translation>
@@ -1421,7 +1615,7 @@ Available: %3</source>
 空き: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-167"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-180"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
@@ -1676,7 +1870,7 @@ No disk?</source>
         <translation>ドライブ「%1」の準備ができていません。ディスクが入っていませんか？</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormBatch.cpp" line="+70"/>
+        <location filename="../../app/MainFormBatch.cpp" line="+71"/>
         <source>There are no songs on the card to back up.</source>
         <translation>カードにバックアップするソングがありません。</translation>
     </message>
@@ -1693,7 +1887,7 @@ No disk?</source>
         <translation>カードのソングをライブラリと比較できませんでした。%1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>バックアップ中...</translation>
@@ -1928,7 +2122,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ライブラリを読み込めませんでした。%1</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormTransfers.cpp" line="+34"/>
+        <location filename="../../app/MainFormTransfers.cpp" line="+35"/>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Restore it anyway? The card would get the song as the backup holds it now.</source>
@@ -1989,7 +2183,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+23"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+24"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>バックアップ後に変更</translation>

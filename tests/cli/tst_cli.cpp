@@ -14,6 +14,7 @@
 #include "card/CardInfo.h"
 #include "card/SongFolderFiles.h"
 #include "common/SettingsStore.h"
+#include "library/SecondPlace.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 #include "transfer/Staging.h"
@@ -204,6 +205,9 @@ private slots:
     void namesRefused();
     void optionsThatDoNotGo_data();
     void optionsThatDoNotGo();
+    void secondPlaceChosenAndFilled();
+    void secondPlaceWithoutItsMarkIsRefused();
+    void secondPlaceOnARealDiskUnplugged();
 };
 
 void TestCli::listings_data()
@@ -1920,6 +1924,129 @@ void TestCli::linksOutOfABackupAreNeverFollowed()
     QCOMPARE(result[QStringLiteral("status")].toString(), verdict);
     if (verdict == QStringLiteral("could not be checked"))
         QCOMPARE(result[QStringLiteral("reason")].toString(), reason);
+}
+
+namespace {
+
+// The world with settings of its own, so that a second place chosen here
+// reaches no other test.
+void ownSettings(World &world)
+{
+    world.env.insert(QStringLiteral("XDG_CONFIG_HOME"), world.dir.filePath(QStringLiteral("config")));
+}
+
+QString nativeCopyText(const QString &copy)
+{
+    return QStringLiteral("A second copy is in %1.").arg(QDir::toNativeSeparators(copy));
+}
+
+}  // namespace
+
+void TestCli::secondPlaceChosenAndFilled()
+{
+    World world;
+    ownSettings(world);
+    const QString second = world.dir.filePath(QStringLiteral("second"));
+
+    // Nothing is made on a guess, and the library is no second place.
+    Result result = world.run(world.withLibrary({QStringLiteral("second-copy"), QStringLiteral("--set"), second}));
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains("does not exist"), result.err.constData());
+    QVERIFY(!QFileInfo::exists(second));
+    result = world.run(world.withLibrary({QStringLiteral("second-copy"), QStringLiteral("--set"), world.library}));
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(!QFileInfo::exists(world.library + u'/' + QLatin1String(SecondPlaceMarkName)));
+    result = world.run(world.withLibrary({QStringLiteral("second-copy")}));
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains("No second place is set"), result.err.constData());
+
+    QVERIFY(QDir().mkpath(second));
+    result = world.run(world.withLibrary({QStringLiteral("second-copy"), QStringLiteral("--set"), second}));
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(entriesOf(second), QStringList{QLatin1String(SecondPlaceMarkName)});
+    QVERIFY(readFile(world.dir.filePath(QStringLiteral("config/Corvane/Corvane.ini")))
+                .contains(QByteArray("SecondCopyDir=").append(second.toUtf8())));
+
+    // The stored place gets the backup; the report says where each copy is.
+    result = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")}));
+    QCOMPARE(result.exitCode, 0);
+    const QString copy = second + QStringLiteral("/Night take");
+    QVERIFY2(result.out.contains(nativeCopyText(copy).toUtf8()), result.out.constData());
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(world.library + QStringLiteral("/Night take"), copy, &why), qPrintable(why));
+
+    // Taken away by hand: pending again, and made by second-copy.
+    QVERIFY(QDir(copy).removeRecursively());
+    result = world.run(world.withLibrary({QStringLiteral("second-copy"), QStringLiteral("--json")}));
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.json().value(QStringLiteral("made")).toInt(), 1);
+    QCOMPARE(result.json().value(QStringLiteral("transfers")).toArray().size(), 1);
+    QVERIFY2(TestSupport::treesEqual(world.library + QStringLiteral("/Night take"), copy, &why), qPrintable(why));
+    result = world.run(world.withLibrary({QStringLiteral("second-copy")}));
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains("nothing to do"), result.out.constData());
+}
+
+void TestCli::secondPlaceWithoutItsMarkIsRefused()
+{
+    World world;
+    ownSettings(world);
+    const QString other = world.dir.filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(other));
+
+    Result result = world.run(world.withLibrary(
+        {QStringLiteral("backup"), QStringLiteral("SONG0003"), QStringLiteral("--second-copy"), other}));
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(QFileInfo::exists(world.library + QStringLiteral("/Night take/BR/TAKE0001.BR0")));
+    QVERIFY2(result.out.contains("The second copy is pending.") && result.out.contains("is not marked"),
+             result.out.constData());
+    QCOMPARE(entriesOf(other), QStringList());
+
+    result = world.run(world.withLibrary({QStringLiteral("second-copy"), QStringLiteral("--second-copy"), other}));
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("is not marked as Corvane's second place"), result.err.constData());
+    QCOMPARE(entriesOf(other), QStringList());
+
+    result = world.run(world.withLibrary({QStringLiteral("backups"), QStringLiteral("--second-copy"), other}));
+    QCOMPARE(result.exitCode, 2);
+}
+
+// The second place on a real disk of its own; unplugged, its mount point
+// stays behind, empty, on the system disk.
+void TestCli::secondPlaceOnARealDiskUnplugged()
+{
+    MountedImage disk(MountedImage::Kind::ExFat, QStringLiteral("BACKUPS"), qint64(16) << 20);
+    MOUNT_OR_SKIP(disk);
+    World world;
+    ownSettings(world);
+    Result result = world.run(world.withLibrary({QStringLiteral("second-copy"), QStringLiteral("--set"), disk.root()}));
+    QCOMPARE(result.exitCode, 0);
+    result = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")}));
+    QCOMPARE(result.exitCode, 0);
+    const QString first = disk.root() + QStringLiteral("/Night take");
+    QVERIFY2(result.out.contains(nativeCopyText(first).toUtf8()), result.out.constData());
+
+    QVERIFY2(disk.unmount(), qPrintable(disk.error()));
+    result = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0001")}));
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains("The second copy is pending.") && result.out.contains("is not marked"),
+             result.out.constData());
+    QVERIFY(QFileInfo::exists(world.library + QStringLiteral("/Morning/BR")));
+    QCOMPARE(entriesOf(disk.root()), QStringList());
+    result = world.run(world.withLibrary({QStringLiteral("second-copy")}));
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(entriesOf(disk.root()), QStringList());
+
+    QVERIFY2(disk.mount(), qPrintable(disk.error()));
+    result = world.run(world.withLibrary({QStringLiteral("second-copy")}));
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains("Second copies made: 1 of 1."), result.out.constData());
+    // What reached the disk, read after mounting it again.
+    QVERIFY2(disk.unmount() && disk.mount(), qPrintable(disk.error()));
+    QString why;
+    for (const QString &name : {QStringLiteral("Night take"), QStringLiteral("Morning")})
+        QVERIFY2(TestSupport::treesEqual(world.library + u'/' + name, disk.root() + u'/' + name, &why),
+                 qPrintable(why));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -75,7 +75,7 @@ struct World {
 
     bool backUp(const QString &songFolder, const QString &name)
     {
-        return BackupJob({library, songFolder, name, {}, {}}).run().report.succeeded;
+        return BackupJob({library, songFolder, name, {}, {}, {}}).run().report.succeeded;
     }
 
     std::vector<SongStateResult> states(bool checksums = false)

@@ -8,6 +8,7 @@
 #include "card/CardInfo.h"
 #include "common/CorvaneError.h"
 #include "library/BackupManifest.h"
+#include "library/SecondPlace.h"
 #include "library/SongBackups.h"
 #include "platform/RunTime.h"
 #include "transfer/BackupJob.h"
@@ -33,7 +34,7 @@ using TestSupport::entriesOf;
 TransferResult backUpNow(const QString &library, const QString &song, const QString &name,
                          const TransferHooks &hooks = {})
 {
-    return BackupJob({library, song, name, {}, {}}).run(hooks);
+    return BackupJob({library, song, name, {}, {}, {}}).run(hooks);
 }
 
 // A restore of the backup's BR folder `backupSong` with the title `title`,
@@ -462,8 +463,10 @@ void TestSongTransfers::restoreChecksTheManifest()
 void TestSongTransfers::copyIsFlushedBeforeItIsNamed_data()
 {
     QTest::addColumn<bool>("restore");
-    QTest::newRow("backup") << false;
-    QTest::newRow("restore, renamed") << true;
+    QTest::addColumn<bool>("second");  // the backup's second copy, in the second place
+    QTest::newRow("backup") << false << false;
+    QTest::newRow("restore, renamed") << true << false;
+    QTest::newRow("second copy of a backup") << false << true;
 }
 
 // A copy survives a pulled plug only when every file and folder of it is on
@@ -473,6 +476,7 @@ void TestSongTransfers::copyIsFlushedBeforeItIsNamed_data()
 void TestSongTransfers::copyIsFlushedBeforeItIsNamed()
 {
     QFETCH(bool, restore);
+    QFETCH(bool, second);
     const TestSupport::FaultShim shim = TestSupport::faultShim();
     QVERIFY2(shim.loaded(), "the fault shim is not preloaded");
     World world;
@@ -481,6 +485,10 @@ void TestSongTransfers::copyIsFlushedBeforeItIsNamed()
     TestSupport::writeFile(backup + QStringLiteral("/SUB/TAKE0002.BR0"), QByteArray(50'000, 's'));
     const QString songs = QFileInfo(world.songs).canonicalFilePath();
     const QString library = QFileInfo(world.library).canonicalFilePath();
+    const QString secondPlace = world.dir.filePath(QStringLiteral("second"));
+    TestSupport::makeDir(secondPlace);
+    QVERIFY(MarkSecondPlace(secondPlace));
+    const QString place = QFileInfo(secondPlace).canonicalFilePath();
 
     QString finalPath, parent;
     shim.record(true);
@@ -494,9 +502,12 @@ void TestSongTransfers::copyIsFlushedBeforeItIsNamed()
         parent = songs;
     } else {
         const QString song = songs + QStringLiteral("/SONG0003.BR0");
-        QVERIFY(backUpNow(library, song, QStringLiteral("Night take")).report.succeeded);
-        finalPath = library + QStringLiteral("/Night take");
-        parent = library;
+        const TransferResult done =
+            BackupJob({library, song, QStringLiteral("Night take"), {}, {}, second ? place : QString()}).run();
+        QVERIFY(done.report.succeeded);
+        QVERIFY2(done.report.secondCopyPending.isEmpty(), qPrintable(done.report.text));
+        parent = second ? place : library;
+        finalPath = parent + QStringLiteral("/Night take");
     }
     shim.record(false);
     const QStringList calls = shim.recorded();
@@ -562,8 +573,12 @@ void TestSongTransfers::backupManifestRecordsTheCopy()
         QVERIFY(audio.setFileTime(taken, QFileDevice::FileModificationTime));
     }
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
-    QVERIFY(BackupJob({world.library, world.song, QStringLiteral("Night take"), QStringLiteral("BOSS_BR-800"),
-                       QStringLiteral("BR-800")})
+    QVERIFY(BackupJob({world.library,
+                       world.song,
+                       QStringLiteral("Night take"),
+                       QStringLiteral("BOSS_BR-800"),
+                       QStringLiteral("BR-800"),
+                       {}})
                 .run()
                 .report.succeeded);
 

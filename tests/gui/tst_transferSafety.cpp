@@ -599,7 +599,7 @@ void TestTransferSafety::damagedBackupIsRestoredOnlyWhenAsked()
     const QString song = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"),
                                   QStringLiteral("TAKE"), QStringLiteral("Take"), 40'000);
     for (const QString &name : {QStringLiteral("Damaged"), QStringLiteral("Odd")}) {
-        QVERIFY(BackupJob({world.libraryDir(), song, name, {}, {}}).run().report.succeeded);
+        QVERIFY(BackupJob({world.libraryDir(), song, name, {}, {}, {}}).run().report.succeeded);
         const QString take = world.libraryDir() + u'/' + name + QStringLiteral("/BR/TAKE0001.BR0");
         QByteArray bytes = TestSupport::readFile(take);
         bytes[20'000] = char(bytes[20'000] ^ 0x01);

@@ -12,6 +12,7 @@
 #include "app/dialogs/RestoreSongName.h"
 #include "card/SongFolderFiles.h"
 #include "common/TextHelpers.h"
+#include "library/SecondPlace.h"
 #include "transfer/SongSlots.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace CardFixture;
@@ -101,6 +103,7 @@ private slots:
     void initTestCase() { TestSupport::initTestEnvironment(); }
 
     void copyToPCBacksUpSong();
+    void copyToPCMakesTheSecondCopy();
     void copyToPCRefusesNames();
     void copyToPCRefusesControlCharacters();
     void copyToPCExistingFolderAndCancel();
@@ -151,6 +154,35 @@ void TestTransfers::copyToPCBacksUpSong()
     QCOMPARE(form.sgBackupList->Cells(2, 1), QStringLiteral("BR-800"));
     QCOMPARE(form.libraryStatusText().left(8), QStringLiteral(" 1 Song "));
     QCOMPARE(world.form().FormCopyFiles->Info.Outcome.files, 7u);
+}
+
+// The second place stored in the settings gets the backup too; the box
+// says where each copy is.
+void TestTransfers::copyToPCMakesTheSecondCopy()
+{
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    const QString song = makeRichSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("My Song"));
+    QTemporaryDir disk;
+    QVERIFY(MarkSecondPlace(disk.path()));
+    StoreSecondPlace(disk.path());
+    const auto unset = qScopeGuard([] { StoreSecondPlace(QString()); });
+    TForm1 &form = world.createWindow();
+
+    clickRow(form.sgSongList, 1);
+    world.answerer.expect(FolderNameDialog, typeFolderName(QStringLiteral("My Song")));
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
+
+    const RecordingPresenter::Message report = world.messages.takeOne();
+    QCOMPARE(report.kind, MessagePresenter::Kind::Information);
+    const QString copy = disk.path() + QStringLiteral("/My Song");
+    QVERIFY2(report.text.startsWith(QStringLiteral("Files copied.\r\n\r\nElapsed Time: "))
+                 && report.text.endsWith(
+                     QStringLiteral("\r\n\r\nA second copy is in %1.").arg(QDir::toNativeSeparators(copy))),
+             qPrintable(report.text));
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(world.libraryDir() + QStringLiteral("/My Song"), copy, &why), qPrintable(why));
 }
 
 void TestTransfers::copyToPCRefusesNames()

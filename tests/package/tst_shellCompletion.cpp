@@ -162,6 +162,9 @@ void tst_shellCompletion::completes_data()
     QTest::newRow("option of restore") << "corvane-cli restore --card-o" << Tab << "corvane-cli restore --card-of ";
     QTest::newRow("options of verify") << "corvane-cli verify --" << InsertAll
                                        << "corvane-cli verify --json --library ";
+    QTest::newRow("second copy") << "corvane-cli sec" << Tab << "corvane-cli second-copy ";
+    QTest::newRow("option of second-copy")
+        << "corvane-cli second-copy --se" << InsertAll << "corvane-cli second-copy --second-copy --set ";
     // The card's song folders, from the card found or the card named.
     QTest::newRow("songs") << "corvane-cli backup SONG000" << InsertAll << "corvane-cli backup SONG0001 SONG0002 ";
     QTest::newRow("song") << "corvane-cli backup SONG001" << Tab << "corvane-cli backup SONG0014 ";

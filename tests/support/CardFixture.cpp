@@ -73,7 +73,7 @@ QStringList songFolders(const Dravelle_Info &card)
 
 bool backUp(const QString &library, const QString &song, const QString &name, const QDateTime &made)
 {
-    if (!BackupJob({library, song, name, {}, {}}).run().report.succeeded)
+    if (!BackupJob({library, song, name, {}, {}, {}}).run().report.succeeded)
         return false;
     if (!made.isValid())
         return true;

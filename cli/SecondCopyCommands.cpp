@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The second place: second-copy --set and second-copy.
+#include "cli/CommandLineInternal.h"
+
+#include "library/SecondPlace.h"
+#include "transfer/SecondCopy.h"
+
+namespace CommandLineInternal {
+
+namespace {
+
+QString absoluteFolder(const QString &path)
+{
+    return ExcludeTrailingPathDelimiter(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+}
+
+bool sameOrInside(const QString &folder, const QString &other)
+{
+    const QString a = IncludeTrailingPathDelimiter(folder);
+    const QString b = IncludeTrailingPathDelimiter(other);
+    return a.startsWith(b) || b.startsWith(a);
+}
+
+}  // namespace
+
+QString CommandLine::secondPlace() const
+{
+    if (!m_parser.isSet(m_secondCopy))
+        return StoredSecondPlace();
+    const QString place = m_parser.value(m_secondCopy);
+    if (place.isEmpty())
+        //: Keep "--second-copy".
+        throw UsageError{QCoreApplication::translate("CommandLine", "--second-copy takes a folder.")};
+    // Named or stored, it must carry the mark: CheckSecondPlace says so.
+    return absoluteFolder(place);
+}
+
+int CommandLine::setSecondPlace()
+{
+    const QString given = m_parser.value(m_set);
+    if (given.isEmpty())
+        //: Keep "--set".
+        throw UsageError{QCoreApplication::translate("CommandLine", "--set takes a folder.")};
+    const QString place = absoluteFolder(given);
+    // Nothing is made on a guess: a missing folder may be a disk that is
+    // not attached, and its mount point is on the system disk.
+    if (!QFileInfo(place).isDir())
+        //: %1 is the folder's path.
+        throw UsageError{QCoreApplication::translate("CommandLine",
+                                                     "The folder %1 does not exist. Make it on the disk you mean "
+                                                     "(attach the disk first), then choose it again.")
+                             .arg(QDir::toNativeSeparators(place))};
+    const QString library = libraryDir(false);
+    if (sameOrInside(place, library))
+        //: %1 is the chosen folder, %2 the library's folder.
+        throw UsageError{QCoreApplication::translate("CommandLine",
+                                                     "%1 cannot be the second place: it is the song library %2, or "
+                                                     "inside it, or holds it. Choose a folder on another disk.")
+                             .arg(QDir::toNativeSeparators(place), QDir::toNativeSeparators(library))};
+    QString error;
+    if (!MarkSecondPlace(place, &error))
+        throw CorvaneError(error);
+    StoreSecondPlace(place);
+    //: %1 is the folder's path.
+    writeTo(
+        stdout,
+        QCoreApplication::translate("CommandLine", "The second place is now %1: each backup gets a second copy there.")
+                .arg(QDir::toNativeSeparators(place))
+            + u'\n');
+    return ExitDone;
+}
+
+int CommandLine::secondCopy()
+{
+    if (m_parser.isSet(m_set)) {
+        refuseOptions({&m_json, &m_secondCopy}, QStringLiteral("second-copy --set"));
+        return setSecondPlace();
+    }
+    const QString library = libraryDir();
+    const QString place = secondPlace();
+    if (place.isEmpty())
+        //: Keep the command line in it.
+        throw UsageError{QCoreApplication::translate(
+            "CommandLine", "No second place is set; choose one with: corvane-cli second-copy --set PATH")};
+    QJsonArray copies;
+    SecondCopyRunHooks hooks;
+    hooks.cancelled = [] { return Interrupt::requested(); };
+    hooks.copy = [](const PendingSecondCopy &backup, const QString &source, const QString &destination) {
+        TerminalProgress line(backup.name);
+        return CopyInForeground(
+            source, destination, [&](const CopyProgress &progress) { line.update(progress); },
+            [] { return Interrupt::requested(); });
+    };
+    hooks.done = [&](const PendingSecondCopy &backup, const TransferResult &done) {
+        const QJsonObject result{{QStringLiteral("kind"), QStringLiteral("second-copy")},
+                                 {QStringLiteral("backup"), backup.name},
+                                 {QStringLiteral("source"), backup.libraryFolder},
+                                 {QStringLiteral("destination"), done.destination}};
+        copies.append(transferJson(result, done.report, done.outcome));
+        if (m_asJson)
+            return;
+        const QString heading = QStringLiteral("%1 -> %2").arg(backup.name, QDir::toNativeSeparators(done.destination));
+        writeTo(done.report.succeeded ? stdout : stderr,
+                VisibleText(heading) + u'\n' + terminalText(done.report.text) + u'\n');
+    };
+    SecondCopyRun run = MakePendingSecondCopies(library, place, hooks);
+    if (Interrupt::requested())
+        run.cancelled = true;
+    const bool succeeded = SecondCopyRunSucceeded(run);
+    const QString summary = terminalText(SecondCopyRunText(run));
+    if (m_asJson) {
+        printJson(QJsonObject{{QStringLiteral("secondPlace"), place},
+                              {QStringLiteral("transfers"), copies},
+                              {QStringLiteral("made"), run.made},
+                              {QStringLiteral("failed"), run.failed},
+                              {QStringLiteral("cancelled"), run.cancelled},
+                              {QStringLiteral("ready"), run.refusal.isEmpty()},
+                              {QStringLiteral("text"), summary}});
+    } else if (run.refusal.isEmpty()) {
+        writeTo(succeeded ? stdout : stderr, summary + u'\n');
+    } else {
+        writeTo(stderr, QStringLiteral("corvane-cli: ") + oneLine(summary) + u'\n');
+    }
+    return succeeded ? ExitDone : ExitFailed;
+}
+
+}  // namespace CommandLineInternal

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The second place: another folder (an external disk, a NAS mount) laid out
+// like the library, which receives a second copy of every backup. A folder
+// becomes one when it is chosen: Corvane writes its mark into it. A folder
+// without the mark is never written to, so that an unplugged disk's empty
+// mount point does not take copies meant for the disk.
+inline constexpr char SecondPlaceMarkName[] = "corvane-second-copy.json";
+inline constexpr int SecondPlaceMarkFormat = 1;
+
+// The second place stored in the settings beside the library folder; empty
+// when none is set (the default).
+QString StoredSecondPlace();
+void StoreSecondPlace(const QString &folder);
+
+struct SecondPlaceStatus {
+    enum class State { NotSet, Ready, Missing };
+    State state = State::NotSet;
+    QString folder;  // as given, without trailing separator
+    QString reason;  // Missing: why, one or two sentences in the user's words
+    bool ready() const { return state == State::Ready; }
+};
+
+// Whether `folder` (empty: none set) can take second copies now.
+SecondPlaceStatus CheckSecondPlace(const QString &folder);
+
+// Makes the existing folder `folder` a second place by writing its mark,
+// flushed; a mark that is there already is kept. False with the reason in
+// `error` when it cannot.
+bool MarkSecondPlace(const QString &folder, QString *error = nullptr);

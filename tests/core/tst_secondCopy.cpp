@@ -1,0 +1,346 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The second copy of a backup: a backup lands in the library and in the
+// second place; a place that is not ready, a copy that fails there or a
+// damaged library backup leave the library backup standing and nothing in
+// the second place that looks like a backup; the pending copies come from
+// the two folders.
+#include "support/CardFixture.h"
+#include "support/TestSupport.h"
+
+#include "library/BackupManifest.h"
+#include "library/SecondPlace.h"
+#include "transfer/BackupJob.h"
+#include "transfer/BatchTransfer.h"
+#include "transfer/SecondCopy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace CardFixture;
+using TestSupport::entriesOf;
+
+namespace {
+
+const QString Mark = QLatin1String(SecondPlaceMarkName);
+
+// A card song of several files, an empty library and a marked second place.
+struct World {
+    QTemporaryDir dir;
+    QString songs = makeCard(dir.filePath(QStringLiteral("card")));
+    QString library = dir.filePath(QStringLiteral("library"));
+    QString second = dir.filePath(QStringLiteral("second"));
+    QString song;
+    World()
+    {
+        TestSupport::makeDir(library);
+        TestSupport::makeDir(second);
+        QString error;
+        if (!MarkSecondPlace(second, &error))
+            qFatal("%s", qPrintable(error));
+        song = makeSong(songs, QStringLiteral("SONG0003.BR0"), QStringLiteral("BR-800"), QStringLiteral("TAKE"),
+                        QStringLiteral("Title"), 300'000);
+        TestSupport::writeFile(song + QStringLiteral("/SUB/TAKE0002.BR0"), QByteArray(50'000, 's'));
+    }
+    TransferResult backUp(const QString &name, const QString &place) const
+    {
+        return BackupJob({library, song, name, {}, {}, place}).run();
+    }
+};
+
+}  // namespace
+
+class TestSecondCopy : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::initTestEnvironment(); }
+    void backupLandsInBothPlaces();
+    void placeNotReadyKeepsTheBackup_data();
+    void placeNotReadyKeepsTheBackup();
+    void copyFailingThereLeavesNothing_data();
+    void copyFailingThereLeavesNothing();
+    void damagedBackupIsNotCopied();
+    void existingFolderIsNeverReplaced();
+    void readOnlyPlaceIsMissing();
+    void pendingComesFromTheFolders();
+    void runOfBackupsMakesSecondCopies_data();
+    void runOfBackupsMakesSecondCopies();
+};
+
+void TestSecondCopy::backupLandsInBothPlaces()
+{
+    World world;
+    const TransferResult result = world.backUp(QStringLiteral("Night take"), world.second);
+
+    QVERIFY2(result.report.succeeded, qPrintable(result.report.text));
+    const QString copy = world.second + QStringLiteral("/Night take");
+    // Today's texts first, letter for letter; then where the second copy is.
+    QVERIFY2(QRegularExpression(QStringLiteral("^Files copied\\.\r\n\r\nElapsed Time: 0:[0-5][0-9]\r\n\r\n"
+                                               "A second copy is in %1\\.$")
+                                    .arg(QRegularExpression::escape(QDir::toNativeSeparators(copy))))
+                 .match(result.report.text)
+                 .hasMatch(),
+             qPrintable(result.report.text));
+    QCOMPARE(result.report.secondCopy, copy);
+    QVERIFY(result.report.secondCopyPending.isEmpty());
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(result.destination, copy, &why), qPrintable(why));
+    BackupManifest manifest;
+    QCOMPARE(ReadBackupManifest(copy, manifest), ManifestStatus::Read);
+    QCOMPARE(manifest.files.size(), size_t(4));
+    // Nothing else: no staging folder left, the mark kept.
+    QCOMPARE(entriesOf(world.second), (QStringList{QStringLiteral("Night take"), Mark}));
+    QVERIFY(PendingSecondCopies(world.library, world.second).empty());
+}
+
+void TestSecondCopy::placeNotReadyKeepsTheBackup_data()
+{
+    QTest::addColumn<QString>("place");    // relative to the test's folder; "" for none
+    QTest::addColumn<QByteArray>("mark");  // what the mark holds; "-" for no mark
+    QTest::addColumn<QString>("reason");   // a part of the pending text; "" for no second place at all
+    QTest::newRow("none set") << "" << QByteArray("-") << "";
+    QTest::newRow("folder not there") << "gone" << QByteArray("-") << "is not there.";
+    QTest::newRow("empty mount point") << "empty" << QByteArray("-")
+                                       << "is not marked as Corvane's second place (it holds no "
+                                          "corvane-second-copy.json)";
+    QTest::newRow("mark not Corvane's") << "other" << QByteArray("not json") << "It is not a mark Corvane wrote";
+}
+
+void TestSecondCopy::placeNotReadyKeepsTheBackup()
+{
+    QFETCH(QString, place);
+    QFETCH(QByteArray, mark);
+    QFETCH(QString, reason);
+    World world;
+    const QString folder = place.isEmpty() ? QString() : world.dir.filePath(place);
+    if (place == QLatin1String("empty") || place == QLatin1String("other"))
+        TestSupport::makeDir(folder);
+    if (mark != "-")
+        TestSupport::writeFile(folder + u'/' + Mark, mark);
+    const QByteArray before = folder.isEmpty() ? QByteArray() : TestSupport::snapshot(folder);
+
+    const TransferResult result = world.backUp(QStringLiteral("Night take"), folder);
+
+    QVERIFY2(result.report.succeeded, qPrintable(result.report.text));
+    QCOMPARE(entriesOf(world.library), QStringList{QStringLiteral("Night take")});
+    QVERIFY(result.report.text.startsWith(QStringLiteral("Files copied.\r\n\r\nElapsed Time: ")));
+    if (reason.isEmpty()) {
+        QVERIFY2(!result.report.text.contains(QStringLiteral("second")), qPrintable(result.report.text));
+        return;
+    }
+    QVERIFY2(result.report.text.contains(QStringLiteral("\r\n\r\nThe second copy is pending. ")),
+             qPrintable(result.report.text));
+    QVERIFY2(result.report.text.contains(reason), qPrintable(result.report.text));
+    QVERIFY(result.report.text.endsWith(QStringLiteral("(corvane-cli second-copy).")));
+    QVERIFY(result.report.secondCopy.isEmpty());
+    QVERIFY(result.report.secondCopyPending.contains(reason));
+    // Nothing written where the disk should be.
+    QCOMPARE(TestSupport::snapshot(folder), before);
+    QVERIFY(!QFileInfo::exists(world.dir.filePath(QStringLiteral("gone"))));
+}
+
+void TestSecondCopy::copyFailingThereLeavesNothing_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("disk error") << QByteArray("eio:write:/BR/SUB/TAKE0002.BR0") << "Input/output error";
+    QTest::newRow("disk full") << QByteArray("enospc:write:/BR/SUB/TAKE0002.BR0") << "No space left on device";
+}
+
+void TestSecondCopy::copyFailingThereLeavesNothing()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(QString, reason);
+    const TestSupport::FaultShim shim = TestSupport::faultShim();
+    if (!shim.loaded())
+        QSKIP("the fault shim is not preloaded (run through CTest)");
+    World world;
+    const int hitsBefore = shim.hits();
+    // Armed for the second copy only: the library's copy comes first.
+    int copies = 0;
+    TransferHooks hooks;
+    hooks.copy = [&](const QString &source, const QString &destination) {
+        if (++copies == 2 && shim.arm(fault.constData()) != 0)
+            qFatal("the fault could not be armed");
+        return CopyInForeground(source, destination, {}, {});
+    };
+    const TransferResult result =
+        BackupJob({world.library, world.song, QStringLiteral("Night take"), {}, {}, world.second}).run(hooks);
+    shim.arm(nullptr);
+
+    QCOMPARE(copies, 2);
+    QCOMPARE(shim.hits(), hitsBefore + 1);
+    QVERIFY2(result.report.succeeded, qPrintable(result.report.text));
+    QVERIFY2(result.report.text.contains(QStringLiteral("The second copy is pending. Could not copy")),
+             qPrintable(result.report.text));
+    QVERIFY2(result.report.text.contains(reason), qPrintable(result.report.text));
+    QVERIFY2(result.report.text.contains(QStringLiteral("Nothing was kept in the second place.")),
+             qPrintable(result.report.text));
+    // The library backup stands, whole; the second place holds its mark only.
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(world.song, result.destination + QStringLiteral("/BR"), &why), qPrintable(why));
+    QCOMPARE(entriesOf(world.second), QStringList{Mark});
+    QCOMPARE(PendingSecondCopies(world.library, world.second).size(), size_t(1));
+}
+
+void TestSecondCopy::damagedBackupIsNotCopied()
+{
+    World world;
+    QVERIFY(world.backUp(QStringLiteral("Night take"), QString()).report.succeeded);
+    const QString take = world.library + QStringLiteral("/Night take/BR/TAKE0001.BR0");
+    QFile file(take);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(1000));
+    QVERIFY(file.write("X") == 1);
+    file.close();
+
+    const TransferResult result = CopyToSecondPlace(world.library + QStringLiteral("/Night take"), world.second);
+
+    QVERIFY(!result.report.succeeded);
+    QVERIFY2(result.report.text.startsWith(QStringLiteral("The song backup \"Night take\" is damaged")),
+             qPrintable(result.report.text));
+    QVERIFY2(result.report.text.contains(QStringLiteral("BR/TAKE0001.BR0 (content)")), qPrintable(result.report.text));
+    QCOMPARE(entriesOf(world.second), QStringList{Mark});
+}
+
+void TestSecondCopy::existingFolderIsNeverReplaced()
+{
+    World world;
+    TestSupport::makeDir(world.second + QStringLiteral("/NIGHT TAKE"));
+    TestSupport::writeFile(world.second + QStringLiteral("/NIGHT TAKE/mine.txt"), "the user's");
+    const QByteArray before = TestSupport::snapshot(world.second);
+
+    const TransferResult result = world.backUp(QStringLiteral("Night take"), world.second);
+
+    QVERIFY(result.report.succeeded);
+    QVERIFY2(result.report.secondCopyPending.contains(QStringLiteral("Corvane replaces nothing there")),
+             qPrintable(result.report.text));
+    QCOMPARE(TestSupport::snapshot(world.second), before);
+}
+
+// A disk mounted read-only (as a system mounts one it found errors on)
+// keeps its mark but takes no copy.
+void TestSecondCopy::readOnlyPlaceIsMissing()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a file system needs root");
+    World world;
+    const QString place = world.dir.filePath(QStringLiteral("disk"));
+    TestSupport::makeDir(place);
+    const QByteArray native = QFile::encodeName(place);
+    QVERIFY2(::mount("corvane-test", native.constData(), "tmpfs", 0, "size=8m") == 0, strerror(errno));
+    const auto unmount = qScopeGuard([&] { ::umount2(native.constData(), MNT_DETACH); });
+    QVERIFY(MarkSecondPlace(place));
+    QVERIFY2(::mount("corvane-test", native.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0,
+             strerror(errno));
+
+    const SecondPlaceStatus status = CheckSecondPlace(place);
+    QCOMPARE(status.state, SecondPlaceStatus::State::Missing);
+    QCOMPARE(status.reason, QStringLiteral("The folder %1 is read-only.").arg(QDir::toNativeSeparators(place)));
+    const TransferResult result = world.backUp(QStringLiteral("Night take"), place);
+    QVERIFY(result.report.succeeded);
+    QVERIFY2(result.report.secondCopyPending == status.reason, qPrintable(result.report.text));
+    QCOMPARE(entriesOf(place), QStringList{Mark});
+}
+
+void TestSecondCopy::pendingComesFromTheFolders()
+{
+    World world;
+    for (const QString &name : {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")})
+        QVERIFY(world.backUp(name, QString()).report.succeeded);
+    // Not backups: a folder without a manifest, a hidden one, a file.
+    makeBackup(world.library, QStringLiteral("By hand"), QStringLiteral("BR-800"), QStringLiteral("HAND"));
+    TestSupport::makeDir(world.library + QStringLiteral("/.hidden"));
+    TestSupport::writeFile(world.library + QStringLiteral("/notes.txt"), "notes");
+    QVERIFY(CopyToSecondPlace(world.library + QStringLiteral("/Beta"), world.second).report.succeeded);
+
+    const auto names = [&] {
+        QStringList pending;
+        for (const PendingSecondCopy &copy : PendingSecondCopies(world.library, world.second))
+            pending << copy.name;
+        return pending;
+    };
+    QCOMPARE(names(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Gamma")}));
+
+    QStringList made;
+    const SecondCopyRun run = MakePendingSecondCopies(
+        world.library, world.second, {{}, {}, [&](const PendingSecondCopy &backup, const TransferResult &done) {
+                                          if (done.report.succeeded)
+                                              made << backup.name;
+                                      }});
+    QVERIFY(SecondCopyRunSucceeded(run));
+    QCOMPARE(made, (QStringList{QStringLiteral("Alpha"), QStringLiteral("Gamma")}));
+    QCOMPARE(SecondCopyRunText(run), QStringLiteral("Second copies made: 2 of 2."));
+    QCOMPARE(names(), QStringList());
+
+    // Removed by hand from the second place: pending again.
+    QVERIFY(QDir(world.second + QStringLiteral("/Gamma")).removeRecursively());
+    QCOMPARE(names(), QStringList{QStringLiteral("Gamma")});
+
+    // A cancel before the first copy makes none.
+    const SecondCopyRun cancelled = MakePendingSecondCopies(world.library, world.second, {[] { return true; }, {}, {}});
+    QVERIFY(cancelled.cancelled);
+    QCOMPARE(cancelled.made, 0);
+    QCOMPARE(names(), QStringList{QStringLiteral("Gamma")});
+}
+
+void TestSecondCopy::runOfBackupsMakesSecondCopies_data()
+{
+    QTest::addColumn<bool>("ready");
+    QTest::newRow("place ready") << true;
+    QTest::newRow("place unplugged") << false;
+}
+
+// Back up New Songs and backup --new: each backup of the run gets its
+// second copy, and the summary says where, or which are pending and why.
+void TestSecondCopy::runOfBackupsMakesSecondCopies()
+{
+    QFETCH(bool, ready);
+    World world;
+    const QString place = ready ? world.second : world.dir.filePath(QStringLiteral("unplugged"));
+    if (!ready)
+        TestSupport::makeDir(place);
+    makeSong(world.songs, QStringLiteral("SONG0004.BR0"), QStringLiteral("BR-800"), QStringLiteral("MORE"));
+    std::vector<BatchSong> songs;
+    for (const QString &folder : {QStringLiteral("SONG0003.BR0"), QStringLiteral("SONG0004.BR0")}) {
+        BatchSong song;
+        song.source = world.songs + u'/' + folder;
+        song.shownName = song.dirName = folder;
+        song.name = folder.left(8);
+        songs.push_back(song);
+    }
+    BatchSetup setup;
+    setup.libraryDir = world.library;
+    setup.songsDir = world.songs;
+    setup.secondPlace = place;
+
+    const BatchRun run = RunBatch(setup, songs);
+
+    QVERIFY(BatchSucceeded(run));
+    const QString text = BatchReportText(run);
+    QVERIFY2(text.startsWith(QStringLiteral("2 of 2 songs backed up.")), qPrintable(text));
+    if (ready) {
+        QVERIFY2(
+            text.endsWith(
+                QStringLiteral("\r\n\r\nA second copy of each backup is in %1.").arg(QDir::toNativeSeparators(place))),
+            qPrintable(text));
+        QCOMPARE(entriesOf(place), (QStringList{QStringLiteral("SONG0003"), QStringLiteral("SONG0004"), Mark}));
+    } else {
+        QVERIFY2(text.contains(QStringLiteral("The second copy of \"SONG0003\", \"SONG0004\" is pending. The folder "))
+                     && text.contains(QStringLiteral("is not marked as Corvane's second place")),
+                 qPrintable(text));
+        QCOMPARE(entriesOf(place), QStringList());
+    }
+    QCOMPARE(entriesOf(world.library), (QStringList{QStringLiteral("SONG0003"), QStringLiteral("SONG0004")}));
+}
+
+QTEST_MAIN(TestSecondCopy)
+#include "tst_secondCopy.moc"

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "transfer/SecondCopy.h"
+
+#include "common/TextHelpers.h"
+#include "library/BackupManifest.h"
+#include "library/SecondPlace.h"
+#include "library/SongBackups.h"
+#include "platform/FileCopy.h"
+#include "platform/FolderListing.h"
+#include "transfer/BackupJob.h"
+#include "transfer/SongTransfersInternal.h"
+#include "transfer/Staging.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <algorithm>
+#include <new>
+
+using namespace SongTransfersInternal;
+
+namespace {
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The copy's records of the files under BR, named as the manifest names them.
+CopyOutcome songPartOf(const CopyOutcome &outcome)
+{
+    const QString prefix = QLatin1String(BackupSongFolder) + u'/';
+    CopyOutcome song = outcome;
+    song.copiedFiles.clear();
+    for (const CopiedFileRecord &record : outcome.copiedFiles) {
+        if (record.relativePath.startsWith(prefix, Qt::CaseInsensitive)) {
+            song.copiedFiles.push_back(record);
+            song.copiedFiles.back().relativePath = record.relativePath.mid(prefix.size());
+        }
+    }
+    return song;
+}
+
+// The library shows a backup's folder time as its date; the second copy
+// shows the same.
+void takeFolderTime(const QString &from, const QString &to)
+{
+    FileCopy::FolderTime time;
+    if (FileCopy::folderTime(FileCopy::toNative(from), time).failed())
+        return;
+    if (!FileCopy::setFolderTime(FileCopy::toNative(to), time).failed())
+        FileCopy::syncFolder(FileCopy::toNative(to));
+}
+
+// Removes what a failed copy left and says so after `text`.
+QString withLeftover(const QString &text, StagingFolder &staging)
+{
+    const QString leftover = staging.stagingPath();
+    if (staging.remove())
+        return text + QCoreApplication::translate("SecondCopy", "\r\n\r\nNothing was kept in the second place.");
+    //: %1 is the folder's path.
+    return text
+        + QCoreApplication::translate("SecondCopy",
+                                      "\r\n\r\nThe incomplete hidden folder %1 could not be removed; Corvane "
+                                      "removes it when it next makes a second copy there.")
+              .arg(shown(leftover));
+}
+
+// The copy itself, into a place that is ready and lacks the name.
+TransferReport copyInto(const QString &backupFolder, const QString &secondPlace, const QString &finalPath,
+                        const TransferHooks &hooks, CopyOutcome &outcome)
+{
+    const QString name = QDir(backupFolder).dirName();
+    RemoveStagingLeftovers(secondPlace, StagingPlace::Library);
+    StagingFolder staging(StagingPlace::Library, secondPlace);
+    FileCopy::Failure failure;
+    if (staging.create(&failure))
+        failure = staging.checkName(name);
+    if (failure.failed())
+        //: %1 is the folder's path.
+        return refusedReport(
+            FileCopy::withReason(
+                QCoreApplication::translate("SecondCopy", "Cannot create folder %1.").arg(shown(finalPath)), failure),
+            finalPath);
+    outcome = runCopy(hooks, backupFolder, staging.path());
+    if (!outcome.succeeded()) {
+        TransferReport report = failedReport(outcome, staging.asFinal(outcome.describe(), finalPath));
+        report.text = withLeftover(report.text, staging);
+        return report;
+    }
+    // What the copy read from the library must be what the backup was made
+    // with: a second copy of a damaged backup is no copy of the song.
+    if (const QString damage = DamageFound(backupFolder, name, songPartOf(outcome)); !damage.isEmpty()) {
+        TransferReport report = refusedReport(damage, backupFolder);
+        report.text = withLeftover(report.text, staging);
+        return report;
+    }
+    if (const FileCopy::Failure renamed = staging.commit(finalPath); renamed.failed()) {
+        TransferReport report = refusedReport(
+            FileCopy::withReason(
+                //: %1 is the folder's path.
+                QCoreApplication::translate("SecondCopy", "Cannot create folder %1.").arg(shown(finalPath)), renamed),
+            renamed.path);
+        report.reason = renamed.errorText;
+        report.text = withLeftover(report.text, staging);
+        return report;
+    }
+    takeFolderTime(backupFolder, finalPath);
+    TransferReport report;
+    report.succeeded = true;
+    //: %1 is the second copy's folder.
+    report.text = QCoreApplication::translate("SecondCopy", "A second copy is in %1.").arg(shown(finalPath));
+    return report;
+}
+
+}  // namespace
+
+TransferResult CopyToSecondPlace(const QString &libraryBackupFolder, const QString &secondPlace,
+                                 const TransferHooks &hooks)
+{
+    TransferResult result;
+    const QString backupFolder = ExcludeTrailingPathDelimiter(libraryBackupFolder);
+    const QString name = QDir(backupFolder).dirName();
+    const SecondPlaceStatus status = CheckSecondPlace(secondPlace);
+    result.destination = IncludeTrailingPathDelimiter(status.folder) + name;
+    try {
+        if (!status.ready()) {
+            result.report = refusedReport(status.reason, status.folder);
+        } else if (BackupJob::nameTaken(status.folder, name)) {
+            // Never replaced: it may be the only good copy there is.
+            //: %1 is the folder's path.
+            result.report =
+                refusedReport(QCoreApplication::translate(
+                                  "SecondCopy", "The second place holds %1 already; Corvane replaces nothing there.")
+                                  .arg(shown(result.destination)),
+                              result.destination);
+        } else {
+            result.report = copyInto(backupFolder, status.folder, result.destination, hooks, result.outcome);
+        }
+    } catch (const std::bad_alloc &) {
+        result.report = refusedReport(
+            QCoreApplication::translate("SongTransfers", "There is not enough memory to copy it."), result.destination);
+    }
+    return result;
+}
+
+QString SecondCopyParagraph(const TransferResult &second)
+{
+    if (second.report.succeeded)
+        return second.report.text;
+    //: %1 says why (one or more sentences).
+    return QCoreApplication::translate("SecondCopy",
+                                       "The second copy is pending. %1\r\n\r\nCorvane makes it when the second place "
+                                       "is ready again (corvane-cli second-copy).")
+        .arg(second.report.text);
+}
+
+std::vector<PendingSecondCopy> PendingSecondCopies(const QString &libraryDir, const QString &secondPlace)
+{
+    std::vector<PendingSecondCopy> pending;
+    const FolderListing library(libraryDir, FolderListing::Times::Skip);
+    const FolderListing second(secondPlace, FolderListing::Times::Skip);
+    if (!library.isValid() || !second.isValid())
+        return pending;
+    for (const FolderEntry &entry : library.entries()) {
+        // As the library scan lists backups: real folders, not hidden ones.
+        if (!entry.isDir || entry.isHidden || second.findFolder(entry.name))
+            continue;
+        const FolderListing backup(library, entry, FolderListing::Times::Skip);
+        if (!backup.findFile(QLatin1String(BackupManifestName)))
+            continue;
+        pending.push_back({entry.name, library.folder() + entry.name, entry.nameRoundTrips});
+    }
+    std::sort(pending.begin(), pending.end(), [](const PendingSecondCopy &a, const PendingSecondCopy &b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    return pending;
+}
+
+SecondCopyRun MakePendingSecondCopies(const QString &libraryDir, const QString &secondPlace,
+                                      const SecondCopyRunHooks &hooks)
+{
+    SecondCopyRun run;
+    if (const SecondPlaceStatus status = CheckSecondPlace(secondPlace); !status.ready()) {
+        run.refusal = status.reason;
+        return run;
+    }
+    const std::vector<PendingSecondCopy> pending = PendingSecondCopies(libraryDir, secondPlace);
+    run.wanted = int(pending.size());
+    for (const PendingSecondCopy &backup : pending) {
+        if (hooks.cancelled && hooks.cancelled()) {
+            run.cancelled = true;
+            break;
+        }
+        TransferResult result;
+        if (!backup.nameRoundTrips) {
+            result.report =
+                refusedReport(UnreadableFolderNameText(SongFolderKind::SongBackup, backup.name), backup.libraryFolder);
+        } else {
+            TransferHooks copyHooks;
+            if (hooks.copy)
+                copyHooks.copy = [&](const QString &source, const QString &destination) {
+                    return hooks.copy(backup, source, destination);
+                };
+            result = CopyToSecondPlace(backup.libraryFolder, secondPlace, copyHooks);
+        }
+        if (result.report.succeeded)
+            ++run.made;
+        else if (result.report.cancelled)
+            run.cancelled = true;
+        else
+            ++run.failed;
+        if (hooks.done)
+            hooks.done(backup, result);
+        if (run.cancelled)
+            break;
+    }
+    return run;
+}
+
+bool SecondCopyRunSucceeded(const SecondCopyRun &run)
+{
+    return run.refusal.isEmpty() && run.failed == 0 && !run.cancelled;
+}
+
+QString SecondCopyRunText(const SecondCopyRun &run)
+{
+    if (!run.refusal.isEmpty())
+        return run.refusal;
+    if (run.wanted == 0)
+        return QCoreApplication::translate("SecondCopy",
+                                           "Every backup of the library has its second copy; nothing to do.");
+    //: %1 and %2 are numbers of backups.
+    QString text =
+        QCoreApplication::translate("SecondCopy", "Second copies made: %1 of %2.").arg(run.made).arg(run.wanted);
+    if (run.failed > 0)
+        //: %1 is a number of backups.
+        text += QCoreApplication::translate("SecondCopy", " Not made: %1.").arg(run.failed);
+    if (run.cancelled)
+        //: %1 is a number of backups.
+        text += QCoreApplication::translate("SecondCopy", " Cancelled; %1 not made.")
+                    .arg(run.wanted - run.made - run.failed);
+    return text;
+}
