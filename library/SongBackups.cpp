@@ -5,6 +5,7 @@
 #include "card/SongFolderFiles.h"
 #include "common/SettingsStore.h"
 #include "platform/FolderListing.h"
+#include "platform/RunTime.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -201,4 +202,13 @@ QString CannotCreateLibraryText(const QString &libraryDir)
 {
     //: %1 is the folder's path.
     return QCoreApplication::translate("SongBackups", "Cannot create song library directory %1.").arg(libraryDir);
+}
+
+bool BackupFolderTaken(const QString &libraryDir, const QString &folderName)
+{
+    // The library may be on a file system that tells letter case apart; the
+    // user does not: "TAKEN SONG" is the backup "Taken Song".
+    const FolderListing library(libraryDir, FolderListing::Times::Skip);
+    const FolderEntry *existing = library.find(folderName);
+    return existing && (existing->isDir || DirectoryExists(library.folder() + existing->name));
 }

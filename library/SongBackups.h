@@ -42,6 +42,11 @@ QString LinkedSongFolderText(const QString &songFolder);
 // "Cannot create song library directory <folder>.", at start-up and after Preferences.
 QString CannotCreateLibraryText(const QString &libraryDir);
 
+// True when the library (or a second place laid out like it) holds a folder
+// named `folderName`, letter case aside, or a link to one: a backup of that
+// name cannot be made there.
+bool BackupFolderTaken(const QString &libraryDir, const QString &folderName);
+
 // The scanned song library.
 class cSongBackups
 {

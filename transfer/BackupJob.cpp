@@ -74,11 +74,7 @@ QString BackupJob::fileSystemRefusal(const QString &libraryDir, const QString &f
 
 bool BackupJob::nameTaken(const QString &libraryDir, const QString &folderName)
 {
-    // The library may be on a file system that tells letter case apart; the
-    // user does not: "TAKEN SONG" is the backup "Taken Song".
-    const FolderListing library(libraryDir, FolderListing::Times::Skip);
-    const FolderEntry *existing = library.find(folderName);
-    return existing && (existing->isDir || DirectoryExists(library.folder() + existing->name));
+    return BackupFolderTaken(libraryDir, folderName);
 }
 
 TransferResult BackupJob::run(const TransferHooks &hooks)

@@ -7,7 +7,6 @@
 #include "library/SongBackups.h"
 #include "platform/FileCopy.h"
 #include "platform/FolderListing.h"
-#include "transfer/BackupJob.h"
 #include "transfer/SongTransfersInternal.h"
 #include "transfer/Staging.h"
 
@@ -125,7 +124,7 @@ TransferResult CopyToSecondPlace(const QString &libraryBackupFolder, const QStri
     try {
         if (!status.ready()) {
             result.report = refusedReport(status.reason, status.folder);
-        } else if (BackupJob::nameTaken(status.folder, name)) {
+        } else if (BackupFolderTaken(status.folder, name)) {
             // Never replaced: it may be the only good copy there is.
             //: %1 is the folder's path.
             result.report =
