@@ -13,16 +13,8 @@ if(NOT CLANG_FORMAT)
     return()
 endif()
 
-set(sources)
-foreach(folder IN LISTS folders)
-    file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}"
-        "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.c")
-    list(APPEND sources ${found})
-endforeach()
-list(SORT sources)
-if(NOT sources)
-    message(FATAL_ERROR "No source file found under ${SOURCE_DIR} (${folders})")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/SourceFiles.cmake")
+corvane_source_files(sources "${SOURCE_DIR}" "${folders}")
 
 # One run for every file: clang-format's start-up costs more than a file.
 execute_process(COMMAND "${CLANG_FORMAT}" --dry-run --Werror --style=file ${sources}

@@ -21,16 +21,8 @@ if(NOT DEFINED FOLDERS)
     set(FOLDERS app card cli common library platform transfer)
 endif()
 
-set(sources)
-foreach(folder IN LISTS FOLDERS)
-    file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}"
-        "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.c")
-    list(APPEND sources ${found})
-endforeach()
-list(SORT sources)
-if(NOT sources)
-    message(FATAL_ERROR "No source file found under ${SOURCE_DIR} (${FOLDERS})")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/SourceFiles.cmake")
+corvane_source_files(sources "${SOURCE_DIR}" "${FOLDERS}")
 
 # The line before a class's "{": "class X", "class X : public Y" or the
 # last base class on a line of its own.

@@ -18,7 +18,6 @@
 #include <QDir>
 #include <algorithm>
 #include <cerrno>
-#include <new>
 #include <utility>
 
 using namespace SongTransfersInternal;
@@ -81,29 +80,25 @@ TransferResult BackupJob::run(const TransferHooks &hooks)
 {
     TransferResult result;
     result.destination = m_songFolder;
-    try {
-        if (const QString refusal = nameRefusal(m_request.folderName); !refusal.isEmpty()) {
-            result.report = refusedReport(refusal, m_songFolder);
-        } else if (nameTaken(m_request.libraryDir, m_request.folderName)) {
-            // Also when it was made since the name was chosen (by another program, say).
-            result.report = refusedReport(QCoreApplication::translate("SongTransfers", "That folder already exists."),
-                                          m_songFolder);
-        } else {
-            prepare();
-            QElapsedTimer timer;
-            timer.start();
-            result.outcome = runCopy(hooks, m_request.cardSongFolder, copyDestination());
-            result.report = finish(result.outcome, elapsedSeconds(timer));
-            if (result.report.succeeded && !m_request.secondPlace.isEmpty())
-                addSecondCopy(result.report, hooks);
-        }
-    } catch (const CorvaneError &error) {
-        result.report = refusedReport(error.message(), m_songFolder);
-        result.report.raised = true;
-    } catch (const std::bad_alloc &) {
-        result.report = refusedReport(
-            QCoreApplication::translate("SongTransfers", "There is not enough memory to copy it."), m_songFolder);
-    }
+    RunSteps(
+        result.report, [&] { return m_songFolder; },
+        [&] {
+            if (const QString refusal = nameRefusal(m_request.folderName); !refusal.isEmpty()) {
+                result.report = refusedReport(refusal, m_songFolder);
+            } else if (nameTaken(m_request.libraryDir, m_request.folderName)) {
+                // Also when it was made since the name was chosen (by another program, say).
+                result.report = refusedReport(
+                    QCoreApplication::translate("SongTransfers", "That folder already exists."), m_songFolder);
+            } else {
+                prepare();
+                QElapsedTimer timer;
+                timer.start();
+                result.outcome = runCopy(hooks, m_request.cardSongFolder, copyDestination());
+                result.report = finish(result.outcome, elapsedSeconds(timer));
+                if (result.report.succeeded && !m_request.secondPlace.isEmpty())
+                    addSecondCopy(result.report, hooks);
+            }
+        });
     return result;
 }
 

@@ -19,7 +19,6 @@
 #include <QLocale>
 #include <QStringList>
 #include <cerrno>
-#include <new>
 #include <utility>
 
 using namespace SongTransfersInternal;
@@ -174,42 +173,38 @@ TransferResult RestoreJob::run(const TransferHooks &hooks)
 {
     TransferResult result;
     const QString &source = m_request.backupSong;
-    try {
-        if (const QString refusal = backupRefusal(); !refusal.isEmpty()) {
-            result.report = refusedReport(refusal, source);
-        } else if (const QString refusal = textRefusal(m_request.texts, m_request.blankName); !refusal.isEmpty()) {
-            result.report = refusedReport(refusal, source);
-        } else if (const QString refusal = m_request.freeBytes ? spaceRefusal(m_request.freeBytes()) : QString();
-                   !refusal.isEmpty()) {
-            result.report = refusedReport(refusal, m_request.songsDir);
-        } else if (const QString refusal = chooseSlot(); !refusal.isEmpty()) {
-            result.report = refusedReport(refusal, m_destination);
-        } else {
-            prepare();
-            QElapsedTimer timer;
-            timer.start();
-            result.outcome = runCopy(hooks, source, m_staging.path());
-            // The copy is still in its staging folder, which nothing takes
-            // for a song: a backup that no longer holds what its manifest
-            // records goes onto the card only when the user says so.
-            const QString damage = result.outcome.succeeded()
-                ? DamageFound(QFileInfo(ExcludeTrailingPathDelimiter(source)).path(), m_request.backupName,
-                              result.outcome)
-                : QString();
-            if (!damage.isEmpty() && !(hooks.restoreDamaged && hooks.restoreDamaged(damage))) {
-                result.report = abandonDamaged(damage);
+    RunSteps(
+        result.report, [&] { return m_destination; },
+        [&] {
+            if (const QString refusal = backupRefusal(); !refusal.isEmpty()) {
+                result.report = refusedReport(refusal, source);
+            } else if (const QString refusal = textRefusal(m_request.texts, m_request.blankName); !refusal.isEmpty()) {
+                result.report = refusedReport(refusal, source);
+            } else if (const QString refusal = m_request.freeBytes ? spaceRefusal(m_request.freeBytes()) : QString();
+                       !refusal.isEmpty()) {
+                result.report = refusedReport(refusal, m_request.songsDir);
+            } else if (const QString refusal = chooseSlot(); !refusal.isEmpty()) {
+                result.report = refusedReport(refusal, m_destination);
             } else {
-                m_damagedAnyway = !damage.isEmpty();
-                result.report = finish(result.outcome, elapsedSeconds(timer));
+                prepare();
+                QElapsedTimer timer;
+                timer.start();
+                result.outcome = runCopy(hooks, source, m_staging.path());
+                // The copy is still in its staging folder, which nothing takes
+                // for a song: a backup that no longer holds what its manifest
+                // records goes onto the card only when the user says so.
+                const QString damage = result.outcome.succeeded()
+                    ? DamageFound(QFileInfo(ExcludeTrailingPathDelimiter(source)).path(), m_request.backupName,
+                                  result.outcome)
+                    : QString();
+                if (!damage.isEmpty() && !(hooks.restoreDamaged && hooks.restoreDamaged(damage))) {
+                    result.report = abandonDamaged(damage);
+                } else {
+                    m_damagedAnyway = !damage.isEmpty();
+                    result.report = finish(result.outcome, elapsedSeconds(timer));
+                }
             }
-        }
-    } catch (const CorvaneError &error) {
-        result.report = refusedReport(error.message(), m_destination);
-        result.report.raised = true;
-    } catch (const std::bad_alloc &) {
-        result.report = refusedReport(
-            QCoreApplication::translate("SongTransfers", "There is not enough memory to copy it."), m_destination);
-    }
+        });
     result.destination = m_destination;
     return result;
 }

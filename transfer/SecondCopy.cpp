@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
-#include <new>
 
 using namespace SongTransfersInternal;
 
@@ -121,24 +120,23 @@ TransferResult CopyToSecondPlace(const QString &libraryBackupFolder, const QStri
     const QString name = QDir(backupFolder).dirName();
     const SecondPlaceStatus status = CheckSecondPlace(secondPlace);
     result.destination = IncludeTrailingPathDelimiter(status.folder) + name;
-    try {
-        if (!status.ready()) {
-            result.report = refusedReport(status.reason, status.folder);
-        } else if (BackupFolderTaken(status.folder, name)) {
-            // Never replaced: it may be the only good copy there is.
-            //: %1 is the folder's path.
-            result.report =
-                refusedReport(QCoreApplication::translate(
-                                  "SecondCopy", "The second place holds %1 already; Corvane replaces nothing there.")
-                                  .arg(shown(result.destination)),
-                              result.destination);
-        } else {
-            result.report = copyInto(backupFolder, status.folder, result.destination, hooks, result.outcome);
-        }
-    } catch (const std::bad_alloc &) {
-        result.report = refusedReport(
-            QCoreApplication::translate("SongTransfers", "There is not enough memory to copy it."), result.destination);
-    }
+    RunSteps(
+        result.report, [&] { return result.destination; },
+        [&] {
+            if (!status.ready()) {
+                result.report = refusedReport(status.reason, status.folder);
+            } else if (BackupFolderTaken(status.folder, name)) {
+                // Never replaced: it may be the only good copy there is.
+                //: %1 is the folder's path.
+                result.report = refusedReport(
+                    QCoreApplication::translate("SecondCopy",
+                                                "The second place holds %1 already; Corvane replaces nothing there.")
+                        .arg(shown(result.destination)),
+                    result.destination);
+            } else {
+                result.report = copyInto(backupFolder, status.folder, result.destination, hooks, result.outcome);
+            }
+        });
     return result;
 }
 

@@ -3,6 +3,7 @@
 
 #include "card/CardInfo.h"
 #include "card/SongFolderFiles.h"
+#include "common/CorvaneError.h"
 #include "common/TextHelpers.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <cerrno>
+#include <new>
 #include <utility>
 
 namespace SongTransfersInternal {
@@ -67,6 +69,19 @@ QString failureText(const CopyOutcome &outcome, const FileCopy::Failure &renamed
     return notDone + QStringLiteral("\r\n\r\n")
         + QCoreApplication::translate("SongTransfers", "Could not name the copy \"%1\": %2.")
               .arg(QDir::toNativeSeparators(finalPath), renamed.errorText);
+}
+
+void RunSteps(TransferReport &report, const std::function<QString()> &failedPath, const std::function<void()> &steps)
+{
+    try {
+        steps();
+    } catch (const CorvaneError &error) {
+        report = refusedReport(error.message(), failedPath());
+        report.raised = true;
+    } catch (const std::bad_alloc &) {
+        report = refusedReport(QCoreApplication::translate("SongTransfers", "There is not enough memory to copy it."),
+                               failedPath());
+    }
 }
 
 CopyOutcome runCopy(const TransferHooks &hooks, const QString &source, const QString &destination)

@@ -7,6 +7,7 @@
 #include "transfer/SongTransfers.h"
 
 #include <QElapsedTimer>
+#include <functional>
 
 class StagingFolder;
 
@@ -23,6 +24,11 @@ TransferReport failedReport(const CopyOutcome &outcome, QString text);
 // song backed up or restored (`restoring`) at `finalPath`.
 QString failureText(const CopyOutcome &outcome, const FileCopy::Failure &renamed, const StagingFolder &staging,
                     const QString &finalPath, bool restoring);
+
+// Runs a transfer's steps. An error they raise ends them and becomes
+// `report`, naming the path `failedPath` gives once it is raised; one that
+// Corvane raised (a folder that cannot be made) is marked `raised`.
+void RunSteps(TransferReport &report, const std::function<QString()> &failedPath, const std::function<void()> &steps);
 
 // Runs the hook's copy, or one on the calling thread.
 CopyOutcome runCopy(const TransferHooks &hooks, const QString &source, const QString &destination);
