@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QThread>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -153,7 +154,13 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
 
     // A card plugged in or pulled out while the program runs.
     m_mountWatcher = new MountWatcher(this);
-    connect(m_mountWatcher, &MountWatcher::mountsChanged, this, [this] { guarded([this] { volumesChanged(); }); });
+    connect(m_mountWatcher, &MountWatcher::mountsChanged, this, [this] {
+        guarded([this] { volumesChanged(); });
+        // The second disk, attached again, gets the copies it missed.
+        guarded([this] { lookForPendingSecondCopies(); });
+    });
+    // Copies that were pending when Corvane last ran, once the window shows.
+    QTimer::singleShot(0, this, [this] { guarded([this] { lookForPendingSecondCopies(); }); });
 }
 
 void TForm1::chooseStartDrive()
@@ -188,6 +195,9 @@ TForm1::~TForm1()
         if (scan->stop)
             scan->stop->store(true);
     }
+    // The look for pending second copies only lists folders; it is waited for.
+    if (m_secondCopyLookup)
+        m_secondCopyLookup->wait();
 }
 
 void TForm1::CreateDialogs()

@@ -34,6 +34,7 @@ class TFormAbout;
 class TFormPreferences;
 class QEventLoop;
 class SongStatesWorker;
+class QThread;
 struct SongStateResult;
 struct VerificationProgress;
 
@@ -85,6 +86,10 @@ public:
     // list (those of one card, in the order of their old song folders),
     // each into the next free slot of the card.
     void RestoreSongs1Click();
+    // File menu: makes the second copies that the second place lacks, with
+    // progress and Cancel. The same run starts by itself when Corvane starts
+    // and when a disk is attached, if copies are pending and the place is there.
+    void UpdateSecondCopy1Click();
 
     // Card side
     void SetupSongGrid();
@@ -168,6 +173,7 @@ public:
     QAction *BackUpNewSongs1 = nullptr;
     QAction *RestoreSongs1 = nullptr;
     QAction *VerifyLibrary1 = nullptr;
+    QAction *UpdateSecondCopy1 = nullptr;
     QAction *Preferences1 = nullptr;
     QAction *Exit1 = nullptr;
     QMenu *Help1 = nullptr;
@@ -196,6 +202,10 @@ public:
     int verifyProgressDelayMs = 500;
     // Test seam: called on the check's worker with each progress report.
     std::function<void(const VerificationProgress &)> verificationSeam;
+    // Test seam: called on the second copies' worker before each copy.
+    std::function<void(const QString &backup)> secondCopySeam;
+    // True while the window looks, off its thread, for pending second copies.
+    bool lookingForSecondCopies() const { return bool(m_secondCopyLookup); }
 
     // The index of the model shown beside "BR", 0 when hidden.
     int shownModel() const { return m_shownModel; }
@@ -266,6 +276,16 @@ private:
     // Back up New Songs is offered while a card with songs is shown and no
     // transfer runs.
     void updateBackUpNewSongs1();
+    // Looks off the main thread (a second disk may hang) whether the second
+    // place is there and lacks copies; if so, makes them (makeSecondCopies).
+    void lookForPendingSecondCopies();
+    void secondCopyLookupDone();
+    // The run of Update Second Copy; `automatic` when nobody asked for it:
+    // then it says nothing unless it made or failed to make a copy.
+    void makeSecondCopies(bool automatic);
+    // Preferences: the second place typed, `before` the stored one; marked
+    // and stored, or refused with a box.
+    void chooseSecondPlace(const QString &before, const QString &typed);
     template <typename Work>
     void guarded(Work &&work)
     {
@@ -285,6 +305,9 @@ private:
     bool m_volumesChangePending = false;
     MountWatcher *m_mountWatcher = nullptr;
     SongStatesWorker *m_songStates = nullptr;
+    std::unique_ptr<QThread> m_secondCopyLookup;
+    std::shared_ptr<std::atomic_int> m_secondCopiesPending;  // what the lookup found, -1: place not ready
+    bool m_lookForSecondCopiesAgain = false;
     struct ScanRequest {
         quint64 generation = 0;  // of the request whose result is wanted
         bool pending = false;

@@ -27,14 +27,16 @@ namespace {
 // The songs' states and default names, worked out on a worker thread while
 // the window keeps painting (a large library takes a moment).
 std::vector<BatchCandidate> planOffTheMainThread(const QString &songsDir, const std::vector<SongListItem> &songs,
-                                                 const QString &libraryDir, QString *failure)
+                                                 const QString &libraryDir, const QString &secondPlace,
+                                                 QString *failure)
 {
     std::vector<BatchCandidate> candidates;
     std::atomic_bool stop{false};
     RunOnWorker(
         [&] {
             try {
-                candidates = PlanBatchBackup(songsDir, songs, libraryDir, [&stop] { return stop.load(); });
+                candidates = PlanBatchBackup(
+                    songsDir, songs, libraryDir, [&stop] { return stop.load(); }, false, secondPlace);
             } catch (const std::exception &error) {
                 *failure = QString::fromLocal8Bit(error.what());
             }
@@ -87,8 +89,9 @@ void TForm1::BackUpNewSongs1Click()
     const std::vector<SongListItem> songs = m_cardInfo.Songs;
     const QString songsDir = m_cardInfo.SongsDir;
     const QString model = CreatedWithText(m_cardInfo.Model);
+    const QString secondPlace = StoredSecondPlace();
     QString failure;
-    std::vector<BatchCandidate> candidates = planOffTheMainThread(songsDir, songs, library, &failure);
+    std::vector<BatchCandidate> candidates = planOffTheMainThread(songsDir, songs, library, secondPlace, &failure);
     if (!failure.isEmpty() || candidates.size() != songs.size()) {
         //: %1 tells what went wrong (a sentence).
         m_messages.error(tr("The card's songs could not be compared with the library. %1").arg(failure));
@@ -117,7 +120,7 @@ void TForm1::BackUpNewSongs1Click()
     setup.songsDir = songsDir;
     setup.cardLabel = drive.label;
     setup.cardModel = model;
-    setup.secondPlace = StoredSecondPlace();
+    setup.secondPlace = secondPlace;
     BatchWindowOptions options;
     //: The caption of the progress window.
     options.title = tr("Backing up...");

@@ -6,6 +6,7 @@
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "common/TextHelpers.h"
+#include "library/SecondPlace.h"
 #include "library/SongBackups.h"
 #include "platform/FolderListing.h"
 
@@ -112,7 +113,7 @@ void TForm1::refreshSongStates()
     // A song's state needs both listings: worked out once both have landed.
     if (scansPending())
         return;
-    m_songStates->request(m_cardInfo.SongsDir, m_cardInfo.Songs, m_songBackups.LibraryDir);
+    m_songStates->request(m_cardInfo.SongsDir, m_cardInfo.Songs, m_songBackups.LibraryDir, StoredSecondPlace());
 }
 
 void TForm1::showSongStates(const QString &songsDir, const std::vector<SongStateResult> &states)

@@ -256,6 +256,8 @@ void TForm1::buildMenus()
     RestoreSongs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     VerifyLibrary1 = File1->addAction(tr("Verify Library…"));
     VerifyLibrary1->setObjectName(QStringLiteral("VerifyLibrary1"));
+    UpdateSecondCopy1 = File1->addAction(tr("Update Second Copy…"));
+    UpdateSecondCopy1->setObjectName(QStringLiteral("UpdateSecondCopy1"));
     File1->addSeparator();
     Preferences1 = File1->addAction(tr("Preferences"));
     Preferences1->setObjectName(QStringLiteral("Preferences1"));
@@ -293,6 +295,7 @@ void TForm1::buildMenus()
     connect(File1, &QMenu::aboutToShow, this, &TForm1::updateBackUpNewSongs1);
     connect(RestoreSongs1, &QAction::triggered, this, [this] { guarded([this] { RestoreSongs1Click(); }); });
     connect(VerifyLibrary1, &QAction::triggered, this, [this] { guarded([this] { VerifyLibrary1Click(); }); });
+    connect(UpdateSecondCopy1, &QAction::triggered, this, [this] { guarded([this] { UpdateSecondCopy1Click(); }); });
     connect(Preferences1, &QAction::triggered, this, [this] { guarded([this] { Preferences1Click(); }); });
     connect(Exit1, &QAction::triggered, this, [this] { guarded([this] { Exit1Click(); }); });
     connect(Corvanewebsite1, &QAction::triggered, this, [this] { guarded([this] { Corvanewebsite1Click(); }); });

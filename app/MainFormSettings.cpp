@@ -8,11 +8,14 @@
 #include "common/SettingsStore.h"
 #include "common/TextHelpers.h"
 #include "common/Translations.h"
+#include "library/SecondPlace.h"
 #include "library/SongBackups.h"
 #include "library/SongStates.h"
+#include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -105,6 +108,8 @@ void TForm1::Preferences1Click()
     if (IsBlank(edit->text()))
         edit->setText(DefaultLibraryDir());
     FormPreferences->showLanguage(Translations::ChosenLanguage());
+    const QString secondBefore = StoredSecondPlace();
+    FormPreferences->EditSecondCopyPath->setText(QDir::toNativeSeparators(secondBefore));
     if (FormPreferences->exec() != QDialog::Accepted)
         return;
     // Stored first: the language does not depend on the library folder
@@ -117,10 +122,31 @@ void TForm1::Preferences1Click()
     SongLibraryDir = edit->text();
     SaveLibraryDir();
     m_songBackups.LibraryDir = SongLibraryDir;
+    chooseSecondPlace(secondBefore, FormPreferences->EditSecondCopyPath->text().trimmed());
     if (DirectoryExists(m_songBackups.LibraryDir) || CreateDir(m_songBackups.LibraryDir))
         UpdateLibraryStatus();
     else
         throw CorvaneError(CannotCreateLibraryText(m_songBackups.LibraryDir));
+}
+
+void TForm1::chooseSecondPlace(const QString &before, const QString &typed)
+{
+    const QString place = ExcludeTrailingPathDelimiter(QDir::fromNativeSeparators(typed));
+    if (QDir::cleanPath(place) == QDir::cleanPath(before) && !place.isEmpty() == !before.isEmpty())
+        return;
+    if (place.isEmpty()) {
+        // What is in the old place stays there: Corvane deletes nothing.
+        StoreSecondPlace(QString());
+    } else {
+        QString error;
+        if (!ChooseSecondPlace(QDir(place).absolutePath(), SongLibraryDir, &error)) {
+            //: %1 says why (a sentence or two).
+            m_messages.error(tr("The second place was not changed. %1").arg(error));
+            return;
+        }
+    }
+    refreshSongStates();
+    lookForPendingSecondCopies();
 }
 
 void TForm1::watchProgramWindows()

@@ -15,9 +15,9 @@ SongStatesWorker::~SongStatesWorker()
 }
 
 void SongStatesWorker::request(const QString &songsDir, const std::vector<SongListItem> &songs,
-                               const QString &libraryDir)
+                               const QString &libraryDir, const QString &secondPlace)
 {
-    m_pending = Request{songsDir, songs, libraryDir};
+    m_pending = Request{songsDir, songs, libraryDir, secondPlace};
     if (m_thread)
         m_cancel = true;  // its results would be stale; finished() starts this one
     else
@@ -33,6 +33,7 @@ void SongStatesWorker::startNext()
     m_thread.reset(QThread::create([this, work = std::move(work)] {
         SongStateOptions options;
         options.cancelled = [this] { return m_cancel.load(); };
+        options.secondPlace = work.secondPlace;
         m_results = ComputeSongStates(work.songsDir, work.songs, work.libraryDir, options);
     }));
     // Queued to this object's thread: the results are read there.
@@ -102,6 +103,14 @@ QString SongStateToolTip(const SongStateResult &state)
                    "Backed up as \"%1\"%2 only in a library on this card: initializing the card "
                    "erases that backup with the song. Choose a library folder on the computer in Preferences.")
                    .arg(state.backupName, on);
+        break;
+    case SongState::SecondCopyPending:
+        //: A card song's tooltip. %1 is the backup's folder name, %2 " on <date>" or nothing, %3 why the second copy
+        //: is missing (a sentence or two).
+        text = QCoreApplication::translate("SongStateToolTip",
+                                           "Backed up as \"%1\"%2, but only in the library: its second copy is "
+                                           "pending. %3\nFile > Update Second Copy makes it.")
+                   .arg(state.backupName, on, state.secondCopyProblem);
         break;
     }
     if (!state.problem.isEmpty())

@@ -21,7 +21,9 @@ public:
     explicit SongStatesWorker(QObject *parent = nullptr);
     ~SongStatesWorker() override;
 
-    void request(const QString &songsDir, const std::vector<SongListItem> &songs, const QString &libraryDir);
+    // `secondPlace` as in SongStateOptions.
+    void request(const QString &songsDir, const std::vector<SongListItem> &songs, const QString &libraryDir,
+                 const QString &secondPlace = {});
     // True while a request has not been answered yet.
     bool busy() const { return bool(m_thread) || m_pending.has_value(); }
 
@@ -34,6 +36,7 @@ private:
         QString songsDir;
         std::vector<SongListItem> songs;
         QString libraryDir;
+        QString secondPlace;
     };
     void startNext();
     void finished();

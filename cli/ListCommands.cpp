@@ -61,6 +61,7 @@ std::optional<std::vector<SongStateResult>> CommandLine::songStates(const Dravel
     SongStateOptions options;
     options.compareChecksums = m_parser.isSet(m_checksum);
     options.cancelled = [] { return Interrupt::requested(); };
+    options.secondPlace = secondPlace();
     std::vector<SongStateResult> states = ComputeSongStates(card.SongsDir, card.Songs, library, options);
     if (states.size() < card.Songs.size() || Interrupt::requested())
         return std::nullopt;
@@ -91,6 +92,10 @@ QString stateText(const SongStateResult &state)
         return QCoreApplication::translate("CommandLine",
                                            "backed up as \"%1\"%2 only in a library on this card (not safe)")
             .arg(state.backupName, on);
+    case SongState::SecondCopyPending:
+        //: A song's state; %1 is the backup's name, %2 empty or " on <date>", %3 why (a sentence).
+        return QCoreApplication::translate("CommandLine", "backed up as \"%1\"%2, second copy pending (not safe): %3")
+            .arg(state.backupName, on, state.secondCopyProblem);
     default:
         break;
     }
@@ -109,6 +114,8 @@ QJsonObject stateJson(const SongStateResult &state)
         json.insert(QStringLiteral("backupDate"), state.backupDate.toUTC().toString(Qt::ISODate));
     if (!state.problem.isEmpty())
         json.insert(QStringLiteral("problem"), state.problem);
+    if (!state.secondCopyProblem.isEmpty())
+        json.insert(QStringLiteral("secondCopyProblem"), state.secondCopyProblem);
     return json;
 }
 

@@ -14,13 +14,6 @@ QString absoluteFolder(const QString &path)
     return ExcludeTrailingPathDelimiter(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
 }
 
-bool sameOrInside(const QString &folder, const QString &other)
-{
-    const QString a = IncludeTrailingPathDelimiter(folder);
-    const QString b = IncludeTrailingPathDelimiter(other);
-    return a.startsWith(b) || b.startsWith(a);
-}
-
 }  // namespace
 
 QString CommandLine::secondPlace() const
@@ -42,25 +35,14 @@ int CommandLine::setSecondPlace()
         //: Keep "--set".
         throw UsageError{QCoreApplication::translate("CommandLine", "--set takes a folder.")};
     const QString place = absoluteFolder(given);
-    // Nothing is made on a guess: a missing folder may be a disk that is
-    // not attached, and its mount point is on the system disk.
-    if (!QFileInfo(place).isDir())
-        //: %1 is the folder's path.
-        throw UsageError{QCoreApplication::translate("CommandLine",
-                                                     "The folder %1 does not exist. Make it on the disk you mean "
-                                                     "(attach the disk first), then choose it again.")
-                             .arg(QDir::toNativeSeparators(place))};
-    const QString library = libraryDir(false);
-    if (sameOrInside(place, library))
-        //: %1 is the chosen folder, %2 the library's folder.
-        throw UsageError{QCoreApplication::translate("CommandLine",
-                                                     "%1 cannot be the second place: it is the song library %2, or "
-                                                     "inside it, or holds it. Choose a folder on another disk.")
-                             .arg(QDir::toNativeSeparators(place), QDir::toNativeSeparators(library))};
     QString error;
-    if (!MarkSecondPlace(place, &error))
+    if (!ChooseSecondPlace(place, libraryDir(false), &error)) {
+        // A folder that cannot be chosen is the user's to mend; one that
+        // cannot be marked is a failure of the disk.
+        if (!SecondPlaceRefusal(place, libraryDir(false)).isEmpty())
+            throw UsageError{error};
         throw CorvaneError(error);
-    StoreSecondPlace(place);
+    }
     //: %1 is the folder's path.
     writeTo(
         stdout,

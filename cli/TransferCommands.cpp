@@ -164,7 +164,7 @@ int CommandLine::backupNew()
     // The window's rule: every song that is not safe, under the names the
     // window offers.
     const std::vector<BatchCandidate> plan = PlanBatchBackup(
-        card.SongsDir, card.Songs, library, [] { return Interrupt::requested(); }, m_parser.isSet(m_checksum));
+        card.SongsDir, card.Songs, library, [] { return Interrupt::requested(); }, m_parser.isSet(m_checksum), second);
     if (plan.size() != card.Songs.size() || Interrupt::requested()) {
         writeTo(stderr,
                 QStringLiteral("corvane-cli: ")
@@ -175,8 +175,10 @@ int CommandLine::backupNew()
     }
     std::vector<BatchSong> songs;
     for (size_t i = 0; i < card.Songs.size(); ++i) {
-        if (plan[i].wanted)
-            songs.push_back(SongToBackUp(card.SongsDir, card.Songs[i], plan[i].defaultName));
+        if (!plan[i].wanted)
+            continue;
+        songs.push_back(SongToBackUp(card.SongsDir, card.Songs[i], plan[i].defaultName));
+        songs.back().secondCopyOf = plan[i].secondCopyOf;
     }
 
     RemoveTransferLeftovers(library, volume.rootPath);

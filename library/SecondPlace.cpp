@@ -46,6 +46,15 @@ QString shown(const QString &folder)
     return QDir::toNativeSeparators(folder);
 }
 
+bool sameOrInside(const QString &folder, const QString &other)
+{
+    if (folder.isEmpty() || other.isEmpty())
+        return false;
+    const QString a = IncludeTrailingPathDelimiter(QDir::cleanPath(folder));
+    const QString b = IncludeTrailingPathDelimiter(QDir::cleanPath(other));
+    return a.startsWith(b) || b.startsWith(a);
+}
+
 }  // namespace
 
 QString StoredSecondPlace()
@@ -135,5 +144,38 @@ bool MarkSecondPlace(const QString &folder, QString *error)
     if (failure.failed())
         return fail(QCoreApplication::translate("SecondPlace", "Could not write \"%1\": %2.")
                         .arg(shown(path), failure.errorText));
+    return true;
+}
+
+QString SecondPlaceRefusal(const QString &folder, const QString &libraryDir)
+{
+    const QString place = ExcludeTrailingPathDelimiter(folder);
+    if (!QFileInfo(place).isDir())
+        //: %1 is the folder's path.
+        return QCoreApplication::translate("SecondPlace",
+                                           "The folder %1 does not exist. Make it on the disk you mean "
+                                           "(attach the disk first), then choose it again.")
+            .arg(shown(place));
+    if (sameOrInside(place, libraryDir)
+        || sameOrInside(QFileInfo(place).canonicalFilePath(), QFileInfo(libraryDir).canonicalFilePath()))
+        //: %1 is the chosen folder, %2 the library's folder.
+        return QCoreApplication::translate("SecondPlace",
+                                           "%1 cannot be the second place: it is the song library %2, or "
+                                           "inside it, or holds it. Choose a folder on another disk.")
+            .arg(shown(place), shown(libraryDir));
+    return {};
+}
+
+bool ChooseSecondPlace(const QString &folder, const QString &libraryDir, QString *error)
+{
+    const QString place = ExcludeTrailingPathDelimiter(folder);
+    if (const QString refusal = SecondPlaceRefusal(place, libraryDir); !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
+    if (!MarkSecondPlace(place, error))
+        return false;
+    StoreSecondPlace(place);
     return true;
 }

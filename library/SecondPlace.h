@@ -27,6 +27,16 @@ struct SecondPlaceStatus {
 // Whether `folder` (empty: none set) can take second copies now.
 SecondPlaceStatus CheckSecondPlace(const QString &folder);
 
+// Why `folder` cannot be chosen as the second place of the library in
+// `libraryDir`: it does not exist (nothing is made on a guess: a missing
+// folder may be a disk that is not attached, whose mount point is on the
+// system disk), or it is the library, inside it or holds it. Empty when it can.
+QString SecondPlaceRefusal(const QString &folder, const QString &libraryDir);
+
+// Chooses `folder` as the second place: refused as above, else marked and
+// stored in the settings. False with the reason in `error` when it cannot.
+bool ChooseSecondPlace(const QString &folder, const QString &libraryDir, QString *error);
+
 // Makes the existing folder `folder` a second place by writing its mark,
 // flushed; a mark that is there already is kept. False with the reason in
 // `error` when it cannot.

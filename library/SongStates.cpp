@@ -4,6 +4,7 @@
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "library/RestoreRecords.h"
+#include "library/SecondPlace.h"
 #include "library/SongBackups.h"
 #include "library/SongSample.h"
 #include "library/SongStatesLibrary.h"
@@ -35,6 +36,10 @@ QString SongStateText(SongState state)
         //: A song's state, shown in the narrow State column of the card's songs: its only backup is in a library on the
         //: card itself.
         return QCoreApplication::translate("SongStates", "backed up on the card only");
+    case SongState::SecondCopyPending:
+        //: A song's state, shown in the narrow State column of the card's songs: one intact backup in the library, none
+        //: yet in the second place.
+        return QCoreApplication::translate("SongStates", "backed up, second copy pending");
     case SongState::NotBackedUp:
         break;
     }
@@ -299,6 +304,55 @@ SongStateResult stateOfSong(Library &library, const CardContext &cardContext, co
     return result;
 }
 
+// Why the second place does not hold the library's backup `backup` intact;
+// empty when it does.
+QString secondCopyProblem(const FolderListing &secondPlace, const Backup &backup)
+{
+    if (!backup.hasManifest)
+        return QCoreApplication::translate("SongStates",
+                                           "Its backup has no manifest, so Corvane cannot copy it to the second place; "
+                                           "back the song up again.");
+    switch (checkSecondCopy(secondPlace, backup)) {
+    case SecondCopyCheck::Intact:
+        return {};
+    case SecondCopyCheck::Missing:
+        return QCoreApplication::translate("SongStates", "The second place holds no copy of its backup yet.");
+    case SecondCopyCheck::Damaged:
+        return QCoreApplication::translate("SongStates", "The copy of its backup in the second place is damaged.");
+    case SecondCopyCheck::Other:
+        break;
+    }
+    return QCoreApplication::translate("SongStates",
+                                       "The folder of its backup's name in the second place holds another backup.");
+}
+
+// With a second place set, a song is safe only with an intact copy in both
+// places: the others that the library alone would call safe wait for theirs.
+void countSecondCopies(Library &library, const QString &secondPlaceDir, std::vector<SongStateResult> &results)
+{
+    const FolderListing secondPlace(secondPlaceDir, FolderListing::Times::Skip);
+    // Read-only is fine for reading; an unmarked place is not the one chosen.
+    QString placeMissing;
+    if (!secondPlace.isValid() || !secondPlace.findFile(QLatin1String(SecondPlaceMarkName)))
+        placeMissing = CheckSecondPlace(secondPlaceDir).reason;
+    for (SongStateResult &result : results) {
+        if (result.state != SongState::BackedUp)
+            continue;
+        QString problem = placeMissing;
+        if (problem.isEmpty()) {
+            const auto backup = std::find_if(library.backups.begin(), library.backups.end(),
+                                             [&](const Backup &b) { return b.name == result.backupName; });
+            problem = backup == library.backups.end()
+                ? QCoreApplication::translate("SongStates", "The second place holds no copy of its backup yet.")
+                : secondCopyProblem(secondPlace, *backup);
+        }
+        if (!problem.isEmpty()) {
+            result.state = SongState::SecondCopyPending;
+            result.secondCopyProblem = problem;
+        }
+    }
+}
+
 // The card's root: the songs folder is <root>/ROLAND/BR0.
 QString cardRootOf(const QString &songsDir)
 {
@@ -327,6 +381,8 @@ std::vector<SongStateResult> ComputeSongStates(const QString &songsDir, const st
             break;
         results.push_back(stateOfSong(library, cardContext, card, song, options));
     }
+    if (!options.secondPlace.isEmpty())
+        countSecondCopies(library, options.secondPlace, results);
     return results;
 }
 

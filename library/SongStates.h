@@ -35,10 +35,14 @@ enum class SongState {
     // Backed up, but only in a library on the card itself: initializing
     // the card erases the backup with the song.
     BackedUpOnCardOnly,
+    // With a second place set: the library holds the song as BackedUp
+    // says, but the second place holds no intact copy of that backup (not
+    // made yet, damaged, or the place is not attached). One copy is not safe.
+    SecondCopyPending,
 };
 
 // "backed up", "changed since backup", "not backed up", "maybe backed up",
-// "backup damaged", "backed up on the card only".
+// "backup damaged", "backed up on the card only", "backed up, second copy pending".
 QString SongStateText(SongState state);
 
 struct SongStateOptions {
@@ -51,6 +55,11 @@ struct SongStateOptions {
     // The card's volume serial; when not given it is read from the volume
     // that holds the songs (VolumeSerial), "" for a folder that is no card.
     std::optional<QString> cardSerial;
+    // The second place (library/SecondPlace.h); empty when none is set.
+    // When set, a song is BackedUp only when the backup that holds it has an
+    // intact twin there: a folder of the same name whose manifest records
+    // the same files and which still holds each of them.
+    QString secondPlace;
 };
 
 struct SongStateResult {
@@ -64,6 +73,8 @@ struct SongStateResult {
     // What made the song unreadable for the check (a file that cannot be
     // read with the checksum option); the state is then NotBackedUp.
     QString problem;
+    // SecondCopyPending: why the second place lacks the copy, one sentence.
+    QString secondCopyProblem;
 };
 
 // The states of the card songs `songs` (DirName of each, under `songsDir`)

@@ -133,6 +133,57 @@ bool isDamaged(Backup &backup)
     return damaged;
 }
 
+Backup readBackup(const FolderListing &library, const FolderEntry &entry)
+{
+    Backup backup;
+    backup.name = entry.name;
+    backup.folder = library.folder() + entry.name + u'/';
+    backup.nativeFolder = library.nativePathOf(entry) + '/';
+    BackupManifest manifest;
+    const ManifestStatus status = ReadBackupManifest(backup.folder, manifest);
+    if (status == ManifestStatus::Unreadable) {
+        backup.damaged = true;
+    } else if (status == ManifestStatus::Read) {
+        backup.hasManifest = true;
+        backup.hasSong = true;
+        backup.songFolder = manifest.songFolder;
+        backup.songName = manifest.songName.trimmed();
+        backup.cardSerial = manifest.cardSerial.toUpper();
+        backup.sample = manifest.sample;
+        if (manifest.created.isValid())
+            backup.dateMs = manifest.created.toMSecsSinceEpoch();
+        for (const ManifestFile &listed : manifest.files) {
+            TreeFile file;
+            file.path = listed.path;
+            file.key = lowerKey(listed.path);
+            file.size = listed.size;
+            file.isLink = listed.isLink;
+            file.hasTime = listed.modified.isValid();
+            if (file.hasTime)
+                file.modifiedMs = listed.modified.toMSecsSinceEpoch();
+            file.xxh3 = listed.xxh3;
+            file.hasChecksum = !listed.isLink;
+            backup.tree.files.push_back(std::move(file));
+        }
+    } else {
+        // Made before manifests, or by hand: its BR tree is all there is.
+        backup.damaged = false;
+        const FolderListing folder(library, entry, FolderListing::Times::Skip);
+        if (const FolderEntry *br = folder.findFolder(QLatin1String(BackupSongFolder))) {
+            backup.hasSong = true;
+            listTree(FolderListing(folder, *br, FolderListing::Times::Epoch), QString(), backup.tree);
+        }
+    }
+    // A BR folder that is a link is never followed: the backup is not
+    // compared, and it counts as damaged.
+    if (backup.hasManifest && !BackupSongLinkText(backup.nativeFolder).isEmpty()) {
+        backup.hasSong = false;
+        backup.damaged = true;
+    }
+    finishTree(backup.tree);
+    return backup;
+}
+
 std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<bool()> &cancelled)
 {
     std::vector<Backup> backups;
@@ -144,56 +195,29 @@ std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<b
         // staging folders of transfers under way are hidden).
         if (!entry.isDir || entry.isHidden || entry.name.startsWith(u'.') || !entry.nameRoundTrips)
             continue;
-        Backup backup;
-        backup.name = entry.name;
-        backup.folder = library.folder() + entry.name + u'/';
-        backup.nativeFolder = library.nativePathOf(entry) + '/';
-        BackupManifest manifest;
-        const ManifestStatus status = ReadBackupManifest(backup.folder, manifest);
-        if (status == ManifestStatus::Unreadable) {
-            backup.damaged = true;
-        } else if (status == ManifestStatus::Read) {
-            backup.hasManifest = true;
-            backup.hasSong = true;
-            backup.songFolder = manifest.songFolder;
-            backup.songName = manifest.songName.trimmed();
-            backup.cardSerial = manifest.cardSerial.toUpper();
-            backup.sample = manifest.sample;
-            if (manifest.created.isValid())
-                backup.dateMs = manifest.created.toMSecsSinceEpoch();
-            for (const ManifestFile &listed : manifest.files) {
-                TreeFile file;
-                file.path = listed.path;
-                file.key = lowerKey(listed.path);
-                file.size = listed.size;
-                file.isLink = listed.isLink;
-                file.hasTime = listed.modified.isValid();
-                if (file.hasTime)
-                    file.modifiedMs = listed.modified.toMSecsSinceEpoch();
-                file.xxh3 = listed.xxh3;
-                file.hasChecksum = !listed.isLink;
-                backup.tree.files.push_back(std::move(file));
-            }
-        } else {
-            // Made before manifests, or by hand: its BR tree is all there is.
-            backup.damaged = false;
-            const FolderListing folder(library, entry, FolderListing::Times::Skip);
-            if (const FolderEntry *br = folder.findFolder(QLatin1String(BackupSongFolder))) {
-                backup.hasSong = true;
-                listTree(FolderListing(folder, *br, FolderListing::Times::Epoch), QString(), backup.tree);
-            }
-        }
-        // A BR folder that is a link is never followed: the backup is not
-        // compared, and it counts as damaged.
-        if (backup.hasManifest && !BackupSongLinkText(backup.nativeFolder).isEmpty()) {
-            backup.hasSong = false;
-            backup.damaged = true;
-        }
-        finishTree(backup.tree);
+        Backup backup = readBackup(library, entry);
         backup.restores = ReadRestoreRecords(backup.folder);
         backups.push_back(std::move(backup));
     }
     return backups;
+}
+
+SecondCopyCheck checkSecondCopy(const FolderListing &secondPlace, const Backup &backup)
+{
+    const FolderEntry *entry = secondPlace.findFolder(backup.name);
+    if (!entry || entry->isHidden || !entry->nameRoundTrips)
+        return SecondCopyCheck::Missing;
+    Backup twin = readBackup(secondPlace, *entry);
+    if (!twin.hasManifest || isDamaged(twin))
+        return SecondCopyCheck::Damaged;
+    // The same backup: every file recorded alike, down to its checksum.
+    const auto same = [](const TreeFile &a, const TreeFile &b) {
+        return a.key == b.key && a.size == b.size && a.isLink == b.isLink && a.xxh3 == b.xxh3;
+    };
+    if (!std::equal(twin.tree.files.begin(), twin.tree.files.end(), backup.tree.files.begin(), backup.tree.files.end(),
+                    same))
+        return SecondCopyCheck::Other;
+    return SecondCopyCheck::Intact;
 }
 
 bool sameTimes(const Tree &song, const Tree &backup)

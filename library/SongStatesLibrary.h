@@ -134,10 +134,20 @@ QDateTime dateTimeOf(Backup &backup);
 // backups of a library never need it.
 bool isDamaged(Backup &backup);
 
+// The backup in the folder `entry` of `library`, with its manifest or its
+// listed BR tree; its restore records are not read.
+Backup readBackup(const FolderListing &library, const FolderEntry &entry);
+
 // Every backup of the library, with its manifest or its listed BR tree;
 // stops early (and the caller gives up) when `cancelled` says so, since a
 // library on a slow disk can take long to read.
 std::vector<Backup> readLibrary(const QString &libraryDir, const std::function<bool()> &cancelled);
+
+// What the second place holds of a backup of the library (with a manifest):
+// a folder of the same name whose manifest records the very same files
+// (names, sizes, checksums) and which still holds each of them with its size.
+enum class SecondCopyCheck { Intact, Missing, Damaged, Other };
+SecondCopyCheck checkSecondCopy(const FolderListing &secondPlace, const Backup &backup);
 
 // Backups whose trees have the very same names and sizes.
 struct Group {

@@ -4,6 +4,7 @@
 #include "card/CardInfo.h"
 #include "card/SongFolderFiles.h"
 #include "common/TextHelpers.h"
+#include "library/BackupManifest.h"
 #include "platform/FolderListing.h"
 #include "transfer/BackupJob.h"
 
@@ -74,13 +75,25 @@ QString BatchSummaryText(const BatchTally &tally)
     return summary;
 }
 
+namespace {
+
+// Whether the backup folder holds a manifest: the second copy of a backup
+// is checked against it, so one without cannot be copied.
+bool holdsBackupManifest(const QString &backupFolder)
+{
+    return FolderListing(backupFolder, FolderListing::Times::Skip).findFile(QLatin1String(BackupManifestName));
+}
+
+}  // namespace
+
 std::vector<BatchCandidate> PlanBatchBackup(const QString &songsDir, const std::vector<SongListItem> &songs,
                                             const QString &libraryDir, const std::function<bool()> &cancelled,
-                                            bool compareChecksums)
+                                            bool compareChecksums, const QString &secondPlace)
 {
     SongStateOptions options;
     options.cancelled = cancelled;
     options.compareChecksums = compareChecksums;
+    options.secondPlace = secondPlace;
     const std::vector<SongStateResult> states = ComputeSongStates(songsDir, songs, libraryDir, options);
     if (states.size() != songs.size())
         return {};
@@ -94,6 +107,14 @@ std::vector<BatchCandidate> PlanBatchBackup(const QString &songsDir, const std::
         BatchCandidate candidate;
         candidate.state = states[i];
         candidate.wanted = !SongIsSafe(states[i]);
+        if (states[i].state == SongState::SecondCopyPending
+            && holdsBackupManifest(IncludeTrailingPathDelimiter(libraryDir) + states[i].backupName)) {
+            // Its backup is in the library already: only the second copy is made.
+            candidate.secondCopyOf = candidate.defaultName = states[i].backupName;
+            chosen.insert(candidate.defaultName.toCaseFolded());
+            candidates.push_back(std::move(candidate));
+            continue;
+        }
         candidate.defaultName =
             DefaultBackupName(libraryDir, songs[i], folder + songs[i].DirName,
                               [&chosen](const QString &name) { return chosen.contains(name.toCaseFolded()); });

@@ -49,13 +49,17 @@ struct BatchCandidate {
     SongStateResult state;
     bool wanted = false;
     QString defaultName;
+    // The library's backup that holds the song as it is, whose second copy
+    // alone is missing (SecondCopyPending): the run copies that backup to the
+    // second place and reads nothing from the card. Empty otherwise.
+    QString secondCopyOf;
 };
 
 // The candidates for the card songs `songs` under `songsDir`, in their
 // order. Default names are given in that order, no two alike letter case
 // aside, so that any choice of songs can be backed up under them. Empty
 // when `cancelled` said so before every song was compared.
-// `compareChecksums` as in SongStateOptions.
+// `compareChecksums` and `secondPlace` as in SongStateOptions.
 std::vector<BatchCandidate> PlanBatchBackup(const QString &songsDir, const std::vector<SongListItem> &songs,
                                             const QString &libraryDir, const std::function<bool()> &cancelled = {},
-                                            bool compareChecksums = false);
+                                            bool compareChecksums = false, const QString &secondPlace = {});

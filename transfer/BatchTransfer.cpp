@@ -8,6 +8,7 @@
 #include "platform/RunTime.h"
 #include "transfer/BackupJob.h"
 #include "transfer/RestoreJob.h"
+#include "transfer/SecondCopy.h"
 #include "transfer/SongTransfersInternal.h"
 
 #include <QCoreApplication>
@@ -21,9 +22,28 @@ namespace {
 
 using CopyStep = std::function<CopyOutcome(const QString &source, const QString &destination)>;
 
+// The second copy alone of a song the library holds already. Until it is
+// made the song is not safe, so a copy not made fails the song.
+void copyToSecondPlace(const BatchSetup &setup, BatchSongResult &result, const CopyStep &copy)
+{
+    const TransferResult done = CopyToSecondPlace(
+        IncludeTrailingPathDelimiter(setup.libraryDir) + result.song.secondCopyOf, setup.secondPlace, {copy, {}});
+    result.report = done.report;
+    if (done.report.succeeded)
+        result.report.secondCopy = done.destination;
+    else if (!done.report.cancelled)
+        result.report.text = SecondCopyParagraph(done);
+    result.outcome = done.outcome;
+    result.destination = done.destination;
+}
+
 void backUp(const BatchSetup &setup, BatchSongResult &result, const CopyStep &copy)
 {
     const BatchSong &song = result.song;
+    if (!song.secondCopyOf.isEmpty()) {
+        copyToSecondPlace(setup, result, copy);
+        return;
+    }
     const TransferResult done =
         BackupJob({setup.libraryDir, song.source, song.name, setup.cardLabel, setup.cardModel, setup.secondPlace})
             .run({copy, {}});
@@ -174,7 +194,8 @@ void runSong(const BatchSetup &setup, const QString &cardGone, const QString &on
 {
     const BatchSong &song = result.song;
     const bool restoring = setup.direction == BatchDirection::Restore;
-    if (!cardGone.isEmpty()) {
+    // A second copy is made from the library: the card is not needed.
+    if (!cardGone.isEmpty() && song.secondCopyOf.isEmpty()) {
         result.report = refusedReport(cardGone, setup.songsDir);
     } else if (!onCard.isEmpty()) {
         result.alreadyOnCard = onCard;

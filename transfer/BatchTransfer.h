@@ -30,6 +30,9 @@ struct BatchSong {
     // Restore: put a backup onto the card even when it does not hold what
     // its manifest records (the user chose so knowing it is damaged).
     bool restoreIfDamaged = false;
+    // Backup: the library's backup that holds the song already, whose second
+    // copy alone is made (BatchCandidate::secondCopyOf); the card is not read.
+    QString secondCopyOf;
     // Why it cannot be copied, found when it was chosen (song information
     // that cannot be read, say): it fails with this and the others go on.
     QString refusal;

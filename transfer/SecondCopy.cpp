@@ -183,6 +183,8 @@ SecondCopyRun MakePendingSecondCopies(const QString &libraryDir, const QString &
     }
     const std::vector<PendingSecondCopy> pending = PendingSecondCopies(libraryDir, secondPlace);
     run.wanted = int(pending.size());
+    if (hooks.planned)
+        hooks.planned(run.wanted);
     for (const PendingSecondCopy &backup : pending) {
         if (hooks.cancelled && hooks.cancelled()) {
             run.cancelled = true;

@@ -44,6 +44,8 @@ struct SecondCopyRunHooks {
     std::function<CopyOutcome(const PendingSecondCopy &backup, const QString &source, const QString &destination)> copy;
     // Told of each backup as it ends.
     std::function<void(const PendingSecondCopy &backup, const TransferResult &result)> done;
+    // Told how many second copies are pending, before the first is made.
+    std::function<void(int pending)> planned;
 };
 
 struct SecondCopyRun {

@@ -32,6 +32,10 @@ QString SongStateCaption(const SongStateResult &state)
         //: A song's state in the State column: its only backup is in a library on the card. %1 is the backup's folder
         //: name.
         return TFormBackupNewSongs::tr("Backed up on the card only (\"%1\")").arg(state.backupName);
+    case SongState::SecondCopyPending:
+        //: A song's state in the State column: backed up in the library, its second copy not made yet. %1 is the
+        //: backup's folder name.
+        return TFormBackupNewSongs::tr("Second copy pending (\"%1\")").arg(state.backupName);
     case SongState::NotBackedUp:
         break;
     }
@@ -108,7 +112,12 @@ void TFormBackupNewSongs::setRows(const QString &libraryDir, std::vector<NewSong
         state->setToolTip(SongStateToolTip(song.candidate.state));
         SongList->setItem(row, ColState, state);
         auto *name = new QTableWidgetItem(song.candidate.defaultName);
-        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        // A song whose backup is in the library already keeps that backup's
+        // name: only its second copy is made.
+        if (song.candidate.secondCopyOf.isEmpty())
+            name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        else
+            name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         SongList->setItem(row, ColBackupName, name);
     }
     checkNames();
@@ -153,6 +162,8 @@ void TFormBackupNewSongs::checkNames()
         if (!checked(row))
             continue;
         ++checkedCount;
+        if (!m_rows[size_t(row)].candidate.secondCopyOf.isEmpty())
+            continue;  // the library's own backup, copied under its name
         const QString name = backupName(row);
         QString problem = BackupJob::nameRefusal(name);
         if (problem.isEmpty() && takenInLibrary(name))
@@ -203,6 +214,7 @@ std::vector<BatchSong> TFormBackupNewSongs::chosen() const
         item.namesRoundTrip = song.namesRoundTrip;
         item.size = song.size;
         item.name = backupName(row);
+        item.secondCopyOf = song.candidate.secondCopyOf;
         songs.push_back(std::move(item));
     }
     return songs;

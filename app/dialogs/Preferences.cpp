@@ -3,19 +3,21 @@
 #include "common/Translations.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 TFormPreferences::TFormPreferences(QWidget *mainWindow)
-    : FormDialog(mainWindow, QStringLiteral("FormPreferences"), tr("Preferences"), QSize(572, 284))
+    : FormDialog(mainWindow, QStringLiteral("FormPreferences"), tr("Preferences"), QSize(572, 374))
 {
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::StyledPanel);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 556, 231);
+    Bevel1->setGeometry(8, 8, 556, 321);
 
     Label1 = new QLabel(tr("Song Library Folder:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -48,13 +50,46 @@ TFormPreferences::TFormPreferences(QWidget *mainWindow)
     LabelLanguageNote->move(26, 156);
     FitLabel(LabelLanguageNote, QSize(520, 30));
 
+    LabelSecondCopy = new QLabel(tr("Keep a second copy of every backup in:"), this);
+    LabelSecondCopy->setObjectName(QStringLiteral("LabelSecondCopy"));
+    LabelSecondCopy->move(26, 207);
+    LabelSecondCopy->adjustSize();
+
+    EditSecondCopyPath = new QLineEdit(this);
+    EditSecondCopyPath->setObjectName(QStringLiteral("EditSecondCopyPath"));
+    //: Shown in the empty second-copy folder box.
+    EditSecondCopyPath->setPlaceholderText(tr("No second copy"));
+    EditSecondCopyPath->setClearButtonEnabled(true);
+    const int editHeight = qMax(21, EditSecondCopyPath->sizeHint().height());
+    EditSecondCopyPath->setGeometry(26, 222, 430, editHeight);
+    LabelSecondCopy->setBuddy(EditSecondCopyPath);
+
+    ButtonBrowseSecondCopy = new QPushButton(tr("Choose..."), this);
+    ButtonBrowseSecondCopy->setObjectName(QStringLiteral("ButtonBrowseSecondCopy"));
+    ButtonBrowseSecondCopy->setGeometry(462, 222 + (editHeight - 25) / 2, 84, 25);
+    connect(ButtonBrowseSecondCopy, &QPushButton::clicked, this, [this] {
+        const QString chosen = QFileDialog::getExistingDirectory(this, tr("Keep a second copy of every backup in"),
+                                                                 EditSecondCopyPath->text(), QFileDialog::ShowDirsOnly);
+        if (!chosen.isEmpty())
+            EditSecondCopyPath->setText(QDir::toNativeSeparators(chosen));
+    });
+
+    LabelSecondCopyNote = new QLabel(tr("A folder on another disk or on a network drive. Corvane marks it as its "
+                                        "second place and never deletes anything there. Leave it empty for no "
+                                        "second copy."),
+                                     this);
+    LabelSecondCopyNote->setObjectName(QStringLiteral("LabelSecondCopyNote"));
+    LabelSecondCopyNote->setWordWrap(true);
+    LabelSecondCopyNote->move(26, 256);
+    FitLabel(LabelSecondCopyNote, QSize(520, 46));
+
     OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(208, 250, 75, 25);
+    OKBtn->setGeometry(208, 340, 75, 25);
     OKBtn->setDefault(true);
     CancelBtn = new QPushButton(tr("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(288, 250, 75, 25);
+    CancelBtn->setGeometry(288, 340, 75, 25);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }

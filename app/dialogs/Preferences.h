@@ -9,8 +9,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The song library folder, typed by the user, and the language of the
-// program's texts ("" for the system's), chosen from the installed ones.
+// The song library folder, typed by the user, the language of the
+// program's texts ("" for the system's), chosen from the installed ones, and
+// the second place that gets a copy of every backup (empty for none).
 class TFormPreferences : public FormDialog
 {
     Q_OBJECT
@@ -27,6 +28,10 @@ public:
     QLabel *LabelLanguage = nullptr;
     QComboBox *ComboLanguage = nullptr;
     QLabel *LabelLanguageNote = nullptr;
+    QLabel *LabelSecondCopy = nullptr;
+    QLineEdit *EditSecondCopyPath = nullptr;
+    QPushButton *ButtonBrowseSecondCopy = nullptr;
+    QLabel *LabelSecondCopyNote = nullptr;
     QPushButton *OKBtn = nullptr;
     QPushButton *CancelBtn = nullptr;
 };
