@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The second place in the window: chosen in Preferences (marked, stored, or
+// refused with a box); a song with one copy shown as not safe; the pending
+// copies made by File > Update Second Copy (with progress and Cancel), when
+// the window starts, and when the second disk is attached again.
+#include "support/CardFixture.h"
+#include "support/MountedImage.h"
+#include "support/TestSupport.h"
+#include "support/WindowFixture.h"
+
+#include "app/dialogs/CopyFilesForm.h"
+#include "app/dialogs/Preferences.h"
+#include "library/SecondPlace.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <atomic>
+#include <thread>
+
+using namespace CardFixture;
+using TestSupport::entriesOf;
+
+namespace {
+
+const QString Mark = QLatin1String(SecondPlaceMarkName);
+
+QString rowToolTip(const SongGrid *grid, int row)
+{
+    return grid->model()->index(row - SongGrid::FixedRows, 0).data(Qt::ToolTipRole).toString();
+}
+
+// A card of two songs, each backed up in the library.
+void makeCardAndBackups(WindowFixture &world)
+{
+    const QString songs = makeCard(world.cardRoot());
+    const QString night = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"),
+                                   QStringLiteral("NIGHT"), QStringLiteral("Night"), 40'000);
+    const QString day = makeSong(songs, QStringLiteral("SONG0002.BR0"), QStringLiteral("BR-800"), QStringLiteral("DAY"),
+                                 QStringLiteral("Day"), 30'000);
+    QVERIFY(backUp(world.libraryDir(), night, QStringLiteral("Night")));
+    QVERIFY(backUp(world.libraryDir(), day, QStringLiteral("Day")));
+}
+
+void waitForStates(TForm1 &form)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!form.songStatesPending() && !form.lookingForSecondCopies(), 30'000);
+}
+
+}  // namespace
+
+class TestSecondCopyWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::initTestEnvironment(); }
+    void preferencesChooseTheSecondPlace();
+    void updateSecondCopyMakesThePendingCopies();
+    void updateSecondCopyCancelled();
+    void pendingCopiesMadeAtStart();
+    void pendingCopiesMadeWhenTheDiskIsBack();
+};
+
+void TestSecondCopyWindow::preferencesChooseTheSecondPlace()
+{
+    WindowFixture world;
+    makeCardAndBackups(world);
+    const QString second = world.path(QStringLiteral("second"));
+    TestSupport::makeDir(second);
+    TForm1 &form = world.createWindow();
+    waitForStates(form);
+
+    // The library itself is refused: nothing stored, nothing marked.
+    world.answerer.expect(QStringLiteral("FormPreferences"), [&](QWidget *dialog) {
+        auto *prefs = static_cast<TFormPreferences *>(dialog);
+        QCOMPARE(prefs->EditSecondCopyPath->text(), QString());
+        prefs->EditSongLibraryPath->setText(world.libraryDir());
+        prefs->EditSecondCopyPath->setText(world.libraryDir());
+        QTest::mouseClick(prefs->OKBtn, Qt::LeftButton);
+    });
+    form.Preferences1->trigger();
+    world.waitForScans();
+    const RecordingPresenter::Message refused = world.messages.takeOne();
+    QCOMPARE(refused.kind, MessagePresenter::Kind::Error);
+    QVERIFY2(refused.text.startsWith(QStringLiteral("The second place was not changed. "))
+                 && refused.text.contains(QStringLiteral("cannot be the second place")),
+             qPrintable(refused.text));
+    QCOMPARE(StoredSecondPlace(), QString());
+    QVERIFY(!QFileInfo::exists(world.libraryDir() + u'/' + Mark));
+
+    // A folder on another disk: marked and stored; both songs now lack
+    // their second copy, which is made at once.
+    world.answerer.expect(QStringLiteral("FormPreferences"), [&](QWidget *dialog) {
+        auto *prefs = static_cast<TFormPreferences *>(dialog);
+        prefs->EditSecondCopyPath->setText(QDir::toNativeSeparators(second));
+        QTest::mouseClick(prefs->OKBtn, Qt::LeftButton);
+    });
+    form.Preferences1->trigger();
+    world.waitForScans();
+    QCOMPARE(StoredSecondPlace(), second);
+    QVERIFY(QFileInfo::exists(second + u'/' + Mark));
+    QTRY_COMPARE_WITH_TIMEOUT(world.messages.messages.size(), 1, 30'000);
+    QCOMPARE(world.messages.takeOne().text, QStringLiteral("Second copies made: 2 of 2."));
+    QCOMPARE(entriesOf(second), (QStringList{QStringLiteral("Day"), QStringLiteral("Night"), Mark}));
+    waitForStates(form);
+    QVERIFY2(rowToolTip(form.sgSongList, 1).startsWith(QStringLiteral("Backed up as \"Night\"")),
+             qPrintable(rowToolTip(form.sgSongList, 1)));
+
+    // Emptied: no second place any more; what is there stays.
+    world.answerer.expect(QStringLiteral("FormPreferences"), [&](QWidget *dialog) {
+        auto *prefs = static_cast<TFormPreferences *>(dialog);
+        QCOMPARE(prefs->EditSecondCopyPath->text(), QDir::toNativeSeparators(second));
+        prefs->EditSecondCopyPath->clear();
+        QTest::mouseClick(prefs->OKBtn, Qt::LeftButton);
+    });
+    form.Preferences1->trigger();
+    world.waitForScans();
+    QCOMPARE(StoredSecondPlace(), QString());
+    QCOMPARE(entriesOf(second), (QStringList{QStringLiteral("Day"), QStringLiteral("Night"), Mark}));
+}
+
+void TestSecondCopyWindow::updateSecondCopyMakesThePendingCopies()
+{
+    WindowFixture world;
+    makeCardAndBackups(world);
+    // Chosen once, then the disk went: its mount point is left, unmarked.
+    const QString second = world.path(QStringLiteral("second"));
+    TestSupport::makeDir(second);
+    StoreSecondPlace(second);
+    TForm1 &form = world.createWindow();
+    waitForStates(form);
+    // Nothing is written through an empty mount point, and nobody is asked.
+    QCOMPARE(entriesOf(second), QStringList());
+    const QString pendingTip = rowToolTip(form.sgSongList, 1);
+    QVERIFY2(pendingTip.startsWith(QStringLiteral("Backed up as \"Night\" on "))
+                 && pendingTip.contains(QStringLiteral(", but only in the library: its second copy is pending. The "
+                                                       "folder "))
+                 && pendingTip.endsWith(QStringLiteral("\nFile > Update Second Copy makes it.")),
+             qPrintable(pendingTip));
+
+    form.UpdateSecondCopy1->trigger();
+    const RecordingPresenter::Message missing = world.messages.takeOne();
+    QCOMPARE(missing.kind, MessagePresenter::Kind::Error);
+    QVERIFY2(missing.text.contains(QStringLiteral("is not marked as Corvane's second place")),
+             qPrintable(missing.text));
+    QCOMPARE(entriesOf(second), QStringList());
+
+    // The disk is back.
+    QVERIFY(MarkSecondPlace(second));
+    form.UpdateSecondCopy1->trigger();
+    const RecordingPresenter::Message made = world.messages.takeOne();
+    QCOMPARE(made.kind, MessagePresenter::Kind::Information);
+    QCOMPARE(made.text, QStringLiteral("Second copies made: 2 of 2."));
+    QString why;
+    QVERIFY2(
+        TestSupport::treesEqual(world.libraryDir() + QStringLiteral("/Night"), second + QStringLiteral("/Night"), &why),
+        qPrintable(why));
+    waitForStates(form);
+    QVERIFY2(rowToolTip(form.sgSongList, 1).startsWith(QStringLiteral("Backed up as \"Night\"")),
+             qPrintable(rowToolTip(form.sgSongList, 1)));
+    QVERIFY(!rowToolTip(form.sgSongList, 1).contains(QStringLiteral("pending")));
+
+    form.UpdateSecondCopy1->trigger();
+    QCOMPARE(world.messages.takeOne().text,
+             QStringLiteral("Every backup of the library has its second copy; nothing to do."));
+}
+
+void TestSecondCopyWindow::updateSecondCopyCancelled()
+{
+    WindowFixture world;
+    makeCardAndBackups(world);
+    const QString second = world.path(QStringLiteral("second"));
+    TestSupport::makeDir(second);
+    StoreSecondPlace(second);
+    TForm1 &form = world.createWindow();
+    waitForStates(form);
+    QVERIFY(MarkSecondPlace(second));
+
+    // The first copy waits until Cancel has been clicked in the progress dialog.
+    std::atomic_bool cancelClicked{false};
+    form.secondCopySeam = [&](const QString &) {
+        while (!cancelClicked)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    form.FormCopyFiles->progressDelayMs = 0;
+    world.answerer.expect(QStringLiteral("SecondCopyProgressDialog"), [&](QWidget *dialog) {
+        auto *progress = qobject_cast<QProgressDialog *>(dialog);
+        QVERIFY(progress);
+        QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        cancelClicked = true;
+    });
+    form.UpdateSecondCopy1->trigger();
+
+    const RecordingPresenter::Message cancelled = world.messages.takeOne();
+    QCOMPARE(cancelled.kind, MessagePresenter::Kind::Error);
+    QCOMPARE(cancelled.text, QStringLiteral("Second copies made: 0 of 2. Cancelled; 2 not made."));
+    // Nothing half-made that looks like a backup, no staging folder left.
+    QCOMPARE(entriesOf(second), QStringList{Mark});
+}
+
+// Copies that were pending when Corvane last ran are made once the window
+// is up, without a click.
+void TestSecondCopyWindow::pendingCopiesMadeAtStart()
+{
+    WindowFixture world;
+    makeCardAndBackups(world);
+    const QString second = world.path(QStringLiteral("second"));
+    TestSupport::makeDir(second);
+    QVERIFY(MarkSecondPlace(second));
+    StoreSecondPlace(second);
+
+    TForm1 &form = world.createWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(world.messages.messages.size(), 1, 30'000);
+    QCOMPARE(world.messages.takeOne().text, QStringLiteral("Second copies made: 2 of 2."));
+    QCOMPARE(entriesOf(second), (QStringList{QStringLiteral("Day"), QStringLiteral("Night"), Mark}));
+    waitForStates(form);
+    QVERIFY2(rowToolTip(form.sgSongList, 2).startsWith(QStringLiteral("Backed up as \"Day\"")),
+             qPrintable(rowToolTip(form.sgSongList, 2)));
+
+    // Nothing pending at the next start: nothing said.
+    world.destroyWindow();
+    TForm1 &again = world.createWindow();
+    waitForStates(again);
+    QTest::qWait(200);
+    QVERIFY(world.messages.messages.isEmpty());
+}
+
+// The second place on a real exFAT disk: unplugged while the window runs,
+// the songs read "second copy pending" and nothing is written to its mount
+// point; plugged in again, the mount watcher has the copies made.
+void TestSecondCopyWindow::pendingCopiesMadeWhenTheDiskIsBack()
+{
+    MountedImage disk(MountedImage::Kind::ExFat, QStringLiteral("SECOND"));
+    MOUNT_OR_SKIP(disk);
+    QVERIFY(MarkSecondPlace(disk.root()));
+    QVERIFY(disk.unmount());
+    WindowFixture world;
+    makeCardAndBackups(world);
+    StoreSecondPlace(disk.root());
+
+    TForm1 &form = world.createWindow();
+    waitForStates(form);
+    QVERIFY2(rowToolTip(form.sgSongList, 1).contains(QStringLiteral("its second copy is pending")),
+             qPrintable(rowToolTip(form.sgSongList, 1)));
+    QCOMPARE(entriesOf(disk.root()), QStringList());
+    QVERIFY(world.messages.messages.isEmpty());
+
+    QVERIFY2(disk.mount(), qPrintable(disk.error()));
+    QTRY_COMPARE_WITH_TIMEOUT(world.messages.messages.size(), 1, 60'000);
+    QCOMPARE(world.messages.takeOne().text, QStringLiteral("Second copies made: 2 of 2."));
+    waitForStates(form);
+    QVERIFY2(rowToolTip(form.sgSongList, 1).startsWith(QStringLiteral("Backed up as \"Night\"")),
+             qPrintable(rowToolTip(form.sgSongList, 1)));
+    // What reached the disk, read again after a fresh mount.
+    QVERIFY(disk.unmount());
+    QVERIFY2(disk.mount(), qPrintable(disk.error()));
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(world.libraryDir() + QStringLiteral("/Day"), disk.root() + QStringLiteral("/Day"),
+                                     &why),
+             qPrintable(why));
+    // The remount is itself a mount event: nothing pending, nothing said.
+    QTest::qWait(300);
+    waitForStates(form);
+    QVERIFY(world.messages.messages.isEmpty());
+}
+
+QTEST_MAIN(TestSecondCopyWindow)
+#include "tst_secondCopyWindow.moc"
