@@ -207,6 +207,7 @@ private slots:
     void optionsThatDoNotGo();
     void secondPlaceChosenAndFilled();
     void secondPlaceWithoutItsMarkIsRefused();
+    void songStatesCountBothCopies();
     void secondPlaceOnARealDiskUnplugged();
 };
 
@@ -2009,6 +2010,64 @@ void TestCli::secondPlaceWithoutItsMarkIsRefused()
 
     result = world.run(world.withLibrary({QStringLiteral("backups"), QStringLiteral("--second-copy"), other}));
     QCOMPARE(result.exitCode, 2);
+}
+
+// With a second place set, songs says "backed up" only of a song whose
+// backup is intact in both places; backup --new then makes the missing
+// second copies alone, without backing the song up again.
+void TestCli::songStatesCountBothCopies()
+{
+    World world;
+    ownSettings(world);
+    const auto stateOf = [&](const QStringList &extra = {}) {
+        const Result result =
+            world.run(world.withLibrary(QStringList{QStringLiteral("songs"), QStringLiteral("--json")} << extra));
+        const QJsonArray songs = result.json().value(QStringLiteral("songs")).toArray();
+        for (const QJsonValue &song : songs) {
+            if (song[QStringLiteral("folder")].toString() == QLatin1String("SONG0003.BR0"))
+                return song.toObject();
+        }
+        return QJsonObject();
+    };
+    Result result = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")}));
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(stateOf().value(QStringLiteral("state")).toString(), QStringLiteral("backed up"));
+
+    const QString second = world.dir.filePath(QStringLiteral("second"));
+    QVERIFY(QDir().mkpath(second));
+    result = world.run(world.withLibrary({QStringLiteral("second-copy"), QStringLiteral("--set"), second}));
+    QCOMPARE(result.exitCode, 0);
+    QJsonObject state = stateOf();
+    QCOMPARE(state.value(QStringLiteral("state")).toString(), QStringLiteral("backed up, second copy pending"));
+    QCOMPARE(state.value(QStringLiteral("backup")).toString(), QStringLiteral("Night take"));
+    QVERIFY2(state.value(QStringLiteral("secondCopyProblem")).toString().contains(QStringLiteral("no copy")),
+             qPrintable(state.value(QStringLiteral("secondCopyProblem")).toString()));
+    result = world.run(world.withLibrary({QStringLiteral("songs")}));
+    QVERIFY2(result.out.contains("backed up as \"Night take\"")
+                 && result.out.contains("second copy pending (not safe)"),
+             result.out.constData());
+
+    // backup --new: the second copy of Night take, and the other song from the card.
+    result = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}));
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains("2 of 2 songs backed up."), result.out.constData());
+    QCOMPARE(entriesOf(world.library),
+             (QStringList{QStringLiteral("Morning"), QStringLiteral("Night take"), QStringLiteral("Old song")}));
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(world.library + QStringLiteral("/Night take"),
+                                     second + QStringLiteral("/Night take"), &why),
+             qPrintable(why));
+    QCOMPARE(stateOf().value(QStringLiteral("state")).toString(), QStringLiteral("backed up"));
+    result = world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")}));
+    QCOMPARE(result.exitCode, 0);
+
+    // Named on the command line, a folder without the mark holds no copy.
+    const QString other = world.dir.filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(other));
+    state = stateOf({QStringLiteral("--second-copy"), other});
+    QCOMPARE(state.value(QStringLiteral("state")).toString(), QStringLiteral("backed up, second copy pending"));
+    QVERIFY2(state.value(QStringLiteral("secondCopyProblem")).toString().contains(QStringLiteral("is not marked")),
+             qPrintable(state.value(QStringLiteral("secondCopyProblem")).toString()));
 }
 
 // The second place on a real disk of its own; unplugged, its mount point
