@@ -199,7 +199,8 @@ int CommandLine::run()
         refuseOptions({&m_evenIfDamaged, &m_cardOf, &m_inSongOrder}, command);
     if (command != QLatin1String("second-copy"))
         refuseOptions({&m_set}, command);
-    if (command != QLatin1String("second-copy") && command != QLatin1String("backup"))
+    if (command != QLatin1String("second-copy") && command != QLatin1String("backup")
+        && command != QLatin1String("restore"))
         refuseOptions({&m_secondCopy}, command);
     if (m_parser.isSet(m_names))
         return namesCommand(command);

@@ -199,8 +199,8 @@ private:
     QCommandLineOption m_secondCopy{
         QStringLiteral("second-copy"),
         QCoreApplication::translate("CommandLine",
-                                    "backup, second-copy: the second place (default: the window's setting); it must "
-                                    "have been chosen with second-copy --set."),
+                                    "backup, restore, second-copy: the second place (default: the window's setting); "
+                                    "it must have been chosen with second-copy --set."),
         QStringLiteral("PATH")};
     bool m_asJson = false;
 };

@@ -220,6 +220,7 @@ int CommandLine::restore()
         throw UsageError{QCoreApplication::translate(
             "CommandLine", "restore takes one backup name, for instance: corvane-cli restore \"Night take\"")};
     const QString library = libraryDir();
+    const QString second = secondPlace();
     const FolderListing listing(library, FolderListing::Times::Skip);
     const FolderEntry *entry = listing.findFolder(positional.at(1));
     if (!entry || entry->isHidden)
@@ -246,6 +247,7 @@ int CommandLine::restore()
     request.backupName = backupName;
     request.freeBytes = [&] { return DiskFree(volume.rootPath); };
     request.driveName = volume.rootPath;
+    request.secondPlace = second;
     if (const QString refusal = RestoreJob(request).backupRefusal(); !refusal.isEmpty())
         throw UsageError{oneLine(refusal)};
     StderrMessages messages;
@@ -293,6 +295,7 @@ int CommandLine::restoreSeveral()
                                         "restore takes one backup name or more, for instance: corvane-cli restore "
                                         "\"Night take\" \"Morning take\"")};
     const QString library = libraryDir();
+    const QString second = secondPlace();
 
     // Every name is looked up before anything is written: a mistyped one
     // ends the run before it starts.
@@ -356,6 +359,7 @@ int CommandLine::restoreSeveral()
     setup.songsDir = card.SongsDir;
     setup.freeBytes = [&] { return DiskFree(volume.rootPath); };
     setup.driveName = volume.rootPath;
+    setup.secondPlace = second;
     return runBatch(setup, songs);
 }
 

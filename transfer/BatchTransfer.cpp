@@ -40,6 +40,7 @@ void restore(const BatchSetup &setup, BatchSongResult &result, const CopyStep &c
     request.backupSong = song.source;
     request.backupName = song.shownName;
     request.texts = {song.writeName, song.name, song.title};
+    request.secondPlace = setup.secondPlace;
     // The whole run's space was checked before it began.
     TransferHooks hooks;
     hooks.copy = copy;
