@@ -456,6 +456,8 @@ QJsonObject CommandLine::transferJson(QJsonObject result, const TransferReport &
         result.insert(QStringLiteral("secondCopy"), report.secondCopy);
     if (!report.secondCopyPending.isEmpty())
         result.insert(QStringLiteral("secondCopyPending"), terminalText(report.secondCopyPending));
+    if (!report.restoredFrom.isEmpty())
+        result.insert(QStringLiteral("restoredFrom"), report.restoredFrom);
     if (!report.succeeded) {
         result.insert(QStringLiteral("failedPath"), report.failedPath);
         result.insert(QStringLiteral("reason"), report.reason);

@@ -123,6 +123,24 @@ QString secondCopiesText(const BatchRun &run)
     return {};
 }
 
+// A paragraph on the backups of a restore run that came from their second
+// copies, the library's being damaged; empty when none did.
+QString restoredFromSecondText(const BatchRun &run)
+{
+    QStringList lines;
+    for (const BatchSongResult &result : run.results) {
+        if (result.report.succeeded && !result.report.restoredFrom.isEmpty())
+            //: %1 is a backup's name, %2 the folder of its second copy.
+            lines << QCoreApplication::translate("BatchTransfer",
+                                                 "\"%1\": Its copy in the library is damaged; the song was restored "
+                                                 "from its second copy in %2.")
+                         .arg(result.song.shownName, QDir::toNativeSeparators(result.report.restoredFrom));
+    }
+    if (lines.isEmpty())
+        return {};
+    return lines.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\n") + RepairFromSecondCopyText();
+}
+
 }  // namespace
 
 BatchSong SongToBackUp(const QString &songsDir, const SongListItem &song, const QString &name)
@@ -286,5 +304,7 @@ QString BatchReportText(const BatchRun &run)
         text += QStringLiteral("\r\n\r\n") + failures.join(QStringLiteral("\r\n\r\n"));
     if (const QString second = secondCopiesText(run); !second.isEmpty())
         text += QStringLiteral("\r\n\r\n") + second;
+    if (const QString restored = restoredFromSecondText(run); !restored.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + restored;
     return text;
 }

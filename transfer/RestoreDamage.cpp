@@ -223,7 +223,8 @@ TransferReport RestoreJob::finishChecked(const TransferHooks &hooks, CopyOutcome
     }
     // As without a second place: the damaged copy only when the user says so.
     if (library.unreadable
-        || !(hooks.restoreDamaged && hooks.restoreDamaged(joinParagraphs(DamageFound(libraryFolder, name, outcome), note))))
+        || !(hooks.restoreDamaged
+             && hooks.restoreDamaged(joinParagraphs(DamageFound(libraryFolder, name, outcome), note))))
         return giveUp(note);
     if (!libraryCopyKept) {
         prepare();
@@ -258,6 +259,13 @@ std::optional<TransferReport> RestoreJob::restoreSecondCopy(const TransferHooks 
     return std::nullopt;
 }
 
+QString RepairFromSecondCopyText()
+{
+    return QCoreApplication::translate(
+        "SongTransfers",
+        "To mend the library, run Verify Library and repair what it finds damaged from the second copy.");
+}
+
 QString RestoreJob::secondCopyParagraph() const
 {
     const QString &name = m_request.backupName;
@@ -273,8 +281,5 @@ QString RestoreJob::secondCopyParagraph() const
                                       "restored from its second copy in %2, which holds what the backup was made "
                                       "with.");
     return QStringLiteral("\r\n\r\n") + restored.arg(name, nativeShown(m_secondCopyUsed)) + QStringLiteral("\r\n\r\n")
-        + m_libraryProblem + QStringLiteral("\r\n\r\n")
-        + QCoreApplication::translate("SongTransfers",
-                                      "To mend the library's copy, run Verify Library and repair that backup from "
-                                      "its second copy.");
+        + m_libraryProblem + QStringLiteral("\r\n\r\n") + RepairFromSecondCopyText();
 }

@@ -239,8 +239,10 @@ TransferReport RestoreJob::finish(const CopyOutcome &outcome, qint64 elapsedSeco
         report.text = QCoreApplication::translate("SongTransfers", "Song restored.\r\n\r\nElapsed Time: %1")
                           .arg(ElapsedTimeText(elapsedSeconds));
         report.text += recordRestore();
-        if (!m_secondCopyUsed.isEmpty())
+        if (!m_secondCopyUsed.isEmpty()) {
             report.text += secondCopyParagraph();
+            report.restoredFrom = m_secondCopyUsed;
+        }
         if (m_damagedAnyway)
             //: %1 is the backup's folder name.
             report.text += QCoreApplication::translate(

@@ -25,6 +25,10 @@ struct RestoreTexts {
 // and corvane-cli refuse it, where keeping the stored name is the way.
 enum class BlankName { Written, Refused };
 
+// What a report of a song restored from the second copy suggests, because
+// the library's copy is damaged.
+QString RepairFromSecondCopyText();
+
 // The most characters of a title that Corvane keeps: what the window's
 // title box takes, and no more than a scan reads back.
 constexpr int MaxTitleCharacters = SongTitleLayout::MaxTitleLength - 1;

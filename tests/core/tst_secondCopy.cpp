@@ -382,7 +382,7 @@ void TestSecondCopy::restoreTakesAnIntactCopy_data()
                                                             << fromSecond
             + QStringLiteral("%2, which holds what the backup was made with.\r\n\r\nBR/TAKE0001.BR0 "
                              "(content): Its bytes differ from those backed up.\r\n\r\nTo mend the "
-                             "library's copy, run Verify Library and repair that backup from its second "
+                             "library, run Verify Library and repair what it finds damaged from the second "
                              "copy.");
     QTest::newRow("a file missing, the second copy intact")
         << "remove"
@@ -471,6 +471,7 @@ void TestSecondCopy::restoreTakesAnIntactCopy()
     const QString &text = result.report.text;
     const QString restored = world.songs + QStringLiteral("/SONG0004.BR0");
     QCOMPARE(pulled, library == QLatin1String("gone") ? 1 : 0);
+    QCOMPARE(result.report.restoredFrom, from == QLatin1String("second") ? secondCopy : QString());
 
     if (from == QLatin1String("nothing")) {
         QVERIFY(!result.report.succeeded);
