@@ -261,9 +261,9 @@ std::optional<TransferReport> RestoreJob::restoreSecondCopy(const TransferHooks 
 
 QString RepairFromSecondCopyText()
 {
-    return QCoreApplication::translate(
-        "SongTransfers",
-        "To mend the library, run Verify Library and repair what it finds damaged from the second copy.");
+    return QCoreApplication::translate("SongTransfers",
+                                       "To mend the library, run Verify Library (corvane-cli verify) and repair what "
+                                       "it finds damaged from the second copy.");
 }
 
 QString RestoreJob::secondCopyParagraph() const

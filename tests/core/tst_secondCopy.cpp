@@ -377,13 +377,15 @@ void TestSecondCopy::restoreTakesAnIntactCopy_data()
     QTest::addColumn<QString>("from");     // what the card gets: second, library, nothing
     QTest::addColumn<QString>("said");     // a part of the question, or else of the report
     const QString fromSecond = QStringLiteral("is damaged, so the song was restored from its second copy in ");
-    QTest::newRow("a flipped byte, the second copy intact") << "flip"
-                                                            << "intact" << true << "second"
-                                                            << fromSecond
-            + QStringLiteral("%2, which holds what the backup was made with.\r\n\r\nBR/TAKE0001.BR0 "
-                             "(content): Its bytes differ from those backed up.\r\n\r\nTo mend the "
-                             "library, run Verify Library and repair what it finds damaged from the second "
-                             "copy.");
+    QTest::newRow("a flipped byte, the second copy intact")
+        << "flip"
+        << "intact" << true << "second"
+        << fromSecond
+            + QStringLiteral(
+                "%2, which holds what the backup was made with.\r\n\r\nBR/TAKE0001.BR0 "
+                "(content): Its bytes differ from those backed up.\r\n\r\nTo mend the "
+                "library, run Verify Library (corvane-cli verify) and repair what it finds damaged from the second "
+                "copy.");
     QTest::newRow("a file missing, the second copy intact")
         << "remove"
         << "intact" << false << "second" << QStringLiteral("BR/SUB/TAKE0002.BR0 (missing): It is not in the backup.");

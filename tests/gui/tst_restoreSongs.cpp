@@ -571,6 +571,7 @@ void TestRestoreSongs::bytesFoundDamagedComeFromTheSecondCopy()
     QCOMPARE(box.text,
              QStringLiteral("5 of 5 songs restored.\r\n\r\n\"Charlie\": Its copy in the library is damaged; the song "
                             "was restored from its second copy in %1.\r\n\r\nTo mend the library, run Verify Library "
+                            "(corvane-cli verify) "
                             "and repair what it finds damaged from the second copy.")
                  .arg(QDir::toNativeSeparators(disk.path() + QStringLiteral("/Charlie"))));
     // Every song byte for byte in its old slot; nothing else on the card.

@@ -505,10 +505,11 @@ void TestTransfers::copyToBRTakesTheIntactSecondCopy()
                  qPrintable(report.text));
         QVERIFY2(
             report.text.endsWith(
-                QStringLiteral("\r\n\r\nThe library's copy of the song backup \"Saved\" is damaged, so the song was "
-                               "restored from its second copy in %1, which holds what the backup was made with."
-                               "\r\n\r\n%2\r\n\r\nTo mend the library, run Verify Library and repair what it "
-                               "finds damaged from the second copy.")
+                QStringLiteral(
+                    "\r\n\r\nThe library's copy of the song backup \"Saved\" is damaged, so the song was "
+                    "restored from its second copy in %1, which holds what the backup was made with."
+                    "\r\n\r\n%2\r\n\r\nTo mend the library, run Verify Library (corvane-cli verify) and repair what it "
+                    "finds damaged from the second copy.")
                     .arg(QDir::toNativeSeparators(secondCopy), damage)),
             qPrintable(report.text));
         // The song as it was backed up; nothing else on the card.
