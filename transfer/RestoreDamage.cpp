@@ -158,30 +158,35 @@ SecondSource secondCopyOf(const QString &secondPlace, const QString &backupName)
 {
     // A restore only reads there: a place mounted read-only serves.
     const SecondPlaceStatus status = CheckSecondPlace(secondPlace, SecondPlaceUse::Read);
+    SecondSource source;
     if (status.state == SecondPlaceStatus::State::NotSet)
-        return {};
-    if (!status.ready())
+        return source;
+    if (!status.ready()) {
         //: %1 says why (one or two sentences).
-        return {
-            {},
-            QCoreApplication::translate("SongTransfers", "Its second copy cannot be reached: %1").arg(status.reason)};
+        source.note =
+            QCoreApplication::translate("SongTransfers", "Its second copy cannot be reached: %1").arg(status.reason);
+        return source;
+    }
     const FolderListing place(status.folder, FolderListing::Times::Skip);
     const FolderEntry *entry = place.findFolder(backupName);
-    if (!entry || entry->isHidden || !entry->nameRoundTrips)
+    if (!entry || entry->isHidden || !entry->nameRoundTrips) {
         //: %1 is the second place's folder.
-        return {{},
-                QCoreApplication::translate("SongTransfers", "The second place %1 holds no copy of it.")
-                    .arg(nativeShown(status.folder))};
+        source.note = QCoreApplication::translate("SongTransfers", "The second place %1 holds no copy of it.")
+                          .arg(nativeShown(status.folder));
+        return source;
+    }
     const QString folder = place.pathOf(entry->name);
     const QString song = ResolveName(folder, QLatin1String(BackupSongFolder));
     // A card cannot hold links, and a link may lead anywhere.
-    if (!LinkedSongFolderText(song).isEmpty() || !LinksInTree(song).isEmpty())
+    if (!LinkedSongFolderText(song).isEmpty() || !LinksInTree(song).isEmpty()) {
         //: %1 is the second copy's folder.
-        return {
-            {},
+        source.note =
             QCoreApplication::translate("SongTransfers", "Its second copy in %1 holds links, which a card cannot hold.")
-                .arg(nativeShown(folder))};
-    return {folder, {}};
+                .arg(nativeShown(folder));
+        return source;
+    }
+    source.folder = folder;
+    return source;
 }
 
 }  // namespace
