@@ -185,6 +185,15 @@ SecondSource secondCopyOf(const QString &secondPlace, const QString &backupName)
                 .arg(nativeShown(folder));
         return source;
     }
+    // Without its manifest nothing says that it holds what the backup was
+    // made with.
+    if (!FolderListing(folder, FolderListing::Times::Skip).findFile(QLatin1String(BackupManifestName))) {
+        //: %1 is the second copy's folder, %2 the manifest's file name.
+        source.note =
+            QCoreApplication::translate("SongTransfers", "Its second copy in %1 holds no %2 to compare it with.")
+                .arg(nativeShown(folder), QLatin1String(BackupManifestName));
+        return source;
+    }
     source.folder = folder;
     return source;
 }

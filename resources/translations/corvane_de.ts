@@ -1754,6 +1754,12 @@ Die Song-Sicherung „%1“ war beschädigt: Die Karte enthält den Song so, wie
         <translation>Ihre zweite Kopie in %1 enthält Verknüpfungen, die eine Karte nicht aufnehmen kann.</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>Its second copy in %1 holds no %2 to compare it with.</source>
+        <extracomment>%1 is the second copy&apos;s folder, %2 the manifest&apos;s file name.</extracomment>
+        <translation>Ihre zweite Kopie in %1 enthält kein %2, mit dem sie sich vergleichen ließe.</translation>
+    </message>
+    <message>
         <location line="+75"/>
         <source>Its second copy in %1 could not be read: %2</source>
         <translation>Ihre zweite Kopie in %1 konnte nicht gelesen werden: %2</translation>

@@ -1754,6 +1754,12 @@ El respaldo &quot;%1&quot; estaba dañado: la tarjeta tiene la canción tal como
         <translation>Su segunda copia en %1 contiene enlaces, y una tarjeta no puede contenerlos.</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>Its second copy in %1 holds no %2 to compare it with.</source>
+        <extracomment>%1 is the second copy&apos;s folder, %2 the manifest&apos;s file name.</extracomment>
+        <translation>Su segunda copia en %1 no contiene ningún %2 con el que compararla.</translation>
+    </message>
+    <message>
         <location line="+75"/>
         <source>Its second copy in %1 could not be read: %2</source>
         <translation>No se pudo leer su segunda copia en %1: %2</translation>

@@ -1754,6 +1754,12 @@ La sauvegarde «&#xa0;%1&#xa0;» était endommagée&#xa0;: la carte a reçu le m
         <translation>Sa seconde copie dans %1 contient des liens, qu&apos;une carte ne peut pas contenir.</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>Its second copy in %1 holds no %2 to compare it with.</source>
+        <extracomment>%1 is the second copy&apos;s folder, %2 the manifest&apos;s file name.</extracomment>
+        <translation>Sa seconde copie dans %1 ne contient pas de %2 auquel la comparer.</translation>
+    </message>
+    <message>
         <location line="+75"/>
         <source>Its second copy in %1 could not be read: %2</source>
         <translation>Sa seconde copie dans %1 n&apos;a pas pu être lue&#xa0;: %2</translation>

@@ -1754,6 +1754,12 @@ The song backup &quot;%1&quot; was damaged: the card holds the song as the backu
         <translation>%1 にある2つ目のコピーには、カードに置けないリンクが含まれています。</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>Its second copy in %1 holds no %2 to compare it with.</source>
+        <extracomment>%1 is the second copy&apos;s folder, %2 the manifest&apos;s file name.</extracomment>
+        <translation>%1 にある2つ目のコピーには、照合に使う %2 がありません。</translation>
+    </message>
+    <message>
         <location line="+75"/>
         <source>Its second copy in %1 could not be read: %2</source>
         <translation>%1 にある2つ目のコピーを読み取れませんでした: %2</translation>

@@ -372,10 +372,11 @@ QTEST_MAIN(TestSecondCopy)
 void TestSecondCopy::restoreTakesAnIntactCopy_data()
 {
     QTest::addColumn<QString>("library");  // what befell the library's copy: flip, remove, gone (its disk), none
-    QTest::addColumn<QString>("second");   // the second copy: intact, flip, absent, unmarked (the place), unset
-    QTest::addColumn<bool>("anyway");      // the answer to "Restore it anyway?"
-    QTest::addColumn<QString>("from");     // what the card gets: second, library, nothing
-    QTest::addColumn<QString>("said");     // a part of the question, or else of the report
+    QTest::addColumn<QString>(
+        "second");                     // the second copy: intact, flip, absent, noManifest, unmarked (the place), unset
+    QTest::addColumn<bool>("anyway");  // the answer to "Restore it anyway?"
+    QTest::addColumn<QString>("from");  // what the card gets: second, library, nothing
+    QTest::addColumn<QString>("said");  // a part of the question, or else of the report
     const QString fromSecond = QStringLiteral("is damaged, so the song was restored from its second copy in ");
     QTest::newRow("a flipped byte, the second copy intact")
         << "flip"
@@ -403,6 +404,10 @@ void TestSecondCopy::restoreTakesAnIntactCopy_data()
     QTest::newRow("the second copy absent")
         << "flip"
         << "absent" << false << "nothing" << QStringLiteral("The second place %1 holds no copy of it.");
+    QTest::newRow("the second copy without its manifest")
+        << "flip"
+        << "noManifest" << false << "nothing"
+        << QStringLiteral("Its second copy in %2 holds no corvane-backup.json to compare it with.");
     QTest::newRow("the second place unmarked") << "flip"
                                                << "unmarked" << false << "nothing"
                                                << QStringLiteral("Its second copy cannot be reached: The folder %1 "
@@ -444,6 +449,8 @@ void TestSecondCopy::restoreTakesAnIntactCopy()
         flipByte(secondCopy + QStringLiteral("/BR/TAKE0001.BR0"), 777);
     else if (second == QLatin1String("unmarked"))
         QVERIFY(QFile::remove(world.second + u'/' + Mark));
+    else if (second == QLatin1String("noManifest"))
+        QVERIFY(QFile::remove(secondCopy + u'/' + QLatin1String(BackupManifestName)));
     const QByteArray libraryBefore = TestSupport::snapshot(libraryCopy + QStringLiteral("/BR"));
     const QByteArray secondBefore = TestSupport::snapshot(world.second);
     const QByteArray cardBefore = TestSupport::snapshot(world.songs);
