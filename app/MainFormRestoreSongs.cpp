@@ -11,6 +11,7 @@
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "common/Messages.h"
+#include "library/SecondPlace.h"
 #include "library/SongBackups.h"
 #include "platform/RunTime.h"
 #include "transfer/Staging.h"
@@ -93,6 +94,7 @@ void TForm1::RestoreSongs1Click()
     setup.songsDir = songsDir;
     setup.freeBytes = [&] { return m_diskFree(drive.rootPath); };
     setup.driveName = drive.rootPath;
+    setup.secondPlace = StoredSecondPlace();
     BatchWindowOptions options;
     //: The caption of the progress window.
     options.title = tr("Restoring...");

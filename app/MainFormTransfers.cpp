@@ -131,6 +131,9 @@ void TForm1::CopyToBR()
     request.blankName = BlankName::Written;
     request.freeBytes = [this, drive] { return m_diskFree(drive.rootPath); };
     request.driveName = drive.rootPath;
+    // A damaged library copy gives way to the second copy, where the
+    // settings say it is now.
+    request.secondPlace = StoredSecondPlace();
     RestoreJob job(request);
     if (const QString refusal = job.backupRefusal(); !refusal.isEmpty()) {
         m_messages.error(refusal);

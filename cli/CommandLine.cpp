@@ -199,8 +199,10 @@ int CommandLine::run()
         refuseOptions({&m_evenIfDamaged, &m_cardOf, &m_inSongOrder}, command);
     if (command != QLatin1String("second-copy"))
         refuseOptions({&m_set}, command);
-    if (command != QLatin1String("second-copy") && command != QLatin1String("backup")
-        && command != QLatin1String("songs"))
+    // The commands that read or write the second place.
+    static const QStringList secondPlaceCommands{QStringLiteral("backup"), QStringLiteral("restore"),
+                                                 QStringLiteral("songs"), QStringLiteral("second-copy")};
+    if (!secondPlaceCommands.contains(command))
         refuseOptions({&m_secondCopy}, command);
     if (m_parser.isSet(m_names))
         return namesCommand(command);
@@ -456,6 +458,8 @@ QJsonObject CommandLine::transferJson(QJsonObject result, const TransferReport &
         result.insert(QStringLiteral("secondCopy"), report.secondCopy);
     if (!report.secondCopyPending.isEmpty())
         result.insert(QStringLiteral("secondCopyPending"), terminalText(report.secondCopyPending));
+    if (!report.restoredFrom.isEmpty())
+        result.insert(QStringLiteral("restoredFrom"), report.restoredFrom);
     if (!report.succeeded) {
         result.insert(QStringLiteral("failedPath"), report.failedPath);
         result.insert(QStringLiteral("reason"), report.reason);

@@ -198,10 +198,9 @@ private:
         QStringLiteral("PATH")};
     QCommandLineOption m_secondCopy{
         QStringLiteral("second-copy"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "backup, songs, second-copy: the second place (default: the window's setting); it must "
-            "have been chosen with second-copy --set."),
+        QCoreApplication::translate("CommandLine",
+                                    "backup, restore, songs, second-copy: the second place (default: the window's "
+                                    "setting); it must have been chosen with second-copy --set."),
         QStringLiteral("PATH")};
     bool m_asJson = false;
 };

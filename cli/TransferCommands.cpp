@@ -222,6 +222,7 @@ int CommandLine::restore()
         throw UsageError{QCoreApplication::translate(
             "CommandLine", "restore takes one backup name, for instance: corvane-cli restore \"Night take\"")};
     const QString library = libraryDir();
+    const QString second = secondPlace();
     const FolderListing listing(library, FolderListing::Times::Skip);
     const FolderEntry *entry = listing.findFolder(positional.at(1));
     if (!entry || entry->isHidden)
@@ -248,6 +249,7 @@ int CommandLine::restore()
     request.backupName = backupName;
     request.freeBytes = [&] { return DiskFree(volume.rootPath); };
     request.driveName = volume.rootPath;
+    request.secondPlace = second;
     if (const QString refusal = RestoreJob(request).backupRefusal(); !refusal.isEmpty())
         throw UsageError{oneLine(refusal)};
     StderrMessages messages;
@@ -295,6 +297,7 @@ int CommandLine::restoreSeveral()
                                         "restore takes one backup name or more, for instance: corvane-cli restore "
                                         "\"Night take\" \"Morning take\"")};
     const QString library = libraryDir();
+    const QString second = secondPlace();
 
     // Every name is looked up before anything is written: a mistyped one
     // ends the run before it starts.
@@ -358,6 +361,7 @@ int CommandLine::restoreSeveral()
     setup.songsDir = card.SongsDir;
     setup.freeBytes = [&] { return DiskFree(volume.rootPath); };
     setup.driveName = volume.rootPath;
+    setup.secondPlace = second;
     return runBatch(setup, songs);
 }
 

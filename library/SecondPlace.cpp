@@ -67,7 +67,7 @@ void StoreSecondPlace(const QString &folder)
     SettingsStore().WriteString(PathsSection, SecondPlaceKey, folder);
 }
 
-SecondPlaceStatus CheckSecondPlace(const QString &folder)
+SecondPlaceStatus CheckSecondPlace(const QString &folder, SecondPlaceUse use)
 {
     SecondPlaceStatus status;
     if (folder.isEmpty())
@@ -99,7 +99,7 @@ SecondPlaceStatus CheckSecondPlace(const QString &folder)
         //: %1 is a file's path, %2 the reason.
         status.reason = QCoreApplication::translate("SecondPlace", "The mark %1 cannot be read: %2.")
                             .arg(shown(listing.pathOf(mark->name)), error);
-    } else if (!info.isWritable()) {
+    } else if (use == SecondPlaceUse::Write && !info.isWritable()) {
         //: %1 is a folder's path.
         status.reason =
             QCoreApplication::translate("SecondPlace", "The folder %1 is read-only.").arg(shown(status.folder));

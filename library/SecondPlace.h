@@ -24,8 +24,13 @@ struct SecondPlaceStatus {
     bool ready() const { return state == State::Ready; }
 };
 
-// Whether `folder` (empty: none set) can take second copies now.
-SecondPlaceStatus CheckSecondPlace(const QString &folder);
+// What the second place is wanted for: a restore only reads from it, so a
+// place mounted read-only serves it.
+enum class SecondPlaceUse { Write, Read };
+
+// Whether `folder` (empty: none set) can take second copies now, or with
+// SecondPlaceUse::Read give copies back.
+SecondPlaceStatus CheckSecondPlace(const QString &folder, SecondPlaceUse use = SecondPlaceUse::Write);
 
 // Why `folder` cannot be chosen as the second place of the library in
 // `libraryDir`: it does not exist (nothing is made on a guess: a missing

@@ -60,6 +60,7 @@ void restore(const BatchSetup &setup, BatchSongResult &result, const CopyStep &c
     request.backupSong = song.source;
     request.backupName = song.shownName;
     request.texts = {song.writeName, song.name, song.title};
+    request.secondPlace = setup.secondPlace;
     // The whole run's space was checked before it began.
     TransferHooks hooks;
     hooks.copy = copy;
@@ -140,6 +141,24 @@ QString secondCopiesText(const BatchRun &run)
         return QCoreApplication::translate("BatchTransfer", "A second copy of each backup is in %1.")
             .arg(QDir::toNativeSeparators(madeIn));
     return {};
+}
+
+// A paragraph on the backups of a restore run that came from their second
+// copies, the library's being damaged; empty when none did.
+QString restoredFromSecondText(const BatchRun &run)
+{
+    QStringList lines;
+    for (const BatchSongResult &result : run.results) {
+        if (result.report.succeeded && !result.report.restoredFrom.isEmpty())
+            //: %1 is a backup's name, %2 the folder of its second copy.
+            lines << QCoreApplication::translate("BatchTransfer",
+                                                 "\"%1\": Its copy in the library is damaged; the song was restored "
+                                                 "from its second copy in %2.")
+                         .arg(result.song.shownName, QDir::toNativeSeparators(result.report.restoredFrom));
+    }
+    if (lines.isEmpty())
+        return {};
+    return lines.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\n") + RepairFromSecondCopyText();
 }
 
 }  // namespace
@@ -306,5 +325,7 @@ QString BatchReportText(const BatchRun &run)
         text += QStringLiteral("\r\n\r\n") + failures.join(QStringLiteral("\r\n\r\n"));
     if (const QString second = secondCopiesText(run); !second.isEmpty())
         text += QStringLiteral("\r\n\r\n") + second;
+    if (const QString restored = restoredFromSecondText(run); !restored.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + restored;
     return text;
 }

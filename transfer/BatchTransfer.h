@@ -47,7 +47,9 @@ struct BatchSetup {
     QString songsDir;
     QString cardLabel;  // for the backups' manifests
     QString cardModel;
-    // Backup: the second place each backup is copied to (BackupRequest); empty for none.
+    // The second place (empty for none). Backup: each backup is copied there
+    // (BackupRequest). Restore: a backup damaged in the library is restored
+    // from its copy there (RestoreRequest).
     QString secondPlace;
     // Restore: the card's free space in bytes (-1: unknown) and the drive
     // named in the refusal. The whole run is refused before anything is

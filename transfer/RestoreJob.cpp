@@ -193,16 +193,7 @@ TransferResult RestoreJob::run(const TransferHooks &hooks)
                 // The copy is still in its staging folder, which nothing takes
                 // for a song: a backup that no longer holds what its manifest
                 // records goes onto the card only when the user says so.
-                const QString damage = result.outcome.succeeded()
-                    ? DamageFound(QFileInfo(ExcludeTrailingPathDelimiter(source)).path(), m_request.backupName,
-                                  result.outcome)
-                    : QString();
-                if (!damage.isEmpty() && !(hooks.restoreDamaged && hooks.restoreDamaged(damage))) {
-                    result.report = abandonDamaged(damage);
-                } else {
-                    m_damagedAnyway = !damage.isEmpty();
-                    result.report = finish(result.outcome, elapsedSeconds(timer));
-                }
+                result.report = finishChecked(hooks, result.outcome, timer);
             }
         });
     result.destination = m_destination;
@@ -248,6 +239,10 @@ TransferReport RestoreJob::finish(const CopyOutcome &outcome, qint64 elapsedSeco
         report.text = QCoreApplication::translate("SongTransfers", "Song restored.\r\n\r\nElapsed Time: %1")
                           .arg(ElapsedTimeText(elapsedSeconds));
         report.text += recordRestore();
+        if (!m_secondCopyUsed.isEmpty()) {
+            report.text += secondCopyParagraph();
+            report.restoredFrom = m_secondCopyUsed;
+        }
         if (m_damagedAnyway)
             //: %1 is the backup's folder name.
             report.text += QCoreApplication::translate(

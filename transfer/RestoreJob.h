@@ -6,8 +6,10 @@
 #include "transfer/SongTransfers.h"
 #include "transfer/Staging.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The song name and title a restore writes into the card's song.
 struct RestoreTexts {
@@ -22,6 +24,10 @@ struct RestoreTexts {
 // window writes what was typed, eight blanks for a blank; a run of several
 // and corvane-cli refuse it, where keeping the stored name is the way.
 enum class BlankName { Written, Refused };
+
+// What a report of a song restored from the second copy suggests, because
+// the library's copy is damaged.
+QString RepairFromSecondCopyText();
 
 // The most characters of a title that Corvane keeps: what the window's
 // title box takes, and no more than a scan reads back.
@@ -39,6 +45,10 @@ struct RestoreRequest {
     // run of several checked the whole run first).
     std::function<qint64()> freeBytes;
     QString driveName;
+    // The second place (library/SecondPlace.h); empty for none. A backup
+    // whose copy in the library is found damaged or cannot be read is
+    // restored from its copy of the same name there instead.
+    QString secondPlace;
 };
 
 // Restoring a song backup's BR folder onto the card in the next free slot.
@@ -50,10 +60,12 @@ struct RestoreRequest {
 // run() refuses a backup the card cannot hold (links), a name or title the
 // card cannot store, and a card without room; builds the song in a staging
 // folder the recorder does not take for a song; copies with every byte read
-// back from the medium; compares what it read with the backup's manifest and
-// asks (hooks.restoreDamaged) before it restores a damaged backup; writes
-// the name and title, flushes, and gives the song its slot, the next free
-// one when another restore took it meanwhile. What failed or was cancelled
+// back from the medium; compares what it read with the backup's manifest;
+// when the library's copy is damaged, restores the backup's second copy
+// instead (compared with its own manifest alike) when the second place holds
+// a sound one, else asks (hooks.restoreDamaged) before it restores the
+// damaged copy; writes the name and title, flushes, and gives the song its
+// slot, the next free one when another restore took it meanwhile. What failed or was cancelled
 // leaves no half song in a slot.
 class RestoreJob
 {
@@ -82,6 +94,21 @@ private:
     // Removes the copy of a backup found damaged that is not to be restored
     // anyway, and says so with `damage`.
     TransferReport abandonDamaged(const QString &damage);
+    // The copy `outcome` made of the library's backup, checked against its
+    // manifest: finished when it is sound; else the second copy restored in
+    // its place, or without one that is sound, the question or the refusal.
+    // `outcome` becomes the copy that was finished.
+    TransferReport finishChecked(const TransferHooks &hooks, CopyOutcome &outcome, const QElapsedTimer &timer);
+    // The library's copy could not be used (`libraryProblem`): the copy of
+    // it removed, the second copy at `secondFolder` copied into a new
+    // staging folder and checked. Empty when it was not sound, with what is
+    // wrong with it in `secondProblem` and nothing of it left; otherwise the
+    // report of the restore, with `outcome` that copy's.
+    std::optional<TransferReport> restoreSecondCopy(const TransferHooks &hooks, const QString &secondFolder,
+                                                    CopyOutcome &outcome, const QElapsedTimer &timer,
+                                                    QString &secondProblem);
+    // What a restore from the second copy adds to its report.
+    QString secondCopyParagraph() const;
     // Writes the song name and the title into the copy, flushes it, gives it
     // its slot or removes it, and says what happened.
     TransferReport finish(const CopyOutcome &outcome, qint64 elapsedSeconds);
@@ -98,4 +125,9 @@ private:
     QString m_destination;
     StagingFolder m_staging;
     bool m_damagedAnyway = false;
+    // Restored from the second copy in this folder, the library's copy being
+    // damaged or unreadable as `m_libraryProblem` says.
+    QString m_secondCopyUsed;
+    QString m_libraryProblem;
+    bool m_libraryUnreadable = false;
 };

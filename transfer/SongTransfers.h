@@ -25,6 +25,9 @@ struct TransferReport {
     // made, or why it is pending; both empty when there is no second place.
     QString secondCopy;
     QString secondCopyPending;
+    // A restore whose backup was damaged in the library: the second copy's
+    // folder that it restored instead; empty otherwise.
+    QString restoredFrom;
 };
 
 // A transfer as it ended.

@@ -42,5 +42,8 @@ qint64 elapsedSeconds(const QElapsedTimer &timer);
 // that says the backup `backupName` in `backupFolder` is damaged and names
 // each file and what differs.
 QString DamageFound(const QString &backupFolder, const QString &backupName, const CopyOutcome &outcome);
+// The files DamageFound names, one a line (the first ones); empty when the
+// copy agrees with the manifest or there is none.
+QString DamagedFiles(const QString &backupFolder, const CopyOutcome &outcome);
 
 }  // namespace SongTransfersInternal

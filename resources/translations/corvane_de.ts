@@ -400,7 +400,7 @@ Copying %4 (file %5 of %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+65"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+66"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>Die Karte kann nicht mehr gelesen werden: Ihr Ordner %1 ist verschwunden oder nicht lesbar. Wurde die Karte entfernt? Schließen Sie sie wieder an und stellen Sie dann die Songs wieder her, die nicht wiederhergestellt wurden.</translation>
@@ -434,7 +434,13 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
         <translation>Eine zweite Kopie jeder Sicherung liegt in %1.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+13"/>
+        <source>&quot;%1&quot;: Its copy in the library is damaged; the song was restored from its second copy in %2.</source>
+        <extracomment>%1 is a backup&apos;s name, %2 the folder of its second copy.</extracomment>
+        <translation>„%1“: Ihre Kopie in der Bibliothek ist beschädigt; der Song wurde aus ihrer zweiten Kopie in %2 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Schon als %1 auf der Karte; nicht noch einmal kopiert.</translation>
@@ -506,7 +512,7 @@ Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf
         <translation>--%1 passt nicht zu %2.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Unbekannter Befehl „%1“; siehe corvane-cli --help.</translation>
@@ -556,7 +562,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>unbekannt</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Die Ausgabe konnte nicht geschrieben werden: %1.</translation>
@@ -631,8 +637,8 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+6"/>
-        <source>backup, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
-        <translation>backup, second-copy: der zweite Speicherort (Vorgabe: die Einstellung des Fensters); er muss mit second-copy --set gewählt worden sein.</translation>
+        <source>backup, restore, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
+        <translation>backup, restore, second-copy: der zweite Speicherort (Vorgabe: die Einstellung des Fensters); er muss mit second-copy --set gewählt worden sein.</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-101"/>
@@ -770,8 +776,8 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+227"/>
-        <location line="+103"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+228"/>
+        <location line="+105"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>Es gibt keine Song-Sicherung „%1“ in %2.</translation>
@@ -819,7 +825,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 von %3): %4 von %5 geprüft</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-318"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-321"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Um sie so wiederherzustellen, wie sie jetzt ist, fügen Sie --even-if-damaged hinzu.</translation>
@@ -865,13 +871,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore erwartet genau einen Sicherungsnamen, zum Beispiel: corvane-cli restore &quot;Nachtaufnahme&quot;</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s name.</extracomment>
         <translation>Die Song-Sicherung „%1“ enthält keinen BR-Ordner.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name und --title gelten nur beim Wiederherstellen einer einzigen Sicherung.</translation>
     </message>
@@ -887,7 +893,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore erwartet einen oder mehrere Sicherungsnamen, zum Beispiel: corvane-cli restore &quot;Nachtaufnahme&quot; &quot;Morgenaufnahme&quot;</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>Abgebrochen: Die Bibliothek wurde nicht gelesen; es wurde nichts wiederhergestellt.</translation>
     </message>
@@ -1113,7 +1119,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SecondCopy</name>
     <message>
-        <location filename="../../transfer/SecondCopy.cpp" line="+59"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="+57"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the second place.</source>
@@ -1145,13 +1151,13 @@ Der unvollständige versteckte Ordner %1 konnte nicht entfernt werden; Corvane e
         <translation>Eine zweite Kopie liegt in %1.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>The second place holds %1 already; Corvane replaces nothing there.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Am zweiten Speicherort gibt es %1 bereits; Corvane ersetzt dort nichts.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>The second copy is pending. %1<byte value="xd"/>
 <byte value="xd"/>
 Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
@@ -1238,7 +1244,7 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+179"/>
+        <location filename="../../library/SongBackups.cpp" line="+180"/>
         <source>%1 is a link to %2, and Corvane never follows a link out of a song backup.</source>
         <extracomment>%1 is a folder of a song backup (&quot;BR&quot;, &quot;BR/TAKES&quot;), %2 where its link leads (&quot;/&quot;).</extracomment>
         <translation>%1 ist eine Verknüpfung auf %2, und Corvane folgt nie einer Verknüpfung aus einer Song-Sicherung hinaus.</translation>
@@ -1376,7 +1382,7 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
 <context>
     <name>SongTransfers</name>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+50"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
         <translation>Das Kopieren wurde abgebrochen. </translation>
@@ -1400,7 +1406,7 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
         <translation>Die Kopie konnte nicht „%1“ genannt werden: %2.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+33"/>
         <source>The song was not restored.</source>
         <translation>Der Song wurde nicht wiederhergestellt.</translation>
     </message>
@@ -1428,7 +1434,7 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
         <translation>%1 „%2“: Der Name kann auf diesem Computer nicht gelesen werden, da er in der Zeichenkodierung des Systems kein gültiger Text ist; daher kann der Song nicht kopiert werden. Geben Sie dem Ordner einen einfachen Namen (zum Beispiel in einem Dateimanager) und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+37"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+36"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>„Ordnername“ darf nicht leer sein.</translation>
@@ -1461,21 +1467,19 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 Ordner, deren Name mit einem Punkt beginnt, sind versteckt, und Corvane würde die Sicherung nicht auflisten.</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+211"/>
-        <location filename="../../transfer/SecondCopy.cpp" line="-99"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="-35"/>
         <source>There is not enough memory to copy it.</source>
         <translation>Nicht genügend Arbeitsspeicher zum Kopieren.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="-66"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+73"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+144"/>
         <source>A file of that name is in the way</source>
         <translation>Eine gleichnamige Datei ist im Weg</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+69"/>
+        <location line="-55"/>
+        <location line="+61"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Songordner %1 kann nicht angelegt werden.</translation>
@@ -1488,7 +1492,7 @@ Ordner, deren Name mit einem Punkt beginnt, sind versteckt, und Corvane würde d
     </message>
     <message>
         <location line="+110"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+83"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+70"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
@@ -1535,7 +1539,7 @@ Der Song enthält Verknüpfungen, die als Verknüpfungen kopiert wurden. Die Sic
 </translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="-140"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-127"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -1597,7 +1601,7 @@ Please change the text; nothing was written.</source>
 Bitte ändern Sie den Text; es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+83"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>Der freie Speicherplatz auf Laufwerk „%1“ konnte nicht ermittelt werden</translation>
@@ -1615,7 +1619,7 @@ Benötigt: %2<byte value="xd"/>
 Verfügbar: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-180"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-173"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
@@ -1627,7 +1631,7 @@ Verfügbar: %3</translation>
         <translation>BR-Songordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+59"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>Der Songname konnte nicht in „%1“ geschrieben werden: %2.</translation>
@@ -1649,7 +1653,7 @@ Elapsed Time: %1</source>
 Benötigte Zeit: %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
@@ -1669,7 +1673,7 @@ The song backup &quot;%1&quot; was damaged: the card holds the song as the backu
 Die Song-Sicherung „%1“ war beschädigt: Die Karte enthält den Song so, wie die Sicherung ihn jetzt enthält.</translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreDamage.cpp" line="+24"/>
+        <location filename="../../transfer/RestoreDamage.cpp" line="+31"/>
         <source>%1: The manifest cannot be read: %2.</source>
         <extracomment>%1 is the manifest&apos;s file name, %2 the reason, a sentence that starts in lower case.</extracomment>
         <translation>%1: Das Manifest kann nicht gelesen werden: %2.</translation>
@@ -1726,10 +1730,65 @@ Die Song-Sicherung „%1“ war beschädigt: Die Karte enthält den Song so, wie
         <translation>... und %1 weitere.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>The song backup &quot;%1&quot; is damaged: it no longer holds what it held when it was made.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>Die Song-Sicherung „%1“ ist beschädigt: Der Inhalt ist nicht mehr derselbe wie bei ihrer Erstellung.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Its second copy cannot be reached: %1</source>
+        <extracomment>%1 says why (one or two sentences).</extracomment>
+        <translation>Ihre zweite Kopie ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The second place %1 holds no copy of it.</source>
+        <extracomment>%1 is the second place&apos;s folder.</extracomment>
+        <translation>Der zweite Speicherort %1 enthält keine Kopie davon.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Its second copy in %1 holds links, which a card cannot hold.</source>
+        <extracomment>%1 is the second copy&apos;s folder.</extracomment>
+        <translation>Ihre zweite Kopie in %1 enthält Verknüpfungen, die eine Karte nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Its second copy in %1 holds no %2 to compare it with.</source>
+        <extracomment>%1 is the second copy&apos;s folder, %2 the manifest&apos;s file name.</extracomment>
+        <translation>Ihre zweite Kopie in %1 enthält kein %2, mit dem sie sich vergleichen ließe.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Its second copy in %1 could not be read: %2</source>
+        <translation>Ihre zweite Kopie in %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its second copy in %1 is damaged too:<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the second copy&apos;s folder, %2 its damaged files, one a line.</extracomment>
+        <translation>Ihre zweite Kopie in %1 ist ebenfalls beschädigt:<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>To mend the library, run Verify Library (corvane-cli verify) and repair what it finds damaged from the second copy.</source>
+        <translation>Um die Bibliothek instand zu setzen, führen Sie „Bibliothek prüfen“ (corvane-cli verify) aus und reparieren Sie, was dabei als beschädigt gefunden wird, aus der zweiten Kopie.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The library&apos;s copy of the song backup &quot;%1&quot; could not be read, so the song was restored from its second copy in %2, which holds what the backup was made with.</source>
+        <extracomment>%1 is the backup&apos;s folder name, %2 the second copy&apos;s folder.</extracomment>
+        <translation>Die Kopie der Song-Sicherung „%1“ in der Bibliothek konnte nicht gelesen werden; der Song wurde daher aus ihrer zweiten Kopie in %2 wiederhergestellt, die den Inhalt der Sicherung bei ihrer Erstellung enthält.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The library&apos;s copy of the song backup &quot;%1&quot; is damaged, so the song was restored from its second copy in %2, which holds what the backup was made with.</source>
+        <translation>Die Kopie der Song-Sicherung „%1“ in der Bibliothek ist beschädigt; der Song wurde daher aus ihrer zweiten Kopie in %2 wiederhergestellt, die den Inhalt der Sicherung bei ihrer Erstellung enthält.</translation>
     </message>
     <message>
         <location filename="../../transfer/RestoreJob.cpp" line="+40"/>
@@ -2065,7 +2124,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Datum</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+59"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+60"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>Es gibt keine BR-Karte, auf der Songs wiederhergestellt werden können.</translation>
     </message>
@@ -2087,7 +2146,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Die Bibliothek enthält keine Song-Sicherungen zum Wiederherstellen.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Restoring...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Wiederherstellen...</translation>

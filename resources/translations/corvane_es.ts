@@ -400,7 +400,7 @@ Copiando %4 (archivo %5 de %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+65"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+66"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>La tarjeta ya no se puede leer: su carpeta %1 ha desaparecido o no se puede leer. ¿Se retiró la tarjeta? Vuelva a conectarla y restaure las canciones que no se restauraron.</translation>
@@ -434,7 +434,13 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
         <translation>Hay una segunda copia de cada respaldo en %1.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+13"/>
+        <source>&quot;%1&quot;: Its copy in the library is damaged; the song was restored from its second copy in %2.</source>
+        <extracomment>%1 is a backup&apos;s name, %2 the folder of its second copy.</extracomment>
+        <translation>&quot;%1&quot;: su copia en la biblioteca está dañada; la canción se restauró desde su segunda copia en %2.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Ya está en la tarjeta como %1; no se copia de nuevo.</translation>
@@ -506,7 +512,7 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
         <translation>--%1 no se usa con %2.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Comando desconocido &quot;%1&quot;; consulte corvane-cli --help.</translation>
@@ -556,7 +562,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>desconocido</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>No se pudo escribir la salida: %1.</translation>
@@ -631,8 +637,8 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+6"/>
-        <source>backup, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
-        <translation>backup, second-copy: la segunda ubicación (por defecto: el ajuste de la ventana); debe haberse elegido con second-copy --set.</translation>
+        <source>backup, restore, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
+        <translation>backup, restore, second-copy: la segunda ubicación (por defecto: el ajuste de la ventana); debe haberse elegido con second-copy --set.</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-101"/>
@@ -770,8 +776,8 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+227"/>
-        <location line="+103"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+228"/>
+        <location line="+105"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>No hay ningún respaldo &quot;%1&quot; en %2.</translation>
@@ -819,7 +825,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 de %3): comprobando %4 de %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-318"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-321"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Para restaurarlo tal como está, añada --even-if-damaged.</translation>
@@ -865,13 +871,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore admite un solo nombre de respaldo, por ejemplo: corvane-cli restore &quot;Toma nocturna&quot;</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s name.</extracomment>
         <translation>El respaldo &quot;%1&quot; no contiene ninguna carpeta BR.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name y --title solo sirven al restaurar un único respaldo.</translation>
     </message>
@@ -887,7 +893,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore admite uno o más nombres de respaldo, por ejemplo: corvane-cli restore &quot;Toma nocturna&quot; &quot;Toma matinal&quot;</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>Cancelado: no se leyó la biblioteca; no se restauró nada.</translation>
     </message>
@@ -1113,7 +1119,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SecondCopy</name>
     <message>
-        <location filename="../../transfer/SecondCopy.cpp" line="+59"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="+57"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the second place.</source>
@@ -1145,13 +1151,13 @@ No se pudo eliminar la carpeta oculta incompleta %1; Corvane la eliminará la pr
         <translation>Hay una segunda copia en %1.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>The second place holds %1 already; Corvane replaces nothing there.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>La segunda ubicación ya contiene %1; Corvane no reemplaza nada allí.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>The second copy is pending. %1<byte value="xd"/>
 <byte value="xd"/>
 Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
@@ -1238,7 +1244,7 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+179"/>
+        <location filename="../../library/SongBackups.cpp" line="+180"/>
         <source>%1 is a link to %2, and Corvane never follows a link out of a song backup.</source>
         <extracomment>%1 is a folder of a song backup (&quot;BR&quot;, &quot;BR/TAKES&quot;), %2 where its link leads (&quot;/&quot;).</extracomment>
         <translation>%1 es un enlace a %2, y Corvane nunca sigue un enlace fuera de un respaldo.</translation>
@@ -1376,7 +1382,7 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
 <context>
     <name>SongTransfers</name>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+50"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
         <translation>La copia se canceló. </translation>
@@ -1400,7 +1406,7 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
         <translation>No se pudo dar a la copia el nombre &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+33"/>
         <source>The song was not restored.</source>
         <translation>La canción no se restauró.</translation>
     </message>
@@ -1428,7 +1434,7 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
         <translation>El nombre de la %1 &quot;%2&quot; no se puede leer en este equipo: no es texto válido en la codificación de caracteres del sistema, así que la canción no se puede copiar. Dé a la carpeta un nombre sencillo (por ejemplo, en un gestor de archivos) e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+37"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+36"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>El campo Nombre de carpeta no puede quedar vacío.</translation>
@@ -1461,21 +1467,19 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 Las carpetas cuyo nombre empieza por un punto están ocultas, y Corvane no mostraría el respaldo.</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+211"/>
-        <location filename="../../transfer/SecondCopy.cpp" line="-99"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="-35"/>
         <source>There is not enough memory to copy it.</source>
         <translation>No hay memoria suficiente para la copia.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="-66"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+73"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+144"/>
         <source>A file of that name is in the way</source>
         <translation>Ya hay un archivo con ese nombre</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+69"/>
+        <location line="-55"/>
+        <location line="+61"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta de canción %1.</translation>
@@ -1488,7 +1492,7 @@ Las carpetas cuyo nombre empieza por un punto están ocultas, y Corvane no mostr
     </message>
     <message>
         <location line="+110"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+83"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+70"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>No se pudo escribir &quot;%1&quot;: %2.</translation>
@@ -1535,7 +1539,7 @@ La canción contiene enlaces, que se copiaron como enlaces. El respaldo no conti
 </translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="-140"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-127"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -1597,7 +1601,7 @@ Please change the text; nothing was written.</source>
 Cambie el texto; no se escribió nada.</translation>
     </message>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+83"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>No se pudo determinar el espacio libre de la unidad &quot;%1&quot;</translation>
@@ -1615,7 +1619,7 @@ Necesario: %2<byte value="xd"/>
 Disponible: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-180"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-173"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Esa carpeta ya existe.</translation>
@@ -1627,7 +1631,7 @@ Disponible: %3</translation>
         <translation>No se puede crear la carpeta de canción BR %1.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+59"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>No se pudo escribir el nombre de la canción en &quot;%1&quot;: %2.</translation>
@@ -1649,7 +1653,7 @@ Elapsed Time: %1</source>
 Tiempo transcurrido: %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
@@ -1669,7 +1673,7 @@ The song backup &quot;%1&quot; was damaged: the card holds the song as the backu
 El respaldo &quot;%1&quot; estaba dañado: la tarjeta tiene la canción tal como la contiene ahora el respaldo.</translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreDamage.cpp" line="+24"/>
+        <location filename="../../transfer/RestoreDamage.cpp" line="+31"/>
         <source>%1: The manifest cannot be read: %2.</source>
         <extracomment>%1 is the manifest&apos;s file name, %2 the reason, a sentence that starts in lower case.</extracomment>
         <translation>%1: No se puede leer el manifiesto: %2.</translation>
@@ -1726,10 +1730,65 @@ El respaldo &quot;%1&quot; estaba dañado: la tarjeta tiene la canción tal como
         <translation>... y %1 más.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>The song backup &quot;%1&quot; is damaged: it no longer holds what it held when it was made.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>El respaldo &quot;%1&quot; está dañado: ya no contiene lo que contenía cuando se hizo.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Its second copy cannot be reached: %1</source>
+        <extracomment>%1 says why (one or two sentences).</extracomment>
+        <translation>No se puede acceder a su segunda copia: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The second place %1 holds no copy of it.</source>
+        <extracomment>%1 is the second place&apos;s folder.</extracomment>
+        <translation>La segunda ubicación %1 no contiene ninguna copia de él.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Its second copy in %1 holds links, which a card cannot hold.</source>
+        <extracomment>%1 is the second copy&apos;s folder.</extracomment>
+        <translation>Su segunda copia en %1 contiene enlaces, y una tarjeta no puede contenerlos.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Its second copy in %1 holds no %2 to compare it with.</source>
+        <extracomment>%1 is the second copy&apos;s folder, %2 the manifest&apos;s file name.</extracomment>
+        <translation>Su segunda copia en %1 no contiene ningún %2 con el que compararla.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Its second copy in %1 could not be read: %2</source>
+        <translation>No se pudo leer su segunda copia en %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its second copy in %1 is damaged too:<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the second copy&apos;s folder, %2 its damaged files, one a line.</extracomment>
+        <translation>Su segunda copia en %1 también está dañada:<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>To mend the library, run Verify Library (corvane-cli verify) and repair what it finds damaged from the second copy.</source>
+        <translation>Para reparar la biblioteca, ejecute «Verificar biblioteca» (corvane-cli verify) y repare desde la segunda copia lo que encuentre dañado.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The library&apos;s copy of the song backup &quot;%1&quot; could not be read, so the song was restored from its second copy in %2, which holds what the backup was made with.</source>
+        <extracomment>%1 is the backup&apos;s folder name, %2 the second copy&apos;s folder.</extracomment>
+        <translation>No se pudo leer la copia del respaldo &quot;%1&quot; en la biblioteca, así que la canción se restauró desde su segunda copia en %2, que contiene lo que contenía el respaldo cuando se hizo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The library&apos;s copy of the song backup &quot;%1&quot; is damaged, so the song was restored from its second copy in %2, which holds what the backup was made with.</source>
+        <translation>La copia del respaldo &quot;%1&quot; en la biblioteca está dañada, así que la canción se restauró desde su segunda copia en %2, que contiene lo que contenía el respaldo cuando se hizo.</translation>
     </message>
     <message>
         <location filename="../../transfer/RestoreJob.cpp" line="+40"/>
@@ -2065,7 +2124,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+59"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+60"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>No hay ninguna tarjeta BR en la que restaurar canciones.</translation>
     </message>
@@ -2087,7 +2146,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>No hay respaldos en la biblioteca para restaurar.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Restoring...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Restaurando...</translation>

@@ -400,7 +400,7 @@ Copie de %4 (fichier %5 sur %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+65"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+66"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>La carte ne peut plus être lue&#xa0;: son dossier %1 a disparu ou ne peut pas être lu. La carte a-t-elle été retirée&#xa0;? Rebranchez-la, puis restaurez les morceaux qui n&apos;ont pas été restaurés.</translation>
@@ -434,7 +434,13 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <translation>Une seconde copie de chaque sauvegarde se trouve dans %1.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+13"/>
+        <source>&quot;%1&quot;: Its copy in the library is damaged; the song was restored from its second copy in %2.</source>
+        <extracomment>%1 is a backup&apos;s name, %2 the folder of its second copy.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: sa copie dans la bibliothèque est endommagée&#xa0;; le morceau a été restauré depuis sa seconde copie dans %2.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Déjà sur la carte sous %1 ; pas copiée à nouveau.</translation>
@@ -506,7 +512,7 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
         <translation>--%1 ne s&apos;emploie pas avec %2.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir corvane-cli --help.</translation>
@@ -556,7 +562,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>inconnu</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1.</translation>
@@ -631,8 +637,8 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+6"/>
-        <source>backup, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
-        <translation>backup, second-copy&#xa0;: le second emplacement (par défaut&#xa0;: le réglage de la fenêtre)&#xa0;; il doit avoir été choisi avec second-copy --set.</translation>
+        <source>backup, restore, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
+        <translation>backup, restore, second-copy&#xa0;: le second emplacement (par défaut&#xa0;: le réglage de la fenêtre)&#xa0;; il doit avoir été choisi avec second-copy --set.</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-101"/>
@@ -770,8 +776,8 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+227"/>
-        <location line="+103"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+228"/>
+        <location line="+105"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;» dans %2.</translation>
@@ -819,7 +825,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 sur %3)&#xa0;: vérification de %4 sur %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-318"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-321"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Pour la restaurer telle qu&apos;elle est, ajoutez --even-if-damaged.</translation>
@@ -865,13 +871,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore prend un seul nom de sauvegarde, par exemple&#xa0;: corvane-cli restore &quot;Prise du soir&quot;</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s name.</extracomment>
         <translation>La sauvegarde «&#xa0;%1&#xa0;» ne contient aucun dossier BR.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name et --title ne s&apos;emploient que pour restaurer une seule sauvegarde.</translation>
     </message>
@@ -887,7 +893,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore prend un ou plusieurs noms de sauvegardes, par exemple&#xa0;: corvane-cli restore &quot;Prise du soir&quot; &quot;Prise du matin&quot;</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>Annulé&#xa0;: la bibliothèque n&apos;a pas été lue&#xa0;; rien n&apos;a été restauré.</translation>
     </message>
@@ -1113,7 +1119,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SecondCopy</name>
     <message>
-        <location filename="../../transfer/SecondCopy.cpp" line="+59"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="+57"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the second place.</source>
@@ -1145,13 +1151,13 @@ Le dossier caché incomplet %1 n&apos;a pas pu être supprimé&#xa0;; Corvane le
         <translation>Une seconde copie se trouve dans %1.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>The second place holds %1 already; Corvane replaces nothing there.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Le second emplacement contient déjà %1&#xa0;; Corvane n&apos;y remplace rien.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>The second copy is pending. %1<byte value="xd"/>
 <byte value="xd"/>
 Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
@@ -1238,7 +1244,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+179"/>
+        <location filename="../../library/SongBackups.cpp" line="+180"/>
         <source>%1 is a link to %2, and Corvane never follows a link out of a song backup.</source>
         <extracomment>%1 is a folder of a song backup (&quot;BR&quot;, &quot;BR/TAKES&quot;), %2 where its link leads (&quot;/&quot;).</extracomment>
         <translation>%1 est un lien vers %2, et Corvane ne suit jamais un lien hors d&apos;une sauvegarde.</translation>
@@ -1376,7 +1382,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
 <context>
     <name>SongTransfers</name>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+50"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
         <translation>La copie a été annulée. </translation>
@@ -1400,7 +1406,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <translation>Impossible de nommer la copie «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+33"/>
         <source>The song was not restored.</source>
         <translation>Le morceau n&apos;a pas été restauré.</translation>
     </message>
@@ -1428,7 +1434,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <translation>Le nom du %1 «&#xa0;%2&#xa0;» est illisible sur cet ordinateur&#xa0;: ce n&apos;est pas un texte valide dans l&apos;encodage de caractères du système, le morceau ne peut donc pas être copié. Donnez au dossier un nom simple (par exemple dans un gestionnaire de fichiers) et réessayez.</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+37"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+36"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>Le nom du dossier ne peut pas être vide.</translation>
@@ -1461,21 +1467,19 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 Les dossiers dont le nom commence par un point sont masqués, et Corvane n&apos;afficherait pas la sauvegarde.</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+211"/>
-        <location filename="../../transfer/SecondCopy.cpp" line="-99"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="-35"/>
         <source>There is not enough memory to copy it.</source>
         <translation>Mémoire insuffisante pour la copie.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="-66"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+73"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+144"/>
         <source>A file of that name is in the way</source>
         <translation>Un fichier porte déjà ce nom</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+69"/>
+        <location line="-55"/>
+        <location line="+61"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de morceau %1.</translation>
@@ -1488,7 +1492,7 @@ Les dossiers dont le nom commence par un point sont masqués, et Corvane n&apos;
     </message>
     <message>
         <location line="+110"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+83"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+70"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
@@ -1535,7 +1539,7 @@ Le morceau contient des liens, qui ont été copiés en tant que liens. La sauve
 </translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="-140"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-127"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -1597,7 +1601,7 @@ Please change the text; nothing was written.</source>
 Veuillez modifier le texte&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+83"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>Impossible de déterminer l&apos;espace libre du lecteur «&#xa0;%1&#xa0;»</translation>
@@ -1615,7 +1619,7 @@ Nécessaire&#xa0;: %2<byte value="xd"/>
 Disponible&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-180"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-173"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
@@ -1627,7 +1631,7 @@ Disponible&#xa0;: %3</translation>
         <translation>Impossible de créer le dossier de morceau BR %1.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+59"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>Impossible d&apos;écrire le nom du morceau dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
@@ -1649,7 +1653,7 @@ Elapsed Time: %1</source>
 Temps écoulé&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
@@ -1669,7 +1673,7 @@ The song backup &quot;%1&quot; was damaged: the card holds the song as the backu
 La sauvegarde «&#xa0;%1&#xa0;» était endommagée&#xa0;: la carte a reçu le morceau tel que la sauvegarde le contient maintenant.</translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreDamage.cpp" line="+24"/>
+        <location filename="../../transfer/RestoreDamage.cpp" line="+31"/>
         <source>%1: The manifest cannot be read: %2.</source>
         <extracomment>%1 is the manifest&apos;s file name, %2 the reason, a sentence that starts in lower case.</extracomment>
         <translation>%1&#xa0;: le manifeste est illisible&#xa0;: %2.</translation>
@@ -1726,10 +1730,65 @@ La sauvegarde «&#xa0;%1&#xa0;» était endommagée&#xa0;: la carte a reçu le m
         <translation>... et %1 de plus.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>The song backup &quot;%1&quot; is damaged: it no longer holds what it held when it was made.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>La sauvegarde «&#xa0;%1&#xa0;» est endommagée&#xa0;: elle ne contient plus ce qu&apos;elle contenait lors de sa création.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Its second copy cannot be reached: %1</source>
+        <extracomment>%1 says why (one or two sentences).</extracomment>
+        <translation>Sa seconde copie est inaccessible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The second place %1 holds no copy of it.</source>
+        <extracomment>%1 is the second place&apos;s folder.</extracomment>
+        <translation>Le second emplacement %1 n&apos;en contient aucune copie.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Its second copy in %1 holds links, which a card cannot hold.</source>
+        <extracomment>%1 is the second copy&apos;s folder.</extracomment>
+        <translation>Sa seconde copie dans %1 contient des liens, qu&apos;une carte ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Its second copy in %1 holds no %2 to compare it with.</source>
+        <extracomment>%1 is the second copy&apos;s folder, %2 the manifest&apos;s file name.</extracomment>
+        <translation>Sa seconde copie dans %1 ne contient pas de %2 auquel la comparer.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Its second copy in %1 could not be read: %2</source>
+        <translation>Sa seconde copie dans %1 n&apos;a pas pu être lue&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its second copy in %1 is damaged too:<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the second copy&apos;s folder, %2 its damaged files, one a line.</extracomment>
+        <translation>Sa seconde copie dans %1 est endommagée elle aussi&#xa0;:<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>To mend the library, run Verify Library (corvane-cli verify) and repair what it finds damaged from the second copy.</source>
+        <translation>Pour réparer la bibliothèque, lancez «&#xa0;Vérifier la bibliothèque&#xa0;» (corvane-cli verify) et réparez à partir de la seconde copie ce qu&apos;elle trouve endommagé.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The library&apos;s copy of the song backup &quot;%1&quot; could not be read, so the song was restored from its second copy in %2, which holds what the backup was made with.</source>
+        <extracomment>%1 is the backup&apos;s folder name, %2 the second copy&apos;s folder.</extracomment>
+        <translation>La copie de la sauvegarde «&#xa0;%1&#xa0;» dans la bibliothèque n&apos;a pas pu être lue&#xa0;; le morceau a donc été restauré depuis sa seconde copie dans %2, qui contient ce que la sauvegarde contenait lors de sa création.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The library&apos;s copy of the song backup &quot;%1&quot; is damaged, so the song was restored from its second copy in %2, which holds what the backup was made with.</source>
+        <translation>La copie de la sauvegarde «&#xa0;%1&#xa0;» dans la bibliothèque est endommagée&#xa0;; le morceau a donc été restauré depuis sa seconde copie dans %2, qui contient ce que la sauvegarde contenait lors de sa création.</translation>
     </message>
     <message>
         <location filename="../../transfer/RestoreJob.cpp" line="+40"/>
@@ -2065,7 +2124,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+59"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+60"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>Il n&apos;y a aucune carte BR sur laquelle restaurer des morceaux.</translation>
     </message>
@@ -2087,7 +2146,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>La bibliothèque ne contient aucune sauvegarde de morceau à restaurer.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Restoring...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Restauration en cours...</translation>

@@ -400,7 +400,7 @@ Copying %4 (file %5 of %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+65"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+66"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>カードを読み取れなくなりました: フォルダー %1 が見つからないか、読み取れません。カードを取り外しましたか? カードをもう一度接続してから、復元されなかったソングを復元してください。</translation>
@@ -434,7 +434,13 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <translation>各バックアップの2つ目のコピーは %1 にあります。</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+13"/>
+        <source>&quot;%1&quot;: Its copy in the library is damaged; the song was restored from its second copy in %2.</source>
+        <extracomment>%1 is a backup&apos;s name, %2 the folder of its second copy.</extracomment>
+        <translation>「%1」: ライブラリ内のコピーが破損しているため、%2 にある2つ目のコピーからソングを復元しました。</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>既に %1 としてカード上にあります。再度コピーしませんでした。</translation>
@@ -506,7 +512,7 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
         <translation>--%1 は %2 と一緒に使えません。</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>不明なコマンド「%1」です。corvane-cli --help を参照してください。</translation>
@@ -556,7 +562,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>不明</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>出力を書き込めませんでした: %1。</translation>
@@ -631,8 +637,8 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+6"/>
-        <source>backup, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
-        <translation>backup, second-copy: 2つ目の保存先 (既定: ウィンドウの設定)。second-copy --set で選んだものである必要があります。</translation>
+        <source>backup, restore, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
+        <translation>backup, restore, second-copy: 2つ目の保存先 (既定: ウィンドウの設定)。second-copy --set で選んだものである必要があります。</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-101"/>
@@ -770,8 +776,8 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+227"/>
-        <location line="+103"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+228"/>
+        <location line="+105"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>%2 にソングのバックアップ「%1」はありません。</translation>
@@ -819,7 +825,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2/%3): 検証中 %4/%5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-318"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-321"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>現在の内容のまま復元するには、--even-if-damaged を付けてください。</translation>
@@ -865,13 +871,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore にはバックアップ名を1つ指定します。例: corvane-cli restore &quot;夜のテイク&quot;</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The song backup &quot;%1&quot; holds no BR folder.</source>
         <extracomment>%1 is the backup&apos;s name.</extracomment>
         <translation>ソングのバックアップ「%1」にBRフォルダーがありません。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name と --title は、バックアップを1つだけ復元するときに使えます。</translation>
     </message>
@@ -887,7 +893,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>restore にはバックアップ名を1つ以上指定します。例: corvane-cli restore &quot;夜のテイク&quot; &quot;朝のテイク&quot;</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Cancelled: the library was not read; nothing was restored.</source>
         <translation>中止しました: ライブラリを読み込めていないため、何も復元していません。</translation>
     </message>
@@ -1113,7 +1119,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SecondCopy</name>
     <message>
-        <location filename="../../transfer/SecondCopy.cpp" line="+59"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="+57"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the second place.</source>
@@ -1145,13 +1151,13 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
         <translation>2つ目のコピーは %1 にあります。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>The second place holds %1 already; Corvane replaces nothing there.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>2つ目の保存先には既に %1 があります。Corvane はそこにあるものを置き換えません。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>The second copy is pending. %1<byte value="xd"/>
 <byte value="xd"/>
 Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
@@ -1238,7 +1244,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+179"/>
+        <location filename="../../library/SongBackups.cpp" line="+180"/>
         <source>%1 is a link to %2, and Corvane never follows a link out of a song backup.</source>
         <extracomment>%1 is a folder of a song backup (&quot;BR&quot;, &quot;BR/TAKES&quot;), %2 where its link leads (&quot;/&quot;).</extracomment>
         <translation>%1 は %2 へのリンクです。Corvane はソングのバックアップの外へ出るリンクをたどりません。</translation>
@@ -1376,7 +1382,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 <context>
     <name>SongTransfers</name>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+50"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
         <translation>コピーは中止されました。 </translation>
@@ -1400,7 +1406,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <translation>コピーに「%1」という名前を付けられませんでした: %2。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+33"/>
         <source>The song was not restored.</source>
         <translation>ソングは復元されませんでした。</translation>
     </message>
@@ -1428,7 +1434,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <translation>%1「%2」の名前は、このコンピューターでは読み取れません。システムの文字コードで有効な文字列ではないため、ソングをコピーできません。(ファイルマネージャーなどで)フォルダーに簡単な名前を付けてから、もう一度お試しください。</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+37"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+36"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>ソングフォルダー名は空にできません。</translation>
@@ -1461,21 +1467,19 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 ドットで始まる名前のフォルダーは隠しフォルダーになり、Corvaneはそのバックアップを一覧に表示しません。</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+211"/>
-        <location filename="../../transfer/SecondCopy.cpp" line="-99"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="-35"/>
         <source>There is not enough memory to copy it.</source>
         <translation>コピーするためのメモリが不足しています。</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="-66"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+73"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+144"/>
         <source>A file of that name is in the way</source>
         <translation>同じ名前のファイルがあります</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+69"/>
+        <location line="-55"/>
+        <location line="+61"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングフォルダー %1 を作成できません。</translation>
@@ -1488,7 +1492,7 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
     </message>
     <message>
         <location line="+110"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+83"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+70"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>「%1」に書き込めませんでした: %2。</translation>
@@ -1535,7 +1539,7 @@ The song holds links, which were copied as links. The backup does not hold the f
 </translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="-140"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-127"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -1597,7 +1601,7 @@ Please change the text; nothing was written.</source>
 テキストを変更してください。何も書き込まれていません。</translation>
     </message>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+83"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>ドライブ「%1」の空き容量を確認できませんでした</translation>
@@ -1615,7 +1619,7 @@ Available: %3</source>
 空き: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-180"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-173"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
@@ -1627,7 +1631,7 @@ Available: %3</source>
         <translation>BRソングフォルダー %1 を作成できません。</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+59"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>「%1」にソング名を書き込めませんでした: %2。</translation>
@@ -1649,7 +1653,7 @@ Elapsed Time: %1</source>
 経過時間: %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The library could not note this restore (%1), so the song reads &quot;changed since backup&quot; until it is backed up again.</source>
@@ -1669,7 +1673,7 @@ The song backup &quot;%1&quot; was damaged: the card holds the song as the backu
 ソングのバックアップ「%1」は破損していました。カードには、このバックアップの現在の内容のままソングが書き込まれています。</translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreDamage.cpp" line="+24"/>
+        <location filename="../../transfer/RestoreDamage.cpp" line="+31"/>
         <source>%1: The manifest cannot be read: %2.</source>
         <extracomment>%1 is the manifest&apos;s file name, %2 the reason, a sentence that starts in lower case.</extracomment>
         <translation>%1: マニフェストを読み込めません: %2。</translation>
@@ -1726,10 +1730,65 @@ The song backup &quot;%1&quot; was damaged: the card holds the song as the backu
         <translation>...ほか%1件。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>The song backup &quot;%1&quot; is damaged: it no longer holds what it held when it was made.</source>
         <extracomment>%1 is the backup&apos;s folder name.</extracomment>
         <translation>ソングのバックアップ「%1」は破損しています。作成時の内容が失われています。</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Its second copy cannot be reached: %1</source>
+        <extracomment>%1 says why (one or two sentences).</extracomment>
+        <translation>2つ目のコピーにアクセスできません: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The second place %1 holds no copy of it.</source>
+        <extracomment>%1 is the second place&apos;s folder.</extracomment>
+        <translation>2つ目の保存先 %1 にはそのコピーがありません。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Its second copy in %1 holds links, which a card cannot hold.</source>
+        <extracomment>%1 is the second copy&apos;s folder.</extracomment>
+        <translation>%1 にある2つ目のコピーには、カードに置けないリンクが含まれています。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Its second copy in %1 holds no %2 to compare it with.</source>
+        <extracomment>%1 is the second copy&apos;s folder, %2 the manifest&apos;s file name.</extracomment>
+        <translation>%1 にある2つ目のコピーには、照合に使う %2 がありません。</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Its second copy in %1 could not be read: %2</source>
+        <translation>%1 にある2つ目のコピーを読み取れませんでした: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its second copy in %1 is damaged too:<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the second copy&apos;s folder, %2 its damaged files, one a line.</extracomment>
+        <translation>%1 にある2つ目のコピーも破損しています:<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>To mend the library, run Verify Library (corvane-cli verify) and repair what it finds damaged from the second copy.</source>
+        <translation>ライブラリを修復するには、「ライブラリを検証」(corvane-cli verify) を実行し、破損が見つかったものを2つ目のコピーから修復してください。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The library&apos;s copy of the song backup &quot;%1&quot; could not be read, so the song was restored from its second copy in %2, which holds what the backup was made with.</source>
+        <extracomment>%1 is the backup&apos;s folder name, %2 the second copy&apos;s folder.</extracomment>
+        <translation>ライブラリにあるソングのバックアップ「%1」のコピーを読み取れなかったため、作成時の内容を保っている %2 の2つ目のコピーからソングを復元しました。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The library&apos;s copy of the song backup &quot;%1&quot; is damaged, so the song was restored from its second copy in %2, which holds what the backup was made with.</source>
+        <translation>ライブラリにあるソングのバックアップ「%1」のコピーは破損しているため、作成時の内容を保っている %2 の2つ目のコピーからソングを復元しました。</translation>
     </message>
     <message>
         <location filename="../../transfer/RestoreJob.cpp" line="+40"/>
@@ -2065,7 +2124,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>日時</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+59"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+60"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>ソングを復元するBRカードがありません。</translation>
     </message>
@@ -2087,7 +2146,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ライブラリに復元できるソングのバックアップがありません。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Restoring...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>復元中...</translation>

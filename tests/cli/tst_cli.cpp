@@ -209,6 +209,7 @@ private slots:
     void secondPlaceWithoutItsMarkIsRefused();
     void songStatesCountBothCopies();
     void secondPlaceOnARealDiskUnplugged();
+    void restoreTakesTheIntactSecondCopy();
 };
 
 void TestCli::listings_data()
@@ -2106,6 +2107,77 @@ void TestCli::secondPlaceOnARealDiskUnplugged()
     for (const QString &name : {QStringLiteral("Night take"), QStringLiteral("Morning")})
         QVERIFY2(TestSupport::treesEqual(world.library + u'/' + name, disk.root() + u'/' + name, &why),
                  qPrintable(why));
+}
+
+// A backup whose copy in the library has one byte changed (its name, size
+// and time kept) is restored from the second copy; with both damaged, as
+// without a second place.
+void TestCli::restoreTakesTheIntactSecondCopy()
+{
+    World world;
+    ownSettings(world);
+    const QString second = world.dir.filePath(QStringLiteral("second"));
+    QVERIFY(QDir().mkpath(second));
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("second-copy"), QStringLiteral("--set"), second})).exitCode,
+             0);
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")})).exitCode, 0);
+    const QString libraryCopy = world.library + QStringLiteral("/Night take");
+    const QString secondCopy = second + QStringLiteral("/Night take");
+    flipByteKeepingTime(libraryCopy + QStringLiteral("/BR/TAKE0001.BR0"), 200'000);
+    const QByteArray libraryBefore = snapshot(libraryCopy + QStringLiteral("/BR"));
+    const QByteArray secondBefore = snapshot(second);
+
+    Result result = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Night take")}));
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(
+        result.out.contains(QStringLiteral("The library's copy of the song backup \"Night take\" is damaged, so the "
+                                           "song was restored from its second copy in %1")
+                                .arg(QDir::toNativeSeparators(secondCopy))
+                                .toUtf8()),
+        result.out.constData());
+    QVERIFY2(result.out.contains("BR/TAKE0001.BR0 (content): Its bytes differ from those backed up."),
+             result.out.constData());
+    QVERIFY2(!result.out.contains("--even-if-damaged") && result.err.isEmpty(), result.err.constData());
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(world.song, world.songs + QStringLiteral("/SONG0004.BR0"), &why), qPrintable(why));
+    QCOMPARE(entriesOf(world.songs),
+             (QStringList{QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0003.BR0"),
+                          QStringLiteral("SONG0004.BR0"), QStringLiteral("diskinf2.br0")}));
+
+    // Named on the command line, and in JSON.
+    result = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Night take"),
+                                          QStringLiteral("--json"), QStringLiteral("--second-copy"), second}));
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject done = result.json()[QStringLiteral("transfers")].toArray().first().toObject();
+    QCOMPARE(done[QStringLiteral("restoredFrom")].toString(), secondCopy);
+    QCOMPARE(done[QStringLiteral("slot")].toString(), QStringLiteral("SONG0005.BR0"));
+    QVERIFY2(TestSupport::treesEqual(world.song, world.songs + QStringLiteral("/SONG0005.BR0"), &why), qPrintable(why));
+    QCOMPARE(snapshot(second), secondBefore);
+
+    // Both damaged: refused as ever, with what the second copy holds.
+    flipByteKeepingTime(secondCopy + QStringLiteral("/BR/SUB/TAKE0002.BR0"), 10);
+    const QByteArray secondDamaged = snapshot(second);
+    const QByteArray cardBefore = snapshot(world.cardRoot);
+    result = world.run(world.withLibrary({QStringLiteral("restore"), QStringLiteral("Night take")}));
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(
+        result.err.contains(
+            QStringLiteral("Its second copy in %1 is damaged too:").arg(QDir::toNativeSeparators(secondCopy)).toUtf8())
+            && result.err.contains("BR/SUB/TAKE0002.BR0 (content): Its bytes differ from those backed up.")
+            && result.err.contains("--even-if-damaged"),
+        result.err.constData());
+    QCOMPARE(snapshot(world.cardRoot), cardBefore);
+
+    // A place without its mark is read from no more than written to.
+    const QString other = world.dir.filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(other));
+    result = world.run(world.withLibrary(
+        {QStringLiteral("restore"), QStringLiteral("Night take"), QStringLiteral("--second-copy"), other}));
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("Its second copy cannot be reached: The folder"), result.err.constData());
+    QCOMPARE(snapshot(world.cardRoot), cardBefore);
+    QCOMPARE(snapshot(libraryCopy + QStringLiteral("/BR")), libraryBefore);
+    QCOMPARE(snapshot(second), secondDamaged);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

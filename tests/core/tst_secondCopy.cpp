@@ -11,6 +11,7 @@
 #include "library/SecondPlace.h"
 #include "transfer/BackupJob.h"
 #include "transfer/BatchTransfer.h"
+#include "transfer/RestoreJob.h"
 #include "transfer/SecondCopy.h"
 
 #include <QDir>
@@ -53,7 +54,27 @@ struct World {
     {
         return BackupJob({library, song, name, {}, {}, place}).run();
     }
+    // The restore of the backup `name` onto the card, with the second place `place`.
+    RestoreRequest restoreOf(const QString &name, const QString &place) const
+    {
+        RestoreRequest request;
+        request.songsDir = songs;
+        request.backupSong = library + u'/' + name + QStringLiteral("/BR");
+        request.backupName = name;
+        request.texts.title = QStringLiteral("Title");
+        request.secondPlace = place;
+        return request;
+    }
 };
+
+// One byte of a file changed, its size kept: only a comparison of the
+// bytes finds it.
+void flipByte(const QString &path, qint64 offset)
+{
+    QByteArray bytes = TestSupport::readFile(path);
+    bytes[offset] = char(bytes[offset] ^ 0x10);
+    QVERIFY(TestSupport::writeFile(path, bytes));
+}
 
 }  // namespace
 
@@ -73,6 +94,9 @@ private slots:
     void pendingComesFromTheFolders();
     void runOfBackupsMakesSecondCopies_data();
     void runOfBackupsMakesSecondCopies();
+    void restoreTakesAnIntactCopy_data();
+    void restoreTakesAnIntactCopy();
+    void restoreReadsAReadOnlyPlace();
 };
 
 void TestSecondCopy::backupLandsInBothPlaces()
@@ -344,3 +368,171 @@ void TestSecondCopy::runOfBackupsMakesSecondCopies()
 
 QTEST_MAIN(TestSecondCopy)
 #include "tst_secondCopy.moc"
+
+void TestSecondCopy::restoreTakesAnIntactCopy_data()
+{
+    QTest::addColumn<QString>("library");  // what befell the library's copy: flip, remove, gone (its disk), none
+    QTest::addColumn<QString>(
+        "second");                     // the second copy: intact, flip, absent, noManifest, unmarked (the place), unset
+    QTest::addColumn<bool>("anyway");  // the answer to "Restore it anyway?"
+    QTest::addColumn<QString>("from");  // what the card gets: second, library, nothing
+    QTest::addColumn<QString>("said");  // a part of the question, or else of the report
+    const QString fromSecond = QStringLiteral("is damaged, so the song was restored from its second copy in ");
+    QTest::newRow("a flipped byte, the second copy intact")
+        << "flip"
+        << "intact" << true << "second"
+        << fromSecond
+            + QStringLiteral(
+                "%2, which holds what the backup was made with.\r\n\r\nBR/TAKE0001.BR0 "
+                "(content): Its bytes differ from those backed up.\r\n\r\nTo mend the "
+                "library, run Verify Library (corvane-cli verify) and repair what it finds damaged from the second "
+                "copy.");
+    QTest::newRow("a file missing, the second copy intact")
+        << "remove"
+        << "intact" << false << "second" << QStringLiteral("BR/SUB/TAKE0002.BR0 (missing): It is not in the backup.");
+    QTest::newRow("the library's disk gone, the second copy intact")
+        << "gone"
+        << "intact" << false << "second"
+        << QStringLiteral("could not be read, so the song was restored from its second copy in %2");
+    QTest::newRow("both damaged, No") << "flip"
+                                      << "flip" << false << "nothing"
+                                      << QStringLiteral("Its second copy in %2 is damaged too:\r\n\r\nBR/TAKE0001.BR0 "
+                                                        "(content): Its bytes differ from those backed up.");
+    QTest::newRow("both damaged, Yes") << "flip"
+                                       << "flip" << true << "library"
+                                       << QStringLiteral("Its second copy in %2 is damaged too:");
+    QTest::newRow("the second copy absent")
+        << "flip"
+        << "absent" << false << "nothing" << QStringLiteral("The second place %1 holds no copy of it.");
+    QTest::newRow("the second copy without its manifest")
+        << "flip"
+        << "noManifest" << false << "nothing"
+        << QStringLiteral("Its second copy in %2 holds no corvane-backup.json to compare it with.");
+    QTest::newRow("the second place unmarked") << "flip"
+                                               << "unmarked" << false << "nothing"
+                                               << QStringLiteral("Its second copy cannot be reached: The folder %1 "
+                                                                 "is not marked as Corvane's second place");
+    QTest::newRow("the library's disk gone, the second copy damaged")
+        << "gone"
+        << "flip" << false << "nothing"
+        << QStringLiteral("Nothing was left on the card.\r\n\r\nIts second copy in %2 is damaged too:");
+    QTest::newRow("no second place: as ever") << "flip"
+                                              << "unset" << false << "nothing"
+                                              << QStringLiteral("BR/TAKE0001.BR0 (content): Its bytes differ from "
+                                                                "those backed up.");
+    QTest::newRow("the library's copy intact, the second damaged")
+        << "none"
+        << "flip" << false << "library" << QStringLiteral("Song restored.");
+}
+
+void TestSecondCopy::restoreTakesAnIntactCopy()
+{
+    // The library's copy found damaged, by the comparison of its bytes or
+    // while it is read, gives way to the second copy when that one holds
+    // what the backup was made with; only when it does not is the user
+    // asked, as without a second place. Neither copy is ever changed.
+    QFETCH(QString, library);
+    QFETCH(QString, second);
+    QFETCH(bool, anyway);
+    QFETCH(QString, from);
+    QFETCH(QString, said);
+    World world;
+    const QString name = QStringLiteral("Night take");
+    QVERIFY(world.backUp(name, second == QLatin1String("absent") ? QString() : world.second).report.succeeded);
+    const QString libraryCopy = world.library + u'/' + name;
+    const QString secondCopy = world.second + u'/' + name;
+    if (library == QLatin1String("flip"))
+        flipByte(libraryCopy + QStringLiteral("/BR/TAKE0001.BR0"), 123'456);
+    else if (library == QLatin1String("remove"))
+        QVERIFY(QFile::remove(libraryCopy + QStringLiteral("/BR/SUB/TAKE0002.BR0")));
+    if (second == QLatin1String("flip"))
+        flipByte(secondCopy + QStringLiteral("/BR/TAKE0001.BR0"), 777);
+    else if (second == QLatin1String("unmarked"))
+        QVERIFY(QFile::remove(world.second + u'/' + Mark));
+    else if (second == QLatin1String("noManifest"))
+        QVERIFY(QFile::remove(secondCopy + u'/' + QLatin1String(BackupManifestName)));
+    const QByteArray libraryBefore = TestSupport::snapshot(libraryCopy + QStringLiteral("/BR"));
+    const QByteArray secondBefore = TestSupport::snapshot(world.second);
+    const QByteArray cardBefore = TestSupport::snapshot(world.songs);
+    // %1 the second place, %2 the second copy.
+    said.replace(QStringLiteral("%1"), QDir::toNativeSeparators(world.second))
+        .replace(QStringLiteral("%2"), QDir::toNativeSeparators(secondCopy));
+
+    QStringList asked;
+    TransferHooks hooks;
+    hooks.restoreDamaged = [&](const QString &damage) {
+        asked << damage;
+        return anyway;
+    };
+    // The library's disk pulled while the restore reads it.
+    const QString away = world.library + QStringLiteral("/away");
+    int pulled = 0;
+    hooks.copy = [&](const QString &source, const QString &destination) {
+        const bool pull =
+            library == QLatin1String("gone") && source.startsWith(libraryCopy) && QDir().rename(libraryCopy, away);
+        const CopyOutcome outcome = CopyInForeground(source, destination, {}, {});
+        if (pull && QDir().rename(away, libraryCopy))
+            ++pulled;
+        return outcome;
+    };
+    const TransferResult result =
+        RestoreJob(world.restoreOf(name, second == QLatin1String("unset") ? QString() : world.second)).run(hooks);
+    const QString &text = result.report.text;
+    const QString restored = world.songs + QStringLiteral("/SONG0004.BR0");
+    QCOMPARE(pulled, library == QLatin1String("gone") ? 1 : 0);
+    QCOMPARE(result.report.restoredFrom, from == QLatin1String("second") ? secondCopy : QString());
+
+    if (from == QLatin1String("nothing")) {
+        QVERIFY(!result.report.succeeded);
+        QCOMPARE(TestSupport::snapshot(world.songs), cardBefore);
+    } else {
+        QVERIFY2(result.report.succeeded, qPrintable(text));
+        QCOMPARE(TestSupport::entriesOf(world.songs),
+                 (QStringList{QStringLiteral("SONG0003.BR0"), QStringLiteral("SONG0004.BR0"),
+                              QStringLiteral("diskinf2.br0")}));
+        QString why;
+        if (from == QLatin1String("second"))
+            QVERIFY2(TestSupport::treesEqual(world.song, restored, &why), qPrintable(why));
+        else
+            QVERIFY2(TestSupport::treesEqual(libraryCopy + QStringLiteral("/BR"), restored, &why), qPrintable(why));
+    }
+    // Asked only when no sound copy was found, with the second copy's state.
+    const bool askable = library != QLatin1String("gone") && library != QLatin1String("none");
+    const bool shouldAsk = askable && from != QLatin1String("second");
+    QCOMPARE(asked.size(), shouldAsk ? 1 : 0);
+    const QString shown = shouldAsk ? asked.value(0) : text;
+    QVERIFY2(shown.contains(said), qPrintable(shown));
+    if (from != QLatin1String("second"))
+        QVERIFY2(!text.contains(QStringLiteral("restored from its second copy")), qPrintable(text));
+    if (second == QLatin1String("unset"))
+        QVERIFY2(!shown.contains(QStringLiteral("second")), qPrintable(shown));
+    QCOMPARE(TestSupport::snapshot(libraryCopy + QStringLiteral("/BR")), libraryBefore);
+    QCOMPARE(TestSupport::snapshot(world.second), secondBefore);
+}
+
+// A second place mounted read-only takes no copy, but gives one back.
+void TestSecondCopy::restoreReadsAReadOnlyPlace()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a file system needs root");
+    World world;
+    const QString place = world.dir.filePath(QStringLiteral("disk"));
+    TestSupport::makeDir(place);
+    const QByteArray native = QFile::encodeName(place);
+    QVERIFY2(::mount("corvane-test", native.constData(), "tmpfs", 0, "size=8m") == 0, strerror(errno));
+    const auto unmount = qScopeGuard([&] { ::umount2(native.constData(), MNT_DETACH); });
+    QVERIFY(MarkSecondPlace(place));
+    QVERIFY(world.backUp(QStringLiteral("Night take"), place).report.secondCopyPending.isEmpty());
+    QVERIFY2(::mount("corvane-test", native.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0,
+             strerror(errno));
+    flipByte(world.library + QStringLiteral("/Night take/BR/TAKE0001.BR0"), 5);
+
+    QCOMPARE(CheckSecondPlace(place, SecondPlaceUse::Read).state, SecondPlaceStatus::State::Ready);
+    const TransferResult result = RestoreJob(world.restoreOf(QStringLiteral("Night take"), place)).run();
+    QVERIFY2(result.report.succeeded, qPrintable(result.report.text));
+    QVERIFY2(result.report.text.contains(QStringLiteral("restored from its second copy in %1")
+                                             .arg(QDir::toNativeSeparators(place + QStringLiteral("/Night take")))),
+             qPrintable(result.report.text));
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(world.song, result.destination, &why), qPrintable(why));
+}

@@ -13,9 +13,11 @@
 #include "app/dialogs/RestoreSongsForm.h"
 #include "card/SongFolderFiles.h"
 #include "common/TextHelpers.h"
+#include "library/SecondPlace.h"
 #include "platform/FileCopy.h"
 #include "transfer/BatchRestore.h"
 #include "transfer/BatchTransfer.h"
+#include "transfer/SecondCopy.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -27,8 +29,10 @@
 #include <QMutex>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
 #include <cstdio>
@@ -141,6 +145,7 @@ private slots:
     void tooLittleSpaceWritesNothing();
     void opensWithoutReadingBytesAndTheRestoreComparesThem();
     void bytesFoundDamagedInTheRunAreNotRestored();
+    void bytesFoundDamagedComeFromTheSecondCopy();
     void cancelKeepsRestoredSongsOnly();
     void cutOffMoveShowsWhatIsOnTheCard();
 };
@@ -524,6 +529,64 @@ void TestRestoreSongs::bytesFoundDamagedInTheRunAreNotRestored()
         const QString folder = world.songsDir() + QStringLiteral("/SONG000%1.BR0").arg(slot);
         QVERIFY2(TestSupport::treesEqual(old.songs[restored[slot]], folder, &why), qPrintable(why));
     }
+}
+
+// With a second place, the backup found damaged in the middle of the run
+// comes from its second copy, without a question: every song is restored,
+// and the summary says which came from there.
+void TestRestoreSongs::bytesFoundDamagedComeFromTheSecondCopy()
+{
+    WindowFixture world;
+    makeCard(world.cardRoot());
+    OldCard old(world);
+    QTemporaryDir disk;
+    QVERIFY(MarkSecondPlace(disk.path()));
+    const QString charlie = world.libraryDir() + QStringLiteral("/Charlie");
+    const TransferResult copied = CopyToSecondPlace(charlie, disk.path());
+    QVERIFY2(copied.report.succeeded, qPrintable(copied.report.text));
+    StoreSecondPlace(disk.path());
+    const auto unset = qScopeGuard([] { StoreSecondPlace(QString()); });
+    const QString take = charlie + QStringLiteral("/BR/TAKE0001.BR0");
+    QByteArray bytes = TestSupport::readFile(take);
+    const QDateTime time = QFileInfo(take).lastModified();
+    bytes[20'000] = char(bytes[20'000] ^ 0x5a);
+    QVERIFY(TestSupport::writeFile(take, bytes));
+    {
+        QFile touched(take);
+        QVERIFY(touched.open(QIODevice::ReadWrite) && touched.setFileTime(time, QFileDevice::FileModificationTime));
+    }
+    const QByteArray charlieBefore = TestSupport::snapshot(charlie + QStringLiteral("/BR"));
+    const QByteArray secondBefore = TestSupport::snapshot(disk.path());
+    TForm1 &form = world.createWindow();
+
+    world.answerer.expect(ListDialog, [&](QWidget *dialog) {
+        QTest::mouseClick(static_cast<TFormRestoreSongs *>(dialog)->ButtonStart, Qt::LeftButton);
+    });
+    form.RestoreSongs1->trigger();
+    world.waitForScans();
+    QVERIFY(world.answerer.pending().isEmpty());
+
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.kind, MessagePresenter::Kind::Information);
+    QCOMPARE(box.text,
+             QStringLiteral("5 of 5 songs restored.\r\n\r\n\"Charlie\": Its copy in the library is damaged; the song "
+                            "was restored from its second copy in %1.\r\n\r\nTo mend the library, run Verify Library "
+                            "(corvane-cli verify) "
+                            "and repair what it finds damaged from the second copy.")
+                 .arg(QDir::toNativeSeparators(disk.path() + QStringLiteral("/Charlie"))));
+    // Every song byte for byte in its old slot; nothing else on the card.
+    QCOMPARE(
+        QDir(world.songsDir())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+        (QStringList{QStringLiteral("SONG0000.BR0"), QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0002.BR0"),
+                     QStringLiteral("SONG0003.BR0"), QStringLiteral("SONG0004.BR0"), QStringLiteral("diskinf2.br0")}));
+    for (int slot = 0; slot < 5; ++slot) {
+        QString why;
+        const QString folder = world.songsDir() + QStringLiteral("/SONG000%1.BR0").arg(slot);
+        QVERIFY2(TestSupport::treesEqual(old.songs[slot], folder, &why), qPrintable(why));
+    }
+    QCOMPARE(TestSupport::snapshot(charlie + QStringLiteral("/BR")), charlieBefore);
+    QCOMPARE(TestSupport::snapshot(disk.path()), secondBefore);
 }
 
 void TestRestoreSongs::cancelKeepsRestoredSongsOnly()

@@ -13,12 +13,14 @@
 #include "card/SongFolderFiles.h"
 #include "common/TextHelpers.h"
 #include "library/SecondPlace.h"
+#include "transfer/BackupJob.h"
 #include "transfer/SongSlots.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -116,6 +118,8 @@ private slots:
     void copyToBRFreeSpace_data();
     void copyToBRFreeSpace();
     void copyToBRUnreadableSongInfo();
+    void copyToBRTakesTheIntactSecondCopy_data();
+    void copyToBRTakesTheIntactSecondCopy();
     void progressShowsVerifying();
     void copyButtonModes();
     void contextMenusAndHelp();
@@ -426,6 +430,100 @@ void TestTransfers::copyToBRUnreadableSongInfo()
              QStringList(QStringLiteral("Couldn't open songinfo file in ") + world.libraryDir()
                          + QStringLiteral("/No info/BR")));
     QVERIFY(!QFileInfo::exists(world.songsDir() + QStringLiteral("/SONG0000.BR0")));
+}
+
+void TestTransfers::copyToBRTakesTheIntactSecondCopy_data()
+{
+    QTest::addColumn<bool>("secondDamaged");
+    QTest::newRow("the second copy intact") << false;
+    QTest::newRow("both copies damaged") << true;
+}
+
+// The library's copy of a backup with one byte changed (its size kept, so
+// only the comparison of the bytes finds it): the song comes from the second
+// copy without a question, and the box says so; with both damaged, the
+// question as ever.
+void TestTransfers::copyToBRTakesTheIntactSecondCopy()
+{
+    QFETCH(bool, secondDamaged);
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    const QString song = makeRichSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("My Song"));
+    QTemporaryDir disk;
+    QVERIFY(MarkSecondPlace(disk.path()));
+    const TransferResult backup =
+        BackupJob({world.libraryDir(), song, QStringLiteral("Saved"), {}, {}, disk.path()}).run();
+    QVERIFY2(backup.report.secondCopyPending.isEmpty(), qPrintable(backup.report.text));
+    const QString secondCopy = disk.path() + QStringLiteral("/Saved");
+    for (const QString &copy : QStringList{world.libraryDir() + QStringLiteral("/Saved"), secondCopy}) {
+        const QString take = copy + QStringLiteral("/BR/TAKE0001.BR0");
+        QByteArray bytes = TestSupport::readFile(take);
+        bytes[150'000] = char(bytes[150'000] ^ 0x20);
+        QVERIFY(TestSupport::writeFile(take, bytes));
+        if (!secondDamaged)
+            break;
+    }
+    StoreSecondPlace(disk.path());
+    const auto unset = qScopeGuard([] { StoreSecondPlace(QString()); });
+    const QByteArray libraryBefore = snapshot(world.libraryDir() + QStringLiteral("/Saved/BR"));
+    const QByteArray secondBefore = snapshot(disk.path());
+    const QByteArray cardBefore = snapshot(world.cardRoot());
+    TForm1 &form = world.createWindow();
+
+    clickRow(form.sgBackupList, 1);
+    world.answerer.expect(RestoreDialog, confirmRestore());
+    QString asked;
+    if (secondDamaged)
+        world.answerer.expect(QStringLiteral("RestoreDamagedQuestion"), [&](QWidget *dialog) {
+            asked = static_cast<QMessageBox *>(dialog)->text();
+            QTest::keyClick(dialog, Qt::Key_Return);  // No, the default
+        });
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
+    QVERIFY(world.answerer.pending().isEmpty());
+
+    const RecordingPresenter::Message report = world.messages.takeOne();
+    const QString damage = QStringLiteral("BR/TAKE0001.BR0 (content): Its bytes differ from those backed up.");
+    if (secondDamaged) {
+        QVERIFY2(asked.startsWith(QStringLiteral("The song backup \"Saved\" is damaged: it no longer holds what it "
+                                                 "held when it was made.\n\n")
+                                  + damage
+                                  + QStringLiteral("\n\nIts second copy in %1 is damaged too:\n\n")
+                                        .arg(QDir::toNativeSeparators(secondCopy))
+                                  + damage + QStringLiteral("\n\nRestore it anyway?")),
+                 qPrintable(asked));
+        QCOMPARE(report.kind, MessagePresenter::Kind::Error);
+        QVERIFY2(
+            report.text.endsWith(QStringLiteral("The song was not restored.\r\n\r\nNothing was left on the card.")),
+            qPrintable(report.text));
+        QCOMPARE(snapshot(world.cardRoot()), cardBefore);
+    } else {
+        QCOMPARE(report.kind, MessagePresenter::Kind::Information);
+        QVERIFY2(QRegularExpression(QStringLiteral("^Song restored\\.\r\n\r\nElapsed Time: \\d+:[0-5]\\d\r\n\r\n"))
+                     .match(report.text)
+                     .hasMatch(),
+                 qPrintable(report.text));
+        QVERIFY2(
+            report.text.endsWith(
+                QStringLiteral(
+                    "\r\n\r\nThe library's copy of the song backup \"Saved\" is damaged, so the song was "
+                    "restored from its second copy in %1, which holds what the backup was made with."
+                    "\r\n\r\n%2\r\n\r\nTo mend the library, run Verify Library (corvane-cli verify) and repair what it "
+                    "finds damaged from the second copy.")
+                    .arg(QDir::toNativeSeparators(secondCopy), damage)),
+            qPrintable(report.text));
+        // The song as it was backed up; nothing else on the card.
+        QString why;
+        QVERIFY2(TestSupport::treesEqual(song, songs + QStringLiteral("/SONG0002.BR0"), &why), qPrintable(why));
+        QCOMPARE(TestSupport::entriesOf(songs),
+                 (QStringList{QStringLiteral("SONG0001.BR0"), QStringLiteral("SONG0002.BR0"),
+                              QStringLiteral("diskinf2.br0")}));
+        QCOMPARE(columnTexts(form.sgSongList, 0),
+                 (QStringList{QStringLiteral("SONG0001"), QStringLiteral("SONG0002")}));
+    }
+    // Neither copy of the backup was changed.
+    QCOMPARE(snapshot(world.libraryDir() + QStringLiteral("/Saved/BR")), libraryBefore);
+    QCOMPARE(snapshot(disk.path()), secondBefore);
 }
 
 void TestTransfers::progressShowsVerifying()
