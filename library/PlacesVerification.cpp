@@ -125,8 +125,9 @@ bool PlacesVerification::allIntact() const
         return library.allIntact();
     if (!place.ready() || cancelled())
         return false;
-    return std::all_of(backups.begin(), backups.end(),
-                       [](const PlacedVerdict &verdict) { return verdict.state(true) == PlacedVerdict::State::Intact; });
+    return std::all_of(backups.begin(), backups.end(), [](const PlacedVerdict &verdict) {
+        return verdict.state(true) == PlacedVerdict::State::Intact;
+    });
 }
 
 int PlacesVerification::repairable() const

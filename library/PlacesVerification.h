@@ -16,8 +16,8 @@ enum class BackupPlace { Library, SecondPlace };
 // One backup, in both places.
 struct PlacedVerdict {
     QString backupName;
-    BackupVerdict library;  // NotFound: not in the library
-    BackupVerdict second;   // NotFound: not in the second place, or the second place was not checked
+    BackupVerdict library;   // NotFound: not in the library
+    BackupVerdict second;    // NotFound: not in the second place, or the second place was not checked
     bool secondRead = true;  // false: the check was cancelled before it reached the second place's copy
 
     // What the two verdicts come to.
@@ -39,7 +39,7 @@ struct PlacesVerification {
     QString libraryDir;
     SecondPlaceStatus place;  // NotSet: only the library was checked, as always
     VerificationSummary library;
-    VerificationSummary second;  // empty unless the place was Ready
+    VerificationSummary second;          // empty unless the place was Ready
     std::vector<PlacedVerdict> backups;  // both places' backups by name, letter case aside
 
     bool secondChecked() const { return place.ready(); }

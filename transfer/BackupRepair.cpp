@@ -71,8 +71,9 @@ QString repairedText(const BackupRepairResult &result)
 {
     //: %1 is a backup's folder name, %2 "the library" or "the second place", %3 the folder it is in now, %4 the
     //: folder it was copied from.
-    QString text = QCoreApplication::translate("BackupRepair", "\"%1\" was repaired in %2: %3 is a copy of %4.")
-                       .arg(result.backupName, placeText(result.into), displayed(result.destination), displayed(result.source));
+    QString text =
+        QCoreApplication::translate("BackupRepair", "\"%1\" was repaired in %2: %3 is a copy of %4.")
+            .arg(result.backupName, placeText(result.into), displayed(result.destination), displayed(result.source));
     if (!result.setAside.isEmpty())
         //: %1 is a hidden folder's path.
         text += QCoreApplication::translate("BackupRepair",
@@ -114,10 +115,10 @@ void mend(BackupRepairResult &result, const QString &fromFolder, const QString &
                 FileCopy::renameNoReplace(FileCopy::toNative(damagedPath), FileCopy::toNative(aside));
             if (moved.failed())
                 //: %1 is the damaged backup folder's path, %2 the hidden name it was to get.
-                return FileCopy::withReason(QCoreApplication::translate(
-                                                "BackupRepair", "The damaged folder %1 could not be set aside as %2.")
-                                                .arg(displayed(damagedPath), displayed(aside)),
-                                            moved);
+                return FileCopy::withReason(
+                    QCoreApplication::translate("BackupRepair", "The damaged folder %1 could not be set aside as %2.")
+                        .arg(displayed(damagedPath), displayed(aside)),
+                    moved);
             FileCopy::syncFolder(FileCopy::toNative(intoFolder));
             result.setAside = aside;
             return {};
@@ -154,11 +155,11 @@ BackupRepairResult RepairBackup(const QString &libraryDir, const QString &second
         result.report, [&] { return result.destination; },
         [&] {
             if (!status.ready()) {
-                result.report = refusedReport(status.state == SecondPlaceStatus::State::NotSet
-                                                  ? QCoreApplication::translate("BackupRepair",
-                                                                                "No second place is set.")
-                                                  : status.reason,
-                                              status.folder);
+                result.report =
+                    refusedReport(status.state == SecondPlaceStatus::State::NotSet
+                                      ? QCoreApplication::translate("BackupRepair", "No second place is set.")
+                                      : status.reason,
+                                  status.folder);
                 return;
             }
             if (into == BackupPlace::Library)
@@ -199,8 +200,8 @@ RepairRun RepairBackups(const PlacesVerification &found, const RepairRunHooks &h
             copyHooks.copy = [&](const QString &source, const QString &destination) {
                 return hooks.copy(*backup, source, destination);
             };
-        BackupRepairResult result = RepairBackup(found.libraryDir, found.place.folder, backup->backupName,
-                                                 *backup->repairs(true), copyHooks);
+        BackupRepairResult result =
+            RepairBackup(found.libraryDir, found.place.folder, backup->backupName, *backup->repairs(true), copyHooks);
         if (result.report.succeeded)
             ++run.repaired;
         else if (result.report.cancelled)
@@ -227,8 +228,7 @@ QString RepairRunText(const RepairRun &run)
         return run.refusal;
     QString text;
     if (run.wanted == 0 && run.unrepairable == 0)
-        return QCoreApplication::translate("BackupRepair",
-                                           "Every backup is intact in both places; nothing to repair.");
+        return QCoreApplication::translate("BackupRepair", "Every backup is intact in both places; nothing to repair.");
     if (run.wanted > 0)
         //: %1 and %2 are numbers of backups.
         text = QCoreApplication::translate("BackupRepair", "Backups repaired: %1 of %2.")

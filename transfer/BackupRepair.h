@@ -43,8 +43,8 @@ struct RepairRunHooks {
 };
 
 struct RepairRun {
-    QString refusal;       // why nothing was begun (no second place, or it is missing); empty when the run went
-    int wanted = 0;        // the backups that could be mended
+    QString refusal;  // why nothing was begun (no second place, or it is missing); empty when the run went
+    int wanted = 0;   // the backups that could be mended
     int repaired = 0;
     int failed = 0;
     int unrepairable = 0;  // not intact, and no intact copy to mend them from

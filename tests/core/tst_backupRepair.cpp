@@ -242,7 +242,8 @@ void TestBackupRepair::progressCoversBothPlaces()
     // Cancelled in the second place: not intact, and nothing called missing.
     std::atomic_bool cancel{false};
     const PlacesVerification cancelled = VerifyLibraryAndSecondPlace(
-        world.library, world.second, {}, [&](const VerificationProgress &progress) {
+        world.library, world.second, {},
+        [&](const VerificationProgress &progress) {
             if (progress.folder == 1)
                 cancel = true;
         },
@@ -257,9 +258,12 @@ void TestBackupRepair::missingPlaceIsSaidNotPassed_data()
 {
     QTest::addColumn<QString>("place");  // "" for none set
     QTest::addColumn<QString>("reason");
-    QTest::newRow("none set") << "" << "";
-    QTest::newRow("disk not attached") << "gone" << "is not there. Is the disk that holds it attached?";
-    QTest::newRow("empty mount point") << "empty" << "is not marked as Corvane's second place";
+    QTest::newRow("none set") << ""
+                              << "";
+    QTest::newRow("disk not attached") << "gone"
+                                       << "is not there. Is the disk that holds it attached?";
+    QTest::newRow("empty mount point") << "empty"
+                                       << "is not marked as Corvane's second place";
 }
 
 void TestBackupRepair::missingPlaceIsSaidNotPassed()
@@ -317,7 +321,8 @@ void TestBackupRepair::damagedSourceIsRefused()
     QVERIFY(!RepairRunSucceeded(run));
     QCOMPARE(run.failed, 1);
     const TransferReport &report = run.results.front().report;
-    QVERIFY2(report.text.startsWith(QStringLiteral("The song backup \"Night take\" is damaged")), qPrintable(report.text));
+    QVERIFY2(report.text.startsWith(QStringLiteral("The song backup \"Night take\" is damaged")),
+             qPrintable(report.text));
     QVERIFY2(report.text.contains(QStringLiteral("BR/TAKE0001.BR0 (content)")), qPrintable(report.text));
     QVERIFY2(report.text.endsWith(QStringLiteral("Nothing was kept in the second place.")), qPrintable(report.text));
     QVERIFY(run.results.front().setAside.isEmpty());
@@ -362,7 +367,8 @@ void TestBackupRepair::mendedOnARealExFatDisk()
     PlacesVerification found = world.verify();
     QCOMPARE(verdictOf(found, QStringLiteral("Night take"))->state(true), PlacedVerdict::State::DamagedInSecond);
     const RepairRun run = RepairBackups(found);
-    QVERIFY2(RepairRunSucceeded(run), qPrintable(run.results.empty() ? RepairRunText(run) : run.results[0].report.text));
+    QVERIFY2(RepairRunSucceeded(run),
+             qPrintable(run.results.empty() ? RepairRunText(run) : run.results[0].report.text));
 
     // What reached the disk, read after mounting it again.
     QVERIFY2(disk.unmount() && disk.mount(), qPrintable(disk.error()));
