@@ -318,8 +318,8 @@ void TFormVerifyLibrary::addBackup(const PlacedVerdict &verdict)
             rows << new QTreeWidgetItem(cells);
         }
         if (placed->damage.size() > ShownDamage) {
-            //: The last line of a backup's damaged files when not all are listed. %1 is a number.
             QStringList cells{QStringLiteral("..."), QString()};
+            //: The last line of a backup's damaged files when not all are listed. %1 is a number.
             const QString more = tr("and %1 more damaged files").arg(placed->damage.size() - ShownDamage);
             if (column == 2)
                 cells << more;

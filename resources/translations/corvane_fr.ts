@@ -77,10 +77,110 @@
     </message>
 </context>
 <context>
+    <name>BackupRepair</name>
+    <message>
+        <location filename="../../transfer/BackupRepair.cpp" line="+29"/>
+        <source>the library</source>
+        <translation>la bibliothèque</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the second place</source>
+        <translation>le second emplacement</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>.%1 (damaged %2)</source>
+        <extracomment>The hidden name a damaged backup folder is given when it is set aside: %1 is its name, %2 a date and time. Keep the leading dot, which hides it.</extracomment>
+        <translation>.%1 (endommagée %2)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>There is no backup &quot;%1&quot; in %2 to repair it from.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 &quot;the library&quot; or &quot;the second place&quot;.</extracomment>
+        <translation>Il n’y a pas de sauvegarde «&#xa0;%1&#xa0;» dans %2 pour la réparer.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The backup %1 has no manifest that can be read, so nothing tells whether it is intact; it is not used to repair another copy.</source>
+        <extracomment>%1 is a backup folder&apos;s path.</extracomment>
+        <translation>La sauvegarde %1 n’a pas de manifeste lisible&#xa0;: rien ne dit si elle est intacte. Elle ne sert pas à réparer une autre copie.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; was repaired in %2: %3 is a copy of %4.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 &quot;the library&quot; or &quot;the second place&quot;, %3 the folder it is in now, %4 the folder it was copied from.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» a été réparée dans %2&#xa0;: %3 est une copie de %4.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> The damaged copy was not deleted: it was set aside as the hidden folder %1.</source>
+        <extracomment>%1 is a hidden folder&apos;s path.</extracomment>
+        <translation> La copie endommagée n’a pas été supprimée&#xa0;: elle a été mise de côté dans le dossier caché %1.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 is not a backup folder; Corvane leaves it as it is and repairs nothing there.</source>
+        <extracomment>%1 is a path.</extracomment>
+        <translation>%1 n’est pas un dossier de sauvegarde&#xa0;; Corvane le laisse tel quel et n’y répare rien.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The damaged folder %1 could not be set aside as %2.</source>
+        <extracomment>%1 is the damaged backup folder&apos;s path, %2 the hidden name it was to get.</extracomment>
+        <translation>Le dossier endommagé %1 n’a pas pu être mis de côté sous le nom %2.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The damaged copy is in the hidden folder %1; rename it back to %2 if you need it there.</source>
+        <extracomment>%1 is the hidden folder&apos;s path, %2 the backup&apos;s folder.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+La copie endommagée est dans le dossier caché %1&#xa0;; renommez-le en %2 si vous en avez besoin à cet endroit.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+17"/>
+        <source>No second place is set.</source>
+        <translation>Aucun second emplacement n’est choisi.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Every backup is intact in both places; nothing to repair.</source>
+        <translation>Chaque sauvegarde est intacte aux deux emplacements&#xa0;; rien à réparer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backups repaired: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of backups.</extracomment>
+        <translation>Sauvegardes réparées&#xa0;: %1 sur %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Not repaired: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Non réparées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Cancelled; %1 not repaired.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Annulé&#xa0;; %1 non réparées.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Backups that cannot be repaired, with no intact copy in either place: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Sauvegardes impossibles à réparer, sans copie intacte à aucun des deux emplacements&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>BackupVerification</name>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="+89"/>
-        <location filename="../../library/BackupVerification.cpp" line="+80"/>
+        <location filename="../../library/BackupVerification.cpp" line="+81"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Il contient %1 octets&#xa0;; lors de la sauvegarde, il en contenait %2.</translation>
@@ -188,7 +288,7 @@
         <translation>, %1 non vérifiables</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>
 There is no backup &quot;%1&quot;.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -196,7 +296,7 @@ There is no backup &quot;%1&quot;.</source>
 Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>
 %1: It holds no song: its manifest records no file.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -220,7 +320,9 @@ Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;».</translation>
 %1/%2 (%3)&#xa0;: %4</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+221"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
+        <location filename="../../library/PlacesVerification.cpp" line="+174"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -228,7 +330,7 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
     </message>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="-50"/>
-        <location filename="../../library/BackupVerification.cpp" line="+155"/>
+        <location filename="../../library/BackupVerification.cpp" line="+166"/>
         <source>Its folder cannot be read.</source>
         <translation>Son dossier est illisible.</translation>
     </message>
@@ -443,7 +545,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+196"/>
+        <location filename="../../cli/CommandLine.cpp" line="+202"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>Aucune commande indiquée&#xa0;; voir corvane-cli --help.</translation>
     </message>
@@ -454,7 +556,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <translation>%1 ne prend pas d&apos;opérande&#xa0;: «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-40"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -463,7 +565,12 @@ Commands:
   backups                     the library&apos;s song backups
   backup SONG0003 [--as NAME] back a card song up into the library
   backup --new [--checksum]   back up every song that is not safely backed up
-  verify [NAME...]            re-read backups and compare them with their manifests
+  verify [NAME...] [--second-copy PATH]
+                              re-read backups in the library and the second place and
+                              compare them with their manifests
+  repair [NAME...] [--second-copy PATH]
+                              replace each backup damaged or missing in one place with a
+                              copy of the intact one in the other
   restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]
                               restore a backup into the card&apos;s next free slot
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
@@ -482,7 +589,12 @@ Commandes&#xa0;:
   backups                     les sauvegardes de morceaux de la bibliothèque
   backup SONG0003 [--as NAME] sauvegarder un morceau de la carte dans la bibliothèque
   backup --new [--checksum]   sauvegarder chaque morceau dont la sauvegarde n&apos;est pas sûre
-  verify [NAME...]            relire des sauvegardes et les comparer à leur manifeste
+  verify [NAME...] [--second-copy PATH]
+                              relire les sauvegardes dans la bibliothèque et le second
+                              emplacement et les comparer à leur manifeste
+  repair [NAME...] [--second-copy PATH]
+                              remplacer chaque sauvegarde endommagée ou manquante à un
+                              emplacement par une copie de la copie intacte de l’autre
   restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]
                               restaurer une sauvegarde dans le prochain emplacement libre de la carte
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
@@ -494,19 +606,19 @@ Commandes&#xa0;:
 Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise utilisation ou données incorrectes.</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <source>cards, songs, backups, backup, restore, verify or second-copy.</source>
+        <location line="+30"/>
+        <source>cards, songs, backups, backup, restore, verify, repair or second-copy.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation>cards, songs, backups, backup, restore, verify ou second-copy.</translation>
+        <translation>cards, songs, backups, backup, restore, verify, repair ou second-copy.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 ne s&apos;emploie pas avec %2.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir corvane-cli --help.</translation>
@@ -562,7 +674,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+139"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+149"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Écrit la sortie en JSON, lisible par un programme, sur stdout.</translation>
     </message>
@@ -631,8 +743,8 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+6"/>
-        <source>backup, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
-        <translation>backup, second-copy&#xa0;: le second emplacement (par défaut&#xa0;: le réglage de la fenêtre)&#xa0;; il doit avoir été choisi avec second-copy --set.</translation>
+        <source>backup, verify, repair, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
+        <translation>backup, verify, repair, second-copy&#xa0;: le second emplacement (par défaut&#xa0;: le réglage de la fenêtre)&#xa0;; il doit avoir été choisi avec second-copy --set.</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-101"/>
@@ -714,12 +826,12 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     <message>
         <location line="+1"/>
         <location line="+63"/>
-        <location line="+69"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-70"/>
         <source>Size</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-63"/>
         <source>Title / Description</source>
         <translation>Titre / Description</translation>
     </message>
@@ -756,7 +868,7 @@ Le dossier de la bibliothèque de morceaux %1 n&apos;existe pas&#xa0;: les état
     </message>
     <message>
         <location line="+25"/>
-        <location line="+69"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-1"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
@@ -764,20 +876,26 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Nom du dossier</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="+0"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location line="+20"/>
         <location filename="../../cli/TransferCommands.cpp" line="+227"/>
         <location line="+103"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-67"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;» dans %2.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+3"/>
+        <source>There is no song backup &quot;%1&quot; in %2 nor in the second place %3.</source>
+        <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder, %3 the second place&apos;s.</extracomment>
+        <translation>Il n’y a pas de sauvegarde de morceau «&#xa0;%1&#xa0;» dans %2 ni dans le second emplacement %3.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
@@ -785,6 +903,17 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location line="+1"/>
         <source>Result</source>
         <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Library</source>
+        <extracomment>Headings of the last two columns of the table of checked backups with a second place (verify command): each backup&apos;s result in each place.</extracomment>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second Place</source>
+        <translation>Second emplacement</translation>
     </message>
     <message>
         <location filename="../../cli/TerminalProgress.cpp" line="+121"/>
@@ -800,20 +929,26 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>, %1/s</translation>
     </message>
     <message>
-        <location line="-20"/>
-        <location line="+21"/>
+        <location line="-24"/>
+        <location line="+25"/>
         <source>, %1 left</source>
         <extracomment>Goes on a progress line: the time still needed; %1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
         <translation>, %1 restant</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-10"/>
+        <source>%1 in the second place</source>
+        <extracomment>A backup in the check&apos;s progress line while its copy in the second place is read; %1 is its name.</extracomment>
+        <translation>%1 dans le second emplacement</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 (%2 of %3): checking %4 of %5</source>
         <extracomment>The check&apos;s progress line: %1 is the backup, %2 its number, %3 how many there are, %4 and %5 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>%1 (%2 sur %3)&#xa0;: vérification de %4 sur %5</translation>
@@ -935,6 +1070,7 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+14"/>
         <source>No second place is set; choose one with: corvane-cli second-copy --set PATH</source>
         <extracomment>Keep the command line in it.</extracomment>
         <translation>Aucun second emplacement n&apos;est défini&#xa0;; choisissez-en un avec&#xa0;: corvane-cli second-copy --set PATH</translation>
@@ -1070,6 +1206,63 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
 </context>
 <context>
+    <name>PlacesVerification</name>
+    <message>
+        <location filename="../../library/PlacesVerification.cpp" line="-86"/>
+        <source>%1: damaged in the second place, intact in the library; it can be repaired from the library.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1&#xa0;: endommagée dans le second emplacement, intacte dans la bibliothèque&#xa0;; elle peut être réparée depuis la bibliothèque.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: damaged in the library, intact in the second place; it can be repaired from the second place.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1&#xa0;: endommagée dans la bibliothèque, intacte dans le second emplacement&#xa0;; elle peut être réparée depuis le second emplacement.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: intact in the library, not in the second place: its second copy is pending; it can be copied there.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1&#xa0;: intacte dans la bibliothèque, absente du second emplacement&#xa0;: sa seconde copie est en attente&#xa0;; elle peut y être copiée.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: found only in the second place, intact; it can be restored from there or copied back to the library.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1&#xa0;: trouvée seulement dans le second emplacement, intacte&#xa0;; elle peut être restaurée depuis celui-ci ou recopiée dans la bibliothèque.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: not intact in both places (library: %2; second place: %3).</source>
+        <extracomment>%1 is a backup&apos;s folder name; %2 and %3 its result of the check in each place (&quot;damaged&quot;, &quot;not found&quot;).</extracomment>
+        <translation>%1&#xa0;: pas intacte aux deux emplacements (bibliothèque&#xa0;: %2&#xa0;; second emplacement&#xa0;: %3).</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1
+The second place was not checked, only the library: %2</source>
+        <extracomment>%1 is the library&apos;s result (&quot;3 backups checked: ...&quot;), %2 why the second place cannot be read (one or two sentences).</extracomment>
+        <translation>%1
+Seule la bibliothèque a été vérifiée, pas le second emplacement&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Library: %1
+Second place %2: %3</source>
+        <extracomment>%1 is the library&apos;s result (&quot;3 backups checked: ...&quot;), %2 the second place&apos;s folder, %3 its result.</extracomment>
+        <translation>Bibliothèque&#xa0;: %1
+Second emplacement %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>
+Backups that can be repaired from the other place: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation>
+Sauvegardes réparables depuis l’autre emplacement&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <location filename="../../app/main.cpp" line="+28"/>
@@ -1113,7 +1306,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SecondCopy</name>
     <message>
-        <location filename="../../transfer/SecondCopy.cpp" line="+59"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="+60"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the second place.</source>
@@ -1122,7 +1315,7 @@ Nothing was kept in the second place.</source>
 Rien n&apos;a été conservé dans le second emplacement.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The incomplete hidden folder %1 could not be removed; Corvane removes it when it next makes a second copy there.</source>
@@ -1132,26 +1325,43 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 Le dossier caché incomplet %1 n&apos;a pas pu être supprimé&#xa0;; Corvane le supprimera la prochaine fois qu&apos;il y fera une seconde copie.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+19"/>
+        <location line="+10"/>
         <source>Cannot create folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+77"/>
         <source>A second copy is in %1.</source>
-        <extracomment>%1 is the second copy&apos;s folder.</extracomment>
         <translation>Une seconde copie se trouve dans %1.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="-9"/>
         <source>The second place holds %1 already; Corvane replaces nothing there.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Le second emplacement contient déjà %1&#xa0;; Corvane n&apos;y remplace rien.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-89"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was kept in the library.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Rien n’a été conservé dans la bibliothèque.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The incomplete hidden folder %1 could not be removed; Corvane removes it when it next copies a backup there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Le dossier caché incomplet %1 n’a pas pu être supprimé&#xa0;; Corvane le supprime la prochaine fois qu’il y copie une sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
         <source>The second copy is pending. %1<byte value="xd"/>
 <byte value="xd"/>
 Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
@@ -1238,7 +1448,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+179"/>
+        <location filename="../../library/SongBackups.cpp" line="+180"/>
         <source>%1 is a link to %2, and Corvane never follows a link out of a song backup.</source>
         <extracomment>%1 is a folder of a song backup (&quot;BR&quot;, &quot;BR/TAKES&quot;), %2 where its link leads (&quot;/&quot;).</extracomment>
         <translation>%1 est un lien vers %2, et Corvane ne suit jamais un lien hors d&apos;une sauvegarde.</translation>
@@ -1376,7 +1586,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
 <context>
     <name>SongTransfers</name>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+50"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
         <translation>La copie a été annulée. </translation>
@@ -1400,7 +1610,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <translation>Impossible de nommer la copie «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+33"/>
         <source>The song was not restored.</source>
         <translation>Le morceau n&apos;a pas été restauré.</translation>
     </message>
@@ -1428,7 +1638,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <translation>Le nom du %1 «&#xa0;%2&#xa0;» est illisible sur cet ordinateur&#xa0;: ce n&apos;est pas un texte valide dans l&apos;encodage de caractères du système, le morceau ne peut donc pas être copié. Donnez au dossier un nom simple (par exemple dans un gestionnaire de fichiers) et réessayez.</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+37"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+36"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>Le nom du dossier ne peut pas être vide.</translation>
@@ -1461,21 +1671,19 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 Les dossiers dont le nom commence par un point sont masqués, et Corvane n&apos;afficherait pas la sauvegarde.</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+211"/>
-        <location filename="../../transfer/SecondCopy.cpp" line="-99"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="-35"/>
         <source>There is not enough memory to copy it.</source>
         <translation>Mémoire insuffisante pour la copie.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="-66"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+73"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+144"/>
         <source>A file of that name is in the way</source>
         <translation>Un fichier porte déjà ce nom</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+69"/>
+        <location line="-55"/>
+        <location line="+61"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de morceau %1.</translation>
@@ -1488,7 +1696,7 @@ Les dossiers dont le nom commence par un point sont masqués, et Corvane n&apos;
     </message>
     <message>
         <location line="+110"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+83"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+79"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
@@ -1535,7 +1743,7 @@ Le morceau contient des liens, qui ont été copiés en tant que liens. La sauve
 </translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="-140"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-136"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -1597,7 +1805,7 @@ Please change the text; nothing was written.</source>
 Veuillez modifier le texte&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+83"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>Impossible de déterminer l&apos;espace libre du lecteur «&#xa0;%1&#xa0;»</translation>
@@ -1615,7 +1823,7 @@ Nécessaire&#xa0;: %2<byte value="xd"/>
 Disponible&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-180"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-173"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
@@ -1627,7 +1835,7 @@ Disponible&#xa0;: %3</translation>
         <translation>Impossible de créer le dossier de morceau BR %1.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+68"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>Impossible d&apos;écrire le nom du morceau dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
@@ -2036,7 +2244,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Ouvrir dans le gestionnaire de fichiers</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLibraryCheck.cpp" line="+24"/>
+        <location filename="../../app/MainFormLibraryCheck.cpp" line="+42"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no backup can be checked.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
         <translation>Le dossier de la bibliothèque «&#xa0;%1&#xa0;» est introuvable&#xa0;: aucune sauvegarde ne peut être vérifiée.</translation>
@@ -2615,7 +2823,7 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
 <context>
     <name>TFormVerifyLibrary</name>
     <message>
-        <location filename="../../app/dialogs/VerifyLibraryForm.cpp" line="+26"/>
+        <location filename="../../app/dialogs/VerifyLibraryForm.cpp" line="+27"/>
         <source>Checking &quot;%1&quot;
 %2
 
@@ -2627,7 +2835,19 @@ Backup %3 of %4, %5 of %6</source>
 Sauvegarde %3 sur %4, %5 sur %6</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>Checking &quot;%1&quot; in the second place
+%2
+
+Backup %3 of %4, %5 of %6</source>
+        <extracomment>The same while the backup&apos;s copy in the second place is read.</extracomment>
+        <translation>Vérification de «&#xa0;%1&#xa0;» dans le second emplacement
+%2
+
+Sauvegarde %3 sur %4, %5 sur %6</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -2636,12 +2856,45 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
     <message>
         <location line="+2"/>
         <source>
+Repair replaces each damaged or missing copy with a copy of the intact one in the other place; a damaged copy is set aside, never deleted.</source>
+        <translation>
+Réparer remplace chaque copie endommagée ou manquante par une copie de la copie intacte de l’autre emplacement&#xa0;; une copie endommagée est mise de côté, jamais supprimée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
 A damaged backup no longer holds the bytes it was made from; back the song up again if it is still on the card. Nothing was changed.</source>
         <translation>
 Une sauvegarde endommagée ne contient plus les octets à partir desquels elle a été faite&#xa0;; sauvegardez à nouveau le morceau s&apos;il est encore sur la carte. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
+        <source>Copying &quot;%1&quot; back into the library (%2 of %3)
+%4</source>
+        <extracomment>%1 is the backup&apos;s folder name; %2 and %3: its number and the backups&apos; count; %4 the file being copied.</extracomment>
+        <translation>Recopie de «&#xa0;%1&#xa0;» dans la bibliothèque (%2 sur %3)
+%4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copying &quot;%1&quot; into the second place (%2 of %3)
+%4</source>
+        <extracomment>%1 is the backup&apos;s folder name; %2 and %3: its number and the backups&apos; count; %4 the file being copied.</extracomment>
+        <translation>Copie de «&#xa0;%1&#xa0;» dans le second emplacement (%2 sur %3)
+%4</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Not in the library</source>
+        <translation>Absente de la bibliothèque</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not there (second copy pending)</source>
+        <translation>Absente (seconde copie en attente)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Intact</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
         <translation>Intacte</translation>
@@ -2677,7 +2930,7 @@ Une sauvegarde endommagée ne contient plus les octets à partir desquels elle a
         <translation>Non vérifiable</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Verifying...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Vérification en cours...</translation>
@@ -2698,28 +2951,54 @@ Une sauvegarde endommagée ne contient plus les octets à partir desquels elle a
         <translation>Mémoire insuffisante pour la vérification.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
+        <source>Repairing...</source>
+        <extracomment>The caption of the progress window.</extracomment>
+        <translation>Réparation...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Verify Library</source>
         <translation>Vérifier la bibliothèque</translation>
     </message>
     <message>
         <location line="+13"/>
+        <location line="+51"/>
+        <location line="+3"/>
         <source>Backup / File</source>
-        <extracomment>Column headings of the library check&apos;s results.</extracomment>
+        <extracomment>Column headings of the library check&apos;s results.
+----------
+Column headings of the library check&apos;s results with a second place: each backup&apos;s result in each place.</extracomment>
         <translation>Sauvegarde / Fichier</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-54"/>
+        <location line="+54"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-48"/>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+33"/>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Second Place</source>
+        <translation>Second emplacement</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>and %1 more damaged files</source>
         <extracomment>The last line of a backup&apos;s damaged files when not all are listed. %1 is a number.</extracomment>
         <translation>et %1 autres fichiers endommagés</translation>

@@ -77,10 +77,110 @@
     </message>
 </context>
 <context>
+    <name>BackupRepair</name>
+    <message>
+        <location filename="../../transfer/BackupRepair.cpp" line="+29"/>
+        <source>the library</source>
+        <translation>ライブラリ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the second place</source>
+        <translation>2つ目の保存先</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>.%1 (damaged %2)</source>
+        <extracomment>The hidden name a damaged backup folder is given when it is set aside: %1 is its name, %2 a date and time. Keep the leading dot, which hides it.</extracomment>
+        <translation>.%1 (破損 %2)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>There is no backup &quot;%1&quot; in %2 to repair it from.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 &quot;the library&quot; or &quot;the second place&quot;.</extracomment>
+        <translation>修復元となるバックアップ「%1」が %2 にありません。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The backup %1 has no manifest that can be read, so nothing tells whether it is intact; it is not used to repair another copy.</source>
+        <extracomment>%1 is a backup folder&apos;s path.</extracomment>
+        <translation>バックアップ %1 には読み取れるマニフェストがないため、正常かどうか分かりません。他のコピーの修復には使いません。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; was repaired in %2: %3 is a copy of %4.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 &quot;the library&quot; or &quot;the second place&quot;, %3 the folder it is in now, %4 the folder it was copied from.</extracomment>
+        <translation>「%1」を %2 で修復しました: %3 は %4 のコピーです。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> The damaged copy was not deleted: it was set aside as the hidden folder %1.</source>
+        <extracomment>%1 is a hidden folder&apos;s path.</extracomment>
+        <translation> 破損したコピーは削除していません。隠しフォルダー %1 として退避しました。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 is not a backup folder; Corvane leaves it as it is and repairs nothing there.</source>
+        <extracomment>%1 is a path.</extracomment>
+        <translation>%1 はバックアップフォルダーではありません。Corvane はそのままにし、そこでは何も修復しません。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The damaged folder %1 could not be set aside as %2.</source>
+        <extracomment>%1 is the damaged backup folder&apos;s path, %2 the hidden name it was to get.</extracomment>
+        <translation>破損したフォルダー %1 を %2 として退避できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The damaged copy is in the hidden folder %1; rename it back to %2 if you need it there.</source>
+        <extracomment>%1 is the hidden folder&apos;s path, %2 the backup&apos;s folder.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+破損したコピーは隠しフォルダー %1 にあります。そこで必要な場合は名前を %2 に戻してください。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+17"/>
+        <source>No second place is set.</source>
+        <translation>2つ目の保存先が設定されていません。</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Every backup is intact in both places; nothing to repair.</source>
+        <translation>すべてのバックアップが両方の保存先で正常です。修復するものはありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backups repaired: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of backups.</extracomment>
+        <translation>修復したバックアップ: %2 件中 %1 件。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Not repaired: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> 修復できなかったもの: %1 件。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Cancelled; %1 not repaired.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> キャンセルしました。%1 件は修復していません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Backups that cannot be repaired, with no intact copy in either place: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> どちらの保存先にも正常なコピーがなく修復できないバックアップ: %1 件。</translation>
+    </message>
+</context>
+<context>
     <name>BackupVerification</name>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="+89"/>
-        <location filename="../../library/BackupVerification.cpp" line="+80"/>
+        <location filename="../../library/BackupVerification.cpp" line="+81"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>現在は%1バイトですが、バックアップ時は%2バイトでした。</translation>
@@ -188,7 +288,7 @@
         <translation>、検証不可 %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>
 There is no backup &quot;%1&quot;.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -196,7 +296,7 @@ There is no backup &quot;%1&quot;.</source>
 バックアップ「%1」はありません。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>
 %1: It holds no song: its manifest records no file.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -220,7 +320,9 @@ There is no backup &quot;%1&quot;.</source>
 %1/%2 (%3): %4</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+221"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
+        <location filename="../../library/PlacesVerification.cpp" line="+174"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -228,7 +330,7 @@ The check was cancelled before every backup was checked.</source>
     </message>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="-50"/>
-        <location filename="../../library/BackupVerification.cpp" line="+155"/>
+        <location filename="../../library/BackupVerification.cpp" line="+166"/>
         <source>Its folder cannot be read.</source>
         <translation>フォルダーを読み込めません。</translation>
     </message>
@@ -443,7 +545,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+196"/>
+        <location filename="../../cli/CommandLine.cpp" line="+202"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>コマンドが指定されていません。corvane-cli --help を参照してください。</translation>
     </message>
@@ -454,7 +556,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <translation>%1 にはオペランドを指定できません:「%2」。</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-40"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -463,7 +565,12 @@ Commands:
   backups                     the library&apos;s song backups
   backup SONG0003 [--as NAME] back a card song up into the library
   backup --new [--checksum]   back up every song that is not safely backed up
-  verify [NAME...]            re-read backups and compare them with their manifests
+  verify [NAME...] [--second-copy PATH]
+                              re-read backups in the library and the second place and
+                              compare them with their manifests
+  repair [NAME...] [--second-copy PATH]
+                              replace each backup damaged or missing in one place with a
+                              copy of the intact one in the other
   restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]
                               restore a backup into the card&apos;s next free slot
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
@@ -482,7 +589,12 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
   backups                     ライブラリにあるソングのバックアップ
   backup SONG0003 [--as NAME] カードのソングをライブラリにバックアップ
   backup --new [--checksum]   確実にバックアップされていないソングをすべてバックアップ
-  verify [NAME...]            バックアップを読み直し、マニフェストと照合
+  verify [NAME...] [--second-copy PATH]
+                              ライブラリと2つ目の保存先のバックアップを読み直し、
+                              マニフェストと照合
+  repair [NAME...] [--second-copy PATH]
+                              一方で破損または欠けているバックアップを、
+                              もう一方の正常なコピーで置き換える
   restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]
                               バックアップをカードの次の空きスロットに復元
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
@@ -494,19 +606,19 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
 終了ステータス: 0 すべて成功、1 失敗あり、2 使い方または入力の誤り。</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <source>cards, songs, backups, backup, restore, verify or second-copy.</source>
+        <location line="+30"/>
+        <source>cards, songs, backups, backup, restore, verify, repair or second-copy.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation>cards, songs, backups, backup, restore, verify, second-copy のいずれか。</translation>
+        <translation>cards, songs, backups, backup, restore, verify, repair, second-copy のいずれか。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 は %2 と一緒に使えません。</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>不明なコマンド「%1」です。corvane-cli --help を参照してください。</translation>
@@ -562,7 +674,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>出力を書き込めませんでした: %1。</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+139"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+149"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>機械で読み取れるJSONを標準出力に出力します。</translation>
     </message>
@@ -631,8 +743,8 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+6"/>
-        <source>backup, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
-        <translation>backup, second-copy: 2つ目の保存先 (既定: ウィンドウの設定)。second-copy --set で選んだものである必要があります。</translation>
+        <source>backup, verify, repair, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
+        <translation>backup, verify, repair, second-copy: 2つ目の保存先 (既定: ウィンドウの設定)。second-copy --set で選んだものである必要があります。</translation>
     </message>
     <message>
         <location filename="../../cli/ListCommands.cpp" line="-101"/>
@@ -714,12 +826,12 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     <message>
         <location line="+1"/>
         <location line="+63"/>
-        <location line="+69"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-70"/>
         <source>Size</source>
         <translation>サイズ</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-63"/>
         <source>Title / Description</source>
         <translation>タイトル/説明</translation>
     </message>
@@ -756,7 +868,7 @@ The song library folder %1 does not exist: the songs&apos; states are unknown.</
     </message>
     <message>
         <location line="+25"/>
-        <location line="+69"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-1"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
@@ -764,20 +876,26 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>ソングフォルダー名</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="+0"/>
         <source>Date</source>
         <translation>日時</translation>
     </message>
     <message>
-        <location line="+20"/>
         <location filename="../../cli/TransferCommands.cpp" line="+227"/>
         <location line="+103"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-67"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>%2 にソングのバックアップ「%1」はありません。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+3"/>
+        <source>There is no song backup &quot;%1&quot; in %2 nor in the second place %3.</source>
+        <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder, %3 the second place&apos;s.</extracomment>
+        <translation>ソングのバックアップ「%1」は %2 にも 2つ目の保存先 %3 にもありません。</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Files</source>
         <translation>ファイル数</translation>
     </message>
@@ -785,6 +903,17 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location line="+1"/>
         <source>Result</source>
         <translation>結果</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Library</source>
+        <extracomment>Headings of the last two columns of the table of checked backups with a second place (verify command): each backup&apos;s result in each place.</extracomment>
+        <translation>ライブラリ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second Place</source>
+        <translation>2つ目の保存先</translation>
     </message>
     <message>
         <location filename="../../cli/TerminalProgress.cpp" line="+121"/>
@@ -800,20 +929,26 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>、%1/秒</translation>
     </message>
     <message>
-        <location line="-20"/>
-        <location line="+21"/>
+        <location line="-24"/>
+        <location line="+25"/>
         <source>, %1 left</source>
         <extracomment>Goes on a progress line: the time still needed; %1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
         <translation>、残り%1</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-10"/>
+        <source>%1 in the second place</source>
+        <extracomment>A backup in the check&apos;s progress line while its copy in the second place is read; %1 is its name.</extracomment>
+        <translation>2つ目の保存先の %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 (%2 of %3): checking %4 of %5</source>
         <extracomment>The check&apos;s progress line: %1 is the backup, %2 its number, %3 how many there are, %4 and %5 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>%1 (%2/%3): 検証中 %4/%5</translation>
@@ -935,6 +1070,7 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+14"/>
         <source>No second place is set; choose one with: corvane-cli second-copy --set PATH</source>
         <extracomment>Keep the command line in it.</extracomment>
         <translation>2つ目の保存先が設定されていません。次のコマンドで選んでください: corvane-cli second-copy --set PATH</translation>
@@ -1070,6 +1206,63 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
 </context>
 <context>
+    <name>PlacesVerification</name>
+    <message>
+        <location filename="../../library/PlacesVerification.cpp" line="-86"/>
+        <source>%1: damaged in the second place, intact in the library; it can be repaired from the library.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: 2つ目の保存先では破損、ライブラリでは正常。ライブラリから修復できます。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: damaged in the library, intact in the second place; it can be repaired from the second place.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: ライブラリでは破損、2つ目の保存先では正常。2つ目の保存先から修復できます。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: intact in the library, not in the second place: its second copy is pending; it can be copied there.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: ライブラリでは正常、2つ目の保存先にはありません。2つ目のコピーは保留中で、そこへコピーできます。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: found only in the second place, intact; it can be restored from there or copied back to the library.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: 2つ目の保存先にのみあり、正常。そこから復元するか、ライブラリにコピーし戻せます。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: not intact in both places (library: %2; second place: %3).</source>
+        <extracomment>%1 is a backup&apos;s folder name; %2 and %3 its result of the check in each place (&quot;damaged&quot;, &quot;not found&quot;).</extracomment>
+        <translation>%1: 両方の保存先で正常ではありません (ライブラリ: %2、2つ目の保存先: %3)。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1
+The second place was not checked, only the library: %2</source>
+        <extracomment>%1 is the library&apos;s result (&quot;3 backups checked: ...&quot;), %2 why the second place cannot be read (one or two sentences).</extracomment>
+        <translation>%1
+2つ目の保存先は検査せず、ライブラリのみ検査しました: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Library: %1
+Second place %2: %3</source>
+        <extracomment>%1 is the library&apos;s result (&quot;3 backups checked: ...&quot;), %2 the second place&apos;s folder, %3 its result.</extracomment>
+        <translation>ライブラリ: %1
+2つ目の保存先 %2: %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>
+Backups that can be repaired from the other place: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation>
+もう一方の保存先から修復できるバックアップ: %1 件。</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <location filename="../../app/main.cpp" line="+28"/>
@@ -1113,7 +1306,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SecondCopy</name>
     <message>
-        <location filename="../../transfer/SecondCopy.cpp" line="+59"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="+60"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the second place.</source>
@@ -1122,7 +1315,7 @@ Nothing was kept in the second place.</source>
 2つ目の保存先には何も残していません。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The incomplete hidden folder %1 could not be removed; Corvane removes it when it next makes a second copy there.</source>
@@ -1132,26 +1325,43 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 不完全な隠しフォルダー %1 を削除できませんでした。次にそこへ2つ目のコピーを作るときに Corvane が削除します。</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+19"/>
+        <location line="+10"/>
         <source>Cannot create folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+77"/>
         <source>A second copy is in %1.</source>
-        <extracomment>%1 is the second copy&apos;s folder.</extracomment>
         <translation>2つ目のコピーは %1 にあります。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="-9"/>
         <source>The second place holds %1 already; Corvane replaces nothing there.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>2つ目の保存先には既に %1 があります。Corvane はそこにあるものを置き換えません。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-89"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was kept in the library.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+ライブラリには何も残していません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The incomplete hidden folder %1 could not be removed; Corvane removes it when it next copies a backup there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+不完全な隠しフォルダー %1 を削除できませんでした。次にそこへバックアップをコピーするときに Corvane が削除します。</translation>
+    </message>
+    <message>
+        <location line="+105"/>
         <source>The second copy is pending. %1<byte value="xd"/>
 <byte value="xd"/>
 Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
@@ -1238,7 +1448,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 <context>
     <name>SongBackups</name>
     <message>
-        <location filename="../../library/SongBackups.cpp" line="+179"/>
+        <location filename="../../library/SongBackups.cpp" line="+180"/>
         <source>%1 is a link to %2, and Corvane never follows a link out of a song backup.</source>
         <extracomment>%1 is a folder of a song backup (&quot;BR&quot;, &quot;BR/TAKES&quot;), %2 where its link leads (&quot;/&quot;).</extracomment>
         <translation>%1 は %2 へのリンクです。Corvane はソングのバックアップの外へ出るリンクをたどりません。</translation>
@@ -1376,7 +1586,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 <context>
     <name>SongTransfers</name>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+50"/>
         <source>The copy was cancelled. </source>
         <extracomment>Followed by &quot;The song was not backed up.&quot; or &quot;The song was not restored.&quot;. Keep the blank at the end.</extracomment>
         <translation>コピーは中止されました。 </translation>
@@ -1400,7 +1610,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <translation>コピーに「%1」という名前を付けられませんでした: %2。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+33"/>
         <source>The song was not restored.</source>
         <translation>ソングは復元されませんでした。</translation>
     </message>
@@ -1428,7 +1638,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <translation>%1「%2」の名前は、このコンピューターでは読み取れません。システムの文字コードで有効な文字列ではないため、ソングをコピーできません。(ファイルマネージャーなどで)フォルダーに簡単な名前を付けてから、もう一度お試しください。</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+37"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+36"/>
         <source>Song Folder Name cannot be blank.</source>
         <extracomment>&quot;Song Folder Name&quot; is the label of the box the name is typed in.</extracomment>
         <translation>ソングフォルダー名は空にできません。</translation>
@@ -1461,21 +1671,19 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
 ドットで始まる名前のフォルダーは隠しフォルダーになり、Corvaneはそのバックアップを一覧に表示しません。</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+211"/>
-        <location filename="../../transfer/SecondCopy.cpp" line="-99"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="-35"/>
         <source>There is not enough memory to copy it.</source>
         <translation>コピーするためのメモリが不足しています。</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="-66"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+73"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+144"/>
         <source>A file of that name is in the way</source>
         <translation>同じ名前のファイルがあります</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+69"/>
+        <location line="-55"/>
+        <location line="+61"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングフォルダー %1 を作成できません。</translation>
@@ -1488,7 +1696,7 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
     </message>
     <message>
         <location line="+110"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+83"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+79"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>「%1」に書き込めませんでした: %2。</translation>
@@ -1535,7 +1743,7 @@ The song holds links, which were copied as links. The backup does not hold the f
 </translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="-140"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-136"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -1597,7 +1805,7 @@ Please change the text; nothing was written.</source>
 テキストを変更してください。何も書き込まれていません。</translation>
     </message>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+48"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+83"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>ドライブ「%1」の空き容量を確認できませんでした</translation>
@@ -1615,7 +1823,7 @@ Available: %3</source>
 空き: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-180"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-173"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
@@ -1627,7 +1835,7 @@ Available: %3</source>
         <translation>BRソングフォルダー %1 を作成できません。</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+68"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>「%1」にソング名を書き込めませんでした: %2。</translation>
@@ -2036,7 +2244,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ファイルマネージャーで開く</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLibraryCheck.cpp" line="+24"/>
+        <location filename="../../app/MainFormLibraryCheck.cpp" line="+42"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no backup can be checked.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
         <translation>ライブラリのフォルダー「%1」が見つからないため、バックアップを検証できません。</translation>
@@ -2615,7 +2823,7 @@ File %2 of %3, %4 of %5%6</source>
 <context>
     <name>TFormVerifyLibrary</name>
     <message>
-        <location filename="../../app/dialogs/VerifyLibraryForm.cpp" line="+26"/>
+        <location filename="../../app/dialogs/VerifyLibraryForm.cpp" line="+27"/>
         <source>Checking &quot;%1&quot;
 %2
 
@@ -2627,7 +2835,19 @@ Backup %3 of %4, %5 of %6</source>
 バックアップ %3/%4、%5/%6</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>Checking &quot;%1&quot; in the second place
+%2
+
+Backup %3 of %4, %5 of %6</source>
+        <extracomment>The same while the backup&apos;s copy in the second place is read.</extracomment>
+        <translation>2つ目の保存先の「%1」を検査中
+%2
+
+バックアップ %4 件中 %3 件目、%6 中 %5</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -2636,12 +2856,45 @@ The check was cancelled before every backup was checked.</source>
     <message>
         <location line="+2"/>
         <source>
+Repair replaces each damaged or missing copy with a copy of the intact one in the other place; a damaged copy is set aside, never deleted.</source>
+        <translation>
+「修復」は、破損または欠けているコピーを、もう一方の保存先の正常なコピーで置き換えます。破損したコピーは退避し、削除はしません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
 A damaged backup no longer holds the bytes it was made from; back the song up again if it is still on the card. Nothing was changed.</source>
         <translation>
 破損したバックアップは、作成時のバイト内容を保持していません。ソングがまだカードにある場合は、もう一度バックアップしてください。何も変更されていません。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
+        <source>Copying &quot;%1&quot; back into the library (%2 of %3)
+%4</source>
+        <extracomment>%1 is the backup&apos;s folder name; %2 and %3: its number and the backups&apos; count; %4 the file being copied.</extracomment>
+        <translation>「%1」をライブラリにコピーし戻しています (%3 件中 %2 件目)
+%4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copying &quot;%1&quot; into the second place (%2 of %3)
+%4</source>
+        <extracomment>%1 is the backup&apos;s folder name; %2 and %3: its number and the backups&apos; count; %4 the file being copied.</extracomment>
+        <translation>「%1」を2つ目の保存先にコピーしています (%3 件中 %2 件目)
+%4</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Not in the library</source>
+        <translation>ライブラリにない</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not there (second copy pending)</source>
+        <translation>なし (2つ目のコピーは保留中)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Intact</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
         <translation>正常</translation>
@@ -2677,7 +2930,7 @@ A damaged backup no longer holds the bytes it was made from; back the song up ag
         <translation>検証不可</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Verifying...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>検証中...</translation>
@@ -2698,28 +2951,54 @@ A damaged backup no longer holds the bytes it was made from; back the song up ag
         <translation>検証するためのメモリが不足しています。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
+        <source>Repairing...</source>
+        <extracomment>The caption of the progress window.</extracomment>
+        <translation>修復中...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Verify Library</source>
         <translation>ライブラリを検証</translation>
     </message>
     <message>
         <location line="+13"/>
+        <location line="+51"/>
+        <location line="+3"/>
         <source>Backup / File</source>
-        <extracomment>Column headings of the library check&apos;s results.</extracomment>
+        <extracomment>Column headings of the library check&apos;s results.
+----------
+Column headings of the library check&apos;s results with a second place: each backup&apos;s result in each place.</extracomment>
         <translation>バックアップ/ファイル</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-54"/>
+        <location line="+54"/>
         <source>Result</source>
         <translation>結果</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-48"/>
+        <source>Repair</source>
+        <translation>修復</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+33"/>
+        <source>Library</source>
+        <translation>ライブラリ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Second Place</source>
+        <translation>2つ目の保存先</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>and %1 more damaged files</source>
         <extracomment>The last line of a backup&apos;s damaged files when not all are listed. %1 is a number.</extracomment>
         <translation>ほか%1個の破損したファイル</translation>
