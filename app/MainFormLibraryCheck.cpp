@@ -1,14 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// File → Verify Library: every backup read again and compared with what was
-// verified when it was made. The work is the core's (library/BackupVerification).
+// File → Verify Library: every backup read again, in the library and in the
+// second place, and compared with what was verified when it was made; Repair
+// mends a copy from the intact one in the other place. The work is the
+// core's (library/PlacesVerification, transfer/BackupRepair).
 #include "app/MainForm.h"
 #include "app/WindowInputBlocker.h"
+#include "app/dialogs/CopyFilesForm.h"
 #include "app/dialogs/VerifyLibraryForm.h"
 #include "common/Messages.h"
+#include "library/SecondPlace.h"
 #include "library/SongBackups.h"
 #include "platform/RunTime.h"
 
+#include <QDir>
 #include <QScopedValueRollback>
+
+namespace {
+
+// What a repair did: the summary, then each backup's report.
+QString repairReport(const RepairRun &run)
+{
+    QString text = RepairRunText(run);
+    for (const BackupRepairResult &result : run.results)
+        text += QStringLiteral("\n\n") + result.report.text;
+    return text;
+}
+
+}  // namespace
 
 void TForm1::VerifyLibrary1Click()
 {
@@ -25,18 +43,32 @@ void TForm1::VerifyLibrary1Click()
         return;
     }
     QString failure;
-    const VerificationSummary summary =
-        RunLibraryVerification(this, library, verifyProgressDelayMs, verificationSeam, &failure);
+    const PlacesVerification summary =
+        RunLibraryVerification(this, library, StoredSecondPlace(), verifyProgressDelayMs, verificationSeam, &failure);
     if (!failure.isEmpty()) {
         //: %1 tells what went wrong (a sentence).
         m_messages.error(tr("The library could not be checked. %1").arg(failure));
         return;
     }
-    if (summary.backups.empty() && !summary.cancelled) {
+    if (summary.backups.empty() && !summary.cancelled()) {
         m_messages.information(tr("The library holds no backups to check."));
         return;
     }
     TFormVerifyLibrary dialog(this);
-    dialog.showSummary(summary);
+    dialog.showResult(summary);
+    dialog.repair = [this, &dialog](PlacesVerification &result) {
+        const RepairRun run = RunRepairWithProgress(&dialog, result, verifyProgressDelayMs,
+                                                    FormCopyFiles ? FormCopyFiles->prepareCopier : nullptr);
+        TakeRepairs(result, run);
+        // The library's grid shows a backup copied back at once.
+        if (run.repaired > 0) {
+            UpdateLibraryStatus();
+            waitForLibraryScan();
+        }
+        if (RepairRunSucceeded(run))
+            m_messages.information(repairReport(run));
+        else
+            m_messages.error(repairReport(run));
+    };
     dialog.exec();
 }

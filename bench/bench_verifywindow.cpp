@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
         QString error;
         // The window's own delay before the progress dialog shows.
         const VerificationSummary summary =
-            RunLibraryVerification(&window, arguments.positional.at(0), 500, {}, &error);
+            RunLibraryVerification(&window, arguments.positional.at(0), QString(), 500, {}, &error).library;
         if (!error.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;

@@ -137,7 +137,12 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
         "  backups                     the library's song backups\n"
         "  backup SONG0003 [--as NAME] back a card song up into the library\n"
         "  backup --new [--checksum]   back up every song that is not safely backed up\n"
-        "  verify [NAME...]            re-read backups and compare them with their manifests\n"
+        "  verify [NAME...] [--second-copy PATH]\n"
+        "                              re-read backups in the library and the second place and\n"
+        "                              compare them with their manifests\n"
+        "  repair [NAME...] [--second-copy PATH]\n"
+        "                              replace each backup damaged or missing in one place with a\n"
+        "                              copy of the intact one in the other\n"
         "  restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]\n"
         "                              restore a backup into the card's next free slot\n"
         "  restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]\n"
@@ -153,7 +158,8 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
     m_parser.addPositionalArgument(
         QStringLiteral("command"),
         //: The command names stay as they are.
-        QCoreApplication::translate("CommandLine", "cards, songs, backups, backup, restore, verify or second-copy."));
+        QCoreApplication::translate("CommandLine",
+                                    "cards, songs, backups, backup, restore, verify, repair or second-copy."));
 }
 
 void CommandLine::takesNoOperand(const QString &used) const
@@ -201,7 +207,8 @@ int CommandLine::run()
         refuseOptions({&m_set}, command);
     // The commands that read or write the second place.
     static const QStringList secondPlaceCommands{QStringLiteral("backup"), QStringLiteral("restore"),
-                                                 QStringLiteral("songs"), QStringLiteral("second-copy")};
+                                                 QStringLiteral("songs"),  QStringLiteral("verify"),
+                                                 QStringLiteral("repair"), QStringLiteral("second-copy")};
     if (!secondPlaceCommands.contains(command))
         refuseOptions({&m_secondCopy}, command);
     if (m_parser.isSet(m_names))
@@ -267,6 +274,10 @@ int CommandLine::runCommand(const QString &command)
     if (command == QLatin1String("verify")) {
         refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum}, command);
         return verify();
+    }
+    if (command == QLatin1String("repair")) {
+        refuseOptions({&m_card, &m_as, &m_name, &m_title, &m_new, &m_checksum}, command);
+        return repair();
     }
     if (command == QLatin1String("second-copy")) {
         takesNoOperand(command);

@@ -14,12 +14,14 @@
 #include "common/SettingsStore.h"
 #include "common/TextHelpers.h"
 #include "library/BackupVerification.h"
+#include "library/PlacesVerification.h"
 #include "library/SongBackups.h"
 #include "library/SongStates.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
 #include "platform/Volumes.h"
 #include "transfer/BackupJob.h"
+#include "transfer/BackupRepair.h"
 #include "transfer/BatchBackup.h"
 #include "transfer/BatchRestore.h"
 #include "transfer/BatchTransfer.h"
@@ -102,7 +104,15 @@ private:
     int backupNew();
     // Runs a batch, printing each song as it ends and the summary.
     int runBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs);
+    // The backups named on the command line, each in the library or the
+    // second place (a usage error names one in neither); empty for all.
+    QStringList backupNames(const QString &library, const QString &place) const;
+    // The check of both places with the progress line; cancelled on Ctrl-C.
+    PlacesVerification checkPlaces(const QString &library, const QString &place, const QStringList &names) const;
     int verify();
+    // repair: every backup damaged or missing in one place mended from the other.
+    int repair();
+    int reportRepairs(const PlacesVerification &found, const RepairRun &run, const QJsonArray &repairs);
     // second-copy: every pending second copy, or with --set the choice of the second place.
     int secondCopy();
     int setSecondPlace();
@@ -199,8 +209,8 @@ private:
     QCommandLineOption m_secondCopy{
         QStringLiteral("second-copy"),
         QCoreApplication::translate("CommandLine",
-                                    "backup, restore, songs, second-copy: the second place (default: the window's "
-                                    "setting); it must have been chosen with second-copy --set."),
+                                    "backup, restore, songs, verify, repair, second-copy: the second place (default: "
+                                    "the window's setting); it must have been chosen with second-copy --set."),
         QStringLiteral("PATH")};
     bool m_asJson = false;
 };

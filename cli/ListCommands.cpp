@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The listings: cards, songs with their states, backups, and the check of backups.
+// The listings: cards, songs with their states and backups.
 #include "cli/CommandLineInternal.h"
 #include "library/BackupManifest.h"
 
@@ -249,74 +249,6 @@ int CommandLine::backups()
     for (const QString &line : std::as_const(refused))
         writeTo(stderr, VisibleText(line) + u'\n');
     return ExitDone;
-}
-
-int CommandLine::verify()
-{
-    const QString library = libraryDir();
-    QStringList names = m_parser.positionalArguments().mid(1);
-    // A name that is not there is most likely mistyped: said before anything is read.
-    const FolderListing listing(library, FolderListing::Times::Skip);
-    for (const QString &name : names) {
-        const FolderEntry *entry = listing.findFolder(name);
-        if (!entry || entry->isHidden || name.startsWith(u'.'))
-            //: %1 is a backup's name, %2 the library's folder.
-            throw UsageError{QCoreApplication::translate("CommandLine", "There is no song backup \"%1\" in %2.")
-                                 .arg(name, QDir::toNativeSeparators(library))};
-    }
-    names.removeDuplicates();
-    RemoveTransferLeftovers(library, QString());
-
-    VerificationSummary summary;
-    {
-        TerminalProgress line{QString()};
-        summary = VerifyBackups(
-            library, names, [&](const VerificationProgress &progress) { line.update(progress); }, Interrupt::flag());
-    }
-    summary.cancelled = summary.cancelled || Interrupt::requested();
-
-    QJsonArray json;
-    QList<QStringList> rows;
-    for (const BackupVerdict &verdict : summary.backups) {
-        QJsonArray damage;
-        for (const FileDamage &file : verdict.damage)
-            damage.append(QJsonObject{{QStringLiteral("path"), file.path},
-                                      {QStringLiteral("kind"), DamageKindText(file.kind)},
-                                      {QStringLiteral("detail"), file.detail}});
-        QJsonObject item{{QStringLiteral("name"), verdict.backupName},
-                         {QStringLiteral("status"), VerdictText(verdict.status)},
-                         {QStringLiteral("filesChecked"), qint64(verdict.filesChecked)},
-                         {QStringLiteral("bytesChecked"), verdict.bytesChecked},
-                         {QStringLiteral("damage"), damage}};
-        if (!verdict.reason.isEmpty())
-            item.insert(QStringLiteral("reason"), verdict.reason);
-        json.append(item);
-        rows << QStringList{verdict.backupName, QString::number(verdict.filesChecked),
-                            FormatSize(verdict.bytesChecked, 2), VerdictText(verdict.status)};
-    }
-    const bool succeeded = summary.allIntact();
-    if (m_asJson) {
-        printJson(QJsonObject{{QStringLiteral("library"), library},
-                              {QStringLiteral("backups"), json},
-                              {QStringLiteral("intact"), summary.intact},
-                              {QStringLiteral("damaged"), summary.damaged},
-                              {QStringLiteral("withoutManifest"), summary.withoutManifest},
-                              {QStringLiteral("notFound"), summary.notFound},
-                              {QStringLiteral("empty"), summary.empty},
-                              {QStringLiteral("couldNotBeChecked"), summary.notChecked},
-                              {QStringLiteral("cancelled"), summary.cancelled},
-                              {QStringLiteral("text"), summary.text()}});
-    } else {
-        if (!rows.isEmpty())
-            //: Headings of the table of checked backups (verify command).
-            writeTo(stdout,
-                    table(headings({QT_TRANSLATE_NOOP("CommandLine", "Song Folder Name"),
-                                    QT_TRANSLATE_NOOP("CommandLine", "Files"), QT_TRANSLATE_NOOP("CommandLine", "Size"),
-                                    QT_TRANSLATE_NOOP("CommandLine", "Result")}),
-                          rows, {1, 2}));
-        writeTo(succeeded ? stdout : stderr, summary.text() + u'\n');
-    }
-    return succeeded ? ExitDone : ExitFailed;
 }
 
 }  // namespace CommandLineInternal

@@ -140,10 +140,14 @@ void TerminalProgress::update(const VerificationProgress &progress)
         return;
     const double seconds = double(m_clock.elapsed()) / 1000.0;
     const double speed = seconds > 0.5 ? double(progress.bytesDone) / seconds : 0.0;
+    QString backup = VisibleText(progress.backupName);
+    if (progress.folder == 1)
+        //: A backup in the check's progress line while its copy in the second place is read; %1 is its name.
+        backup = QCoreApplication::translate("CommandLine", "%1 in the second place").arg(backup);
     //: The check's progress line: %1 is the backup, %2 its number, %3 how many there are, %4 and %5 amounts with
     //: their unit ("12.5 MB").
     QString line = QCoreApplication::translate("CommandLine", "%1 (%2 of %3): checking %4 of %5")
-                       .arg(VisibleText(progress.backupName))
+                       .arg(backup)
                        .arg(qMin(progress.backupsDone + 1, progress.backupsTotal))
                        .arg(progress.backupsTotal)
                        .arg(megabytes(progress.bytesDone), megabytes(progress.bytesTotal));

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHash>
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -157,29 +158,35 @@ QString VerificationSummary::heading() const
     return text + u'.';
 }
 
-QString VerificationSummary::text() const
+QString VerificationSummary::details(const QString &where, bool notFound) const
 {
-    QString text = heading();
+    QString text;
     for (const BackupVerdict &verdict : backups) {
-        if (verdict.status == BackupVerdict::Status::NotFound)
+        const QString name = where + verdict.backupName;
+        if (notFound && verdict.status == BackupVerdict::Status::NotFound)
             //: %1 is a backup's folder name.
-            text += QCoreApplication::translate("BackupVerification", "\nThere is no backup \"%1\".")
-                        .arg(verdict.backupName);
+            text += QCoreApplication::translate("BackupVerification", "\nThere is no backup \"%1\".").arg(name);
         if (verdict.status == BackupVerdict::Status::Empty)
             //: %1 is a backup's folder name.
             text += QCoreApplication::translate("BackupVerification",
                                                 "\n%1: It holds no song: its manifest records no file.")
-                        .arg(verdict.backupName);
+                        .arg(name);
         if (verdict.status == BackupVerdict::Status::NotChecked)
             //: %1 is a backup's folder name, %2 the reason (one sentence).
             text += QCoreApplication::translate("BackupVerification", "\n%1: It could not be checked: %2")
-                        .arg(verdict.backupName, verdict.reason);
+                        .arg(name, verdict.reason);
         for (const FileDamage &damage : verdict.damage)
             //: %1 is a backup's folder name, %2 a file's path in it, %3 what is wrong (a word such as "missing"), %4
             //: one sentence saying it.
             text += QCoreApplication::translate("BackupVerification", "\n%1/%2 (%3): %4")
-                        .arg(verdict.backupName, damage.path, DamageKindText(damage.kind), damage.detail);
+                        .arg(name, damage.path, DamageKindText(damage.kind), damage.detail);
     }
+    return text;
+}
+
+QString VerificationSummary::text() const
+{
+    QString text = heading() + details();
     if (cancelled)
         text += QCoreApplication::translate("BackupVerification",
                                             "\nThe check was cancelled before every backup was checked.");
@@ -224,6 +231,17 @@ public:
                 for (const ManifestFile &file : backup.manifest.files)
                     m_state.bytesTotal += file.isLink ? 0 : file.size;
         }
+    }
+
+    // The totals once planned.
+    const VerificationProgress &state() const { return m_state; }
+    // Counts on from `before`: what the folders read before this one did,
+    // and the totals of all.
+    void continueFrom(const VerificationProgress &before)
+    {
+        const QString name = m_state.backupName;
+        m_state = before;
+        m_state.backupName = name;
     }
 
     VerificationSummary run()
@@ -481,4 +499,31 @@ VerificationSummary VerifyBackups(const QString &libraryDir, const QStringList &
     Verification verification(libraryDir, progress, cancel);
     verification.plan(names);
     return verification.run();
+}
+
+std::vector<VerificationSummary> VerifyBackupsIn(const std::vector<VerificationFolder> &folders,
+                                                 const std::function<void(const VerificationProgress &)> &progress,
+                                                 const std::atomic_bool *cancel)
+{
+    std::vector<std::unique_ptr<Verification>> runs;
+    VerificationProgress at;
+    for (const VerificationFolder &folder : folders) {
+        runs.push_back(std::make_unique<Verification>(folder.folder, progress, cancel));
+        runs.back()->plan(folder.names);
+        at.backupsTotal += runs.back()->state().backupsTotal;
+        at.bytesTotal += runs.back()->state().bytesTotal;
+    }
+    std::vector<VerificationSummary> summaries;
+    for (size_t index = 0; index < runs.size(); ++index) {
+        if (!summaries.empty() && summaries.back().cancelled) {
+            summaries.emplace_back().cancelled = true;
+            continue;
+        }
+        at.folder = int(index);
+        runs[index]->continueFrom(at);
+        summaries.push_back(runs[index]->run());
+        at.backupsDone = runs[index]->state().backupsDone;
+        at.bytesDone = runs[index]->state().bytesDone;
+    }
+    return summaries;
 }

@@ -50,6 +50,7 @@ struct VerificationProgress {
     int backupsTotal = 0;
     qint64 bytesDone = 0;   // over all backups
     qint64 bytesTotal = 0;  // the manifests' byte total
+    int folder = 0;         // VerifyBackupsIn: the index of the folder being read
 };
 
 struct VerificationSummary {
@@ -67,6 +68,11 @@ struct VerificationSummary {
     // the damaged files one per line; says so when cancelled.
     QString heading() const;
     QString text() const;
+    // The lines of text() after the heading, each starting with a line
+    // break, without the cancel: the backups not found (unless
+    // `notFound` is false), empty, not checked and each damaged file, their
+    // names led by `where`.
+    QString details(const QString &where = {}, bool notFound = true) const;
     bool allIntact() const { return !cancelled && damaged == 0 && notFound == 0 && empty == 0 && notChecked == 0; }
 };
 
@@ -81,3 +87,19 @@ struct VerificationSummary {
 VerificationSummary VerifyBackups(const QString &libraryDir, const QStringList &names = {},
                                   const std::function<void(const VerificationProgress &)> &progress = {},
                                   const std::atomic_bool *cancel = nullptr);
+
+// A folder laid out like the library, and the backups in it to verify (as
+// VerifyBackups takes them).
+struct VerificationFolder {
+    QString folder;
+    QStringList names;
+};
+
+// Verifies several such folders in one run (the library and its second
+// place): every folder's manifests are read first, so that the progress
+// counts the backups and bytes of all of them, and the folders are then
+// read one after the other. A summary for each folder, in order; after a
+// cancel, those not reached come back cancelled and empty.
+std::vector<VerificationSummary> VerifyBackupsIn(const std::vector<VerificationFolder> &folders,
+                                                 const std::function<void(const VerificationProgress &)> &progress = {},
+                                                 const std::atomic_bool *cancel = nullptr);

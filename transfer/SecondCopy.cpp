@@ -50,11 +50,21 @@ void takeFolderTime(const QString &from, const QString &to)
 }
 
 // Removes what a failed copy left and says so after `text`.
-QString withLeftover(const QString &text, StagingFolder &staging)
+QString withLeftover(const QString &text, StagingFolder &staging, BackupPlace place)
 {
     const QString leftover = staging.stagingPath();
+    const bool library = place == BackupPlace::Library;
     if (staging.remove())
-        return text + QCoreApplication::translate("SecondCopy", "\r\n\r\nNothing was kept in the second place.");
+        return text
+            + (library ? QCoreApplication::translate("SecondCopy", "\r\n\r\nNothing was kept in the library.")
+                       : QCoreApplication::translate("SecondCopy", "\r\n\r\nNothing was kept in the second place."));
+    if (library)
+        //: %1 is the folder's path.
+        return text
+            + QCoreApplication::translate("SecondCopy",
+                                          "\r\n\r\nThe incomplete hidden folder %1 could not be removed; Corvane "
+                                          "removes it when it next copies a backup there.")
+                  .arg(shown(leftover));
     //: %1 is the folder's path.
     return text
         + QCoreApplication::translate("SecondCopy",
@@ -63,54 +73,60 @@ QString withLeftover(const QString &text, StagingFolder &staging)
               .arg(shown(leftover));
 }
 
-// The copy itself, into a place that is ready and lacks the name.
-TransferReport copyInto(const QString &backupFolder, const QString &secondPlace, const QString &finalPath,
-                        const TransferHooks &hooks, CopyOutcome &outcome)
+QString cannotCreateText(const QString &finalPath, const FileCopy::Failure &failure)
 {
+    //: %1 is the folder's path.
+    return FileCopy::withReason(
+        QCoreApplication::translate("SecondCopy", "Cannot create folder %1.").arg(shown(finalPath)), failure);
+}
+
+}  // namespace
+
+TransferReport CopyBackupFolder(const BackupFolderCopy &copy, const QString &finalPath, const TransferHooks &hooks,
+                                CopyOutcome &outcome)
+{
+    const QString backupFolder = ExcludeTrailingPathDelimiter(copy.backupFolder);
     const QString name = QDir(backupFolder).dirName();
-    RemoveStagingLeftovers(secondPlace, StagingPlace::Library);
-    StagingFolder staging(StagingPlace::Library, secondPlace);
+    RemoveStagingLeftovers(copy.place, StagingPlace::Library);
+    StagingFolder staging(StagingPlace::Library, copy.place);
     FileCopy::Failure failure;
     if (staging.create(&failure))
         failure = staging.checkName(name);
     if (failure.failed())
-        //: %1 is the folder's path.
-        return refusedReport(
-            FileCopy::withReason(
-                QCoreApplication::translate("SecondCopy", "Cannot create folder %1.").arg(shown(finalPath)), failure),
-            finalPath);
+        return refusedReport(cannotCreateText(finalPath, failure), finalPath);
     outcome = runCopy(hooks, backupFolder, staging.path());
     if (!outcome.succeeded()) {
         TransferReport report = failedReport(outcome, staging.asFinal(outcome.describe(), finalPath));
-        report.text = withLeftover(report.text, staging);
+        report.text = withLeftover(report.text, staging, copy.into);
         return report;
     }
-    // What the copy read from the library must be what the backup was made
-    // with: a second copy of a damaged backup is no copy of the song.
+    // What the copy read from the source must be what the backup was made
+    // with: a copy of a damaged backup is no copy of the song.
     if (const QString damage = DamageFound(backupFolder, name, songPartOf(outcome)); !damage.isEmpty()) {
         TransferReport report = refusedReport(damage, backupFolder);
-        report.text = withLeftover(report.text, staging);
+        report.text = withLeftover(report.text, staging, copy.into);
         return report;
     }
+    if (copy.beforeCommit) {
+        if (const QString refusal = copy.beforeCommit(); !refusal.isEmpty()) {
+            TransferReport report = refusedReport(refusal, finalPath);
+            report.text = withLeftover(report.text, staging, copy.into);
+            return report;
+        }
+    }
     if (const FileCopy::Failure renamed = staging.commit(finalPath); renamed.failed()) {
-        TransferReport report = refusedReport(
-            FileCopy::withReason(
-                //: %1 is the folder's path.
-                QCoreApplication::translate("SecondCopy", "Cannot create folder %1.").arg(shown(finalPath)), renamed),
-            renamed.path);
+        if (copy.afterFailedCommit)
+            copy.afterFailedCommit();
+        TransferReport report = refusedReport(cannotCreateText(finalPath, renamed), renamed.path);
         report.reason = renamed.errorText;
-        report.text = withLeftover(report.text, staging);
+        report.text = withLeftover(report.text, staging, copy.into);
         return report;
     }
     takeFolderTime(backupFolder, finalPath);
     TransferReport report;
     report.succeeded = true;
-    //: %1 is the second copy's folder.
-    report.text = QCoreApplication::translate("SecondCopy", "A second copy is in %1.").arg(shown(finalPath));
     return report;
 }
-
-}  // namespace
 
 TransferResult CopyToSecondPlace(const QString &libraryBackupFolder, const QString &secondPlace,
                                  const TransferHooks &hooks)
@@ -134,7 +150,12 @@ TransferResult CopyToSecondPlace(const QString &libraryBackupFolder, const QStri
                         .arg(shown(result.destination)),
                     result.destination);
             } else {
-                result.report = copyInto(backupFolder, status.folder, result.destination, hooks, result.outcome);
+                result.report = CopyBackupFolder({backupFolder, status.folder, BackupPlace::SecondPlace, {}, {}},
+                                                 result.destination, hooks, result.outcome);
+                if (result.report.succeeded)
+                    //: %1 is the second copy's folder.
+                    result.report.text = QCoreApplication::translate("SecondCopy", "A second copy is in %1.")
+                                             .arg(shown(result.destination));
             }
         });
     return result;

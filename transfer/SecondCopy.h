@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "library/PlacesVerification.h"
 #include "transfer/SongTransfers.h"
 
 #include <QString>
@@ -20,6 +21,27 @@
 // there, a failed copy and what was left of it).
 TransferResult CopyToSecondPlace(const QString &libraryBackupFolder, const QString &secondPlace,
                                  const TransferHooks &hooks = {});
+
+// A copy of a backup folder from one place to another (the library and the
+// second place, either way), with the same promises as the second copy.
+struct BackupFolderCopy {
+    QString backupFolder;  // the source
+    QString place;         // the folder that receives it, ready to be written
+    BackupPlace into = BackupPlace::SecondPlace;
+    // Called once the copy is whole and checked, just before it takes its
+    // name: what it says (why it cannot go on) ends the copy with nothing
+    // of it kept. A repair sets the damaged folder aside here.
+    std::function<QString()> beforeCommit;
+    // Called when the name could not be given after beforeCommit went
+    // well, to put back what it set aside.
+    std::function<void()> afterFailedCommit;
+};
+
+// Copies `copy.backupFolder` to `finalPath` in `copy.place`, which must not
+// be taken (the folder set aside by beforeCommit aside); the report is
+// empty when it succeeded and says what failed and what was left when not.
+TransferReport CopyBackupFolder(const BackupFolderCopy &copy, const QString &finalPath, const TransferHooks &hooks,
+                                CopyOutcome &outcome);
 
 // The paragraph a backup's report gets for its second copy: where it is, or
 // that it is pending and why. `second` is CopyToSecondPlace's result.

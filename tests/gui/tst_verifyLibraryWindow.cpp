@@ -8,9 +8,13 @@
 
 #include "app/dialogs/VerifyLibraryForm.h"
 #include "library/BackupVerification.h"
+#include "library/SecondPlace.h"
+#include "transfer/SecondCopy.h"
 #include "transfer/SongTransfers.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -53,23 +57,86 @@ struct Library {
 
 struct Shown {
     QString summary;
-    QStringList rows;  // "backup | result" and, under it, "  file | how"
+    QStringList rows;  // "backup | result" and, under it, "  file | how"; a third column with a second place
+    bool repairShown = false;
+    bool repairEnabled = false;
 };
+
+// Each row's cells joined by " | ".
+QString rowText(const QTreeWidgetItem *item, int columns)
+{
+    QStringList cells;
+    for (int column = 0; column < columns; ++column)
+        cells << item->text(column);
+    return cells.join(QStringLiteral(" | "));
+}
+
+Shown read(TFormVerifyLibrary *form)
+{
+    Shown shown;
+    shown.summary = form->LabelSummary->text();
+    shown.repairShown = !form->ButtonRepair->isHidden();
+    shown.repairEnabled = form->ButtonRepair->isEnabled();
+    const int columns = form->ResultList->columnCount();
+    for (int i = 0; i < form->ResultList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *backup = form->ResultList->topLevelItem(i);
+        shown.rows << rowText(backup, columns);
+        for (int j = 0; j < backup->childCount(); ++j)
+            shown.rows << QStringLiteral("  ") + rowText(backup->child(j), columns);
+    }
+    return shown;
+}
 
 ModalAnswerer::Answer readAndClose(Shown &shown)
 {
     return [&shown](QWidget *dialog) {
         auto *form = static_cast<TFormVerifyLibrary *>(dialog);
-        shown.summary = form->LabelSummary->text();
-        for (int i = 0; i < form->ResultList->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem *backup = form->ResultList->topLevelItem(i);
-            shown.rows << backup->text(0) + QStringLiteral(" | ") + backup->text(1);
-            for (int j = 0; j < backup->childCount(); ++j)
-                shown.rows << QStringLiteral("  ") + backup->child(j)->text(0) + QStringLiteral(" | ")
-                        + backup->child(j)->text(1);
-        }
+        shown = read(form);
         QTest::mouseClick(form->ButtonClose, Qt::LeftButton);
     };
+}
+
+// Reads the result, presses Repair, reads it again and closes.
+ModalAnswerer::Answer repairAndClose(Shown &before, Shown &after)
+{
+    return [&before, &after](QWidget *dialog) {
+        auto *form = static_cast<TFormVerifyLibrary *>(dialog);
+        before = read(form);
+        if (before.repairEnabled)
+            QTest::mouseClick(form->ButtonRepair, Qt::LeftButton);
+        after = read(form);
+        QTest::mouseClick(form->ButtonClose, Qt::LeftButton);
+    };
+}
+
+// A marked second place stored as the window's setting, with a second copy
+// of "Intact".
+QString setUpSecondPlace(WindowFixture &world)
+{
+    const QString second = world.path(QStringLiteral("second"));
+    QString error;
+    if (!TestSupport::makeDir(second) || !MarkSecondPlace(second, &error))
+        TestSupport::failTest(QStringLiteral("Fixture: ") + error);
+    StoreSecondPlace(second);
+    const TransferResult copy = CopyToSecondPlace(world.libraryDir() + QStringLiteral("/Intact"), second);
+    if (!copy.report.succeeded)
+        TestSupport::failTest(QStringLiteral("Fixture: ") + copy.report.text);
+    return second;
+}
+
+// A copy of the tree `from` at `to`, to compare with later.
+void keepCopy(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QVERIFY(TestSupport::makeDir(to));
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + path.mid(from.size());
+        if (it.fileInfo().isDir())
+            QVERIFY(TestSupport::makeDir(target));
+        else
+            QVERIFY(TestSupport::writeFile(target, TestSupport::readFile(path)));
+    }
 }
 
 }  // namespace
@@ -84,6 +151,10 @@ private slots:
     void emptyLibrary();
     void nameNotValidTextAndEmptyBackupAreReported();
     void hugeManifestObeysCancelAtOnce();
+    void repairMendsOnePlaceFromTheOther_data();
+    void repairMendsOnePlaceFromTheOther();
+    void backupOnlyInTheSecondPlaceIsCopiedBack();
+    void missingSecondPlaceIsShown();
 };
 
 void TestVerifyLibraryWindow::listsIntactDamagedAndWithoutManifest()
@@ -267,6 +338,139 @@ void TestVerifyLibraryWindow::hugeManifestObeysCancelAtOnce()
              qPrintable(shown.summary));
     // Cancelled while it was being checked: not reported as checked.
     QVERIFY(shown.rows.isEmpty());
+}
+
+void TestVerifyLibraryWindow::repairMendsOnePlaceFromTheOther_data()
+{
+    QTest::addColumn<bool>("inSecond");  // the byte flipped in the second copy, else in the library's
+    QTest::newRow("second copy flipped") << true;
+    QTest::newRow("library copy flipped") << false;
+}
+
+void TestVerifyLibraryWindow::repairMendsOnePlaceFromTheOther()
+{
+    QFETCH(bool, inSecond);
+    WindowFixture world;
+    Library library(world);
+    const QString second = setUpSecondPlace(world);
+    const QString place = inSecond ? second : world.libraryDir();
+    const QString harmed = place + QStringLiteral("/Intact");
+    const QString intact = (inSecond ? world.libraryDir() : second) + QStringLiteral("/Intact");
+    QByteArray bytes = TestSupport::readFile(harmed + QStringLiteral("/BR/TAKE0001.BR0"));
+    bytes[30'000] = char(bytes[30'000] ^ 0x10);
+    QVERIFY(TestSupport::writeFile(harmed + QStringLiteral("/BR/TAKE0001.BR0"), bytes));
+    const QString damaged = world.path(QStringLiteral("as damaged"));
+    keepCopy(harmed, damaged);
+    TForm1 &form = world.createWindow();
+    form.verifyProgressDelayMs = WindowFixture::QuietProgressDelayMs;
+
+    Shown before;
+    Shown after;
+    world.answerer.expect(ResultDialog, repairAndClose(before, after));
+    form.VerifyLibrary1->trigger();
+    QVERIFY(world.answerer.pending().isEmpty());
+
+    // Each backup's result in each place; the damaged copy named with its file.
+    QVERIFY2(before.summary.contains(QStringLiteral("\nBackups that can be repaired from the other place: 1.")),
+             qPrintable(before.summary));
+    QVERIFY(before.repairShown && before.repairEnabled);
+    const QString row =
+        inSecond ? QStringLiteral("Intact | Intact | Damaged") : QStringLiteral("Intact | Damaged | Intact");
+    const int index = int(before.rows.indexOf(row));
+    QVERIFY2(index >= 0, qPrintable(before.rows.join(u'\n')));
+    QVERIFY2(before.rows[index + 1].startsWith(inSecond ? QStringLiteral("  BR/TAKE0001.BR0 |  | content: ")
+                                                        : QStringLiteral("  BR/TAKE0001.BR0 | content: ")),
+             qPrintable(before.rows[index + 1]));
+    QVERIFY(before.rows.contains(QStringLiteral("Damaged | Damaged | Not there (second copy pending)")));
+    QVERIFY(before.rows.contains(
+        QStringLiteral("Old | Without manifest (cannot be checked) | Not there (second copy pending)")));
+
+    // Told what was repaired, and where the damaged copy went.
+    const RecordingPresenter::Message box = world.messages.takeOne();
+    QCOMPARE(box.kind, MessagePresenter::Kind::Error);  // "Damaged" has no intact copy anywhere
+    QVERIFY2(box.text.startsWith(QStringLiteral("Backups repaired: 1 of 1. Backups that cannot be repaired, with no "
+                                                "intact copy in either place: 1.")),
+             qPrintable(box.text));
+    QVERIFY2(
+        box.text.contains(QStringLiteral("The damaged copy was not deleted: it was set aside as the hidden folder ")
+                          + QDir::toNativeSeparators(place) + QStringLiteral("/.Intact (damaged ")),
+        qPrintable(box.text));
+    // The result refreshed: intact in both places, nothing left to repair.
+    QVERIFY2(after.rows.contains(QStringLiteral("Intact | Intact | Intact")), qPrintable(after.rows.join(u'\n')));
+    QVERIFY(!after.repairEnabled);
+
+    // On disk: the copy mended, the damaged one set aside byte for byte.
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(intact, harmed, &why), qPrintable(why));
+    QStringList aside;
+    for (const QString &name : TestSupport::entriesOf(place))
+        if (name.startsWith(QStringLiteral(".Intact (damaged ")))
+            aside << name;
+    QCOMPARE(aside.size(), 1);
+    QVERIFY2(TestSupport::treesEqual(damaged, place + u'/' + aside.front(), &why), qPrintable(why));
+    // The library's grid lists no set-aside folder.
+    QCOMPARE(columnTexts(form.sgBackupList, 0).contains(aside.front()), false);
+
+    // Checked again from the start: the same.
+    Shown again;
+    world.answerer.expect(ResultDialog, readAndClose(again));
+    form.VerifyLibrary1->trigger();
+    QVERIFY(again.rows.contains(QStringLiteral("Intact | Intact | Intact")));
+}
+
+void TestVerifyLibraryWindow::backupOnlyInTheSecondPlaceIsCopiedBack()
+{
+    WindowFixture world;
+    Library library(world);
+    const QString second = setUpSecondPlace(world);
+    QVERIFY(QDir(world.libraryDir() + QStringLiteral("/Intact")).removeRecursively());
+    TForm1 &form = world.createWindow();
+    form.verifyProgressDelayMs = WindowFixture::QuietProgressDelayMs;
+    QVERIFY(!columnTexts(form.sgBackupList, 0).contains(QStringLiteral("Intact")));
+
+    Shown before;
+    Shown after;
+    world.answerer.expect(ResultDialog, repairAndClose(before, after));
+    form.VerifyLibrary1->trigger();
+    QVERIFY(world.answerer.pending().isEmpty());
+    QVERIFY2(before.rows.contains(QStringLiteral("Intact | Not in the library | Intact")),
+             qPrintable(before.rows.join(u'\n')));
+    QVERIFY2(world.messages.takeOne().text.contains(QStringLiteral("\"Intact\" was repaired in the library: ")),
+             qPrintable(world.messages.last()));
+    QVERIFY(after.rows.contains(QStringLiteral("Intact | Intact | Intact")));
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(second + QStringLiteral("/Intact"), world.libraryDir() + QStringLiteral("/Intact"),
+                                     &why),
+             qPrintable(why));
+    // The window's grid shows it again.
+    QVERIFY(columnTexts(form.sgBackupList, 0).contains(QStringLiteral("Intact")));
+}
+
+void TestVerifyLibraryWindow::missingSecondPlaceIsShown()
+{
+    WindowFixture world;
+    Library library(world);
+    const QString unplugged = world.path(QStringLiteral("unplugged"));
+    QVERIFY(TestSupport::makeDir(unplugged));
+    StoreSecondPlace(unplugged);
+    const QByteArray before = TestSupport::snapshot(world.libraryDir());
+    TForm1 &form = world.createWindow();
+    form.verifyProgressDelayMs = WindowFixture::QuietProgressDelayMs;
+
+    Shown shown;
+    world.answerer.expect(ResultDialog, readAndClose(shown));
+    form.VerifyLibrary1->trigger();
+    QVERIFY(world.answerer.pending().isEmpty());
+    QVERIFY2(shown.summary.startsWith(QStringLiteral("3 backups checked: 1 intact, 1 damaged, 1 without manifest.\n"
+                                                     "The second place was not checked, only the library: The folder ")
+                                      + QDir::toNativeSeparators(unplugged)
+                                      + QStringLiteral(" is not marked as Corvane's second place")),
+             qPrintable(shown.summary));
+    // The library's results as without a second place; nothing to repair.
+    QCOMPARE(shown.rows[0], QStringLiteral("Damaged | Damaged"));
+    QVERIFY(shown.repairShown && !shown.repairEnabled);
+    QCOMPARE(TestSupport::entriesOf(unplugged), QStringList());
+    QCOMPARE(TestSupport::snapshot(world.libraryDir()), before);
 }
 
 QTEST_MAIN(TestVerifyLibraryWindow)

@@ -157,11 +157,12 @@ void tst_shellCompletion::completes_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("line");
     // Commands and options.
-    QTest::newRow("command") << "corvane-cli re" << Tab << "corvane-cli restore ";
+    QTest::newRow("command") << "corvane-cli res" << Tab << "corvane-cli restore ";
+    QTest::newRow("repair") << "corvane-cli rep" << Tab << "corvane-cli repair ";
     QTest::newRow("commands") << "corvane-cli b" << InsertAll << "corvane-cli backup backups ";
     QTest::newRow("option of restore") << "corvane-cli restore --card-o" << Tab << "corvane-cli restore --card-of ";
     QTest::newRow("options of verify") << "corvane-cli verify --" << InsertAll
-                                       << "corvane-cli verify --json --library ";
+                                       << "corvane-cli verify --json --library --second-copy ";
     QTest::newRow("second copy") << "corvane-cli sec" << Tab << "corvane-cli second-copy ";
     QTest::newRow("option of second-copy")
         << "corvane-cli second-copy --se" << InsertAll << "corvane-cli second-copy --second-copy --set ";
