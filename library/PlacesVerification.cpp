@@ -2,6 +2,7 @@
 #include "library/PlacesVerification.h"
 
 #include "common/TextHelpers.h"
+#include "platform/FolderListing.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -77,10 +77,110 @@
     </message>
 </context>
 <context>
+    <name>BackupRepair</name>
+    <message>
+        <location filename="../../transfer/BackupRepair.cpp" line="+29"/>
+        <source>the library</source>
+        <translation>die Bibliothek</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the second place</source>
+        <translation>der zweite Speicherort</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>.%1 (damaged %2)</source>
+        <extracomment>The hidden name a damaged backup folder is given when it is set aside: %1 is its name, %2 a date and time. Keep the leading dot, which hides it.</extracomment>
+        <translation>.%1 (beschädigt %2)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>There is no backup &quot;%1&quot; in %2 to repair it from.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 &quot;the library&quot; or &quot;the second place&quot;.</extracomment>
+        <translation>Es gibt keine Sicherung „%1“, aus der sie repariert werden könnte (%2).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The backup %1 has no manifest that can be read, so nothing tells whether it is intact; it is not used to repair another copy.</source>
+        <extracomment>%1 is a backup folder&apos;s path.</extracomment>
+        <translation>Die Sicherung %1 hat kein lesbares Manifest; ob sie intakt ist, lässt sich nicht feststellen. Sie wird nicht zum Reparieren einer anderen Kopie verwendet.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; was repaired in %2: %3 is a copy of %4.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 &quot;the library&quot; or &quot;the second place&quot;, %3 the folder it is in now, %4 the folder it was copied from.</extracomment>
+        <translation>„%1“ wurde repariert (%2): %3 ist eine Kopie von %4.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> The damaged copy was not deleted: it was set aside as the hidden folder %1.</source>
+        <extracomment>%1 is a hidden folder&apos;s path.</extracomment>
+        <translation> Die beschädigte Kopie wurde nicht gelöscht: Sie wurde als versteckter Ordner %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 is not a backup folder; Corvane leaves it as it is and repairs nothing there.</source>
+        <extracomment>%1 is a path.</extracomment>
+        <translation>%1 ist kein Sicherungsordner; Corvane lässt ihn, wie er ist, und repariert dort nichts.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The damaged folder %1 could not be set aside as %2.</source>
+        <extracomment>%1 is the damaged backup folder&apos;s path, %2 the hidden name it was to get.</extracomment>
+        <translation>Der beschädigte Ordner %1 konnte nicht als %2 beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The damaged copy is in the hidden folder %1; rename it back to %2 if you need it there.</source>
+        <extracomment>%1 is the hidden folder&apos;s path, %2 the backup&apos;s folder.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Die beschädigte Kopie liegt im versteckten Ordner %1; benennen Sie ihn in %2 zurück, wenn Sie sie dort brauchen.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+17"/>
+        <source>No second place is set.</source>
+        <translation>Es ist kein zweiter Speicherort festgelegt.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Every backup is intact in both places; nothing to repair.</source>
+        <translation>Jede Sicherung ist an beiden Orten intakt; nichts zu reparieren.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backups repaired: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of backups.</extracomment>
+        <translation>Reparierte Sicherungen: %1 von %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Not repaired: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Nicht repariert: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Cancelled; %1 not repaired.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Abgebrochen; %1 nicht repariert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Backups that cannot be repaired, with no intact copy in either place: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Sicherungen, die sich nicht reparieren lassen, weil an keinem Ort eine intakte Kopie liegt: %1.</translation>
+    </message>
+</context>
+<context>
     <name>BackupVerification</name>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="+89"/>
-        <location filename="../../library/BackupVerification.cpp" line="+80"/>
+        <location filename="../../library/BackupVerification.cpp" line="+81"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Die Datei enthält %1 Bytes; bei der Sicherung waren es %2.</translation>
@@ -188,7 +288,7 @@
         <translation>, %1 nicht prüfbar</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>
 There is no backup &quot;%1&quot;.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -196,7 +296,7 @@ There is no backup &quot;%1&quot;.</source>
 Es gibt keine Sicherung „%1“.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>
 %1: It holds no song: its manifest records no file.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -220,7 +320,9 @@ Es gibt keine Sicherung „%1“.</translation>
 %1/%2 (%3): %4</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+221"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
+        <location filename="../../library/PlacesVerification.cpp" line="+175"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -228,7 +330,7 @@ Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translat
     </message>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="-50"/>
-        <location filename="../../library/BackupVerification.cpp" line="+155"/>
+        <location filename="../../library/BackupVerification.cpp" line="+166"/>
         <source>Its folder cannot be read.</source>
         <translation>Der Ordner der Sicherung kann nicht gelesen werden.</translation>
     </message>
@@ -271,7 +373,7 @@ Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translat
 <context>
     <name>BatchBackup</name>
     <message>
-        <location filename="../../transfer/BatchBackup.cpp" line="+38"/>
+        <location filename="../../transfer/BatchBackup.cpp" line="+39"/>
         <source>%1 song</source>
         <extracomment>%1 is 1.</extracomment>
         <translation>%1 Song</translation>
@@ -400,7 +502,7 @@ Copying %4 (file %5 of %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+66"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+86"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>Die Karte kann nicht mehr gelesen werden: Ihr Ordner %1 ist verschwunden oder nicht lesbar. Wurde die Karte entfernt? Schließen Sie sie wieder an und stellen Sie dann die Songs wieder her, die nicht wiederhergestellt wurden.</translation>
@@ -440,7 +542,7 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
         <translation>„%1“: Ihre Kopie in der Bibliothek ist beschädigt; der Song wurde aus ihrer zweiten Kopie in %2 wiederhergestellt.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Schon als %1 auf der Karte; nicht noch einmal kopiert.</translation>
@@ -449,7 +551,7 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+196"/>
+        <location filename="../../cli/CommandLine.cpp" line="+202"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>Kein Befehl angegeben; siehe corvane-cli --help.</translation>
     </message>
@@ -460,7 +562,7 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
         <translation>%1 erwartet keinen Operanden: „%2“.</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-40"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -469,7 +571,12 @@ Commands:
   backups                     the library&apos;s song backups
   backup SONG0003 [--as NAME] back a card song up into the library
   backup --new [--checksum]   back up every song that is not safely backed up
-  verify [NAME...]            re-read backups and compare them with their manifests
+  verify [NAME...] [--second-copy PATH]
+                              re-read backups in the library and the second place and
+                              compare them with their manifests
+  repair [NAME...] [--second-copy PATH]
+                              replace each backup damaged or missing in one place with a
+                              copy of the intact one in the other
   restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]
                               restore a backup into the card&apos;s next free slot
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
@@ -488,7 +595,12 @@ Befehle:
   backups                     die Song-Sicherungen der Bibliothek
   backup SONG0003 [--as NAME] einen Song der Karte in die Bibliothek sichern
   backup --new [--checksum]   jeden Song sichern, der nicht zweifelsfrei gesichert ist
-  verify [NAME...]            Sicherungen neu lesen und mit ihren Manifesten vergleichen
+  verify [NAME...] [--second-copy PATH]
+                              Sicherungen in der Bibliothek und am zweiten Speicherort neu lesen
+                              und mit ihren Manifesten vergleichen
+  repair [NAME...] [--second-copy PATH]
+                              jede an einem Ort beschädigte oder fehlende Sicherung durch
+                              eine Kopie der intakten am anderen Ort ersetzen
   restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]
                               eine Sicherung auf den nächsten freien Platz der Karte wiederherstellen
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
@@ -500,19 +612,19 @@ Befehle:
 Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf oder ungültige Eingabe.</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <source>cards, songs, backups, backup, restore, verify or second-copy.</source>
+        <location line="+30"/>
+        <source>cards, songs, backups, backup, restore, verify, repair or second-copy.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation>cards, songs, backups, backup, restore, verify oder second-copy.</translation>
+        <translation>cards, songs, backups, backup, restore, verify, repair oder second-copy.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 passt nicht zu %2.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+109"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Unbekannter Befehl „%1“; siehe corvane-cli --help.</translation>
@@ -554,7 +666,7 @@ Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+147"/>
+        <location filename="../../cli/ListCommands.cpp" line="+154"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -568,7 +680,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Die Ausgabe konnte nicht geschrieben werden: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+139"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+149"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Maschinenlesbares JSON auf stdout ausgeben.</translation>
     </message>
@@ -637,11 +749,11 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+6"/>
-        <source>backup, restore, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
-        <translation>backup, restore, second-copy: der zweite Speicherort (Vorgabe: die Einstellung des Fensters); er muss mit second-copy --set gewählt worden sein.</translation>
+        <source>backup, restore, songs, verify, repair, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
+        <translation>backup, restore, songs, verify, repair, second-copy: der zweite Speicherort (Vorgabe: die Einstellung des Fensters); er muss mit second-copy --set gewählt worden sein.</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-101"/>
+        <location filename="../../cli/ListCommands.cpp" line="-108"/>
         <source>No BR card is attached.</source>
         <translation>Keine BR-Karte angeschlossen.</translation>
     </message>
@@ -672,7 +784,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Frei</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source> on %1</source>
         <extracomment>Follows the backup&apos;s name in a song&apos;s state; %1 is the backup&apos;s date and time.</extracomment>
         <translation> am %1</translation>
@@ -702,7 +814,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>als „%1“%2 nur in einer Bibliothek auf dieser Karte gesichert (nicht sicher)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+5"/>
+        <source>backed up as &quot;%1&quot;%2, second copy pending (not safe): %3</source>
+        <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;, %3 why (a sentence).</extracomment>
+        <translation>gesichert als „%1“%2, zweite Kopie steht noch aus (nicht sicher): %3</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Abgebrochen: Der Status der Songs wurde nicht vollständig verglichen.</translation>
     </message>
@@ -720,12 +838,12 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     <message>
         <location line="+1"/>
         <location line="+63"/>
-        <location line="+69"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-70"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-63"/>
         <source>Title / Description</source>
         <translation>Titel / Beschreibung</translation>
     </message>
@@ -762,7 +880,7 @@ Der Ordner der Song-Bibliothek %1 ist nicht vorhanden: Der Status der Songs ist 
     </message>
     <message>
         <location line="+25"/>
-        <location line="+69"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-1"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
@@ -770,20 +888,26 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Ordnername</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="+0"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+228"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+230"/>
         <location line="+105"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-67"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>Es gibt keine Song-Sicherung „%1“ in %2.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+3"/>
+        <source>There is no song backup &quot;%1&quot; in %2 nor in the second place %3.</source>
+        <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder, %3 the second place&apos;s.</extracomment>
+        <translation>Es gibt keine Song-Sicherung „%1“ in %2 und auch nicht am zweiten Speicherort %3.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
@@ -791,6 +915,17 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location line="+1"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Library</source>
+        <extracomment>Headings of the last two columns of the table of checked backups with a second place (verify command): each backup&apos;s result in each place.</extracomment>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second Place</source>
+        <translation>Zweiter Speicherort</translation>
     </message>
     <message>
         <location filename="../../cli/TerminalProgress.cpp" line="+121"/>
@@ -806,26 +941,32 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>, %1/s</translation>
     </message>
     <message>
-        <location line="-20"/>
-        <location line="+21"/>
+        <location line="-24"/>
+        <location line="+25"/>
         <source>, %1 left</source>
         <extracomment>Goes on a progress line: the time still needed; %1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
         <translation>, noch %1</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-10"/>
+        <source>%1 in the second place</source>
+        <extracomment>A backup in the check&apos;s progress line while its copy in the second place is read; %1 is its name.</extracomment>
+        <translation>%1 am zweiten Speicherort</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 (%2 of %3): checking %4 of %5</source>
         <extracomment>The check&apos;s progress line: %1 is the backup, %2 its number, %3 how many there are, %4 and %5 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>%1 (%2 von %3): %4 von %5 geprüft</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-321"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-323"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Um sie so wiederherzustellen, wie sie jetzt ist, fügen Sie --even-if-damaged hinzu.</translation>
@@ -865,7 +1006,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Abgebrochen: Der Status der Songs wurde nicht vollständig verglichen; es wurde nichts gesichert.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore erwartet genau einen Sicherungsnamen, zum Beispiel: corvane-cli restore &quot;Nachtaufnahme&quot;</translation>
@@ -910,7 +1051,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Die Song-Sicherung „%1“ ist doppelt angegeben.</translation>
     </message>
     <message>
-        <location filename="../../cli/SecondCopyCommands.cpp" line="+33"/>
+        <location filename="../../cli/SecondCopyCommands.cpp" line="+26"/>
         <source>--second-copy takes a folder.</source>
         <extracomment>Keep &quot;--second-copy&quot;.</extracomment>
         <translation>--second-copy erwartet einen Ordner.</translation>
@@ -922,25 +1063,14 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>--set erwartet einen Ordner.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
-        <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>Der Ordner %1 ist nicht vorhanden. Legen Sie ihn auf dem gemeinten Datenträger an (schließen Sie den Datenträger zuerst an) und wählen Sie ihn dann erneut.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
-        <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
-        <translation>%1 kann nicht der zweite Speicherort sein: Er ist die Song-Bibliothek %2, liegt in ihr oder enthält sie. Wählen Sie einen Ordner auf einem anderen Datenträger.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The second place is now %1: each backup gets a second copy there.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Der zweite Speicherort ist jetzt %1: Jede Sicherung erhält dort eine zweite Kopie.</translation>
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+14"/>
         <source>No second place is set; choose one with: corvane-cli second-copy --set PATH</source>
         <extracomment>Keep the command line in it.</extracomment>
         <translation>Es ist kein zweiter Speicherort eingestellt; wählen Sie einen mit: corvane-cli second-copy --set PATH</translation>
@@ -1076,6 +1206,63 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
 </context>
 <context>
+    <name>PlacesVerification</name>
+    <message>
+        <location filename="../../library/PlacesVerification.cpp" line="-86"/>
+        <source>%1: damaged in the second place, intact in the library; it can be repaired from the library.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: am zweiten Speicherort beschädigt, in der Bibliothek intakt; sie kann aus der Bibliothek repariert werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: damaged in the library, intact in the second place; it can be repaired from the second place.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: in der Bibliothek beschädigt, am zweiten Speicherort intakt; sie kann vom zweiten Speicherort repariert werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: intact in the library, not in the second place: its second copy is pending; it can be copied there.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: in der Bibliothek intakt, nicht am zweiten Speicherort: Die zweite Kopie steht aus; sie kann dorthin kopiert werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: found only in the second place, intact; it can be restored from there or copied back to the library.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: nur am zweiten Speicherort gefunden, intakt; sie kann von dort wiederhergestellt oder in die Bibliothek zurückkopiert werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: not intact in both places (library: %2; second place: %3).</source>
+        <extracomment>%1 is a backup&apos;s folder name; %2 and %3 its result of the check in each place (&quot;damaged&quot;, &quot;not found&quot;).</extracomment>
+        <translation>%1: nicht an beiden Orten intakt (Bibliothek: %2; zweiter Speicherort: %3).</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1
+The second place was not checked, only the library: %2</source>
+        <extracomment>%1 is the library&apos;s result (&quot;3 backups checked: ...&quot;), %2 why the second place cannot be read (one or two sentences).</extracomment>
+        <translation>%1
+Nur die Bibliothek wurde geprüft, nicht der zweite Speicherort: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Library: %1
+Second place %2: %3</source>
+        <extracomment>%1 is the library&apos;s result (&quot;3 backups checked: ...&quot;), %2 the second place&apos;s folder, %3 its result.</extracomment>
+        <translation>Bibliothek: %1
+Zweiter Speicherort %2: %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>
+Backups that can be repaired from the other place: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation>
+Sicherungen, die vom anderen Ort repariert werden können: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <location filename="../../app/main.cpp" line="+28"/>
@@ -1119,7 +1306,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SecondCopy</name>
     <message>
-        <location filename="../../transfer/SecondCopy.cpp" line="+57"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="+60"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the second place.</source>
@@ -1128,7 +1315,7 @@ Nothing was kept in the second place.</source>
 Am zweiten Speicherort wurde nichts behalten.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The incomplete hidden folder %1 could not be removed; Corvane removes it when it next makes a second copy there.</source>
@@ -1138,26 +1325,43 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 Der unvollständige versteckte Ordner %1 konnte nicht entfernt werden; Corvane entfernt ihn, wenn es dort das nächste Mal eine zweite Kopie erstellt.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+19"/>
+        <location line="+10"/>
         <source>Cannot create folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+77"/>
         <source>A second copy is in %1.</source>
-        <extracomment>%1 is the second copy&apos;s folder.</extracomment>
         <translation>Eine zweite Kopie liegt in %1.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-9"/>
         <source>The second place holds %1 already; Corvane replaces nothing there.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Am zweiten Speicherort gibt es %1 bereits; Corvane ersetzt dort nichts.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-89"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was kept in the library.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+In der Bibliothek wurde nichts behalten.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The incomplete hidden folder %1 could not be removed; Corvane removes it when it next copies a backup there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Der unvollständige versteckte Ordner %1 konnte nicht entfernt werden; Corvane entfernt ihn, wenn es das nächste Mal eine Sicherung dorthin kopiert.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
         <source>The second copy is pending. %1<byte value="xd"/>
 <byte value="xd"/>
 Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
@@ -1167,7 +1371,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-cli second-copy).</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+81"/>
         <source>Every backup of the library has its second copy; nothing to do.</source>
         <translation>Jede Sicherung der Bibliothek hat ihre zweite Kopie; nichts zu tun.</translation>
     </message>
@@ -1191,6 +1395,50 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
     </message>
 </context>
 <context>
+    <name>SecondCopyProgress</name>
+    <message>
+        <location filename="../../app/dialogs/SecondCopyProgress.cpp" line="+34"/>
+        <source>Copying &quot;%1&quot; to the second place (%2 of %3)
+%4 of %5</source>
+        <extracomment>%1 is a backup&apos;s name, %2 and %3 count the backups, %4 and %5 are sizes (&quot;1.2 MB&quot;).</extracomment>
+        <translation>„%1“ wird an den zweiten Speicherort kopiert (%2 von %3)
+%4 von %5</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Updating Second Copy...</source>
+        <extracomment>The caption of the progress window.</extracomment>
+        <translation>Zweite Kopie wird aktualisiert...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Looking for backups without a second copy...</source>
+        <translation>Sicherungen ohne zweite Kopie werden gesucht...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>A backup whose second copy was not made: %1 is its name, %2 why.</extracomment>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>There is not enough memory to make the second copies.</source>
+        <translation>Es ist nicht genug Speicher frei, um die zweiten Kopien zu erstellen.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The second copies could not be made. %1</source>
+        <extracomment>%1 tells what went wrong (a sentence).</extracomment>
+        <translation>Die zweiten Kopien konnten nicht erstellt werden. %1</translation>
+    </message>
+</context>
+<context>
     <name>SecondPlace</name>
     <message>
         <location filename="../../library/SecondPlace.cpp" line="+38"/>
@@ -1198,7 +1446,7 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
         <translation>Es ist keine Markierung, die Corvane geschrieben hat</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+45"/>
         <source>The folder %1 is not there. Is the disk that holds it attached?</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>Der Ordner %1 ist nicht vorhanden. Ist der Datenträger, auf dem er liegt, angeschlossen?</translation>
@@ -1240,6 +1488,18 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Der Ordner %1 ist nicht vorhanden. Legen Sie ihn auf dem gemeinten Datenträger an (schließen Sie den Datenträger zuerst an) und wählen Sie ihn dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
+        <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
+        <translation>%1 kann nicht der zweite Speicherort sein: Er ist die Song-Bibliothek %2, liegt in ihr oder enthält sie. Wählen Sie einen Ordner auf einem anderen Datenträger.</translation>
+    </message>
 </context>
 <context>
     <name>SongBackups</name>
@@ -1268,7 +1528,7 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
 <context>
     <name>SongStateToolTip</name>
     <message>
-        <location filename="../../app/SongStatesWorker.cpp" line="+63"/>
+        <location filename="../../app/SongStatesWorker.cpp" line="+64"/>
         <source> on %1</source>
         <extracomment>Added to a song&apos;s state in its tooltip after the backup&apos;s name. %1 is the backup&apos;s date and time.</extracomment>
         <translation> am %1</translation>
@@ -1309,11 +1569,19 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>Als „%1“%2 nur in einer Bibliothek auf dieser Karte gesichert: Beim Initialisieren der Karte wird diese Sicherung mit dem Song gelöscht. Wählen Sie in den Einstellungen einen Bibliotheksordner auf dem Computer.</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>Backed up as &quot;%1&quot;%2, but only in the library: its second copy is pending. %3
+File &gt; Update Second Copy makes it.</source>
+        <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing, %3 why the second copy is missing (a sentence or two).</extracomment>
+        <translation>Gesichert als „%1“%2, aber nur in der Bibliothek: Die zweite Kopie steht noch aus. %3
+Datei &gt; Zweite Kopie aktualisieren erstellt sie.</translation>
+    </message>
 </context>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStatesLibrary.cpp" line="+232"/>
+        <location filename="../../library/SongStatesLibrary.cpp" line="+256"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
@@ -1325,7 +1593,7 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
         <translation>„%1“ hat sich beim Lesen verändert.</translation>
     </message>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+24"/>
+        <location filename="../../library/SongStates.cpp" line="+25"/>
         <source>backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>gesichert</translation>
@@ -1355,13 +1623,40 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
         <translation>nur auf der Karte gesichert</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>backed up, second copy pending</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: one intact backup in the library, none yet in the second place.</extracomment>
+        <translation>gesichert, zweite Kopie steht aus</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>not backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>nicht gesichert</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+265"/>
+        <source>Its backup has no manifest, so Corvane cannot copy it to the second place; back the song up again.</source>
+        <translation>Seine Sicherung hat kein Manifest, daher kann Corvane sie nicht an den zweiten Speicherort kopieren; sichern Sie den Song erneut.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+27"/>
+        <source>The second place holds no copy of its backup yet.</source>
+        <translation>Der zweite Speicherort enthält noch keine Kopie seiner Sicherung.</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>The copy of its backup in the second place is damaged.</source>
+        <translation>Die Kopie seiner Sicherung am zweiten Speicherort ist beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The folder of its backup&apos;s name in the second place holds another backup.</source>
+        <translation>Der Ordner mit dem Namen seiner Sicherung am zweiten Speicherort enthält eine andere Sicherung.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
         <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
         <translation>Der Song-Bibliotheksordner %1 liegt auf der BR-Karte %2. Beim Initialisieren der Karte werden die Sicherungen darin mit den Songs gelöscht; Corvane zählt einen dort gesicherten Song daher nie als sicher. Wählen Sie einen Ordner auf dem Computer.</translation>
@@ -1907,13 +2202,13 @@ Der unvollständige Ordner %1 konnte nicht entfernt werden, oder die Karte war n
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../../app/MainForm.cpp" line="+77"/>
+        <location filename="../../app/MainForm.cpp" line="+78"/>
         <source>Corvane  -  version %1 BETA  -  %2</source>
         <extracomment>The main window&apos;s caption. %1 is the version number (&quot;0.92&quot;), %2 when it was built.</extracomment>
         <translation>Corvane  -  Version %1 BETA  -  %2</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+197"/>
         <source>Drive &apos;%1&apos; not ready.<byte value="xd"/>
 <byte value="xd"/>
 No disk?</source>
@@ -1929,7 +2224,7 @@ Kein Datenträger?</translation>
         <translation>Laufwerk „%1“ nicht bereit.  Kein Datenträger?</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormBatch.cpp" line="+71"/>
+        <location filename="../../app/MainFormBatch.cpp" line="+73"/>
         <source>There are no songs on the card to back up.</source>
         <translation>Auf der Karte sind keine Songs zum Sichern.</translation>
     </message>
@@ -1940,7 +2235,7 @@ Kein Datenträger?</translation>
         <translation>Der Bibliotheksordner „%1“ wurde nicht gefunden, daher kann kein Song gesichert werden.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The card&apos;s songs could not be compared with the library. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>Die Songs der Karte konnten nicht mit der Bibliothek verglichen werden. %1</translation>
@@ -1952,7 +2247,7 @@ Kein Datenträger?</translation>
         <translation>Sichern...</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormCardGrid.cpp" line="+21"/>
+        <location filename="../../app/MainFormCardGrid.cpp" line="+22"/>
         <source>Song Folder</source>
         <extracomment>A column heading of the card grid, 80 pixels wide.</extracomment>
         <translation>Songordner</translation>
@@ -2060,6 +2355,11 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Bibliothek prüfen…</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Update Second Copy…</source>
+        <translation>Zweite Kopie aktualisieren…</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
@@ -2095,7 +2395,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Im Dateimanager öffnen</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLibraryCheck.cpp" line="+24"/>
+        <location filename="../../app/MainFormLibraryCheck.cpp" line="+42"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no backup can be checked.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
         <translation>Der Bibliotheksordner „%1“ wurde nicht gefunden, daher kann keine Sicherung geprüft werden.</translation>
@@ -2202,6 +2502,17 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>%1 Dateien mit insgesamt %2 werden aus Ordner %3 kopiert.</translation>
     </message>
+    <message>
+        <location filename="../../app/MainFormSecondCopy.cpp" line="+28"/>
+        <source>No second place is set. Choose a folder on another disk in File &gt; Preferences (&quot;Keep a second copy of every backup in:&quot;).</source>
+        <translation>Es ist kein zweiter Speicherort festgelegt. Wählen Sie unter Datei &gt; Einstellungen einen Ordner auf einem anderen Datenträger („Eine zweite Kopie jeder Sicherung aufbewahren in:“).</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainFormSettings.cpp" line="+144"/>
+        <source>The second place was not changed. %1</source>
+        <extracomment>%1 says why (a sentence or two).</extracomment>
+        <translation>Der zweite Speicherort wurde nicht geändert. %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -2266,6 +2577,12 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Nur auf der Karte gesichert („%1“)</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Second copy pending (&quot;%1&quot;)</source>
+        <extracomment>A song&apos;s state in the State column: backed up in the library, its second copy not made yet. %1 is the backup&apos;s folder name.</extracomment>
+        <translation>Zweite Kopie steht aus („%1“)</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Not backed up</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
@@ -2319,7 +2636,7 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Haken Sie die Songs an, die in %1 gesichert werden sollen. Jede Sicherung kommt in einen Ordner mit dem Namen aus der letzten Spalte; doppelklicken Sie auf einen Namen, um ihn zu ändern.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+73"/>
         <source>That folder already exists.</source>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
     </message>
@@ -2432,7 +2749,7 @@ Datei %2 von %3, %4 von %5%6</translation>
 <context>
     <name>TFormPreferences</name>
     <message>
-        <location filename="../../app/dialogs/Preferences.cpp" line="+12"/>
+        <location filename="../../app/dialogs/Preferences.cpp" line="+14"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -2459,6 +2776,32 @@ Datei %2 von %3, %4 von %5%6</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Keep a second copy of every backup in:</source>
+        <translation>Eine zweite Kopie jeder Sicherung aufbewahren in:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No second copy</source>
+        <extracomment>Shown in the empty second-copy folder box.</extracomment>
+        <translation>Keine zweite Kopie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose...</source>
+        <translation>Wählen...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep a second copy of every backup in</source>
+        <translation>Eine zweite Kopie jeder Sicherung aufbewahren in</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A folder on another disk or on a network drive. Corvane marks it as its second place and never deletes anything there. Leave it empty for no second copy.</source>
+        <translation>Ein Ordner auf einem anderen Datenträger oder einem Netzlaufwerk. Corvane markiert ihn als seinen zweiten Speicherort und löscht dort nie etwas. Leer lassen für keine zweite Kopie.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2674,7 +3017,7 @@ Datei %2 von %3, %4 von %5%6</translation>
 <context>
     <name>TFormVerifyLibrary</name>
     <message>
-        <location filename="../../app/dialogs/VerifyLibraryForm.cpp" line="+26"/>
+        <location filename="../../app/dialogs/VerifyLibraryForm.cpp" line="+27"/>
         <source>Checking &quot;%1&quot;
 %2
 
@@ -2686,7 +3029,19 @@ Backup %3 of %4, %5 of %6</source>
 Sicherung %3 von %4, %5 von %6</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>Checking &quot;%1&quot; in the second place
+%2
+
+Backup %3 of %4, %5 of %6</source>
+        <extracomment>The same while the backup&apos;s copy in the second place is read.</extracomment>
+        <translation>Prüfe „%1“ am zweiten Speicherort
+%2
+
+Sicherung %3 von %4, %5 von %6</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -2695,12 +3050,45 @@ Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translat
     <message>
         <location line="+2"/>
         <source>
+Repair replaces each damaged or missing copy with a copy of the intact one in the other place; a damaged copy is set aside, never deleted.</source>
+        <translation>
+Reparieren ersetzt jede beschädigte oder fehlende Kopie durch eine Kopie der intakten am anderen Ort; eine beschädigte Kopie wird beiseitegelegt, nie gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
 A damaged backup no longer holds the bytes it was made from; back the song up again if it is still on the card. Nothing was changed.</source>
         <translation>
 Eine beschädigte Sicherung enthält nicht mehr die Bytes, aus denen sie erstellt wurde; sichern Sie den Song erneut, falls er noch auf der Karte ist. Es wurde nichts verändert.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
+        <source>Copying &quot;%1&quot; back into the library (%2 of %3)
+%4</source>
+        <extracomment>%1 is the backup&apos;s folder name; %2 and %3: its number and the backups&apos; count; %4 the file being copied.</extracomment>
+        <translation>Kopiere „%1“ zurück in die Bibliothek (%2 von %3)
+%4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copying &quot;%1&quot; into the second place (%2 of %3)
+%4</source>
+        <extracomment>%1 is the backup&apos;s folder name; %2 and %3: its number and the backups&apos; count; %4 the file being copied.</extracomment>
+        <translation>Kopiere „%1“ an den zweiten Speicherort (%2 von %3)
+%4</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Not in the library</source>
+        <translation>Nicht in der Bibliothek</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not there (second copy pending)</source>
+        <translation>Nicht vorhanden (zweite Kopie steht aus)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Intact</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
         <translation>Intakt</translation>
@@ -2736,7 +3124,7 @@ Eine beschädigte Sicherung enthält nicht mehr die Bytes, aus denen sie erstell
         <translation>Nicht prüfbar</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Verifying...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Prüfen...</translation>
@@ -2757,28 +3145,54 @@ Eine beschädigte Sicherung enthält nicht mehr die Bytes, aus denen sie erstell
         <translation>Nicht genügend Arbeitsspeicher zum Prüfen.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
+        <source>Repairing...</source>
+        <extracomment>The caption of the progress window.</extracomment>
+        <translation>Repariere...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Verify Library</source>
         <translation>Bibliothek prüfen</translation>
     </message>
     <message>
         <location line="+13"/>
+        <location line="+51"/>
+        <location line="+3"/>
         <source>Backup / File</source>
-        <extracomment>Column headings of the library check&apos;s results.</extracomment>
+        <extracomment>Column headings of the library check&apos;s results.
+----------
+Column headings of the library check&apos;s results with a second place: each backup&apos;s result in each place.</extracomment>
         <translation>Sicherung / Datei</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-54"/>
+        <location line="+54"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-48"/>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+33"/>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Second Place</source>
+        <translation>Zweiter Speicherort</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>and %1 more damaged files</source>
         <extracomment>The last line of a backup&apos;s damaged files when not all are listed. %1 is a number.</extracomment>
         <translation>und %1 weitere beschädigte Dateien</translation>

@@ -77,10 +77,110 @@
     </message>
 </context>
 <context>
+    <name>BackupRepair</name>
+    <message>
+        <location filename="../../transfer/BackupRepair.cpp" line="+29"/>
+        <source>the library</source>
+        <translation>la biblioteca</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the second place</source>
+        <translation>la segunda ubicación</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>.%1 (damaged %2)</source>
+        <extracomment>The hidden name a damaged backup folder is given when it is set aside: %1 is its name, %2 a date and time. Keep the leading dot, which hides it.</extracomment>
+        <translation>.%1 (dañado %2)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>There is no backup &quot;%1&quot; in %2 to repair it from.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 &quot;the library&quot; or &quot;the second place&quot;.</extracomment>
+        <translation>No hay ningún respaldo «%1» en %2 con el que repararlo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The backup %1 has no manifest that can be read, so nothing tells whether it is intact; it is not used to repair another copy.</source>
+        <extracomment>%1 is a backup folder&apos;s path.</extracomment>
+        <translation>El respaldo %1 no tiene un manifiesto legible, así que nada indica si está intacto; no se usa para reparar otra copia.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; was repaired in %2: %3 is a copy of %4.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 &quot;the library&quot; or &quot;the second place&quot;, %3 the folder it is in now, %4 the folder it was copied from.</extracomment>
+        <translation>«%1» se reparó en %2: %3 es una copia de %4.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> The damaged copy was not deleted: it was set aside as the hidden folder %1.</source>
+        <extracomment>%1 is a hidden folder&apos;s path.</extracomment>
+        <translation> La copia dañada no se borró: se apartó como la carpeta oculta %1.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 is not a backup folder; Corvane leaves it as it is and repairs nothing there.</source>
+        <extracomment>%1 is a path.</extracomment>
+        <translation>%1 no es una carpeta de respaldo; Corvane la deja como está y no repara nada allí.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The damaged folder %1 could not be set aside as %2.</source>
+        <extracomment>%1 is the damaged backup folder&apos;s path, %2 the hidden name it was to get.</extracomment>
+        <translation>No se pudo apartar la carpeta dañada %1 como %2.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The damaged copy is in the hidden folder %1; rename it back to %2 if you need it there.</source>
+        <extracomment>%1 is the hidden folder&apos;s path, %2 the backup&apos;s folder.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+La copia dañada está en la carpeta oculta %1; vuelva a llamarla %2 si la necesita allí.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+17"/>
+        <source>No second place is set.</source>
+        <translation>No hay ninguna segunda ubicación elegida.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Every backup is intact in both places; nothing to repair.</source>
+        <translation>Todos los respaldos están intactos en ambas ubicaciones; nada que reparar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backups repaired: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of backups.</extracomment>
+        <translation>Respaldos reparados: %1 de %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Not repaired: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> No reparados: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Cancelled; %1 not repaired.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Cancelado; %1 sin reparar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Backups that cannot be repaired, with no intact copy in either place: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Respaldos que no se pueden reparar, sin copia intacta en ninguna ubicación: %1.</translation>
+    </message>
+</context>
+<context>
     <name>BackupVerification</name>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="+89"/>
-        <location filename="../../library/BackupVerification.cpp" line="+80"/>
+        <location filename="../../library/BackupVerification.cpp" line="+81"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Contiene %1 bytes; el respaldo se hizo con %2.</translation>
@@ -188,7 +288,7 @@
         <translation>, no se pudieron comprobar: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>
 There is no backup &quot;%1&quot;.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -196,7 +296,7 @@ There is no backup &quot;%1&quot;.</source>
 No existe el respaldo &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>
 %1: It holds no song: its manifest records no file.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -220,7 +320,9 @@ No existe el respaldo &quot;%1&quot;.</translation>
 %1/%2 (%3): %4</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+221"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
+        <location filename="../../library/PlacesVerification.cpp" line="+175"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -228,7 +330,7 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
     </message>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="-50"/>
-        <location filename="../../library/BackupVerification.cpp" line="+155"/>
+        <location filename="../../library/BackupVerification.cpp" line="+166"/>
         <source>Its folder cannot be read.</source>
         <translation>No se puede leer su carpeta.</translation>
     </message>
@@ -271,7 +373,7 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
 <context>
     <name>BatchBackup</name>
     <message>
-        <location filename="../../transfer/BatchBackup.cpp" line="+38"/>
+        <location filename="../../transfer/BatchBackup.cpp" line="+39"/>
         <source>%1 song</source>
         <extracomment>%1 is 1.</extracomment>
         <translation>%1 canción</translation>
@@ -400,7 +502,7 @@ Copiando %4 (archivo %5 de %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+66"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+86"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>La tarjeta ya no se puede leer: su carpeta %1 ha desaparecido o no se puede leer. ¿Se retiró la tarjeta? Vuelva a conectarla y restaure las canciones que no se restauraron.</translation>
@@ -440,7 +542,7 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
         <translation>&quot;%1&quot;: su copia en la biblioteca está dañada; la canción se restauró desde su segunda copia en %2.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Ya está en la tarjeta como %1; no se copia de nuevo.</translation>
@@ -449,7 +551,7 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+196"/>
+        <location filename="../../cli/CommandLine.cpp" line="+202"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>No se indicó ningún comando; consulte corvane-cli --help.</translation>
     </message>
@@ -460,7 +562,7 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
         <translation>%1 no admite operandos: &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-40"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -469,7 +571,12 @@ Commands:
   backups                     the library&apos;s song backups
   backup SONG0003 [--as NAME] back a card song up into the library
   backup --new [--checksum]   back up every song that is not safely backed up
-  verify [NAME...]            re-read backups and compare them with their manifests
+  verify [NAME...] [--second-copy PATH]
+                              re-read backups in the library and the second place and
+                              compare them with their manifests
+  repair [NAME...] [--second-copy PATH]
+                              replace each backup damaged or missing in one place with a
+                              copy of the intact one in the other
   restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]
                               restore a backup into the card&apos;s next free slot
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
@@ -488,7 +595,12 @@ Comandos:
   backups                     los respaldos de la biblioteca
   backup SONG0003 [--as NAME] respaldar una canción de la tarjeta en la biblioteca
   backup --new [--checksum]   respaldar todas las canciones sin un respaldo seguro
-  verify [NAME...]            releer respaldos y compararlos con sus manifiestos
+  verify [NAME...] [--second-copy PATH]
+                              releer respaldos en la biblioteca y la segunda ubicación
+                              y compararlos con sus manifiestos
+  repair [NAME...] [--second-copy PATH]
+                              sustituir cada respaldo dañado o ausente en una ubicación
+                              por una copia del intacto de la otra
   restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]
                               restaurar un respaldo en la siguiente posición libre de la tarjeta
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
@@ -500,19 +612,19 @@ Comandos:
 Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no válidos.</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <source>cards, songs, backups, backup, restore, verify or second-copy.</source>
+        <location line="+30"/>
+        <source>cards, songs, backups, backup, restore, verify, repair or second-copy.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation>cards, songs, backups, backup, restore, verify o second-copy.</translation>
+        <translation>cards, songs, backups, backup, restore, verify, repair o second-copy.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 no se usa con %2.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+109"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Comando desconocido &quot;%1&quot;; consulte corvane-cli --help.</translation>
@@ -554,7 +666,7 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+147"/>
+        <location filename="../../cli/ListCommands.cpp" line="+154"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -568,7 +680,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>No se pudo escribir la salida: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+139"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+149"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Escribe JSON legible por máquina en stdout.</translation>
     </message>
@@ -637,11 +749,11 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+6"/>
-        <source>backup, restore, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
-        <translation>backup, restore, second-copy: la segunda ubicación (por defecto: el ajuste de la ventana); debe haberse elegido con second-copy --set.</translation>
+        <source>backup, restore, songs, verify, repair, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
+        <translation>backup, restore, songs, verify, repair, second-copy: la segunda ubicación (por defecto: el ajuste de la ventana); debe haberse elegido con second-copy --set.</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-101"/>
+        <location filename="../../cli/ListCommands.cpp" line="-108"/>
         <source>No BR card is attached.</source>
         <translation>No hay ninguna tarjeta BR conectada.</translation>
     </message>
@@ -672,7 +784,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Libre</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source> on %1</source>
         <extracomment>Follows the backup&apos;s name in a song&apos;s state; %1 is the backup&apos;s date and time.</extracomment>
         <translation> el %1</translation>
@@ -702,7 +814,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>copiada como «%1»%2 solo en una biblioteca de esta tarjeta (no es segura)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+5"/>
+        <source>backed up as &quot;%1&quot;%2, second copy pending (not safe): %3</source>
+        <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;, %3 why (a sentence).</extracomment>
+        <translation>respaldada como &quot;%1&quot;%2, segunda copia pendiente (no es segura): %3</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Cancelado: no se compararon todos los estados de las canciones.</translation>
     </message>
@@ -720,12 +838,12 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     <message>
         <location line="+1"/>
         <location line="+63"/>
-        <location line="+69"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-70"/>
         <source>Size</source>
         <translation>Tamaño</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-63"/>
         <source>Title / Description</source>
         <translation>Título / Descripción</translation>
     </message>
@@ -762,7 +880,7 @@ La carpeta de la biblioteca de canciones %1 no existe: los estados de las cancio
     </message>
     <message>
         <location line="+25"/>
-        <location line="+69"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-1"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
@@ -770,20 +888,26 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Nombre de carpeta</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="+0"/>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+228"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+230"/>
         <location line="+105"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-67"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>No hay ningún respaldo &quot;%1&quot; en %2.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+3"/>
+        <source>There is no song backup &quot;%1&quot; in %2 nor in the second place %3.</source>
+        <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder, %3 the second place&apos;s.</extracomment>
+        <translation>No hay ningún respaldo de canción «%1» en %2 ni en la segunda ubicación %3.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Files</source>
         <translation>Archivos</translation>
     </message>
@@ -791,6 +915,17 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location line="+1"/>
         <source>Result</source>
         <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Library</source>
+        <extracomment>Headings of the last two columns of the table of checked backups with a second place (verify command): each backup&apos;s result in each place.</extracomment>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second Place</source>
+        <translation>Segunda ubicación</translation>
     </message>
     <message>
         <location filename="../../cli/TerminalProgress.cpp" line="+121"/>
@@ -806,26 +941,32 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>, %1/s</translation>
     </message>
     <message>
-        <location line="-20"/>
-        <location line="+21"/>
+        <location line="-24"/>
+        <location line="+25"/>
         <source>, %1 left</source>
         <extracomment>Goes on a progress line: the time still needed; %1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
         <translation>, quedan %1</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-10"/>
+        <source>%1 in the second place</source>
+        <extracomment>A backup in the check&apos;s progress line while its copy in the second place is read; %1 is its name.</extracomment>
+        <translation>%1 en la segunda ubicación</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 (%2 of %3): checking %4 of %5</source>
         <extracomment>The check&apos;s progress line: %1 is the backup, %2 its number, %3 how many there are, %4 and %5 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>%1 (%2 de %3): comprobando %4 de %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-321"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-323"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Para restaurarlo tal como está, añada --even-if-damaged.</translation>
@@ -865,7 +1006,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Cancelado: no se compararon todos los estados de las canciones; no se respaldó nada.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore admite un solo nombre de respaldo, por ejemplo: corvane-cli restore &quot;Toma nocturna&quot;</translation>
@@ -910,7 +1051,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>El respaldo &quot;%1&quot; se indicó dos veces.</translation>
     </message>
     <message>
-        <location filename="../../cli/SecondCopyCommands.cpp" line="+33"/>
+        <location filename="../../cli/SecondCopyCommands.cpp" line="+26"/>
         <source>--second-copy takes a folder.</source>
         <extracomment>Keep &quot;--second-copy&quot;.</extracomment>
         <translation>--second-copy requiere una carpeta.</translation>
@@ -922,25 +1063,14 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>--set requiere una carpeta.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
-        <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>La carpeta %1 no existe. Créela en el disco que quiere usar (conecte antes el disco) y vuelva a elegirla.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
-        <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
-        <translation>%1 no puede ser la segunda ubicación: es la biblioteca de canciones %2, está dentro de ella o la contiene. Elija una carpeta en otro disco.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The second place is now %1: each backup gets a second copy there.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>La segunda ubicación es ahora %1: cada respaldo recibe allí una segunda copia.</translation>
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+14"/>
         <source>No second place is set; choose one with: corvane-cli second-copy --set PATH</source>
         <extracomment>Keep the command line in it.</extracomment>
         <translation>No hay ninguna segunda ubicación definida; elija una con: corvane-cli second-copy --set PATH</translation>
@@ -1076,6 +1206,63 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
 </context>
 <context>
+    <name>PlacesVerification</name>
+    <message>
+        <location filename="../../library/PlacesVerification.cpp" line="-86"/>
+        <source>%1: damaged in the second place, intact in the library; it can be repaired from the library.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: dañado en la segunda ubicación, intacto en la biblioteca; se puede reparar desde la biblioteca.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: damaged in the library, intact in the second place; it can be repaired from the second place.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: dañado en la biblioteca, intacto en la segunda ubicación; se puede reparar desde la segunda ubicación.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: intact in the library, not in the second place: its second copy is pending; it can be copied there.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: intacto en la biblioteca, no está en la segunda ubicación: su segunda copia está pendiente; se puede copiar allí.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: found only in the second place, intact; it can be restored from there or copied back to the library.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: solo se encontró en la segunda ubicación, intacto; se puede restaurar desde allí o copiar de vuelta a la biblioteca.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: not intact in both places (library: %2; second place: %3).</source>
+        <extracomment>%1 is a backup&apos;s folder name; %2 and %3 its result of the check in each place (&quot;damaged&quot;, &quot;not found&quot;).</extracomment>
+        <translation>%1: no está intacto en ambas ubicaciones (biblioteca: %2; segunda ubicación: %3).</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1
+The second place was not checked, only the library: %2</source>
+        <extracomment>%1 is the library&apos;s result (&quot;3 backups checked: ...&quot;), %2 why the second place cannot be read (one or two sentences).</extracomment>
+        <translation>%1
+Solo se comprobó la biblioteca, no la segunda ubicación: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Library: %1
+Second place %2: %3</source>
+        <extracomment>%1 is the library&apos;s result (&quot;3 backups checked: ...&quot;), %2 the second place&apos;s folder, %3 its result.</extracomment>
+        <translation>Biblioteca: %1
+Segunda ubicación %2: %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>
+Backups that can be repaired from the other place: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation>
+Respaldos que se pueden reparar desde la otra ubicación: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <location filename="../../app/main.cpp" line="+28"/>
@@ -1119,7 +1306,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SecondCopy</name>
     <message>
-        <location filename="../../transfer/SecondCopy.cpp" line="+57"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="+60"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the second place.</source>
@@ -1128,7 +1315,7 @@ Nothing was kept in the second place.</source>
 No se conservó nada en la segunda ubicación.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The incomplete hidden folder %1 could not be removed; Corvane removes it when it next makes a second copy there.</source>
@@ -1138,26 +1325,43 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 No se pudo eliminar la carpeta oculta incompleta %1; Corvane la eliminará la próxima vez que haga allí una segunda copia.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+19"/>
+        <location line="+10"/>
         <source>Cannot create folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+77"/>
         <source>A second copy is in %1.</source>
-        <extracomment>%1 is the second copy&apos;s folder.</extracomment>
         <translation>Hay una segunda copia en %1.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-9"/>
         <source>The second place holds %1 already; Corvane replaces nothing there.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>La segunda ubicación ya contiene %1; Corvane no reemplaza nada allí.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-89"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was kept in the library.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+No se conservó nada en la biblioteca.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The incomplete hidden folder %1 could not be removed; Corvane removes it when it next copies a backup there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+No se pudo quitar la carpeta oculta incompleta %1; Corvane la quita la próxima vez que copie un respaldo allí.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
         <source>The second copy is pending. %1<byte value="xd"/>
 <byte value="xd"/>
 Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
@@ -1167,7 +1371,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli second-copy).</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+81"/>
         <source>Every backup of the library has its second copy; nothing to do.</source>
         <translation>Cada respaldo de la biblioteca tiene su segunda copia; no hay nada que hacer.</translation>
     </message>
@@ -1191,6 +1395,50 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
     </message>
 </context>
 <context>
+    <name>SecondCopyProgress</name>
+    <message>
+        <location filename="../../app/dialogs/SecondCopyProgress.cpp" line="+34"/>
+        <source>Copying &quot;%1&quot; to the second place (%2 of %3)
+%4 of %5</source>
+        <extracomment>%1 is a backup&apos;s name, %2 and %3 count the backups, %4 and %5 are sizes (&quot;1.2 MB&quot;).</extracomment>
+        <translation>Copiando &quot;%1&quot; a la segunda ubicación (%2 de %3)
+%4 de %5</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Updating Second Copy...</source>
+        <extracomment>The caption of the progress window.</extracomment>
+        <translation>Actualizando la segunda copia...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Looking for backups without a second copy...</source>
+        <translation>Buscando copias de seguridad sin segunda copia...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>A backup whose second copy was not made: %1 is its name, %2 why.</extracomment>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>There is not enough memory to make the second copies.</source>
+        <translation>No hay memoria suficiente para hacer las segundas copias.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The second copies could not be made. %1</source>
+        <extracomment>%1 tells what went wrong (a sentence).</extracomment>
+        <translation>No se pudieron hacer las segundas copias. %1</translation>
+    </message>
+</context>
+<context>
     <name>SecondPlace</name>
     <message>
         <location filename="../../library/SecondPlace.cpp" line="+38"/>
@@ -1198,7 +1446,7 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
         <translation>No es una marca escrita por Corvane</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+45"/>
         <source>The folder %1 is not there. Is the disk that holds it attached?</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>La carpeta %1 no está. ¿Está conectado el disco que la contiene?</translation>
@@ -1240,6 +1488,18 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>No se pudo escribir &quot;%1&quot;: %2.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>La carpeta %1 no existe. Créela en el disco que quiere usar (conecte antes el disco) y vuelva a elegirla.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
+        <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
+        <translation>%1 no puede ser la segunda ubicación: es la biblioteca de canciones %2, está dentro de ella o la contiene. Elija una carpeta en otro disco.</translation>
+    </message>
 </context>
 <context>
     <name>SongBackups</name>
@@ -1268,7 +1528,7 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
 <context>
     <name>SongStateToolTip</name>
     <message>
-        <location filename="../../app/SongStatesWorker.cpp" line="+63"/>
+        <location filename="../../app/SongStatesWorker.cpp" line="+64"/>
         <source> on %1</source>
         <extracomment>Added to a song&apos;s state in its tooltip after the backup&apos;s name. %1 is the backup&apos;s date and time.</extracomment>
         <translation> el %1</translation>
@@ -1309,11 +1569,19 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>Copiada como «%1»%2 solo en una biblioteca de esta tarjeta: al inicializar la tarjeta se borra esa copia junto con la canción. Elija en Preferencias una carpeta de biblioteca del ordenador.</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>Backed up as &quot;%1&quot;%2, but only in the library: its second copy is pending. %3
+File &gt; Update Second Copy makes it.</source>
+        <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing, %3 why the second copy is missing (a sentence or two).</extracomment>
+        <translation>Respaldada como &quot;%1&quot;%2, pero solo en la biblioteca: su segunda copia está pendiente. %3
+Archivo &gt; Actualizar segunda copia la hace.</translation>
+    </message>
 </context>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStatesLibrary.cpp" line="+232"/>
+        <location filename="../../library/SongStatesLibrary.cpp" line="+256"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>No se pudo leer &quot;%1&quot;: %2.</translation>
@@ -1325,7 +1593,7 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
         <translation>&quot;%1&quot; cambió mientras se leía.</translation>
     </message>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+24"/>
+        <location filename="../../library/SongStates.cpp" line="+25"/>
         <source>backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>respaldada</translation>
@@ -1355,13 +1623,40 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
         <translation>copiado solo en la tarjeta</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>backed up, second copy pending</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: one intact backup in the library, none yet in the second place.</extracomment>
+        <translation>respaldada, segunda copia pendiente</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>not backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>sin respaldar</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+265"/>
+        <source>Its backup has no manifest, so Corvane cannot copy it to the second place; back the song up again.</source>
+        <translation>Su copia de seguridad no tiene manifiesto, así que Corvane no puede copiarla a la segunda ubicación; respalde la canción de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+27"/>
+        <source>The second place holds no copy of its backup yet.</source>
+        <translation>La segunda ubicación aún no contiene ninguna copia de su copia de seguridad.</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>The copy of its backup in the second place is damaged.</source>
+        <translation>La copia de su copia de seguridad en la segunda ubicación está dañada.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The folder of its backup&apos;s name in the second place holds another backup.</source>
+        <translation>La carpeta con el nombre de su copia de seguridad en la segunda ubicación contiene otra copia de seguridad.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
         <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
         <translation>La carpeta de la biblioteca %1 está en la tarjeta BR %2. Al inicializar la tarjeta se borran las copias que contiene junto con las canciones, así que Corvane nunca da por segura una canción copiada allí. Elija una carpeta del ordenador.</translation>
@@ -1907,13 +2202,13 @@ No se pudo eliminar la carpeta incompleta %1, o no se pudo acceder a la tarjeta 
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../../app/MainForm.cpp" line="+77"/>
+        <location filename="../../app/MainForm.cpp" line="+78"/>
         <source>Corvane  -  version %1 BETA  -  %2</source>
         <extracomment>The main window&apos;s caption. %1 is the version number (&quot;0.92&quot;), %2 when it was built.</extracomment>
         <translation>Corvane  -  versión %1 BETA  -  %2</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+197"/>
         <source>Drive &apos;%1&apos; not ready.<byte value="xd"/>
 <byte value="xd"/>
 No disk?</source>
@@ -1929,7 +2224,7 @@ No disk?</source>
         <translation>La unidad &apos;%1&apos; no está lista.  ¿No hay disco?</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormBatch.cpp" line="+71"/>
+        <location filename="../../app/MainFormBatch.cpp" line="+73"/>
         <source>There are no songs on the card to back up.</source>
         <translation>No hay canciones en la tarjeta para respaldar.</translation>
     </message>
@@ -1940,7 +2235,7 @@ No disk?</source>
         <translation>No se encuentra la carpeta de la biblioteca &quot;%1&quot;, así que no se puede respaldar ninguna canción.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The card&apos;s songs could not be compared with the library. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>No se pudieron comparar las canciones de la tarjeta con la biblioteca. %1</translation>
@@ -1952,7 +2247,7 @@ No disk?</source>
         <translation>Respaldando...</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormCardGrid.cpp" line="+21"/>
+        <location filename="../../app/MainFormCardGrid.cpp" line="+22"/>
         <source>Song Folder</source>
         <extracomment>A column heading of the card grid, 80 pixels wide.</extracomment>
         <translation>Carpeta</translation>
@@ -2060,6 +2355,11 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Verificar biblioteca…</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Update Second Copy…</source>
+        <translation>Actualizar segunda copia…</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Preferences</source>
         <translation>Preferencias</translation>
@@ -2095,7 +2395,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Abrir en el gestor de archivos</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLibraryCheck.cpp" line="+24"/>
+        <location filename="../../app/MainFormLibraryCheck.cpp" line="+42"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no backup can be checked.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
         <translation>No se encuentra la carpeta de la biblioteca &quot;%1&quot;, así que no se puede comprobar ningún respaldo.</translation>
@@ -2202,6 +2502,17 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>Copiando %1 archivos (%2 en total) de la carpeta %3.</translation>
     </message>
+    <message>
+        <location filename="../../app/MainFormSecondCopy.cpp" line="+28"/>
+        <source>No second place is set. Choose a folder on another disk in File &gt; Preferences (&quot;Keep a second copy of every backup in:&quot;).</source>
+        <translation>No hay ninguna segunda ubicación. Elija una carpeta en otro disco en Archivo &gt; Preferencias («Guardar una segunda copia de cada copia de seguridad en:»).</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainFormSettings.cpp" line="+144"/>
+        <source>The second place was not changed. %1</source>
+        <extracomment>%1 says why (a sentence or two).</extracomment>
+        <translation>La segunda ubicación no se ha cambiado. %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -2266,6 +2577,12 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>Copiada solo en la tarjeta («%1»)</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Second copy pending (&quot;%1&quot;)</source>
+        <extracomment>A song&apos;s state in the State column: backed up in the library, its second copy not made yet. %1 is the backup&apos;s folder name.</extracomment>
+        <translation>Segunda copia pendiente (&quot;%1&quot;)</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Not backed up</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
@@ -2319,7 +2636,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>Marque las canciones que desea respaldar en %1. Cada respaldo se guarda en una carpeta con el nombre de la última columna; haga doble clic en un nombre para cambiarlo.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+73"/>
         <source>That folder already exists.</source>
         <translation>Esa carpeta ya existe.</translation>
     </message>
@@ -2432,7 +2749,7 @@ Archivo %2 de %3, %4 de %5%6</translation>
 <context>
     <name>TFormPreferences</name>
     <message>
-        <location filename="../../app/dialogs/Preferences.cpp" line="+12"/>
+        <location filename="../../app/dialogs/Preferences.cpp" line="+14"/>
         <source>Preferences</source>
         <translation>Preferencias</translation>
     </message>
@@ -2459,6 +2776,32 @@ Archivo %2 de %3, %4 de %5%6</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Keep a second copy of every backup in:</source>
+        <translation>Guardar una segunda copia de cada copia de seguridad en:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No second copy</source>
+        <extracomment>Shown in the empty second-copy folder box.</extracomment>
+        <translation>Sin segunda copia</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose...</source>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep a second copy of every backup in</source>
+        <translation>Guardar una segunda copia de cada copia de seguridad en</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A folder on another disk or on a network drive. Corvane marks it as its second place and never deletes anything there. Leave it empty for no second copy.</source>
+        <translation>Una carpeta en otro disco o en una unidad de red. Corvane la marca como su segunda ubicación y nunca borra nada allí. Déjelo vacío para no hacer segunda copia.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -2674,7 +3017,7 @@ Archivo %2 de %3, %4 de %5%6</translation>
 <context>
     <name>TFormVerifyLibrary</name>
     <message>
-        <location filename="../../app/dialogs/VerifyLibraryForm.cpp" line="+26"/>
+        <location filename="../../app/dialogs/VerifyLibraryForm.cpp" line="+27"/>
         <source>Checking &quot;%1&quot;
 %2
 
@@ -2686,7 +3029,19 @@ Backup %3 of %4, %5 of %6</source>
 Respaldo %3 de %4, %5 de %6</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>Checking &quot;%1&quot; in the second place
+%2
+
+Backup %3 of %4, %5 of %6</source>
+        <extracomment>The same while the backup&apos;s copy in the second place is read.</extracomment>
+        <translation>Comprobando «%1» en la segunda ubicación
+%2
+
+Respaldo %3 de %4, %5 de %6</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -2695,12 +3050,45 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
     <message>
         <location line="+2"/>
         <source>
+Repair replaces each damaged or missing copy with a copy of the intact one in the other place; a damaged copy is set aside, never deleted.</source>
+        <translation>
+Reparar sustituye cada copia dañada o ausente por una copia de la intacta de la otra ubicación; una copia dañada se aparta, nunca se borra.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
 A damaged backup no longer holds the bytes it was made from; back the song up again if it is still on the card. Nothing was changed.</source>
         <translation>
 Un respaldo dañado ya no contiene los bytes de los que se hizo; vuelva a respaldar la canción si sigue en la tarjeta. No se cambió nada.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
+        <source>Copying &quot;%1&quot; back into the library (%2 of %3)
+%4</source>
+        <extracomment>%1 is the backup&apos;s folder name; %2 and %3: its number and the backups&apos; count; %4 the file being copied.</extracomment>
+        <translation>Copiando «%1» de vuelta a la biblioteca (%2 de %3)
+%4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copying &quot;%1&quot; into the second place (%2 of %3)
+%4</source>
+        <extracomment>%1 is the backup&apos;s folder name; %2 and %3: its number and the backups&apos; count; %4 the file being copied.</extracomment>
+        <translation>Copiando «%1» a la segunda ubicación (%2 de %3)
+%4</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Not in the library</source>
+        <translation>No está en la biblioteca</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not there (second copy pending)</source>
+        <translation>No está (segunda copia pendiente)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Intact</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
         <translation>Intacto</translation>
@@ -2736,7 +3124,7 @@ Un respaldo dañado ya no contiene los bytes de los que se hizo; vuelva a respal
         <translation>No se pudo comprobar</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Verifying...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Verificando...</translation>
@@ -2757,28 +3145,54 @@ Un respaldo dañado ya no contiene los bytes de los que se hizo; vuelva a respal
         <translation>No hay memoria suficiente para comprobarlo.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
+        <source>Repairing...</source>
+        <extracomment>The caption of the progress window.</extracomment>
+        <translation>Reparando...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Verify Library</source>
         <translation>Verificar biblioteca</translation>
     </message>
     <message>
         <location line="+13"/>
+        <location line="+51"/>
+        <location line="+3"/>
         <source>Backup / File</source>
-        <extracomment>Column headings of the library check&apos;s results.</extracomment>
+        <extracomment>Column headings of the library check&apos;s results.
+----------
+Column headings of the library check&apos;s results with a second place: each backup&apos;s result in each place.</extracomment>
         <translation>Respaldo / Archivo</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-54"/>
+        <location line="+54"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-48"/>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+33"/>
+        <source>Library</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Second Place</source>
+        <translation>Segunda ubicación</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>and %1 more damaged files</source>
         <extracomment>The last line of a backup&apos;s damaged files when not all are listed. %1 is a number.</extracomment>
         <translation>y %1 archivos dañados más</translation>

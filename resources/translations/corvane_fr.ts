@@ -77,10 +77,110 @@
     </message>
 </context>
 <context>
+    <name>BackupRepair</name>
+    <message>
+        <location filename="../../transfer/BackupRepair.cpp" line="+29"/>
+        <source>the library</source>
+        <translation>la bibliothèque</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the second place</source>
+        <translation>le second emplacement</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>.%1 (damaged %2)</source>
+        <extracomment>The hidden name a damaged backup folder is given when it is set aside: %1 is its name, %2 a date and time. Keep the leading dot, which hides it.</extracomment>
+        <translation>.%1 (endommagée %2)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>There is no backup &quot;%1&quot; in %2 to repair it from.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 &quot;the library&quot; or &quot;the second place&quot;.</extracomment>
+        <translation>Il n’y a pas de sauvegarde «&#xa0;%1&#xa0;» dans %2 pour la réparer.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The backup %1 has no manifest that can be read, so nothing tells whether it is intact; it is not used to repair another copy.</source>
+        <extracomment>%1 is a backup folder&apos;s path.</extracomment>
+        <translation>La sauvegarde %1 n’a pas de manifeste lisible&#xa0;: rien ne dit si elle est intacte. Elle ne sert pas à réparer une autre copie.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; was repaired in %2: %3 is a copy of %4.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 &quot;the library&quot; or &quot;the second place&quot;, %3 the folder it is in now, %4 the folder it was copied from.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» a été réparée dans %2&#xa0;: %3 est une copie de %4.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> The damaged copy was not deleted: it was set aside as the hidden folder %1.</source>
+        <extracomment>%1 is a hidden folder&apos;s path.</extracomment>
+        <translation> La copie endommagée n’a pas été supprimée&#xa0;: elle a été mise de côté dans le dossier caché %1.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 is not a backup folder; Corvane leaves it as it is and repairs nothing there.</source>
+        <extracomment>%1 is a path.</extracomment>
+        <translation>%1 n’est pas un dossier de sauvegarde&#xa0;; Corvane le laisse tel quel et n’y répare rien.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The damaged folder %1 could not be set aside as %2.</source>
+        <extracomment>%1 is the damaged backup folder&apos;s path, %2 the hidden name it was to get.</extracomment>
+        <translation>Le dossier endommagé %1 n’a pas pu être mis de côté sous le nom %2.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The damaged copy is in the hidden folder %1; rename it back to %2 if you need it there.</source>
+        <extracomment>%1 is the hidden folder&apos;s path, %2 the backup&apos;s folder.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+La copie endommagée est dans le dossier caché %1&#xa0;; renommez-le en %2 si vous en avez besoin à cet endroit.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+17"/>
+        <source>No second place is set.</source>
+        <translation>Aucun second emplacement n’est choisi.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Every backup is intact in both places; nothing to repair.</source>
+        <translation>Chaque sauvegarde est intacte aux deux emplacements&#xa0;; rien à réparer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backups repaired: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of backups.</extracomment>
+        <translation>Sauvegardes réparées&#xa0;: %1 sur %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Not repaired: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Non réparées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Cancelled; %1 not repaired.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Annulé&#xa0;; %1 non réparées.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Backups that cannot be repaired, with no intact copy in either place: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> Sauvegardes impossibles à réparer, sans copie intacte à aucun des deux emplacements&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>BackupVerification</name>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="+89"/>
-        <location filename="../../library/BackupVerification.cpp" line="+80"/>
+        <location filename="../../library/BackupVerification.cpp" line="+81"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Il contient %1 octets&#xa0;; lors de la sauvegarde, il en contenait %2.</translation>
@@ -188,7 +288,7 @@
         <translation>, %1 non vérifiables</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>
 There is no backup &quot;%1&quot;.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -196,7 +296,7 @@ There is no backup &quot;%1&quot;.</source>
 Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>
 %1: It holds no song: its manifest records no file.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -220,7 +320,9 @@ Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;».</translation>
 %1/%2 (%3)&#xa0;: %4</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+221"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
+        <location filename="../../library/PlacesVerification.cpp" line="+175"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -228,7 +330,7 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
     </message>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="-50"/>
-        <location filename="../../library/BackupVerification.cpp" line="+155"/>
+        <location filename="../../library/BackupVerification.cpp" line="+166"/>
         <source>Its folder cannot be read.</source>
         <translation>Son dossier est illisible.</translation>
     </message>
@@ -271,7 +373,7 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
 <context>
     <name>BatchBackup</name>
     <message>
-        <location filename="../../transfer/BatchBackup.cpp" line="+38"/>
+        <location filename="../../transfer/BatchBackup.cpp" line="+39"/>
         <source>%1 song</source>
         <extracomment>%1 is 1.</extracomment>
         <translation>%1 morceau</translation>
@@ -400,7 +502,7 @@ Copie de %4 (fichier %5 sur %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+66"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+86"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>La carte ne peut plus être lue&#xa0;: son dossier %1 a disparu ou ne peut pas être lu. La carte a-t-elle été retirée&#xa0;? Rebranchez-la, puis restaurez les morceaux qui n&apos;ont pas été restaurés.</translation>
@@ -440,7 +542,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <translation>«&#xa0;%1&#xa0;»&#xa0;: sa copie dans la bibliothèque est endommagée&#xa0;; le morceau a été restauré depuis sa seconde copie dans %2.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Déjà sur la carte sous %1 ; pas copiée à nouveau.</translation>
@@ -449,7 +551,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+196"/>
+        <location filename="../../cli/CommandLine.cpp" line="+202"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>Aucune commande indiquée&#xa0;; voir corvane-cli --help.</translation>
     </message>
@@ -460,7 +562,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <translation>%1 ne prend pas d&apos;opérande&#xa0;: «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-40"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -469,7 +571,12 @@ Commands:
   backups                     the library&apos;s song backups
   backup SONG0003 [--as NAME] back a card song up into the library
   backup --new [--checksum]   back up every song that is not safely backed up
-  verify [NAME...]            re-read backups and compare them with their manifests
+  verify [NAME...] [--second-copy PATH]
+                              re-read backups in the library and the second place and
+                              compare them with their manifests
+  repair [NAME...] [--second-copy PATH]
+                              replace each backup damaged or missing in one place with a
+                              copy of the intact one in the other
   restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]
                               restore a backup into the card&apos;s next free slot
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
@@ -488,7 +595,12 @@ Commandes&#xa0;:
   backups                     les sauvegardes de morceaux de la bibliothèque
   backup SONG0003 [--as NAME] sauvegarder un morceau de la carte dans la bibliothèque
   backup --new [--checksum]   sauvegarder chaque morceau dont la sauvegarde n&apos;est pas sûre
-  verify [NAME...]            relire des sauvegardes et les comparer à leur manifeste
+  verify [NAME...] [--second-copy PATH]
+                              relire les sauvegardes dans la bibliothèque et le second
+                              emplacement et les comparer à leur manifeste
+  repair [NAME...] [--second-copy PATH]
+                              remplacer chaque sauvegarde endommagée ou manquante à un
+                              emplacement par une copie de la copie intacte de l’autre
   restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]
                               restaurer une sauvegarde dans le prochain emplacement libre de la carte
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
@@ -500,19 +612,19 @@ Commandes&#xa0;:
 Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise utilisation ou données incorrectes.</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <source>cards, songs, backups, backup, restore, verify or second-copy.</source>
+        <location line="+30"/>
+        <source>cards, songs, backups, backup, restore, verify, repair or second-copy.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation>cards, songs, backups, backup, restore, verify ou second-copy.</translation>
+        <translation>cards, songs, backups, backup, restore, verify, repair ou second-copy.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 ne s&apos;emploie pas avec %2.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+109"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir corvane-cli --help.</translation>
@@ -554,7 +666,7 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+147"/>
+        <location filename="../../cli/ListCommands.cpp" line="+154"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -568,7 +680,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+139"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+149"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Écrit la sortie en JSON, lisible par un programme, sur stdout.</translation>
     </message>
@@ -637,11 +749,11 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+6"/>
-        <source>backup, restore, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
-        <translation>backup, restore, second-copy&#xa0;: le second emplacement (par défaut&#xa0;: le réglage de la fenêtre)&#xa0;; il doit avoir été choisi avec second-copy --set.</translation>
+        <source>backup, restore, songs, verify, repair, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
+        <translation>backup, restore, songs, verify, repair, second-copy : le second emplacement (par défaut : le réglage de la fenêtre) ; il doit avoir été choisi avec second-copy --set.</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-101"/>
+        <location filename="../../cli/ListCommands.cpp" line="-108"/>
         <source>No BR card is attached.</source>
         <translation>Aucune carte BR n&apos;est connectée.</translation>
     </message>
@@ -672,7 +784,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Libre</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source> on %1</source>
         <extracomment>Follows the backup&apos;s name in a song&apos;s state; %1 is the backup&apos;s date and time.</extracomment>
         <translation> le %1</translation>
@@ -702,7 +814,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>sauvegardée sous « %1 »%2 seulement dans une bibliothèque sur cette carte (pas sûre)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+5"/>
+        <source>backed up as &quot;%1&quot;%2, second copy pending (not safe): %3</source>
+        <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;, %3 why (a sentence).</extracomment>
+        <translation>sauvegardé sous « %1 »%2, seconde copie en attente (pas sûr) : %3</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Annulé&#xa0;: les états des morceaux n&apos;ont pas tous été comparés.</translation>
     </message>
@@ -720,12 +838,12 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     <message>
         <location line="+1"/>
         <location line="+63"/>
-        <location line="+69"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-70"/>
         <source>Size</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-63"/>
         <source>Title / Description</source>
         <translation>Titre / Description</translation>
     </message>
@@ -762,7 +880,7 @@ Le dossier de la bibliothèque de morceaux %1 n&apos;existe pas&#xa0;: les état
     </message>
     <message>
         <location line="+25"/>
-        <location line="+69"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-1"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
@@ -770,20 +888,26 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Nom du dossier</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="+0"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+228"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+230"/>
         <location line="+105"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-67"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;» dans %2.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+3"/>
+        <source>There is no song backup &quot;%1&quot; in %2 nor in the second place %3.</source>
+        <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder, %3 the second place&apos;s.</extracomment>
+        <translation>Il n’y a pas de sauvegarde de morceau «&#xa0;%1&#xa0;» dans %2 ni dans le second emplacement %3.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
@@ -791,6 +915,17 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location line="+1"/>
         <source>Result</source>
         <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Library</source>
+        <extracomment>Headings of the last two columns of the table of checked backups with a second place (verify command): each backup&apos;s result in each place.</extracomment>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second Place</source>
+        <translation>Second emplacement</translation>
     </message>
     <message>
         <location filename="../../cli/TerminalProgress.cpp" line="+121"/>
@@ -806,26 +941,32 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>, %1/s</translation>
     </message>
     <message>
-        <location line="-20"/>
-        <location line="+21"/>
+        <location line="-24"/>
+        <location line="+25"/>
         <source>, %1 left</source>
         <extracomment>Goes on a progress line: the time still needed; %1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
         <translation>, %1 restant</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-10"/>
+        <source>%1 in the second place</source>
+        <extracomment>A backup in the check&apos;s progress line while its copy in the second place is read; %1 is its name.</extracomment>
+        <translation>%1 dans le second emplacement</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 (%2 of %3): checking %4 of %5</source>
         <extracomment>The check&apos;s progress line: %1 is the backup, %2 its number, %3 how many there are, %4 and %5 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>%1 (%2 sur %3)&#xa0;: vérification de %4 sur %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-321"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-323"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Pour la restaurer telle qu&apos;elle est, ajoutez --even-if-damaged.</translation>
@@ -865,7 +1006,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Annulé&#xa0;: les états des morceaux n&apos;ont pas tous été comparés&#xa0;; rien n&apos;a été sauvegardé.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore prend un seul nom de sauvegarde, par exemple&#xa0;: corvane-cli restore &quot;Prise du soir&quot;</translation>
@@ -910,7 +1051,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>La sauvegarde «&#xa0;%1&#xa0;» est indiquée deux fois.</translation>
     </message>
     <message>
-        <location filename="../../cli/SecondCopyCommands.cpp" line="+33"/>
+        <location filename="../../cli/SecondCopyCommands.cpp" line="+26"/>
         <source>--second-copy takes a folder.</source>
         <extracomment>Keep &quot;--second-copy&quot;.</extracomment>
         <translation>--second-copy attend un dossier.</translation>
@@ -922,25 +1063,14 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>--set attend un dossier.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
-        <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>Le dossier %1 n&apos;existe pas. Créez-le sur le disque voulu (branchez d&apos;abord le disque), puis choisissez-le de nouveau.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
-        <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
-        <translation>%1 ne peut pas être le second emplacement&#xa0;: c&apos;est la bibliothèque de morceaux %2, ou un dossier qu&apos;elle contient ou qui la contient. Choisissez un dossier sur un autre disque.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The second place is now %1: each backup gets a second copy there.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Le second emplacement est désormais %1&#xa0;: chaque sauvegarde y reçoit une seconde copie.</translation>
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+14"/>
         <source>No second place is set; choose one with: corvane-cli second-copy --set PATH</source>
         <extracomment>Keep the command line in it.</extracomment>
         <translation>Aucun second emplacement n&apos;est défini&#xa0;; choisissez-en un avec&#xa0;: corvane-cli second-copy --set PATH</translation>
@@ -1076,6 +1206,63 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
 </context>
 <context>
+    <name>PlacesVerification</name>
+    <message>
+        <location filename="../../library/PlacesVerification.cpp" line="-86"/>
+        <source>%1: damaged in the second place, intact in the library; it can be repaired from the library.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1&#xa0;: endommagée dans le second emplacement, intacte dans la bibliothèque&#xa0;; elle peut être réparée depuis la bibliothèque.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: damaged in the library, intact in the second place; it can be repaired from the second place.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1&#xa0;: endommagée dans la bibliothèque, intacte dans le second emplacement&#xa0;; elle peut être réparée depuis le second emplacement.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: intact in the library, not in the second place: its second copy is pending; it can be copied there.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1&#xa0;: intacte dans la bibliothèque, absente du second emplacement&#xa0;: sa seconde copie est en attente&#xa0;; elle peut y être copiée.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: found only in the second place, intact; it can be restored from there or copied back to the library.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1&#xa0;: trouvée seulement dans le second emplacement, intacte&#xa0;; elle peut être restaurée depuis celui-ci ou recopiée dans la bibliothèque.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: not intact in both places (library: %2; second place: %3).</source>
+        <extracomment>%1 is a backup&apos;s folder name; %2 and %3 its result of the check in each place (&quot;damaged&quot;, &quot;not found&quot;).</extracomment>
+        <translation>%1&#xa0;: pas intacte aux deux emplacements (bibliothèque&#xa0;: %2&#xa0;; second emplacement&#xa0;: %3).</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1
+The second place was not checked, only the library: %2</source>
+        <extracomment>%1 is the library&apos;s result (&quot;3 backups checked: ...&quot;), %2 why the second place cannot be read (one or two sentences).</extracomment>
+        <translation>%1
+Seule la bibliothèque a été vérifiée, pas le second emplacement&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Library: %1
+Second place %2: %3</source>
+        <extracomment>%1 is the library&apos;s result (&quot;3 backups checked: ...&quot;), %2 the second place&apos;s folder, %3 its result.</extracomment>
+        <translation>Bibliothèque&#xa0;: %1
+Second emplacement %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>
+Backups that can be repaired from the other place: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation>
+Sauvegardes réparables depuis l’autre emplacement&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <location filename="../../app/main.cpp" line="+28"/>
@@ -1119,7 +1306,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SecondCopy</name>
     <message>
-        <location filename="../../transfer/SecondCopy.cpp" line="+57"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="+60"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the second place.</source>
@@ -1128,7 +1315,7 @@ Nothing was kept in the second place.</source>
 Rien n&apos;a été conservé dans le second emplacement.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The incomplete hidden folder %1 could not be removed; Corvane removes it when it next makes a second copy there.</source>
@@ -1138,26 +1325,43 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 Le dossier caché incomplet %1 n&apos;a pas pu être supprimé&#xa0;; Corvane le supprimera la prochaine fois qu&apos;il y fera une seconde copie.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+19"/>
+        <location line="+10"/>
         <source>Cannot create folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+77"/>
         <source>A second copy is in %1.</source>
-        <extracomment>%1 is the second copy&apos;s folder.</extracomment>
         <translation>Une seconde copie se trouve dans %1.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-9"/>
         <source>The second place holds %1 already; Corvane replaces nothing there.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Le second emplacement contient déjà %1&#xa0;; Corvane n&apos;y remplace rien.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-89"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was kept in the library.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Rien n’a été conservé dans la bibliothèque.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The incomplete hidden folder %1 could not be removed; Corvane removes it when it next copies a backup there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Le dossier caché incomplet %1 n’a pas pu être supprimé&#xa0;; Corvane le supprime la prochaine fois qu’il y copie une sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
         <source>The second copy is pending. %1<byte value="xd"/>
 <byte value="xd"/>
 Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
@@ -1167,7 +1371,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli second-copy).</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+81"/>
         <source>Every backup of the library has its second copy; nothing to do.</source>
         <translation>Chaque sauvegarde de la bibliothèque a sa seconde copie&#xa0;; rien à faire.</translation>
     </message>
@@ -1191,6 +1395,50 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
     </message>
 </context>
 <context>
+    <name>SecondCopyProgress</name>
+    <message>
+        <location filename="../../app/dialogs/SecondCopyProgress.cpp" line="+34"/>
+        <source>Copying &quot;%1&quot; to the second place (%2 of %3)
+%4 of %5</source>
+        <extracomment>%1 is a backup&apos;s name, %2 and %3 count the backups, %4 and %5 are sizes (&quot;1.2 MB&quot;).</extracomment>
+        <translation>Copie de « %1 » vers le second emplacement (%2 sur %3)
+%4 sur %5</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Updating Second Copy...</source>
+        <extracomment>The caption of the progress window.</extracomment>
+        <translation>Mise à jour de la seconde copie...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Looking for backups without a second copy...</source>
+        <translation>Recherche des sauvegardes sans seconde copie...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelling...</source>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>A backup whose second copy was not made: %1 is its name, %2 why.</extracomment>
+        <translation>« %1 » : %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>There is not enough memory to make the second copies.</source>
+        <translation>La mémoire ne suffit pas pour faire les secondes copies.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The second copies could not be made. %1</source>
+        <extracomment>%1 tells what went wrong (a sentence).</extracomment>
+        <translation>Les secondes copies n&apos;ont pas pu être faites. %1</translation>
+    </message>
+</context>
+<context>
     <name>SecondPlace</name>
     <message>
         <location filename="../../library/SecondPlace.cpp" line="+38"/>
@@ -1198,7 +1446,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <translation>Ce n&apos;est pas une marque écrite par Corvane</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+45"/>
         <source>The folder %1 is not there. Is the disk that holds it attached?</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>Le dossier %1 est introuvable. Le disque qui le contient est-il branché&#xa0;?</translation>
@@ -1240,6 +1488,18 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Le dossier %1 n&apos;existe pas. Créez-le sur le disque voulu (branchez d&apos;abord le disque), puis choisissez-le de nouveau.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
+        <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
+        <translation>%1 ne peut pas être le second emplacement&#xa0;: c&apos;est la bibliothèque de morceaux %2, ou un dossier qu&apos;elle contient ou qui la contient. Choisissez un dossier sur un autre disque.</translation>
+    </message>
 </context>
 <context>
     <name>SongBackups</name>
@@ -1268,7 +1528,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
 <context>
     <name>SongStateToolTip</name>
     <message>
-        <location filename="../../app/SongStatesWorker.cpp" line="+63"/>
+        <location filename="../../app/SongStatesWorker.cpp" line="+64"/>
         <source> on %1</source>
         <extracomment>Added to a song&apos;s state in its tooltip after the backup&apos;s name. %1 is the backup&apos;s date and time.</extracomment>
         <translation> le %1</translation>
@@ -1309,11 +1569,19 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>Sauvegardée sous « %1 »%2 seulement dans une bibliothèque sur cette carte : l&apos;initialisation de la carte efface cette sauvegarde avec la chanson. Choisissez dans les Préférences un dossier de bibliothèque sur l&apos;ordinateur.</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>Backed up as &quot;%1&quot;%2, but only in the library: its second copy is pending. %3
+File &gt; Update Second Copy makes it.</source>
+        <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing, %3 why the second copy is missing (a sentence or two).</extracomment>
+        <translation>Sauvegardé sous « %1 »%2, mais seulement dans la bibliothèque : sa seconde copie est en attente. %3
+Fichier &gt; Mettre à jour la seconde copie la fait.</translation>
+    </message>
 </context>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStatesLibrary.cpp" line="+232"/>
+        <location filename="../../library/SongStatesLibrary.cpp" line="+256"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
@@ -1325,7 +1593,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <translation>«&#xa0;%1&#xa0;» a changé pendant sa lecture.</translation>
     </message>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+24"/>
+        <location filename="../../library/SongStates.cpp" line="+25"/>
         <source>backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>sauvegardé</translation>
@@ -1355,13 +1623,40 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <translation>sauvegardé sur la carte seulement</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>backed up, second copy pending</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: one intact backup in the library, none yet in the second place.</extracomment>
+        <translation>sauvegardé, seconde copie en attente</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>not backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>non sauvegardé</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+265"/>
+        <source>Its backup has no manifest, so Corvane cannot copy it to the second place; back the song up again.</source>
+        <translation>Sa sauvegarde n&apos;a pas de manifeste : Corvane ne peut pas la copier vers le second emplacement ; sauvegardez à nouveau le morceau.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+27"/>
+        <source>The second place holds no copy of its backup yet.</source>
+        <translation>Le second emplacement ne contient pas encore de copie de sa sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>The copy of its backup in the second place is damaged.</source>
+        <translation>La copie de sa sauvegarde dans le second emplacement est endommagée.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The folder of its backup&apos;s name in the second place holds another backup.</source>
+        <translation>Le dossier du nom de sa sauvegarde dans le second emplacement contient une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
         <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
         <translation>Le dossier de la bibliothèque %1 se trouve sur la carte BR %2. L&apos;initialisation de la carte efface les sauvegardes qu&apos;il contient avec les chansons : Corvane ne tient donc jamais pour sûre une chanson sauvegardée là. Choisissez un dossier sur l&apos;ordinateur.</translation>
@@ -1907,13 +2202,13 @@ Le dossier incomplet %1 n&apos;a pas pu être supprimé, ou la carte n&apos;a pa
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../../app/MainForm.cpp" line="+77"/>
+        <location filename="../../app/MainForm.cpp" line="+78"/>
         <source>Corvane  -  version %1 BETA  -  %2</source>
         <extracomment>The main window&apos;s caption. %1 is the version number (&quot;0.92&quot;), %2 when it was built.</extracomment>
         <translation>Corvane  -  version %1 BETA  -  %2</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+197"/>
         <source>Drive &apos;%1&apos; not ready.<byte value="xd"/>
 <byte value="xd"/>
 No disk?</source>
@@ -1929,7 +2224,7 @@ Pas de disque&#xa0;?</translation>
         <translation>Lecteur «&#xa0;%1&#xa0;» pas prêt.  Pas de disque&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormBatch.cpp" line="+71"/>
+        <location filename="../../app/MainFormBatch.cpp" line="+73"/>
         <source>There are no songs on the card to back up.</source>
         <translation>Il n&apos;y a aucun morceau sur la carte à sauvegarder.</translation>
     </message>
@@ -1940,7 +2235,7 @@ Pas de disque&#xa0;?</translation>
         <translation>Le dossier de la bibliothèque «&#xa0;%1&#xa0;» est introuvable&#xa0;: aucun morceau ne peut être sauvegardé.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The card&apos;s songs could not be compared with the library. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>Les morceaux de la carte n&apos;ont pas pu être comparés à la bibliothèque. %1</translation>
@@ -1952,7 +2247,7 @@ Pas de disque&#xa0;?</translation>
         <translation>Sauvegarde en cours...</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormCardGrid.cpp" line="+21"/>
+        <location filename="../../app/MainFormCardGrid.cpp" line="+22"/>
         <source>Song Folder</source>
         <extracomment>A column heading of the card grid, 80 pixels wide.</extracomment>
         <translation>Dossier</translation>
@@ -2060,6 +2355,11 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Vérifier la bibliothèque…</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Update Second Copy…</source>
+        <translation>Mettre à jour la seconde copie…</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
@@ -2095,7 +2395,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Ouvrir dans le gestionnaire de fichiers</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLibraryCheck.cpp" line="+24"/>
+        <location filename="../../app/MainFormLibraryCheck.cpp" line="+42"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no backup can be checked.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
         <translation>Le dossier de la bibliothèque «&#xa0;%1&#xa0;» est introuvable&#xa0;: aucune sauvegarde ne peut être vérifiée.</translation>
@@ -2202,6 +2502,17 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>Copie de %1 fichiers (%2 au total) depuis le dossier %3.</translation>
     </message>
+    <message>
+        <location filename="../../app/MainFormSecondCopy.cpp" line="+28"/>
+        <source>No second place is set. Choose a folder on another disk in File &gt; Preferences (&quot;Keep a second copy of every backup in:&quot;).</source>
+        <translation>Aucun second emplacement n&apos;est choisi. Choisissez un dossier sur un autre disque dans Fichier &gt; Préférences (« Garder une seconde copie de chaque sauvegarde dans : »).</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainFormSettings.cpp" line="+144"/>
+        <source>The second place was not changed. %1</source>
+        <extracomment>%1 says why (a sentence or two).</extracomment>
+        <translation>Le second emplacement n&apos;a pas été changé. %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -2266,6 +2577,12 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>Sauvegardée sur la carte seulement (« %1 »)</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Second copy pending (&quot;%1&quot;)</source>
+        <extracomment>A song&apos;s state in the State column: backed up in the library, its second copy not made yet. %1 is the backup&apos;s folder name.</extracomment>
+        <translation>Seconde copie en attente (« %1 »)</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Not backed up</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
@@ -2319,7 +2636,7 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>Cochez les morceaux à sauvegarder dans %1. Chaque sauvegarde va dans un dossier portant le nom indiqué dans la dernière colonne&#xa0;; double-cliquez sur un nom pour le modifier.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+73"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
     </message>
@@ -2432,7 +2749,7 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
 <context>
     <name>TFormPreferences</name>
     <message>
-        <location filename="../../app/dialogs/Preferences.cpp" line="+12"/>
+        <location filename="../../app/dialogs/Preferences.cpp" line="+14"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
@@ -2459,6 +2776,32 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Keep a second copy of every backup in:</source>
+        <translation>Garder une seconde copie de chaque sauvegarde dans :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No second copy</source>
+        <extracomment>Shown in the empty second-copy folder box.</extracomment>
+        <translation>Pas de seconde copie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep a second copy of every backup in</source>
+        <translation>Garder une seconde copie de chaque sauvegarde dans</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A folder on another disk or on a network drive. Corvane marks it as its second place and never deletes anything there. Leave it empty for no second copy.</source>
+        <translation>Un dossier sur un autre disque ou sur un lecteur réseau. Corvane le marque comme son second emplacement et n&apos;y efface jamais rien. Laissez vide pour ne pas faire de seconde copie.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2674,7 +3017,7 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
 <context>
     <name>TFormVerifyLibrary</name>
     <message>
-        <location filename="../../app/dialogs/VerifyLibraryForm.cpp" line="+26"/>
+        <location filename="../../app/dialogs/VerifyLibraryForm.cpp" line="+27"/>
         <source>Checking &quot;%1&quot;
 %2
 
@@ -2686,7 +3029,19 @@ Backup %3 of %4, %5 of %6</source>
 Sauvegarde %3 sur %4, %5 sur %6</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>Checking &quot;%1&quot; in the second place
+%2
+
+Backup %3 of %4, %5 of %6</source>
+        <extracomment>The same while the backup&apos;s copy in the second place is read.</extracomment>
+        <translation>Vérification de «&#xa0;%1&#xa0;» dans le second emplacement
+%2
+
+Sauvegarde %3 sur %4, %5 sur %6</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -2695,12 +3050,45 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
     <message>
         <location line="+2"/>
         <source>
+Repair replaces each damaged or missing copy with a copy of the intact one in the other place; a damaged copy is set aside, never deleted.</source>
+        <translation>
+Réparer remplace chaque copie endommagée ou manquante par une copie de la copie intacte de l’autre emplacement&#xa0;; une copie endommagée est mise de côté, jamais supprimée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
 A damaged backup no longer holds the bytes it was made from; back the song up again if it is still on the card. Nothing was changed.</source>
         <translation>
 Une sauvegarde endommagée ne contient plus les octets à partir desquels elle a été faite&#xa0;; sauvegardez à nouveau le morceau s&apos;il est encore sur la carte. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
+        <source>Copying &quot;%1&quot; back into the library (%2 of %3)
+%4</source>
+        <extracomment>%1 is the backup&apos;s folder name; %2 and %3: its number and the backups&apos; count; %4 the file being copied.</extracomment>
+        <translation>Recopie de «&#xa0;%1&#xa0;» dans la bibliothèque (%2 sur %3)
+%4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copying &quot;%1&quot; into the second place (%2 of %3)
+%4</source>
+        <extracomment>%1 is the backup&apos;s folder name; %2 and %3: its number and the backups&apos; count; %4 the file being copied.</extracomment>
+        <translation>Copie de «&#xa0;%1&#xa0;» dans le second emplacement (%2 sur %3)
+%4</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Not in the library</source>
+        <translation>Absente de la bibliothèque</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not there (second copy pending)</source>
+        <translation>Absente (seconde copie en attente)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Intact</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
         <translation>Intacte</translation>
@@ -2736,7 +3124,7 @@ Une sauvegarde endommagée ne contient plus les octets à partir desquels elle a
         <translation>Non vérifiable</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Verifying...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Vérification en cours...</translation>
@@ -2757,28 +3145,54 @@ Une sauvegarde endommagée ne contient plus les octets à partir desquels elle a
         <translation>Mémoire insuffisante pour la vérification.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
+        <source>Repairing...</source>
+        <extracomment>The caption of the progress window.</extracomment>
+        <translation>Réparation...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Verify Library</source>
         <translation>Vérifier la bibliothèque</translation>
     </message>
     <message>
         <location line="+13"/>
+        <location line="+51"/>
+        <location line="+3"/>
         <source>Backup / File</source>
-        <extracomment>Column headings of the library check&apos;s results.</extracomment>
+        <extracomment>Column headings of the library check&apos;s results.
+----------
+Column headings of the library check&apos;s results with a second place: each backup&apos;s result in each place.</extracomment>
         <translation>Sauvegarde / Fichier</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-54"/>
+        <location line="+54"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-48"/>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+33"/>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Second Place</source>
+        <translation>Second emplacement</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>and %1 more damaged files</source>
         <extracomment>The last line of a backup&apos;s damaged files when not all are listed. %1 is a number.</extracomment>
         <translation>et %1 autres fichiers endommagés</translation>

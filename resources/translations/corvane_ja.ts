@@ -77,10 +77,110 @@
     </message>
 </context>
 <context>
+    <name>BackupRepair</name>
+    <message>
+        <location filename="../../transfer/BackupRepair.cpp" line="+29"/>
+        <source>the library</source>
+        <translation>ライブラリ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the second place</source>
+        <translation>2つ目の保存先</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>.%1 (damaged %2)</source>
+        <extracomment>The hidden name a damaged backup folder is given when it is set aside: %1 is its name, %2 a date and time. Keep the leading dot, which hides it.</extracomment>
+        <translation>.%1 (破損 %2)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>There is no backup &quot;%1&quot; in %2 to repair it from.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 &quot;the library&quot; or &quot;the second place&quot;.</extracomment>
+        <translation>修復元となるバックアップ「%1」が %2 にありません。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The backup %1 has no manifest that can be read, so nothing tells whether it is intact; it is not used to repair another copy.</source>
+        <extracomment>%1 is a backup folder&apos;s path.</extracomment>
+        <translation>バックアップ %1 には読み取れるマニフェストがないため、正常かどうか分かりません。他のコピーの修復には使いません。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; was repaired in %2: %3 is a copy of %4.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 &quot;the library&quot; or &quot;the second place&quot;, %3 the folder it is in now, %4 the folder it was copied from.</extracomment>
+        <translation>「%1」を %2 で修復しました: %3 は %4 のコピーです。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> The damaged copy was not deleted: it was set aside as the hidden folder %1.</source>
+        <extracomment>%1 is a hidden folder&apos;s path.</extracomment>
+        <translation> 破損したコピーは削除していません。隠しフォルダー %1 として退避しました。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 is not a backup folder; Corvane leaves it as it is and repairs nothing there.</source>
+        <extracomment>%1 is a path.</extracomment>
+        <translation>%1 はバックアップフォルダーではありません。Corvane はそのままにし、そこでは何も修復しません。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The damaged folder %1 could not be set aside as %2.</source>
+        <extracomment>%1 is the damaged backup folder&apos;s path, %2 the hidden name it was to get.</extracomment>
+        <translation>破損したフォルダー %1 を %2 として退避できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The damaged copy is in the hidden folder %1; rename it back to %2 if you need it there.</source>
+        <extracomment>%1 is the hidden folder&apos;s path, %2 the backup&apos;s folder.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+破損したコピーは隠しフォルダー %1 にあります。そこで必要な場合は名前を %2 に戻してください。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+17"/>
+        <source>No second place is set.</source>
+        <translation>2つ目の保存先が設定されていません。</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Every backup is intact in both places; nothing to repair.</source>
+        <translation>すべてのバックアップが両方の保存先で正常です。修復するものはありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backups repaired: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of backups.</extracomment>
+        <translation>修復したバックアップ: %2 件中 %1 件。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Not repaired: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> 修復できなかったもの: %1 件。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Cancelled; %1 not repaired.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> キャンセルしました。%1 件は修復していません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Backups that cannot be repaired, with no intact copy in either place: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation> どちらの保存先にも正常なコピーがなく修復できないバックアップ: %1 件。</translation>
+    </message>
+</context>
+<context>
     <name>BackupVerification</name>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="+89"/>
-        <location filename="../../library/BackupVerification.cpp" line="+80"/>
+        <location filename="../../library/BackupVerification.cpp" line="+81"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>現在は%1バイトですが、バックアップ時は%2バイトでした。</translation>
@@ -188,7 +288,7 @@
         <translation>、検証不可 %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>
 There is no backup &quot;%1&quot;.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -196,7 +296,7 @@ There is no backup &quot;%1&quot;.</source>
 バックアップ「%1」はありません。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>
 %1: It holds no song: its manifest records no file.</source>
         <extracomment>%1 is a backup&apos;s folder name.</extracomment>
@@ -220,7 +320,9 @@ There is no backup &quot;%1&quot;.</source>
 %1/%2 (%3): %4</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+221"/>
+        <location filename="../../library/BackupVerification.cpp" line="+10"/>
+        <location filename="../../library/PlacesVerification.cpp" line="+175"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -228,7 +330,7 @@ The check was cancelled before every backup was checked.</source>
     </message>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="-50"/>
-        <location filename="../../library/BackupVerification.cpp" line="+155"/>
+        <location filename="../../library/BackupVerification.cpp" line="+166"/>
         <source>Its folder cannot be read.</source>
         <translation>フォルダーを読み込めません。</translation>
     </message>
@@ -271,7 +373,7 @@ The check was cancelled before every backup was checked.</source>
 <context>
     <name>BatchBackup</name>
     <message>
-        <location filename="../../transfer/BatchBackup.cpp" line="+38"/>
+        <location filename="../../transfer/BatchBackup.cpp" line="+39"/>
         <source>%1 song</source>
         <extracomment>%1 is 1.</extracomment>
         <translation>%1曲</translation>
@@ -400,7 +502,7 @@ Copying %4 (file %5 of %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+66"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+86"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>カードを読み取れなくなりました: フォルダー %1 が見つからないか、読み取れません。カードを取り外しましたか? カードをもう一度接続してから、復元されなかったソングを復元してください。</translation>
@@ -440,7 +542,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <translation>「%1」: ライブラリ内のコピーが破損しているため、%2 にある2つ目のコピーからソングを復元しました。</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>既に %1 としてカード上にあります。再度コピーしませんでした。</translation>
@@ -449,7 +551,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+196"/>
+        <location filename="../../cli/CommandLine.cpp" line="+202"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>コマンドが指定されていません。corvane-cli --help を参照してください。</translation>
     </message>
@@ -460,7 +562,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <translation>%1 にはオペランドを指定できません:「%2」。</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-40"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
@@ -469,7 +571,12 @@ Commands:
   backups                     the library&apos;s song backups
   backup SONG0003 [--as NAME] back a card song up into the library
   backup --new [--checksum]   back up every song that is not safely backed up
-  verify [NAME...]            re-read backups and compare them with their manifests
+  verify [NAME...] [--second-copy PATH]
+                              re-read backups in the library and the second place and
+                              compare them with their manifests
+  repair [NAME...] [--second-copy PATH]
+                              replace each backup damaged or missing in one place with a
+                              copy of the intact one in the other
   restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]
                               restore a backup into the card&apos;s next free slot
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
@@ -488,7 +595,12 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
   backups                     ライブラリにあるソングのバックアップ
   backup SONG0003 [--as NAME] カードのソングをライブラリにバックアップ
   backup --new [--checksum]   確実にバックアップされていないソングをすべてバックアップ
-  verify [NAME...]            バックアップを読み直し、マニフェストと照合
+  verify [NAME...] [--second-copy PATH]
+                              ライブラリと2つ目の保存先のバックアップを読み直し、
+                              マニフェストと照合
+  repair [NAME...] [--second-copy PATH]
+                              一方で破損または欠けているバックアップを、
+                              もう一方の正常なコピーで置き換える
   restore NAME [--name SONGNAME] [--title TEXT] [--even-if-damaged]
                               バックアップをカードの次の空きスロットに復元
   restore NAME NAME... [--in-song-order] | --card-of LABEL [--even-if-damaged]
@@ -500,19 +612,19 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
 終了ステータス: 0 すべて成功、1 失敗あり、2 使い方または入力の誤り。</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <source>cards, songs, backups, backup, restore, verify or second-copy.</source>
+        <location line="+30"/>
+        <source>cards, songs, backups, backup, restore, verify, repair or second-copy.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation>cards, songs, backups, backup, restore, verify, second-copy のいずれか。</translation>
+        <translation>cards, songs, backups, backup, restore, verify, repair, second-copy のいずれか。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>--%1 does not go with %2.</source>
         <extracomment>%1 is an option&apos;s name (&quot;--%1&quot; shows as &quot;--title&quot;), %2 a command as given (&quot;songs&quot;, &quot;songs --names&quot;, &quot;backup --new&quot;, &quot;backup SONG0003&quot;).</extracomment>
         <translation>--%1 は %2 と一緒に使えません。</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+109"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>不明なコマンド「%1」です。corvane-cli --help を参照してください。</translation>
@@ -554,7 +666,7 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+147"/>
+        <location filename="../../cli/ListCommands.cpp" line="+154"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -568,7 +680,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>出力を書き込めませんでした: %1。</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+139"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+149"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>機械で読み取れるJSONを標準出力に出力します。</translation>
     </message>
@@ -637,11 +749,11 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+6"/>
-        <source>backup, restore, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
-        <translation>backup, restore, second-copy: 2つ目の保存先 (既定: ウィンドウの設定)。second-copy --set で選んだものである必要があります。</translation>
+        <source>backup, restore, songs, verify, repair, second-copy: the second place (default: the window&apos;s setting); it must have been chosen with second-copy --set.</source>
+        <translation>backup、restore、songs、verify、repair、second-copy: 2つ目の保存先 (既定: ウィンドウの設定)。second-copy --set で選んだものでなければなりません。</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-101"/>
+        <location filename="../../cli/ListCommands.cpp" line="-108"/>
         <source>No BR card is attached.</source>
         <translation>BRカードが接続されていません。</translation>
     </message>
@@ -672,7 +784,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>空き</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source> on %1</source>
         <extracomment>Follows the backup&apos;s name in a song&apos;s state; %1 is the backup&apos;s date and time.</extracomment>
         <translation> (%1)</translation>
@@ -702,7 +814,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>「%1」%2 としてこのカード上のライブラリにのみバックアップ (安全ではありません)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+5"/>
+        <source>backed up as &quot;%1&quot;%2, second copy pending (not safe): %3</source>
+        <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;, %3 why (a sentence).</extracomment>
+        <translation>「%1」%2 としてバックアップ済み、2つ目のコピーは保留中 (安全ではありません): %3</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>中止しました: ソングの状態をすべては比較できていません。</translation>
     </message>
@@ -720,12 +838,12 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     <message>
         <location line="+1"/>
         <location line="+63"/>
-        <location line="+69"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-70"/>
         <source>Size</source>
         <translation>サイズ</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-63"/>
         <source>Title / Description</source>
         <translation>タイトル/説明</translation>
     </message>
@@ -762,7 +880,7 @@ The song library folder %1 does not exist: the songs&apos; states are unknown.</
     </message>
     <message>
         <location line="+25"/>
-        <location line="+69"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-1"/>
         <source>Song Folder Name</source>
         <extracomment>Headings of the table of backups (backups command), as the window&apos;s grid has them.
 ----------
@@ -770,20 +888,26 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>ソングフォルダー名</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="+0"/>
         <source>Date</source>
         <translation>日時</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location filename="../../cli/TransferCommands.cpp" line="+228"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+230"/>
         <location line="+105"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="-67"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
         <translation>%2 にソングのバックアップ「%1」はありません。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+3"/>
+        <source>There is no song backup &quot;%1&quot; in %2 nor in the second place %3.</source>
+        <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder, %3 the second place&apos;s.</extracomment>
+        <translation>ソングのバックアップ「%1」は %2 にも 2つ目の保存先 %3 にもありません。</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Files</source>
         <translation>ファイル数</translation>
     </message>
@@ -791,6 +915,17 @@ Headings of the table of checked backups (verify command).</extracomment>
         <location line="+1"/>
         <source>Result</source>
         <translation>結果</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Library</source>
+        <extracomment>Headings of the last two columns of the table of checked backups with a second place (verify command): each backup&apos;s result in each place.</extracomment>
+        <translation>ライブラリ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second Place</source>
+        <translation>2つ目の保存先</translation>
     </message>
     <message>
         <location filename="../../cli/TerminalProgress.cpp" line="+121"/>
@@ -806,26 +941,32 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>、%1/秒</translation>
     </message>
     <message>
-        <location line="-20"/>
-        <location line="+21"/>
+        <location line="-24"/>
+        <location line="+25"/>
         <source>, %1 left</source>
         <extracomment>Goes on a progress line: the time still needed; %1 is minutes and seconds (&quot;1:15&quot;).</extracomment>
         <translation>、残り%1</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-10"/>
+        <source>%1 in the second place</source>
+        <extracomment>A backup in the check&apos;s progress line while its copy in the second place is read; %1 is its name.</extracomment>
+        <translation>2つ目の保存先の %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 (%2 of %3): checking %4 of %5</source>
         <extracomment>The check&apos;s progress line: %1 is the backup, %2 its number, %3 how many there are, %4 and %5 amounts with their unit (&quot;12.5 MB&quot;).</extracomment>
         <translation>%1 (%2/%3): 検証中 %4/%5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-321"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-323"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>現在の内容のまま復元するには、--even-if-damaged を付けてください。</translation>
@@ -865,7 +1006,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>中止しました: ソングの状態をすべては比較できていないため、何もバックアップしていません。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>restore takes one backup name, for instance: corvane-cli restore &quot;Night take&quot;</source>
         <extracomment>Keep the command line in it; the backup name in it is an example and may be translated.</extracomment>
         <translation>restore にはバックアップ名を1つ指定します。例: corvane-cli restore &quot;夜のテイク&quot;</translation>
@@ -910,7 +1051,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>ソングのバックアップ「%1」が2回指定されています。</translation>
     </message>
     <message>
-        <location filename="../../cli/SecondCopyCommands.cpp" line="+33"/>
+        <location filename="../../cli/SecondCopyCommands.cpp" line="+26"/>
         <source>--second-copy takes a folder.</source>
         <extracomment>Keep &quot;--second-copy&quot;.</extracomment>
         <translation>--second-copy にはフォルダーを指定します。</translation>
@@ -922,25 +1063,14 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>--set にはフォルダーを指定します。</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
-        <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>フォルダー %1 が存在しません。目的のディスクに作成してから (先にディスクを接続してください)、もう一度選んでください。</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
-        <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
-        <translation>%1 は2つ目の保存先にできません。ソングライブラリ %2 そのもの、その中、またはそれを含むフォルダーです。別のディスクのフォルダーを選んでください。</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The second place is now %1: each backup gets a second copy there.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>2つ目の保存先は %1 になりました。各バックアップの2つ目のコピーがここに作られます。</translation>
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../../cli/VerifyCommands.cpp" line="+14"/>
         <source>No second place is set; choose one with: corvane-cli second-copy --set PATH</source>
         <extracomment>Keep the command line in it.</extracomment>
         <translation>2つ目の保存先が設定されていません。次のコマンドで選んでください: corvane-cli second-copy --set PATH</translation>
@@ -1076,6 +1206,63 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
 </context>
 <context>
+    <name>PlacesVerification</name>
+    <message>
+        <location filename="../../library/PlacesVerification.cpp" line="-86"/>
+        <source>%1: damaged in the second place, intact in the library; it can be repaired from the library.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: 2つ目の保存先では破損、ライブラリでは正常。ライブラリから修復できます。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: damaged in the library, intact in the second place; it can be repaired from the second place.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: ライブラリでは破損、2つ目の保存先では正常。2つ目の保存先から修復できます。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: intact in the library, not in the second place: its second copy is pending; it can be copied there.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: ライブラリでは正常、2つ目の保存先にはありません。2つ目のコピーは保留中で、そこへコピーできます。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: found only in the second place, intact; it can be restored from there or copied back to the library.</source>
+        <extracomment>%1 is a backup&apos;s folder name.</extracomment>
+        <translation>%1: 2つ目の保存先にのみあり、正常。そこから復元するか、ライブラリにコピーし戻せます。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: not intact in both places (library: %2; second place: %3).</source>
+        <extracomment>%1 is a backup&apos;s folder name; %2 and %3 its result of the check in each place (&quot;damaged&quot;, &quot;not found&quot;).</extracomment>
+        <translation>%1: 両方の保存先で正常ではありません (ライブラリ: %2、2つ目の保存先: %3)。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1
+The second place was not checked, only the library: %2</source>
+        <extracomment>%1 is the library&apos;s result (&quot;3 backups checked: ...&quot;), %2 why the second place cannot be read (one or two sentences).</extracomment>
+        <translation>%1
+2つ目の保存先は検査せず、ライブラリのみ検査しました: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Library: %1
+Second place %2: %3</source>
+        <extracomment>%1 is the library&apos;s result (&quot;3 backups checked: ...&quot;), %2 the second place&apos;s folder, %3 its result.</extracomment>
+        <translation>ライブラリ: %1
+2つ目の保存先 %2: %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>
+Backups that can be repaired from the other place: %1.</source>
+        <extracomment>%1 is a number of backups.</extracomment>
+        <translation>
+もう一方の保存先から修復できるバックアップ: %1 件。</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <location filename="../../app/main.cpp" line="+28"/>
@@ -1119,7 +1306,7 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>SecondCopy</name>
     <message>
-        <location filename="../../transfer/SecondCopy.cpp" line="+57"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="+60"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the second place.</source>
@@ -1128,7 +1315,7 @@ Nothing was kept in the second place.</source>
 2つ目の保存先には何も残していません。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The incomplete hidden folder %1 could not be removed; Corvane removes it when it next makes a second copy there.</source>
@@ -1138,26 +1325,43 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 不完全な隠しフォルダー %1 を削除できませんでした。次にそこへ2つ目のコピーを作るときに Corvane が削除します。</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+19"/>
+        <location line="+10"/>
         <source>Cannot create folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+77"/>
         <source>A second copy is in %1.</source>
-        <extracomment>%1 is the second copy&apos;s folder.</extracomment>
         <translation>2つ目のコピーは %1 にあります。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-9"/>
         <source>The second place holds %1 already; Corvane replaces nothing there.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>2つ目の保存先には既に %1 があります。Corvane はそこにあるものを置き換えません。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-89"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was kept in the library.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+ライブラリには何も残していません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The incomplete hidden folder %1 could not be removed; Corvane removes it when it next copies a backup there.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+不完全な隠しフォルダー %1 を削除できませんでした。次にそこへバックアップをコピーするときに Corvane が削除します。</translation>
+    </message>
+    <message>
+        <location line="+105"/>
         <source>The second copy is pending. %1<byte value="xd"/>
 <byte value="xd"/>
 Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
@@ -1167,7 +1371,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 2つ目の保存先が再び使えるようになったら、Corvane が作成します (corvane-cli second-copy)。</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+81"/>
         <source>Every backup of the library has its second copy; nothing to do.</source>
         <translation>ライブラリのすべてのバックアップに2つ目のコピーがあります。することはありません。</translation>
     </message>
@@ -1191,6 +1395,50 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
     </message>
 </context>
 <context>
+    <name>SecondCopyProgress</name>
+    <message>
+        <location filename="../../app/dialogs/SecondCopyProgress.cpp" line="+34"/>
+        <source>Copying &quot;%1&quot; to the second place (%2 of %3)
+%4 of %5</source>
+        <extracomment>%1 is a backup&apos;s name, %2 and %3 count the backups, %4 and %5 are sizes (&quot;1.2 MB&quot;).</extracomment>
+        <translation>「%1」を2つ目の保存先にコピー中 (%3 件中 %2 件目)
+%5 中 %4</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Updating Second Copy...</source>
+        <extracomment>The caption of the progress window.</extracomment>
+        <translation>2つ目のコピーを更新中...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Looking for backups without a second copy...</source>
+        <translation>2つ目のコピーがないバックアップを探しています...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelling...</source>
+        <translation>キャンセル中...</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>A backup whose second copy was not made: %1 is its name, %2 why.</extracomment>
+        <translation>「%1」: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>There is not enough memory to make the second copies.</source>
+        <translation>2つ目のコピーを作成するためのメモリーが足りません。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The second copies could not be made. %1</source>
+        <extracomment>%1 tells what went wrong (a sentence).</extracomment>
+        <translation>2つ目のコピーを作成できませんでした。%1</translation>
+    </message>
+</context>
+<context>
     <name>SecondPlace</name>
     <message>
         <location filename="../../library/SecondPlace.cpp" line="+38"/>
@@ -1198,7 +1446,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <translation>Corvane が書いた印ではありません</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+45"/>
         <source>The folder %1 is not there. Is the disk that holds it attached?</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>フォルダー %1 が見つかりません。それがあるディスクは接続されていますか?</translation>
@@ -1240,6 +1488,18 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>「%1」に書き込めませんでした: %2。</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>フォルダー %1 が存在しません。目的のディスクに作成してから (先にディスクを接続してください)、もう一度選んでください。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
+        <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
+        <translation>%1 は2つ目の保存先にできません。ソングライブラリ %2 そのもの、その中、またはそれを含むフォルダーです。別のディスクのフォルダーを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>SongBackups</name>
@@ -1268,7 +1528,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 <context>
     <name>SongStateToolTip</name>
     <message>
-        <location filename="../../app/SongStatesWorker.cpp" line="+63"/>
+        <location filename="../../app/SongStatesWorker.cpp" line="+64"/>
         <source> on %1</source>
         <extracomment>Added to a song&apos;s state in its tooltip after the backup&apos;s name. %1 is the backup&apos;s date and time.</extracomment>
         <translation> (%1)</translation>
@@ -1309,11 +1569,19 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing.</extracomment>
         <translation>「%1」%2 としてこのカード上のライブラリにのみバックアップされています。カードを初期化すると、そのバックアップは曲と一緒に消去されます。環境設定でコンピューター上のライブラリフォルダーを選んでください。</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>Backed up as &quot;%1&quot;%2, but only in the library: its second copy is pending. %3
+File &gt; Update Second Copy makes it.</source>
+        <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing, %3 why the second copy is missing (a sentence or two).</extracomment>
+        <translation>「%1」%2 としてバックアップ済みですが、ライブラリにしかありません。2つ目のコピーは保留中です。%3
+ファイル &gt; 2つ目のコピーを更新 で作成されます。</translation>
+    </message>
 </context>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStatesLibrary.cpp" line="+232"/>
+        <location filename="../../library/SongStatesLibrary.cpp" line="+256"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>「%1」を読み込めませんでした: %2。</translation>
@@ -1325,7 +1593,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <translation>読み込み中に「%1」が変更されました。</translation>
     </message>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+24"/>
+        <location filename="../../library/SongStates.cpp" line="+25"/>
         <source>backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>バックアップ済み</translation>
@@ -1355,13 +1623,40 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <translation>カード上にのみバックアップ</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>backed up, second copy pending</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: one intact backup in the library, none yet in the second place.</extracomment>
+        <translation>バックアップ済み、2つ目のコピーは保留中</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>not backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>未バックアップ</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+265"/>
+        <source>Its backup has no manifest, so Corvane cannot copy it to the second place; back the song up again.</source>
+        <translation>そのバックアップにはマニフェストがないため、Corvane は2つ目の保存先にコピーできません。ソングをもう一度バックアップしてください。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+27"/>
+        <source>The second place holds no copy of its backup yet.</source>
+        <translation>2つ目の保存先には、まだそのバックアップのコピーがありません。</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>The copy of its backup in the second place is damaged.</source>
+        <translation>2つ目の保存先にあるそのバックアップのコピーは破損しています。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The folder of its backup&apos;s name in the second place holds another backup.</source>
+        <translation>2つ目の保存先にある同じ名前のフォルダーには、別のバックアップが入っています。</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>The song library folder %1 is on the BR card %2. Initializing the card erases the backups in it with the songs, so Corvane never counts a song backed up there as safe. Choose a folder on the computer.</source>
         <extracomment>%1 is the library folder, %2 the BR card&apos;s folder.</extracomment>
         <translation>曲ライブラリのフォルダー %1 は BR カード %2 上にあります。カードを初期化すると、その中のバックアップは曲と一緒に消去されるため、Corvane はそこにバックアップされた曲を安全とは見なしません。コンピューター上のフォルダーを選んでください。</translation>
@@ -1907,13 +2202,13 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../../app/MainForm.cpp" line="+77"/>
+        <location filename="../../app/MainForm.cpp" line="+78"/>
         <source>Corvane  -  version %1 BETA  -  %2</source>
         <extracomment>The main window&apos;s caption. %1 is the version number (&quot;0.92&quot;), %2 when it was built.</extracomment>
         <translation>Corvane  -  バージョン %1 BETA  -  %2</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+197"/>
         <source>Drive &apos;%1&apos; not ready.<byte value="xd"/>
 <byte value="xd"/>
 No disk?</source>
@@ -1929,7 +2224,7 @@ No disk?</source>
         <translation>ドライブ「%1」の準備ができていません。ディスクが入っていませんか？</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormBatch.cpp" line="+71"/>
+        <location filename="../../app/MainFormBatch.cpp" line="+73"/>
         <source>There are no songs on the card to back up.</source>
         <translation>カードにバックアップするソングがありません。</translation>
     </message>
@@ -1940,7 +2235,7 @@ No disk?</source>
         <translation>ライブラリのフォルダー「%1」が見つからないため、ソングをバックアップできません。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The card&apos;s songs could not be compared with the library. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>カードのソングをライブラリと比較できませんでした。%1</translation>
@@ -1952,7 +2247,7 @@ No disk?</source>
         <translation>バックアップ中...</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormCardGrid.cpp" line="+21"/>
+        <location filename="../../app/MainFormCardGrid.cpp" line="+22"/>
         <source>Song Folder</source>
         <extracomment>A column heading of the card grid, 80 pixels wide.</extracomment>
         <translation>ソングフォルダー</translation>
@@ -2060,6 +2355,11 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ライブラリを検証…</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Update Second Copy…</source>
+        <translation>2つ目のコピーを更新…</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
@@ -2095,7 +2395,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ファイルマネージャーで開く</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLibraryCheck.cpp" line="+24"/>
+        <location filename="../../app/MainFormLibraryCheck.cpp" line="+42"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no backup can be checked.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
         <translation>ライブラリのフォルダー「%1」が見つからないため、バックアップを検証できません。</translation>
@@ -2202,6 +2502,17 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>フォルダー %3 から%1個のファイル (合計 %2) をコピーしています。</translation>
     </message>
+    <message>
+        <location filename="../../app/MainFormSecondCopy.cpp" line="+28"/>
+        <source>No second place is set. Choose a folder on another disk in File &gt; Preferences (&quot;Keep a second copy of every backup in:&quot;).</source>
+        <translation>2つ目の保存先が設定されていません。ファイル &gt; 環境設定 (「すべてのバックアップの2つ目のコピーの保存先:」) で別のディスク上のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainFormSettings.cpp" line="+144"/>
+        <source>The second place was not changed. %1</source>
+        <extracomment>%1 says why (a sentence or two).</extracomment>
+        <translation>2つ目の保存先は変更されていません。%1</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -2266,6 +2577,12 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>カード上にのみバックアップ (「%1」)</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Second copy pending (&quot;%1&quot;)</source>
+        <extracomment>A song&apos;s state in the State column: backed up in the library, its second copy not made yet. %1 is the backup&apos;s folder name.</extracomment>
+        <translation>2つ目のコピーは保留中 (「%1」)</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Not backed up</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
@@ -2319,7 +2636,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>%1 にバックアップするソングにチェックを付けてください。各バックアップは、最後の列の名前のフォルダーに保存されます。名前をダブルクリックすると変更できます。</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+73"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
     </message>
@@ -2432,7 +2749,7 @@ File %2 of %3, %4 of %5%6</source>
 <context>
     <name>TFormPreferences</name>
     <message>
-        <location filename="../../app/dialogs/Preferences.cpp" line="+12"/>
+        <location filename="../../app/dialogs/Preferences.cpp" line="+14"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
@@ -2459,6 +2776,32 @@ File %2 of %3, %4 of %5%6</source>
     </message>
     <message>
         <location line="+6"/>
+        <source>Keep a second copy of every backup in:</source>
+        <translation>すべてのバックアップの2つ目のコピーの保存先:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No second copy</source>
+        <extracomment>Shown in the empty second-copy folder box.</extracomment>
+        <translation>2つ目のコピーなし</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose...</source>
+        <translation>選択...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep a second copy of every backup in</source>
+        <translation>すべてのバックアップの2つ目のコピーの保存先</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A folder on another disk or on a network drive. Corvane marks it as its second place and never deletes anything there. Leave it empty for no second copy.</source>
+        <translation>別のディスクまたはネットワークドライブ上のフォルダー。Corvane はそこを2つ目の保存先として印を付け、そこにあるものは決して削除しません。2つ目のコピーが不要なら空のままにしてください。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2674,7 +3017,7 @@ File %2 of %3, %4 of %5%6</source>
 <context>
     <name>TFormVerifyLibrary</name>
     <message>
-        <location filename="../../app/dialogs/VerifyLibraryForm.cpp" line="+26"/>
+        <location filename="../../app/dialogs/VerifyLibraryForm.cpp" line="+27"/>
         <source>Checking &quot;%1&quot;
 %2
 
@@ -2686,7 +3029,19 @@ Backup %3 of %4, %5 of %6</source>
 バックアップ %3/%4、%5/%6</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>Checking &quot;%1&quot; in the second place
+%2
+
+Backup %3 of %4, %5 of %6</source>
+        <extracomment>The same while the backup&apos;s copy in the second place is read.</extracomment>
+        <translation>2つ目の保存先の「%1」を検査中
+%2
+
+バックアップ %4 件中 %3 件目、%6 中 %5</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -2695,12 +3050,45 @@ The check was cancelled before every backup was checked.</source>
     <message>
         <location line="+2"/>
         <source>
+Repair replaces each damaged or missing copy with a copy of the intact one in the other place; a damaged copy is set aside, never deleted.</source>
+        <translation>
+「修復」は、破損または欠けているコピーを、もう一方の保存先の正常なコピーで置き換えます。破損したコピーは退避し、削除はしません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
 A damaged backup no longer holds the bytes it was made from; back the song up again if it is still on the card. Nothing was changed.</source>
         <translation>
 破損したバックアップは、作成時のバイト内容を保持していません。ソングがまだカードにある場合は、もう一度バックアップしてください。何も変更されていません。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
+        <source>Copying &quot;%1&quot; back into the library (%2 of %3)
+%4</source>
+        <extracomment>%1 is the backup&apos;s folder name; %2 and %3: its number and the backups&apos; count; %4 the file being copied.</extracomment>
+        <translation>「%1」をライブラリにコピーし戻しています (%3 件中 %2 件目)
+%4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copying &quot;%1&quot; into the second place (%2 of %3)
+%4</source>
+        <extracomment>%1 is the backup&apos;s folder name; %2 and %3: its number and the backups&apos; count; %4 the file being copied.</extracomment>
+        <translation>「%1」を2つ目の保存先にコピーしています (%3 件中 %2 件目)
+%4</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Not in the library</source>
+        <translation>ライブラリにない</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not there (second copy pending)</source>
+        <translation>なし (2つ目のコピーは保留中)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Intact</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
         <translation>正常</translation>
@@ -2736,7 +3124,7 @@ A damaged backup no longer holds the bytes it was made from; back the song up ag
         <translation>検証不可</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Verifying...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>検証中...</translation>
@@ -2757,28 +3145,54 @@ A damaged backup no longer holds the bytes it was made from; back the song up ag
         <translation>検証するためのメモリが不足しています。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
+        <source>Repairing...</source>
+        <extracomment>The caption of the progress window.</extracomment>
+        <translation>修復中...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Verify Library</source>
         <translation>ライブラリを検証</translation>
     </message>
     <message>
         <location line="+13"/>
+        <location line="+51"/>
+        <location line="+3"/>
         <source>Backup / File</source>
-        <extracomment>Column headings of the library check&apos;s results.</extracomment>
+        <extracomment>Column headings of the library check&apos;s results.
+----------
+Column headings of the library check&apos;s results with a second place: each backup&apos;s result in each place.</extracomment>
         <translation>バックアップ/ファイル</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-54"/>
+        <location line="+54"/>
         <source>Result</source>
         <translation>結果</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-48"/>
+        <source>Repair</source>
+        <translation>修復</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+33"/>
+        <source>Library</source>
+        <translation>ライブラリ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Second Place</source>
+        <translation>2つ目の保存先</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>and %1 more damaged files</source>
         <extracomment>The last line of a backup&apos;s damaged files when not all are listed. %1 is a number.</extracomment>
         <translation>ほか%1個の破損したファイル</translation>

@@ -2183,194 +2183,192 @@ void TestCli::restoreTakesTheIntactSecondCopy()
     QCOMPARE(snapshot(world.cardRoot), cardBefore);
     QCOMPARE(snapshot(libraryCopy + QStringLiteral("/BR")), libraryBefore);
     QCOMPARE(snapshot(second), secondDamaged);
-    namespace {
+}
 
-    // A world whose settings name a marked second place that holds a second
-    // copy of "Night take" (and none of "Old song", which has no manifest).
-    QString withSecondPlace(World &world)
-    {
-        ownSettings(world);
-        const QString second = world.dir.filePath(QStringLiteral("second"));
-        if (!QDir().mkpath(second)
-            || world.run(world.withLibrary({QStringLiteral("second-copy"), QStringLiteral("--set"), second})).exitCode
-                != 0
-            || world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")})).exitCode != 0
-            || !QFileInfo::exists(second + QStringLiteral("/Night take/corvane-backup.json")))
-            TestSupport::failTest(QStringLiteral("Fixture: no second copy was made"));
-        return second;
+namespace {
+
+// A world whose settings name a marked second place that holds a second
+// copy of "Night take" (and none of "Old song", which has no manifest).
+QString withSecondPlace(World &world)
+{
+    ownSettings(world);
+    const QString second = world.dir.filePath(QStringLiteral("second"));
+    if (!QDir().mkpath(second)
+        || world.run(world.withLibrary({QStringLiteral("second-copy"), QStringLiteral("--set"), second})).exitCode != 0
+        || world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")})).exitCode != 0
+        || !QFileInfo::exists(second + QStringLiteral("/Night take/corvane-backup.json")))
+        TestSupport::failTest(QStringLiteral("Fixture: no second copy was made"));
+    return second;
+}
+
+QJsonObject backupOf(const QJsonObject &listing, const QString &name)
+{
+    for (const QJsonValue &backup : listing.value(QStringLiteral("backups")).toArray()) {
+        if (backup[QStringLiteral("name")].toString() == name)
+            return backup.toObject();
     }
+    return {};
+}
 
-    QJsonObject backupOf(const QJsonObject &listing, const QString &name)
-    {
-        for (const QJsonValue &backup : listing.value(QStringLiteral("backups")).toArray()) {
-            if (backup[QStringLiteral("name")].toString() == name)
-                return backup.toObject();
-        }
-        return {};
+QStringList hiddenAside(const QString &folder)
+{
+    QStringList aside;
+    for (const QString &name : entriesOf(folder)) {
+        if (name.startsWith(QStringLiteral(".Night take (damaged ")))
+            aside << name;
     }
+    return aside;
+}
 
-    QStringList hiddenAside(const QString &folder)
-    {
-        QStringList aside;
-        for (const QString &name : entriesOf(folder)) {
-            if (name.startsWith(QStringLiteral(".Night take (damaged ")))
-                aside << name;
-        }
-        return aside;
-    }
+}  // namespace
 
-    }  // namespace
+void TestCli::verifyAndRepairBothPlaces_data()
+{
+    QTest::addColumn<bool>("inSecond");  // the byte flipped in the second copy, else in the library's
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("second copy flipped")
+        << true << "damaged-in-second-place"
+        << "Night take: damaged in the second place, intact in the library; it can be repaired from the library.";
+    QTest::newRow("library copy flipped") << false << "damaged-in-library"
+                                          << "Night take: damaged in the library, intact in the second place; it "
+                                             "can be repaired from the second place.";
+}
 
-    void TestCli::verifyAndRepairBothPlaces_data()
-    {
-        QTest::addColumn<bool>("inSecond");  // the byte flipped in the second copy, else in the library's
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<QString>("sentence");
-        QTest::newRow("second copy flipped")
-            << true << "damaged-in-second-place"
-            << "Night take: damaged in the second place, intact in the library; it can be repaired from the library.";
-        QTest::newRow("library copy flipped") << false << "damaged-in-library"
-                                              << "Night take: damaged in the library, intact in the second place; it "
-                                                 "can be repaired from the second place.";
-    }
+void TestCli::verifyAndRepairBothPlaces()
+{
+    QFETCH(bool, inSecond);
+    QFETCH(QString, state);
+    QFETCH(QString, sentence);
+    World world;
+    const QString second = withSecondPlace(world);
+    const QString harmed = (inSecond ? second : world.library) + QStringLiteral("/Night take");
+    const QString intact = (inSecond ? world.library : second) + QStringLiteral("/Night take");
+    QVERIFY(world.run(world.withLibrary({QStringLiteral("verify")})).exitCode == 0);
+    flipByteKeepingTime(harmed + QStringLiteral("/BR/SUB/TAKE0002.BR0"), 150'000);
+    const QByteArray flipped = readFile(harmed + QStringLiteral("/BR/SUB/TAKE0002.BR0"));
 
-    void TestCli::verifyAndRepairBothPlaces()
-    {
-        QFETCH(bool, inSecond);
-        QFETCH(QString, state);
-        QFETCH(QString, sentence);
-        World world;
-        const QString second = withSecondPlace(world);
-        const QString harmed = (inSecond ? second : world.library) + QStringLiteral("/Night take");
-        const QString intact = (inSecond ? world.library : second) + QStringLiteral("/Night take");
-        QVERIFY(world.run(world.withLibrary({QStringLiteral("verify")})).exitCode == 0);
-        flipByteKeepingTime(harmed + QStringLiteral("/BR/SUB/TAKE0002.BR0"), 150'000);
-        const QByteArray flipped = readFile(harmed + QStringLiteral("/BR/SUB/TAKE0002.BR0"));
+    Result result = world.run(world.withLibrary({QStringLiteral("verify")}));
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(sentence.toUtf8()), result.err.constData());
+    QVERIFY2(result.err.contains(
+                 (QDir::toNativeSeparators(harmed) + QStringLiteral("/BR/SUB/TAKE0002.BR0 (content)")).toUtf8())
+                 || result.err.contains("\nNight take/BR/SUB/TAKE0002.BR0 (content)"),
+             result.err.constData());
+    QVERIFY2(result.out.contains("Library") && result.out.contains("Second Place"), result.out.constData());
+    result = world.run(world.withLibrary({QStringLiteral("verify"), QStringLiteral("--json")}));
+    QCOMPARE(result.exitCode, 1);
+    const QJsonObject night = backupOf(result.json(), QStringLiteral("Night take"));
+    QCOMPARE(night[QStringLiteral("state")].toString(), state);
+    QCOMPARE(night[QStringLiteral("repairs")].toString(),
+             inSecond ? QStringLiteral("second-place") : QStringLiteral("library"));
+    QCOMPARE(night[QStringLiteral("secondPlace")][QStringLiteral("status")].toString(),
+             inSecond ? QStringLiteral("damaged") : QStringLiteral("intact"));
+    QCOMPARE(result.json()[QStringLiteral("secondPlace")][QStringLiteral("ready")].toBool(), true);
+    QCOMPARE(result.json()[QStringLiteral("repairable")].toInt(), 1);
 
-        Result result = world.run(world.withLibrary({QStringLiteral("verify")}));
-        QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.err.contains(sentence.toUtf8()), result.err.constData());
-        QVERIFY2(result.err.contains(
-                     (QDir::toNativeSeparators(harmed) + QStringLiteral("/BR/SUB/TAKE0002.BR0 (content)")).toUtf8())
-                     || result.err.contains("\nNight take/BR/SUB/TAKE0002.BR0 (content)"),
-                 result.err.constData());
-        QVERIFY2(result.out.contains("Library") && result.out.contains("Second Place"), result.out.constData());
-        result = world.run(world.withLibrary({QStringLiteral("verify"), QStringLiteral("--json")}));
-        QCOMPARE(result.exitCode, 1);
-        const QJsonObject night = backupOf(result.json(), QStringLiteral("Night take"));
-        QCOMPARE(night[QStringLiteral("state")].toString(), state);
-        QCOMPARE(night[QStringLiteral("repairs")].toString(),
-                 inSecond ? QStringLiteral("second-place") : QStringLiteral("library"));
-        QCOMPARE(night[QStringLiteral("secondPlace")][QStringLiteral("status")].toString(),
-                 inSecond ? QStringLiteral("damaged") : QStringLiteral("intact"));
-        QCOMPARE(result.json()[QStringLiteral("secondPlace")][QStringLiteral("ready")].toBool(), true);
-        QCOMPARE(result.json()[QStringLiteral("repairable")].toInt(), 1);
+    result = world.run(world.withLibrary({QStringLiteral("repair")}));
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains("Backups repaired: 1 of 1."), result.out.constData());
+    QVERIFY2(result.out.contains("The damaged copy was not deleted: it was set aside as the hidden folder "),
+             result.out.constData());
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(intact, harmed, &why), qPrintable(why));
+    // The damaged copy is still there, byte for byte, and is no backup.
+    const QStringList aside = hiddenAside(QFileInfo(harmed).path());
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readFile(QFileInfo(harmed).path() + u'/' + aside.front() + QStringLiteral("/BR/SUB/TAKE0002.BR0")),
+             flipped);
+    result = world.run(world.withLibrary({QStringLiteral("verify"), QStringLiteral("--json")}));
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.json()[QStringLiteral("backups")].toArray().size(), 2);
+    result = world.run(world.withLibrary({QStringLiteral("repair")}));
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains("nothing to repair"), result.out.constData());
+}
 
-        result = world.run(world.withLibrary({QStringLiteral("repair")}));
-        QCOMPARE(result.exitCode, 0);
-        QVERIFY2(result.out.contains("Backups repaired: 1 of 1."), result.out.constData());
-        QVERIFY2(result.out.contains("The damaged copy was not deleted: it was set aside as the hidden folder "),
-                 result.out.constData());
-        QString why;
-        QVERIFY2(TestSupport::treesEqual(intact, harmed, &why), qPrintable(why));
-        // The damaged copy is still there, byte for byte, and is no backup.
-        const QStringList aside = hiddenAside(QFileInfo(harmed).path());
-        QCOMPARE(aside.size(), 1);
-        QCOMPARE(readFile(QFileInfo(harmed).path() + u'/' + aside.front() + QStringLiteral("/BR/SUB/TAKE0002.BR0")),
-                 flipped);
-        result = world.run(world.withLibrary({QStringLiteral("verify"), QStringLiteral("--json")}));
-        QCOMPARE(result.exitCode, 0);
-        QCOMPARE(result.json()[QStringLiteral("backups")].toArray().size(), 2);
-        result = world.run(world.withLibrary({QStringLiteral("repair")}));
-        QCOMPARE(result.exitCode, 0);
-        QVERIFY2(result.out.contains("nothing to repair"), result.out.constData());
-    }
+void TestCli::repairCopiesBackWhatOnlyTheSecondPlaceHolds()
+{
+    World world;
+    const QString second = withSecondPlace(world);
+    QVERIFY(QDir(world.library + QStringLiteral("/Night take")).removeRecursively());
 
-    void TestCli::repairCopiesBackWhatOnlyTheSecondPlaceHolds()
-    {
-        World world;
-        const QString second = withSecondPlace(world);
-        QVERIFY(QDir(world.library + QStringLiteral("/Night take")).removeRecursively());
+    Result result = world.run(world.withLibrary({QStringLiteral("verify")}));
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("Night take: found only in the second place, intact; it can be restored from there "
+                                 "or copied back to the library."),
+             result.err.constData());
+    // Named, it is found in the second place.
+    result = world.run(
+        world.withLibrary({QStringLiteral("repair"), QStringLiteral("Night take"), QStringLiteral("--json")}));
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.json()[QStringLiteral("repaired")].toInt(), 1);
+    const QJsonObject transfer = result.json()[QStringLiteral("transfers")].toArray().first().toObject();
+    QCOMPARE(transfer[QStringLiteral("into")].toString(), QStringLiteral("library"));
+    QVERIFY(!transfer.contains(QStringLiteral("setAside")));
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(second + QStringLiteral("/Night take"),
+                                     world.library + QStringLiteral("/Night take"), &why),
+             qPrintable(why));
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("verify")})).exitCode, 0);
+}
 
-        Result result = world.run(world.withLibrary({QStringLiteral("verify")}));
-        QCOMPARE(result.exitCode, 1);
-        QVERIFY2(
-            result.err.contains("Night take: found only in the second place, intact; it can be restored from there "
-                                "or copied back to the library."),
-            result.err.constData());
-        // Named, it is found in the second place.
-        result = world.run(
-            world.withLibrary({QStringLiteral("repair"), QStringLiteral("Night take"), QStringLiteral("--json")}));
-        QCOMPARE(result.exitCode, 0);
-        QCOMPARE(result.json()[QStringLiteral("repaired")].toInt(), 1);
-        const QJsonObject transfer = result.json()[QStringLiteral("transfers")].toArray().first().toObject();
-        QCOMPARE(transfer[QStringLiteral("into")].toString(), QStringLiteral("library"));
-        QVERIFY(!transfer.contains(QStringLiteral("setAside")));
-        QString why;
-        QVERIFY2(TestSupport::treesEqual(second + QStringLiteral("/Night take"),
-                                         world.library + QStringLiteral("/Night take"), &why),
-                 qPrintable(why));
-        QCOMPARE(world.run(world.withLibrary({QStringLiteral("verify")})).exitCode, 0);
-    }
+void TestCli::missingSecondPlaceIsNoPass()
+{
+    World world;
+    ownSettings(world);
+    // Without a second place: as it always was.
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")})).exitCode, 0);
+    Result result = world.run(world.withLibrary({QStringLiteral("verify")}));
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.endsWith("\n2 backups checked: 1 intact, 0 damaged, 1 without manifest.\n"),
+             result.out.constData());
+    QVERIFY(!result.out.contains("second"));
+    result = world.run(world.withLibrary({QStringLiteral("repair")}));
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains("No second place is set"), result.err.constData());
 
-    void TestCli::missingSecondPlaceIsNoPass()
-    {
-        World world;
-        ownSettings(world);
-        // Without a second place: as it always was.
-        QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0003")})).exitCode, 0);
-        Result result = world.run(world.withLibrary({QStringLiteral("verify")}));
-        QCOMPARE(result.exitCode, 0);
-        QVERIFY2(result.out.endsWith("\n2 backups checked: 1 intact, 0 damaged, 1 without manifest.\n"),
-                 result.out.constData());
-        QVERIFY(!result.out.contains("second"));
-        result = world.run(world.withLibrary({QStringLiteral("repair")}));
-        QCOMPARE(result.exitCode, 2);
-        QVERIFY2(result.err.contains("No second place is set"), result.err.constData());
+    const QString unplugged = world.dir.filePath(QStringLiteral("unplugged"));
+    QVERIFY(QDir().mkpath(unplugged));
+    const QByteArray library = snapshot(world.library);
+    result = world.run(world.withLibrary({QStringLiteral("verify"), QStringLiteral("--second-copy"), unplugged}));
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("2 backups checked: 1 intact, 0 damaged, 1 without manifest.\nThe second place was "
+                                 "not checked, only the library: The folder ")
+                 && result.err.contains("is not marked as Corvane's second place"),
+             result.err.constData());
+    result = world.run(world.withLibrary(
+        {QStringLiteral("verify"), QStringLiteral("--second-copy"), unplugged, QStringLiteral("--json")}));
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.json()[QStringLiteral("secondPlace")][QStringLiteral("ready")].toBool(), false);
+    QVERIFY(result.json()[QStringLiteral("secondPlace")][QStringLiteral("reason")].toString().contains(
+        QStringLiteral("is not marked")));
+    QCOMPARE(result.json()[QStringLiteral("intact")].toInt(), 1);
+    result = world.run(world.withLibrary({QStringLiteral("repair"), QStringLiteral("--second-copy"), unplugged}));
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("is not marked as Corvane's second place"), result.err.constData());
+    QCOMPARE(entriesOf(unplugged), QStringList());
+    QCOMPARE(snapshot(world.library), library);
+}
 
-        const QString unplugged = world.dir.filePath(QStringLiteral("unplugged"));
-        QVERIFY(QDir().mkpath(unplugged));
-        const QByteArray library = snapshot(world.library);
-        result = world.run(world.withLibrary({QStringLiteral("verify"), QStringLiteral("--second-copy"), unplugged}));
-        QCOMPARE(result.exitCode, 1);
-        QVERIFY2(
-            result.err.contains("2 backups checked: 1 intact, 0 damaged, 1 without manifest.\nThe second place was "
-                                "not checked, only the library: The folder ")
-                && result.err.contains("is not marked as Corvane's second place"),
-            result.err.constData());
-        result = world.run(world.withLibrary(
-            {QStringLiteral("verify"), QStringLiteral("--second-copy"), unplugged, QStringLiteral("--json")}));
-        QCOMPARE(result.exitCode, 1);
-        QCOMPARE(result.json()[QStringLiteral("secondPlace")][QStringLiteral("ready")].toBool(), false);
-        QVERIFY(result.json()[QStringLiteral("secondPlace")][QStringLiteral("reason")].toString().contains(
-            QStringLiteral("is not marked")));
-        QCOMPARE(result.json()[QStringLiteral("intact")].toInt(), 1);
-        result = world.run(world.withLibrary({QStringLiteral("repair"), QStringLiteral("--second-copy"), unplugged}));
-        QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.err.contains("is not marked as Corvane's second place"), result.err.constData());
-        QCOMPARE(entriesOf(unplugged), QStringList());
-        QCOMPARE(snapshot(world.library), library);
-    }
+void TestCli::damagedInBothIsNotRepaired()
+{
+    World world;
+    const QString second = withSecondPlace(world);
+    flipByteKeepingTime(world.library + QStringLiteral("/Night take/BR/SUB/TAKE0002.BR0"), 10);
+    flipByteKeepingTime(second + QStringLiteral("/Night take/BR/SUB/TAKE0002.BR0"), 20);
+    const QByteArray library = snapshot(world.library);
+    const QByteArray place = snapshot(second);
 
-    void TestCli::damagedInBothIsNotRepaired()
-    {
-        World world;
-        const QString second = withSecondPlace(world);
-        flipByteKeepingTime(world.library + QStringLiteral("/Night take/BR/SUB/TAKE0002.BR0"), 10);
-        flipByteKeepingTime(second + QStringLiteral("/Night take/BR/SUB/TAKE0002.BR0"), 20);
-        const QByteArray library = snapshot(world.library);
-        const QByteArray place = snapshot(second);
+    const Result result = world.run(world.withLibrary({QStringLiteral("repair")}));
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("Night take: not intact in both places (library: damaged; second place: damaged)."),
+             result.err.constData());
+    QVERIFY2(result.err.contains("Backups that cannot be repaired, with no intact copy in either place: 1."),
+             result.err.constData());
+    QCOMPARE(snapshot(world.library), library);
+    QCOMPARE(snapshot(second), place);
+}
 
-        const Result result = world.run(world.withLibrary({QStringLiteral("repair")}));
-        QCOMPARE(result.exitCode, 1);
-        QVERIFY2(
-            result.err.contains("Night take: not intact in both places (library: damaged; second place: damaged)."),
-            result.err.constData());
-        QVERIFY2(result.err.contains("Backups that cannot be repaired, with no intact copy in either place: 1."),
-                 result.err.constData());
-        QCOMPARE(snapshot(world.library), library);
-        QCOMPARE(snapshot(second), place);
-    }
-
-    QTEST_GUILESS_MAIN(TestCli)
+QTEST_GUILESS_MAIN(TestCli)
 #include "tst_cli.moc"
