@@ -601,13 +601,14 @@ void TestMainForm::layoutAtTheFirstSize()
 
     // File: the added entries, one separator, then Preferences and Exit together.
     const QList<QAction *> entries = form.File1->actions();
-    QCOMPARE(entries.size(), 6);
+    QCOMPARE(entries.size(), 7);
     QCOMPARE(entries[0], form.BackUpNewSongs1);
     QCOMPARE(entries[1], form.RestoreSongs1);
     QCOMPARE(entries[2], form.VerifyLibrary1);
-    QVERIFY(entries[3]->isSeparator());
-    QCOMPARE(entries[4], form.Preferences1);
-    QCOMPARE(entries[5], form.Exit1);
+    QCOMPARE(entries[3], form.UpdateSecondCopy1);
+    QVERIFY(entries[4]->isSeparator());
+    QCOMPARE(entries[5], form.Preferences1);
+    QCOMPARE(entries[6], form.Exit1);
 
     // The dialogs' labels have their layout sizes, larger only where the text needs it.
     const QList<QPair<QLabel *, QSize>> labels = {
