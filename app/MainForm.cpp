@@ -94,6 +94,7 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     , m_shell(services.Shell)
     , m_diskFree(services.DiskFree ? services.DiskFree : std::function<qint64(const QString &)>(DiskFree))
     , m_scanSeam(services.ScanSeam)
+    , m_makeSecondCopiesBySelf(services.MakeSecondCopiesBySelf)
 {
     setObjectName(QStringLiteral("Form1"));
     initResources();
@@ -157,10 +158,12 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     connect(m_mountWatcher, &MountWatcher::mountsChanged, this, [this] {
         guarded([this] { volumesChanged(); });
         // The second disk, attached again, gets the copies it missed.
-        guarded([this] { lookForPendingSecondCopies(); });
+        if (m_makeSecondCopiesBySelf)
+            guarded([this] { lookForPendingSecondCopies(); });
     });
     // Copies that were pending when Corvane last ran, once the window shows.
-    QTimer::singleShot(0, this, [this] { guarded([this] { lookForPendingSecondCopies(); }); });
+    if (m_makeSecondCopiesBySelf)
+        QTimer::singleShot(0, this, [this] { guarded([this] { lookForPendingSecondCopies(); }); });
 }
 
 void TForm1::chooseStartDrive()

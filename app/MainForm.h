@@ -50,6 +50,10 @@ struct CorvaneServices {
     // Test seam: called on a scan's worker before each song folder or backup
     // it reads, with the card's root or the library folder being read.
     std::function<void(const QString &folder)> ScanSeam = {};
+    // Whether the window makes pending second copies by itself, at start
+    // and when a disk is attached; tests that do not look at it turn it off,
+    // so that a disk mounted by another test starts nothing under them.
+    bool MakeSecondCopiesBySelf = true;
 };
 
 // Waits up to `ms` milliseconds until no card read or library scan runs on a
@@ -326,6 +330,7 @@ private:
     ScanRequest m_cardScan;
     ScanRequest m_libraryScan;
     std::function<void(const QString &)> m_scanSeam;
+    bool m_makeSecondCopiesBySelf = true;
     // The library folder of the listing shown, and the name order the scan
     // asked for last will have: each scan inverts it, landed or superseded.
     QString m_shownLibraryDir;

@@ -205,6 +205,7 @@ void TestSecondCopyWindow::updateSecondCopyCancelled()
 void TestSecondCopyWindow::pendingCopiesMadeAtStart()
 {
     WindowFixture world;
+    world.makeSecondCopiesBySelf = true;
     makeCardAndBackups(world);
     const QString second = world.path(QStringLiteral("second"));
     TestSupport::makeDir(second);
@@ -237,6 +238,7 @@ void TestSecondCopyWindow::pendingCopiesMadeWhenTheDiskIsBack()
     QVERIFY(MarkSecondPlace(disk.root()));
     QVERIFY(disk.unmount());
     WindowFixture world;
+    world.makeSecondCopiesBySelf = true;
     makeCardAndBackups(world);
     StoreSecondPlace(disk.root());
 

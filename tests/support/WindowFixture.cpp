@@ -69,8 +69,10 @@ TForm1 &WindowFixture::createWindow(bool show, Scans scans, Dialogs dialogs)
 {
     destroyWindow();
     m_source = std::make_unique<FixedVolumeSource>(volumes);
-    const CorvaneServices services{
-        SongBackups, CardInfo, messages, *m_source, shell, [this](const QString &) { return freeBytes; }, scanSeam};
+    const CorvaneServices services{SongBackups, CardInfo,
+                                   messages,    *m_source,
+                                   shell,       [this](const QString &) { return freeBytes; },
+                                   scanSeam,    makeSecondCopiesBySelf};
     m_form = std::make_unique<TForm1>(services);
     if (dialogs == Dialogs::Make) {
         m_form->CreateDialogs();

@@ -78,6 +78,10 @@ public:
     // Handed to the windows built next: runs on the scans' workers before
     // each song folder or backup they read, with the folder being read.
     std::function<void(const QString &folder)> scanSeam;
+    // Handed to the windows built next: whether they make pending second
+    // copies by themselves (at start, on a mount event). Off unless a test
+    // looks at it: another test's mounts must start nothing here.
+    bool makeSecondCopiesBySelf = false;
 
     RecordingPresenter messages;
     RecordingShell shell;
