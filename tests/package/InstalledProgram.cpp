@@ -71,6 +71,8 @@ QStringList expectedFiles()
         QStringLiteral("share/doc/corvane/backup-new-songs.png"),
         QStringLiteral("share/doc/corvane/verify-library.png"),
         QStringLiteral("share/doc/corvane/restore-songs.png"),
+        QStringLiteral("share/doc/corvane/preferences.png"),
+        QStringLiteral("share/doc/corvane/second-copy-pending.png"),
         QStringLiteral("share/icons/hicolor/scalable/apps/corvane.svg"),
         // Compressed, as Debian wants them.
         QStringLiteral("share/man/man1/corvane.1.gz"),
