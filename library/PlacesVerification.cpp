@@ -270,7 +270,8 @@ PlacesVerification VerifyLibraryAndSecondPlace(const QString &libraryDir, const 
 {
     PlacesVerification result;
     result.libraryDir = libraryDir;
-    result.place = CheckSecondPlace(secondPlace);
+    // Checking only reads: a second place mounted read-only is checked too.
+    result.place = CheckSecondPlace(secondPlace, SecondPlaceUse::Read);
     std::vector<VerificationFolder> folders{{libraryDir, names}};
     if (result.place.ready())
         folders.push_back({result.place.folder, names});

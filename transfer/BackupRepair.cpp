@@ -149,7 +149,9 @@ BackupRepairResult RepairBackup(const QString &libraryDir, const QString &second
     BackupRepairResult result;
     result.backupName = name;
     result.into = into;
-    const SecondPlaceStatus status = CheckSecondPlace(secondPlace);
+    // A second place mounted read-only still gives its copies back.
+    const SecondPlaceStatus status =
+        CheckSecondPlace(secondPlace, into == BackupPlace::Library ? SecondPlaceUse::Read : SecondPlaceUse::Write);
     const QString library = ExcludeTrailingPathDelimiter(libraryDir);
     RunSteps(
         result.report, [&] { return result.destination; },
@@ -177,7 +179,7 @@ RepairRun RepairBackups(const PlacesVerification &found, const RepairRunHooks &h
         run.refusal = QCoreApplication::translate("BackupRepair", "No second place is set.");
         return run;
     }
-    if (const SecondPlaceStatus status = CheckSecondPlace(found.place.folder); !status.ready()) {
+    if (const SecondPlaceStatus status = CheckSecondPlace(found.place.folder, SecondPlaceUse::Read); !status.ready()) {
         run.refusal = status.reason;
         return run;
     }

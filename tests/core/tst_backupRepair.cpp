@@ -19,8 +19,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace CardFixture;
 using TestSupport::entriesOf;
@@ -124,6 +129,7 @@ private slots:
     void damagedSourceIsRefused();
     void damagedInBothCannotBeMended();
     void mendedOnARealExFatDisk();
+    void readOnlyPlaceIsCheckedAndGivesCopiesBack();
 };
 
 void TestBackupRepair::mendedFromTheOtherPlace_data()
@@ -378,6 +384,43 @@ void TestBackupRepair::mendedOnARealExFatDisk()
     const QStringList aside = setAside(disk.root());
     QCOMPARE(aside.size(), 1);
     QVERIFY2(TestSupport::treesEqual(damaged, disk.root() + u'/' + aside.front(), &why), qPrintable(why));
+}
+
+// A second disk mounted read-only is checked like any other (checking only
+// reads), and its intact copy still mends the library; what would have to be
+// written there fails with the reason.
+void TestBackupRepair::readOnlyPlaceIsCheckedAndGivesCopiesBack()
+{
+    if (geteuid() != 0)
+        QSKIP("Needs root to mount a read-only file system over the second place.");
+    World world;
+    flipByte(world.library + QStringLiteral("/Night take") + Take, 1'000);
+    QVERIFY(QDir(world.second + QStringLiteral("/Other")).removeRecursively());
+    QVERIFY2(mount(qPrintable(world.second), qPrintable(world.second), nullptr, MS_BIND, nullptr) == 0,
+             strerror(errno));
+    const auto unmount = qScopeGuard([&] { umount2(qPrintable(world.second), MNT_DETACH); });
+    QVERIFY2(mount(nullptr, qPrintable(world.second), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0,
+             strerror(errno));
+    const QByteArray secondBefore = snapshot(world.second);
+
+    const PlacesVerification found = world.verify();
+    QVERIFY2(found.secondChecked(), qPrintable(found.heading()));
+    QCOMPARE(verdictOf(found, QStringLiteral("Night take"))->state(true), PlacedVerdict::State::DamagedInLibrary);
+    QCOMPARE(verdictOf(found, QStringLiteral("Other"))->state(true), PlacedVerdict::State::MissingInSecond);
+
+    const RepairRun run = RepairBackups(found);
+    QCOMPARE(run.repaired, 1);
+    QCOMPARE(run.failed, 1);
+    QVERIFY(!RepairRunSucceeded(run));
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(world.library + QStringLiteral("/Night take"),
+                                     world.second + QStringLiteral("/Night take"), &why),
+             qPrintable(why));
+    for (const BackupRepairResult &result : run.results) {
+        if (result.backupName == QLatin1String("Other"))
+            QVERIFY2(result.report.text.contains(QStringLiteral("is read-only")), qPrintable(result.report.text));
+    }
+    QCOMPARE(snapshot(world.second), secondBefore);
 }
 
 QTEST_MAIN(TestBackupRepair)
