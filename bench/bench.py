@@ -7,19 +7,24 @@ durable copy against `cp -r` + `sync`, the verified copy against that and
 against `rsync -a --fsync`, the start-up against an empty Qt main window
 (until the window shows, and until both grids are filled), and the peak
 memory of each; the verification of a library of about 1 GiB against `cat`
-and `xxhsum -H3` of its files; as root also the card read and library scan
-on a cold page cache against a cold `du`, the verification on a cold cache,
-and (where the kernel offers the blkio throttle) a restore and a backup on a
-loop device as slow as a real card, and Restore Songs opened on a disk read at
-100 MB/s. Prints one table and writes it, with the machine it ran on, to
-docs/performance.md (or the file given with --out).
+and `xxhsum -H3` of its files; Update Second Copy of that library against
+`cp -r` + `sync`, and as root a backup whose second copy goes to a file system
+of its own against the same two verified copies made one after the other,
+each with what the copy engine read from each place (counted with strace); as
+root also the card read and library scan on a cold page cache against a cold
+`du`, the verification on a cold cache, and (where the kernel offers the
+blkio throttle) a restore and a backup on a loop device as slow as a real
+card, and Restore Songs opened on a disk read at 100 MB/s. Prints one table
+and writes it, with the machine it ran on, to docs/performance.md (or the
+file given with --out).
 
 Run through scripts/bench (which installs what it needs first); the one row
 of Restore Songs also alone through scripts/bench-restore-list.
 
 Warm caches: after warm-up runs every figure is the median of N runs, the
 two sides taking turns. The fixtures live in a temporary folder under
-$TMPDIR, and the copies run on that file system. The songs' bytes come from
+$TMPDIR, and the copies run on that file system (the second place of the
+backup with a second copy aside, on a loop device of its own). The songs' bytes come from
 make-fixture (tests/support/CardLayout, the tests' own fixture layout).
 """
 
@@ -39,8 +44,21 @@ BLKIO = Path("/sys/fs/cgroup/blkio")
 
 # The groups of rows, in the order they are timed; a group named with --only
 # brings the groups its rows also take figures from.
-GROUPS = ["scans", "states", "verify-window", "copy", "startup", "verify", "cold", "slow", "restore-list"]
+GROUPS = ["scans", "states", "verify-window", "copy", "startup", "verify", "second", "cold", "slow", "restore-list"]
 NEEDS = {"startup": ["scans"], "cold": ["scans", "verify"]}
+# What each group runs; a run with --only builds these alone (and make-fixture).
+TARGETS = {"scans": ["bench_readcard", "bench_scanlibrary"],
+           "states": ["bench_songstates", "bench_sampleblocks", "bench_makemanifests"],
+           "verify-window": ["corvane-cli", "bench_verifywindow", "bench_makemanifests"], "copy": ["bench_copy"],
+           "startup": ["corvane", "bench_emptywindow"],
+           "verify": ["corvane-cli", "bench_verifywindow", "bench_makemanifests"],
+           "second": ["corvane-cli", "bench_makemanifests"],
+           "cold": ["bench_readcard", "bench_scanlibrary", "corvane-cli", "bench_verifywindow", "bench_makemanifests"],
+           "slow": ["corvane-cli", "bench_songstates", "bench_makemanifests"],
+           "restore-list": ["bench_restorelist", "bench_makemanifests"]}
+ALL_TARGETS = ["corvane", "corvane-cli", "make-fixture", "bench_readcard", "bench_scanlibrary", "bench_copy",
+               "bench_emptywindow", "bench_songstates", "bench_sampleblocks", "bench_makemanifests",
+               "bench_verifywindow", "bench_restorelist"]
 
 
 class BenchError(Exception):
@@ -191,23 +209,35 @@ def throttle_missing(write_too):
     return None
 
 
-class ThrottledDisk:
-    """An ext4 file system on a loop device that the kernel's blkio throttle
-    (cgroup v1) holds to the given bytes per second; the throttle is reset and
-    the device detached on leaving, also when something fails."""
+def loop_missing():
+    """Why a file system of its own on a loop device cannot be made here, or None."""
+    if os.getuid() != 0:
+        return "mounting a file system of its own needs root"
+    for tool in ("losetup", "mkfs.ext4", "mount"):
+        if not shutil.which(tool):
+            return f"{tool} is missing"
+    return None
 
-    def __init__(self, image, mount_point, size, read_bps, write_bps=None):
+
+class LoopDisk:
+    """An ext4 file system on a loop device, mounted for the benchmark: a disk
+    of its own, whose bytes the device's statistics count. The device is
+    unmounted and detached on leaving, also when something fails. With
+    direct_io the loop device reads and writes its image past the page cache,
+    so that what it holds is cached once, as on a real disk."""
+
+    def __init__(self, image, mount_point, size, direct_io=False, mkfs_options=()):
         self.image, self.mount_point, self.size = image, mount_point, size
-        self.read_bps, self.write_bps = read_bps, write_bps
+        self.direct_io, self.mkfs_options = direct_io, list(mkfs_options)
         self.loop = None
-        self.majmin = None
 
     def __enter__(self):
         try:
             with open(self.image, "wb") as image:
                 image.truncate(self.size)
-            subprocess.run(["mkfs.ext4", "-q", "-F", str(self.image)], check=True)
-            self.loop = subprocess.run(["losetup", "--find", "--show", str(self.image)], check=True,
+            subprocess.run(["mkfs.ext4", "-q", "-F", *self.mkfs_options, str(self.image)], check=True)
+            direct = ["--direct-io=on"] if self.direct_io else []
+            self.loop = subprocess.run(["losetup", "--find", "--show", *direct, str(self.image)], check=True,
                                        stdout=subprocess.PIPE, text=True).stdout.strip()
             self.mount_point.mkdir(parents=True, exist_ok=True)
             subprocess.run(["mount", self.loop, str(self.mount_point)], check=True)
@@ -215,13 +245,6 @@ class ThrottledDisk:
             self.__exit__(None, None, None)
             raise
         return self
-
-    def throttle(self):
-        """Sets the throttle; what is written before it is not held back."""
-        self.majmin = (self.sysfs() / "dev").read_text().strip()
-        if self.write_bps:
-            (BLKIO / "blkio.throttle.write_bps_device").write_text(f"{self.majmin} {self.write_bps}\n")
-        (BLKIO / "blkio.throttle.read_bps_device").write_text(f"{self.majmin} {self.read_bps}\n")
 
     def sysfs(self):
         return Path("/sys/block") / Path(self.loop).name
@@ -232,12 +255,6 @@ class ThrottledDisk:
         return int(fields[2]) * 512, int(fields[6]) * 512
 
     def __exit__(self, *exc):
-        if self.majmin:
-            for name in ("blkio.throttle.write_bps_device", "blkio.throttle.read_bps_device"):
-                try:
-                    (BLKIO / name).write_text(f"{self.majmin} 0\n")
-                except OSError:
-                    pass
         if os.path.ismount(self.mount_point):
             if subprocess.run(["umount", str(self.mount_point)]).returncode != 0:
                 subprocess.run(["umount", "-l", str(self.mount_point)])
@@ -245,6 +262,96 @@ class ThrottledDisk:
             subprocess.run(["losetup", "-d", self.loop])
         Path(self.image).unlink(missing_ok=True)
         return False
+
+
+class ThrottledDisk(LoopDisk):
+    """A loop disk that the kernel's blkio throttle (cgroup v1) holds to the
+    given bytes per second; the throttle is reset on leaving."""
+
+    def __init__(self, image, mount_point, size, read_bps, write_bps=None):
+        super().__init__(image, mount_point, size)
+        self.read_bps, self.write_bps = read_bps, write_bps
+        self.majmin = None
+
+    def throttle(self):
+        """Sets the throttle; what is written before it is not held back."""
+        self.majmin = (self.sysfs() / "dev").read_text().strip()
+        if self.write_bps:
+            (BLKIO / "blkio.throttle.write_bps_device").write_text(f"{self.majmin} {self.write_bps}\n")
+        (BLKIO / "blkio.throttle.read_bps_device").write_text(f"{self.majmin} {self.read_bps}\n")
+
+    def __exit__(self, *exc):
+        if self.majmin:
+            for name in ("blkio.throttle.write_bps_device", "blkio.throttle.read_bps_device"):
+                try:
+                    (BLKIO / name).write_text(f"{self.majmin} 0\n")
+                except OSError:
+                    pass
+        return super().__exit__(*exc)
+
+
+# ---------------------------------------------------------------- bytes read, by file
+
+# The system calls that move a file's bytes into a process or a pipe.
+READ_CALLS = "read,pread64,readv,preadv,preadv2,splice,copy_file_range,sendfile"
+FIRST_FD_READ = re.compile(r"^(read|pread64|readv|preadv|preadv2|splice|copy_file_range)\(\d+<([^>]*)>.*\)"
+                           r"\s+=\s+(\d+)$")
+SENDFILE_READ = re.compile(r"^(sendfile)\(\d+<[^>]*>, \d+<([^>]*)>.*\)\s+=\s+(\d+)$")
+
+
+def traced_reads(command, env, trace_dir):
+    """Runs the command under strace (every thread, each fd's path shown) and
+    returns the bytes it read from each file, as the copy engine counts them:
+    a block that is spliced and then read again from its pages for the
+    checksum counts once. So a file's count is the bytes spliced (or moved by
+    copy_file_range or sendfile) plus whatever read() took beyond them: a
+    second pass over a file counts twice however it is read. None, with the
+    reason, when strace cannot be used."""
+    if not shutil.which("strace"):
+        return None, "strace is missing"
+    trace_dir.mkdir()
+    prefix = trace_dir / "trace"
+    result = subprocess.run(["strace", "-ff", "-y", "-s", "0", "-e", f"trace={READ_CALLS}", "-o", str(prefix),
+                             *map(str, command)], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env, text=True,
+                            errors="replace")
+    if result.returncode != 0:
+        return None, f"the traced run failed ({result.returncode}): {result.stderr.strip()[-300:]}"
+    moved, read = {}, {}
+    for trace in trace_dir.iterdir():
+        for line in trace.read_text(errors="replace").splitlines():
+            found = FIRST_FD_READ.match(line) or SENDFILE_READ.match(line)
+            if not found:
+                continue
+            call, path, count = found.group(1), found.group(2), int(found.group(3))
+            into = read if call in ("read", "pread64", "readv", "preadv", "preadv2") else moved
+            into[path] = into.get(path, 0) + count
+    shutil.rmtree(trace_dir, ignore_errors=True)
+    return {path: moved.get(path, 0) + max(0, read.get(path, 0) - moved.get(path, 0))
+            for path in set(moved) | set(read)}, None
+
+
+def reads_by_place(per_file, places):
+    """The song bytes read (a manifest's, a mark's aside) from under each of
+    `places` (name: folder), by (name, True for a hidden staging folder: a
+    copy being read back)."""
+    totals = {}
+    for path, count in per_file.items():
+        if path.endswith(".json"):
+            continue
+        for name, folder in places.items():
+            prefix = os.path.realpath(folder).rstrip("/") + "/"
+            if path.startswith(prefix):
+                key = (name, path[len(prefix):].startswith("."))
+                totals[key] = totals.get(key, 0) + count
+                break
+    return totals
+
+
+def song_bytes(folder):
+    """The bytes of the files under a song folder, or under every backup's BR
+    in a library."""
+    files = [f for f in Path(folder).rglob("*") if f.is_file() and not f.name.endswith(".json")]
+    return sum(f.stat().st_size for f in files)
 
 
 # ---------------------------------------------------------------- fixtures
@@ -479,6 +586,8 @@ class Bench:
         self.run = Runner(results, self.env)
         self.cold = False
         self.slow_skipped = None
+        self.second_skipped = None
+        self.second_reads = {}
         self.restore_list_row = None
 
     def with_env(self, **changes):
@@ -506,9 +615,9 @@ class Bench:
             fx.states()
         if "verify-window" in groups:
             fx.verify_library()
-        if groups & {"copy", "verify", "cold"}:
+        if groups & {"copy", "verify", "cold", "second"}:
             fx.big_song()
-        if groups & {"verify", "cold"}:
+        if groups & {"verify", "cold", "second"}:
             fx.verify_big()
             fx.checksum()
         os.sync()
@@ -836,6 +945,135 @@ class Bench:
                 run.count("slow_states.read", read1 - read0)
             run.check_output("100 songs: 100 backed up", states)
 
+    # ------------------------------------------------ the second place
+
+    def mark_second_place(self, place, library):
+        """The program marks the place itself (second-copy --set), with
+        settings of their own: the benchmark's settings get no second place,
+        so that no other group makes second copies and the references below
+        make none."""
+        config = self.work / "second-config"
+        config.mkdir(exist_ok=True)
+        self.run.quiet([self.bin / "corvane-cli", "second-copy", "--set", place, "--library", library],
+                       self.with_env(XDG_CONFIG_HOME=str(config)))
+
+    def time_second(self, runs):
+        """The second copy: Update Second Copy (corvane-cli second-copy) of the
+        1.13 GB library against cp -r + sync of its backup folders, on one
+        disk; as root also a backup whose second copy goes to a file system of
+        its own, against the same two verified copies made one after the
+        other. One traced run of each (untimed) counts what the copy engine
+        read from each place."""
+        self.time_update_second(runs)
+        self.second_skipped = loop_missing()
+        if self.second_skipped:
+            log(f"Skipping the backup with a second copy on another disk: {self.second_skipped}.")
+            return
+        self.time_backup_second(runs)
+
+    def time_update_second(self, runs):
+        run, fx = self.run, self.fx
+        cli = str(self.bin / "corvane-cli")
+        library = fx.verify_big()
+        place, ref_dest = self.work / "update-place", self.work / "update-ref"
+        place.mkdir()
+        self.mark_second_place(place, library)
+        marked = set(os.listdir(place))
+        backups = sorted(os.listdir(library))
+        self.update_bytes = song_bytes(library)
+
+        def clear():
+            for entry in os.listdir(place):
+                if entry not in marked:
+                    shutil.rmtree(place / entry)
+            shutil.rmtree(ref_dest, ignore_errors=True)
+            ref_dest.mkdir()
+            os.sync()
+
+        def check(where, what):
+            made = sorted(e for e in os.listdir(where) if (where / e / "corvane-backup.json").is_file())
+            if made != backups:
+                raise BenchError(f"{what} made {made} in {where}, not {backups}")
+
+        ours = [cli, "second-copy", "--library", str(library), "--second-copy", str(place)]
+        ref = ["bash", "-c", 'cp -r -- "$1"/*/ "$2"/ && sync', "_", str(library), str(ref_dest)]
+        log("Counting what Update Second Copy reads (one run under strace) ...")
+        clear()
+        reads, why = traced_reads(ours, self.env, self.work / "update-trace")
+        if reads is None:
+            clear()
+            run.quiet(ours)
+        check(place, "corvane-cli second-copy")
+        self.second_reads["update"] = (reads_by_place(reads, {"library": library, "place": place})
+                                       if reads is not None else why)
+        log(f"Timing Update Second Copy of 1.13 GB ({runs} rounds) ...")
+        for round_ in range(1, runs + 1):
+            for side in (["ours", "ref"] if round_ % 2 else ["ref", "ours"]):
+                clear()
+                if side == "ours":
+                    run.once("update_second", ours)
+                    check(place, "corvane-cli second-copy")
+                else:
+                    run.once("update_second_ref", ref)
+                    check(ref_dest, "cp -r")
+        clear()
+
+    def time_backup_second(self, runs):
+        run, fx = self.run, self.fx
+        cli = str(self.bin / "corvane-cli")
+        fx.checksum()
+        card = fx.checksum_card
+        song = card / "ROLAND" / "BR0" / "SONG0000.BR0"
+        self.backup_second_bytes = song_bytes(song)
+        self.backup_second_files = sum(1 for f in song.iterdir() if f.is_file())
+        library = self.work / "second-library"
+        library.mkdir()
+        env = self.with_env(CORVANE_SIMULATED_VOLUMES=f"BOSS_BR-800={card}")
+        mnt = self.work / "second-disk"
+        # Room for the copy and its staging leftovers; the inode tables are
+        # written now, not by the kernel in the background while it is timed.
+        size = (2 * self.backup_second_bytes >> 20 << 20) + (256 << 20)
+        with LoopDisk(self.work / "second-disk.img", mnt, size, direct_io=True,
+                      mkfs_options=["-E", "lazy_itable_init=0,lazy_journal_init=0"]):
+            place = mnt / "Second copies"
+            place.mkdir()
+            self.mark_second_place(place, library)
+            backup = [cli, "backup", "--card", str(card), "--library", str(library), "SONG0000", "--as", "Second"]
+            ours = backup + ["--second-copy", str(place)]
+            # The same two verified copies as two commands, one after the
+            # other: the backup without a second place (the benchmark's
+            # settings have none), then the second copy of that backup alone.
+            ref = ["bash", "-c", '"$1" backup --card "$2" --library "$3" SONG0000 --as Second && '
+                   '"$1" second-copy --library "$3" --second-copy "$4"', "_", cli, str(card), str(library), str(place)]
+
+            def clear():
+                shutil.rmtree(library / "Second", ignore_errors=True)
+                shutil.rmtree(place / "Second", ignore_errors=True)
+                os.sync()
+
+            def check(what):
+                for folder in (library, place):
+                    if not (folder / "Second" / "corvane-backup.json").is_file():
+                        raise BenchError(f"{what} left no backup Second in {folder}")
+
+            log("Counting what a backup with its second copy reads (one run under strace) ...")
+            clear()
+            reads, why = traced_reads(ours, env, self.work / "backup-second-trace")
+            if reads is None:
+                clear()
+                run.quiet(ours, env)
+            check("corvane-cli backup --second-copy")
+            self.second_reads["backup"] = (reads_by_place(reads, {"card": card, "library": library, "place": place})
+                                           if reads is not None else why)
+            log(f"Timing a backup with its second copy on another file system ({runs} rounds) ...")
+            for round_ in range(1, runs + 1):
+                sides = [("backup_second", ours), ("backup_second_ref", ref)]
+                for name, command in (sides if round_ % 2 else reversed(sides)):
+                    clear()
+                    run.once(name, command, env)
+                    check(f"the run of {name}")
+            clear()
+
     def time_restore_list(self, runs):
         log(f"Timing the opening of Restore Songs on a disk read at 100 MB/s ({runs} rounds) ...")
         self.restore_list_row = restore_list_row(self.build, self.work / "restore-list", runs, self.env)
@@ -892,6 +1130,10 @@ class Bench:
                 "`rsync -a --fsync`", run.m("rsync_ref"), "1.0", peak("verify"), peak("rsync_ref"))
         else:
             skipped("Durable and verified copy", left_out)
+        if "second" in groups:
+            self.second_rows(row, rows, missed)
+        else:
+            skipped("Backup with a second copy on another disk, and Update Second Copy", left_out)
         if "verify-window" in groups:
             row("Verify Library in the window, 100 backups and one manifest of 85,000 entries "
                 "(`RunLibraryVerification` + result list)", run.m("verify_window"),
@@ -1005,6 +1247,54 @@ class Bench:
                         f"| {met} | |")
         return rows, missed, by_design
 
+    def second_rows(self, row, rows, missed):
+        """The rows of the second place: each timed row, then what the copy
+        engine read from each place in its traced run, with the goal that the
+        second copy reads the library once."""
+        run, peak = self.run, self.run.peak
+
+        def gb(count):
+            return f"{count / 1e9:.2f} GB"
+
+        def passes(count, size):
+            return f"{gb(count)} ({ratio(count, size):.2f} ×)"
+
+        def reads_row(measure, source, size, whose, reads, others):
+            if isinstance(reads, str):
+                rows.append(f"| {measure} | not counted: {reads} | | | | | |")
+                return
+            got = reads.get(source, 0)
+            r = ratio(got, size)
+            once = r == 1.0
+            if not once:
+                missed.append(measure)
+            also = "; ".join(f"{what} {passes(reads.get(key, 0), size)}" for what, key in others)
+            rows.append(f"| {measure}; also read: {also} | {gb(got)} | {whose}: {gb(size)} "
+                        f"| {r:.2f} × | once | {'yes' if once else '**no**'} | |")
+
+        backup_measure = ("Backup of a song with its second copy on another file system "
+                          "(`corvane-cli backup --second-copy`)")
+        if self.second_skipped:
+            rows.append(f"| {backup_measure} | not measured: {self.second_skipped} | | | | | |")
+        else:
+            size = self.backup_second_bytes
+            row(f"Backup of a {gb(size)} song in {self.backup_second_files} files with its second copy on "
+                "another file system (`corvane-cli backup --second-copy`; the second place on an ext4 loop device)",
+                run.m("backup_second"), "`corvane-cli backup` without a second place, then `corvane-cli second-copy` "
+                "of that backup", run.m("backup_second_ref"), "1.1", peak("backup_second"), peak("backup_second_ref"))
+            reads_row("What that second copy read from the library, by the copy engine's system calls (`strace`)",
+                      ("library", False), size, "the backup's bytes", self.second_reads["backup"],
+                      [("the card", ("card", False)), ("the library's copy read back", ("library", True)),
+                       ("the second copy read back", ("place", True))])
+        size = self.update_bytes
+        row(f"Update Second Copy: the second copies of 4 backups of 10 files, {gb(size)}, made in an empty "
+            "second place on the same disk (`corvane-cli second-copy`, every byte read back)", run.m("update_second"),
+            "`cp -r` of the backup folders + `sync`", run.m("update_second_ref"), "1.1", peak("update_second"),
+            peak("update_second_ref"))
+        reads_row("What Update Second Copy read from the library, by the copy engine's system calls (`strace`)",
+                  ("library", False), size, "the backups' bytes", self.second_reads["update"],
+                  [("the second copies read back", ("place", True))])
+
     def table(self, groups):
         rows, missed, by_design = self.rows(groups, self.run.counts)
         lines = ["| Measure | Corvane | Reference | Ratio | Goal | Met | Peak memory, Corvane / reference |",
@@ -1086,7 +1376,13 @@ met by design, and the table says so instead of counting it as missed. The
 comparison by checksums (`songs --checksum`)
 reads the same files on a card of one song as they are, cached or not. On a
 cold cache (root only, {a.verify_runs} runs a side) each program is read in once
-after the drop. The slow card (root
+after the drop. The second copy ({a.copy_runs} runs a side, each starting with nothing left
+to write): Update Second Copy of those 4 backups into an empty second place
+on the same disk, against `cp -r` of their folders + `sync`; and (root only) a
+backup of the 1 GiB song with its second copy on an ext4 loop device, against
+`corvane-cli backup` without a second place followed by `corvane-cli
+second-copy`. One more run of each under `strace` counts the bytes the
+engine read from the card, the library and the second place. The slow card (root
 and the blkio throttle of cgroup v1 only, {a.slow_runs} runs) is an ext4 loop
 device throttled to 20 MB/s written and 40 MB/s read; the page cache is
 dropped before the restore and before the backup, and the bytes the device
@@ -1225,7 +1521,7 @@ def main(argv):
         return main_restore_list(argv[1:])
     parser = argparse.ArgumentParser(prog="scripts/bench", description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=positive, help="rounds of the warm scans, states and start-up (15)")
-    parser.add_argument("--copy-runs", type=positive, help="rounds of the copies (5)")
+    parser.add_argument("--copy-runs", type=positive, help="rounds of the copies and the second copies (5)")
     parser.add_argument("--cold-runs", type=positive, help="rounds of the cold scans and Restore Songs (5)")
     parser.add_argument("--verify-runs", type=positive, help="rounds of the verification, warm and cold (11)")
     parser.add_argument("--slow-runs", type=positive, help="rounds on the slow card (2)")
@@ -1259,9 +1555,10 @@ def main(argv):
         out = out.resolve()
 
     build = (args.build or Path(os.environ.get("CORVANE_BENCH_BUILD_DIR", SOURCE / "build-bench"))).resolve()
-    build_targets(build, ["corvane", "corvane-cli", "make-fixture", "bench_readcard", "bench_scanlibrary",
-                          "bench_copy", "bench_emptywindow", "bench_songstates", "bench_sampleblocks",
-                          "bench_makemanifests", "bench_verifywindow", "bench_restorelist"], args.build is None)
+    targets = ALL_TARGETS
+    if args.only:
+        targets = [t for t in ALL_TARGETS if t == "make-fixture" or any(t in TARGETS[g] for g in groups)]
+    build_targets(build, targets, args.build is None)
 
     work = Path(tempfile.mkdtemp(prefix="corvane-bench.", dir=os.environ.get("TMPDIR")))
     if args.keep:
@@ -1276,6 +1573,7 @@ def main(argv):
             "copy": lambda: bench.time_copy(args.copy_runs),
             "startup": lambda: bench.time_startup(args.runs),
             "verify": lambda: bench.time_verify(args.verify_runs),
+            "second": lambda: bench.time_second(args.copy_runs),
             "cold": lambda: bench.time_cold(args.cold_runs, args.verify_runs),
             "slow": lambda: bench.time_slow(args.slow_runs),
             "restore-list": lambda: bench.time_restore_list(args.cold_runs),

@@ -35,9 +35,9 @@ CORVANE_BUILD_PACKAGES=(build-essential cmake ninja-build mold clang-format qt6-
     dpkg-dev desktop-file-utils appstream lintian bash-completion)
 # scripts/bench only: Python 3 runs the benchmark (bench/bench.py, standard
 # library only), GNU time takes the peak memory, rsync is a reference copy,
-# xxhash's xxhsum a reference check; e2fsprogs makes the slow card's file
-# system.
-CORVANE_BENCH_PACKAGES=(python3 time rsync xxhash e2fsprogs)
+# xxhash's xxhsum a reference check; e2fsprogs makes the file systems of the
+# slow card and of the second place; strace counts what the second copy reads.
+CORVANE_BENCH_PACKAGES=(python3 time rsync xxhash e2fsprogs strace)
 CORVANE_SOURCE_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # corvane_configure BUILD_DIR [-G GENERATOR] [CMAKE ARGS...]: configures a
