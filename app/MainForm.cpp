@@ -107,6 +107,7 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     buildMenus();
     loadPictures();
     m_songStates = new SongStatesWorker(this);
+    m_songStates->setSeam(services.SongStatesSeam);
     connect(m_songStates, &SongStatesWorker::ready, this, &TForm1::showSongStates);
 
     // 1. Caption

@@ -50,8 +50,9 @@ std::vector<BatchCandidate> planOffTheMainThread(const QString &songsDir, const 
 void TForm1::updateBackUpNewSongs1()
 {
     // The songs offered are those of the card listing that has landed.
-    BackUpNewSongs1->setEnabled(!m_transferRunning && !m_cardScan.pending && m_cardInfo.HasSongs
-                                && !m_cardInfo.Songs.empty());
+    const bool offered = !m_transferRunning && !m_cardScan.pending && m_cardInfo.HasSongs && !m_cardInfo.Songs.empty();
+    BackUpNewSongs1->setEnabled(offered);
+    ButtonBackUpNewSongs->setEnabled(offered);
 }
 
 void TForm1::BackUpNewSongs1Click()

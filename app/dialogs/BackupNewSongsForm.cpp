@@ -4,6 +4,7 @@
 #include "app/SongStatesWorker.h"
 #include "app/widgets/BatchStartRow.h"
 #include "app/widgets/FormDialog.h"
+#include "app/widgets/StateIcons.h"
 #include "transfer/BackupJob.h"
 
 #include <QDir>
@@ -110,6 +111,7 @@ void TFormBackupNewSongs::setRows(const QString &libraryDir, std::vector<NewSong
         SongList->setItem(row, ColTitle, FixedItem(song.title));
         auto *state = FixedItem(SongStateCaption(song.candidate.state));
         state->setToolTip(SongStateToolTip(song.candidate.state));
+        SetStateIcon(state, IconOfSongState(song.candidate.state.state), *SongList);
         SongList->setItem(row, ColState, state);
         auto *name = new QTableWidgetItem(song.candidate.defaultName);
         // A song whose backup is in the library already keeps that backup's

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The card's songs at a glance: each row shows its song's state as an icon
+// before the song folder (its accessible description says it in words), and
+// one verdict above the grid answers whether the card can be wiped. Through
+// the real window.
+#include "support/CardFixture.h"
+#include "support/TestSupport.h"
+#include "support/WindowFixture.h"
+
+#include "app/dialogs/BackupNewSongsForm.h"
+#include "app/widgets/StateIcons.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QDirIterator>
+#include <QFile>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTest>
+#include <atomic>
+
+using namespace CardFixture;
+
+namespace {
+
+// A song's folder copied by hand into the library, with its files' times and
+// no manifest: nothing tells that it was made of this song.
+bool copyByHand(const QString &song, const QString &backupBr)
+{
+    QDirIterator files(song, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString from = files.next();
+        const QString to = backupBr + u'/' + QDir(song).relativeFilePath(from);
+        if (!QDir().mkpath(QFileInfo(to).path()) || !QFile::copy(from, to))
+            return false;
+        QFile copy(to);
+        if (!copy.open(QIODevice::ReadWrite)
+            || !copy.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime))
+            return false;
+    }
+    return true;
+}
+
+// What a screen reader is told about a data row (1..): the accessible
+// description of its first cell, asked of the grid's accessible table as
+// an assistive tool asks for it (in this process: the tests run without an
+// accessibility bus).
+QString spokenState(SongGrid *grid, int row)
+{
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+    if (!table || !table->tableInterface())
+        return QStringLiteral("<no accessible table>");
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(row - SongGrid::FixedRows, 0);
+    return cell ? cell->text(QAccessible::Description) : QStringLiteral("<no accessible cell>");
+}
+
+// Each listed row's icon and spoken state, "icon: words".
+QStringList rowStates(SongGrid *grid, int rows)
+{
+    QStringList states;
+    for (int row = SongGrid::FixedRows; row <= rows; ++row)
+        states << grid->RowStateIcon(row) + QStringLiteral(": ") + spokenState(grid, row);
+    return states;
+}
+
+}  // namespace
+
+class TestCardGlance : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestSupport::initTestEnvironment();
+        QAccessible::setActive(true);
+    }
+    void everyRowShowsItsStateAndTheCardItsVerdict();
+    void verdictWaitsForEveryState();
+};
+
+void TestCardGlance::everyRowShowsItsStateAndTheCardItsVerdict()
+{
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    const QString kept = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"),
+                                  QStringLiteral("KEPT"), QStringLiteral("Kept"));
+    const QString changed = makeSong(songs, QStringLiteral("SONG0002.BR0"), QStringLiteral("BR-800"),
+                                     QStringLiteral("CHANGED"), QStringLiteral("Changed"));
+    makeSong(songs, QStringLiteral("SONG0003.BR0"), QStringLiteral("BR-800"), QStringLiteral("NEW"));
+    const QString lookAlike = makeSong(songs, QStringLiteral("SONG0004.BR0"), QStringLiteral("BR-800"),
+                                       QStringLiteral("ALIKE"), QStringLiteral("Alike"));
+    const QString damaged = makeSong(songs, QStringLiteral("SONG0005.BR0"), QStringLiteral("BR-800"),
+                                     QStringLiteral("BROKEN"), QStringLiteral("Broken"), 20'000);
+    QVERIFY(backUp(world.libraryDir(), kept, QStringLiteral("Kept take")));
+    QVERIFY(backUp(world.libraryDir(), changed, QStringLiteral("First mix")));
+    QVERIFY(TestSupport::writeFile(changed + QStringLiteral("/TAKE0001.BR0"), QByteArray(2'000, 'n')));
+    QVERIFY(copyByHand(lookAlike, world.libraryDir() + QStringLiteral("/By hand/BR")));
+    QVERIFY(backUp(world.libraryDir(), damaged, QStringLiteral("Broken take")));
+    QVERIFY(QDir(world.libraryDir() + QStringLiteral("/Broken take/BR")).removeRecursively());
+
+    TForm1 &form = world.createWindow();
+    QTRY_VERIFY(!form.songStatesPending());
+    QTRY_COMPARE(form.verdictText(), QStringLiteral("4 of 5 songs are not safely backed up."));
+    QCOMPARE(rowStates(form.sgSongList, 5),
+             (QStringList{QStringLiteral("backed-up: backed up"), QStringLiteral("changed: changed since backup"),
+                          QStringLiteral("not-backed-up: not backed up"), QStringLiteral("maybe: maybe backed up"),
+                          QStringLiteral("damaged: backup damaged")}));
+    // Five states, five different pictures.
+    QSet<qint64> pictures;
+    for (int row = 1; row <= 5; ++row)
+        pictures << StateIconPixmap(StateIconNamed(form.sgSongList->RowStateIcon(row)), 12, Qt::black).cacheKey();
+    QCOMPARE(pictures.size(), 5);
+    // The columns, texts and tooltips stay.
+    QCOMPARE(form.sgSongList->columnCount(), 5);
+    QCOMPARE(columnTexts(form.sgSongList, 0).mid(0, 2),
+             (QStringList{QStringLiteral("SONG0001"), QStringLiteral("SONG0002")}));
+    QVERIFY(form.sgSongList->model()
+                ->index(0, 0)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .startsWith(QStringLiteral("Backed up as \"Kept take\"")));
+    QCOMPARE(form.ImageVerdict->property("stateIcon").toString(), QStringLiteral("not-backed-up"));
+
+    // The strip's button opens Back up New Songs; its default run backs up
+    // the four songs that are not safe.
+    QVERIFY(form.ButtonBackUpNewSongs->isVisible());
+    QStringList listed;
+    world.answerer.expect(QStringLiteral("FormBackupNewSongs"), [&listed](QWidget *dialog) {
+        auto *list = static_cast<TFormBackupNewSongs *>(dialog);
+        for (int row = 0; row < list->SongList->rowCount(); ++row)
+            listed << list->SongList->item(row, TFormBackupNewSongs::ColState)->data(StateIconRole).toString();
+        QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.ButtonBackUpNewSongs, Qt::LeftButton);
+    world.waitForScans();
+    QCOMPARE(world.messages.takeOne().text, QStringLiteral("4 of 4 songs backed up."));
+    // The list showed the same icons as the grid.
+    QCOMPARE(listed,
+             (QStringList{QStringLiteral("backed-up"), QStringLiteral("changed"), QStringLiteral("not-backed-up"),
+                          QStringLiteral("maybe"), QStringLiteral("damaged")}));
+    QTRY_VERIFY(!form.songStatesPending());
+    QTRY_COMPARE(form.verdictText(), QStringLiteral("All 5 songs are backed up."));
+    for (const QString &state : rowStates(form.sgSongList, 5))
+        QCOMPARE(state, QStringLiteral("backed-up: backed up"));
+    QVERIFY(!form.ButtonBackUpNewSongs->isVisible());
+    QCOMPARE(form.ImageVerdict->property("stateIcon").toString(), QStringLiteral("backed-up"));
+}
+
+void TestCardGlance::verdictWaitsForEveryState()
+{
+    // The states' worker is held: until it answers, every row says it is
+    // being checked and the verdict never says the card is backed up.
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    const QString one =
+        makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("ONE"));
+    const QString two =
+        makeSong(songs, QStringLiteral("SONG0002.BR0"), QStringLiteral("BR-800"), QStringLiteral("TWO"));
+    QVERIFY(backUp(world.libraryDir(), one, QStringLiteral("One")));
+    QVERIFY(backUp(world.libraryDir(), two, QStringLiteral("Two")));
+    auto held = std::make_shared<QSemaphore>(0);
+    auto reached = std::make_shared<std::atomic_int>(0);
+    world.songStatesSeam = [held, reached] {
+        ++*reached;
+        held->acquire();
+    };
+    TForm1 &form = world.createWindow();
+    QTRY_COMPARE(reached->load(), 1);
+    QCOMPARE(form.verdictText(), QStringLiteral("Checking whether the songs are backed up…"));
+    QCOMPARE(rowStates(form.sgSongList, 2),
+             (QStringList{QStringLiteral("checking: still being checked"),
+                          QStringLiteral("checking: still being checked")}));
+    QVERIFY(!form.ButtonBackUpNewSongs->isVisible());
+    held->release();
+    QTRY_COMPARE(form.verdictText(), QStringLiteral("All 2 songs are backed up."));
+
+    // Sorted again, the states are asked for again: held, the verdict waits.
+    clickHeading(form.sgSongList, 1);
+    QTRY_COMPARE(reached->load(), 2);
+    QTest::qWait(50);
+    QCOMPARE(form.verdictText(), QStringLiteral("Checking whether the songs are backed up…"));
+    QCOMPARE(form.sgSongList->RowStateIcon(1), QStringLiteral("checking"));
+    QVERIFY(!form.verdict().allSafe());
+    held->release();
+    QTRY_COMPARE(form.verdictText(), QStringLiteral("All 2 songs are backed up."));
+    QCOMPARE(form.sgSongList->RowStateIcon(2), QStringLiteral("backed-up"));
+    held->release(100);  // no later request waits for good
+}
+
+QTEST_MAIN(TestCardGlance)
+#include "tst_cardGlance.moc"
