@@ -292,6 +292,13 @@ private:
     void updateCopyButton();
     void announceIfLanded();
     void showSongStates(const QString &songsDir, const std::vector<SongStateResult> &states);
+    // Back up New Songs: with the list (`askFirst`), or at once with what the
+    // list checks by default, saying nothing when no song needs a backup.
+    void backUpNewSongs(bool askFirst);
+    // A card was attached (plugged in, back again, or picked in the drive
+    // list): once it has been read, Preferences' choice for it is carried out.
+    void cardAttached(const QString &root);
+    void considerAttachedCard();
     // Each card row's tooltip, icon and accessible description from the
     // states known, and the verdict above the grid.
     void applySongStateTips();
@@ -373,6 +380,9 @@ private:
     // The second place the states shown were worked out with.
     QString m_statesSecondPlace;
     SongVerdict m_verdict;
+    // The root of the card attached last whose Preferences' choice is still
+    // to be carried out; empty when none.
+    QString m_attachedCard;
     // FormActivate is due at the next activation: the first one, and the one
     // after a window of the program had the focus.
     bool m_activateOnReturn = true;

@@ -140,6 +140,7 @@ void TForm1::showSongStates(const QString &songsDir, const std::vector<SongState
     m_songStatesCurrent = songsDir == m_cardInfo.SongsDir && !scansPending() && !m_songStates->busy();
     applySongStateTips();
     emit songStatesShown();
+    considerAttachedCard();
 }
 
 void TForm1::applySongStateTips()

@@ -202,6 +202,25 @@ void TFormBackupNewSongs::checkNames()
     ButtonStart->setEnabled(checkedCount > 0 && firstProblem < 0);
 }
 
+std::vector<BatchSong> DefaultNewSongs(const std::vector<NewSongsRow> &rows)
+{
+    std::vector<BatchSong> songs;
+    for (const NewSongsRow &song : rows) {
+        if (!song.candidate.wanted)
+            continue;
+        BatchSong item;
+        item.source = song.source;
+        item.shownName = song.songFolder;
+        item.dirName = song.dirName;
+        item.namesRoundTrip = song.namesRoundTrip;
+        item.size = song.size;
+        item.name = song.candidate.defaultName;
+        item.secondCopyOf = song.candidate.secondCopyOf;
+        songs.push_back(std::move(item));
+    }
+    return songs;
+}
+
 std::vector<BatchSong> TFormBackupNewSongs::chosen() const
 {
     std::vector<BatchSong> songs;

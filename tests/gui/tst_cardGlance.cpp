@@ -8,12 +8,16 @@
 #include "support/WindowFixture.h"
 
 #include "app/dialogs/BackupNewSongsForm.h"
+#include "app/dialogs/Preferences.h"
 #include "app/widgets/StateIcons.h"
+#include "common/SettingsStore.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QFrame>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
@@ -76,6 +80,9 @@ private slots:
     }
     void everyRowShowsItsStateAndTheCardItsVerdict();
     void verdictWaitsForEveryState();
+    void cardAttachedIsBackedUpAtOnce();
+    void cardAttachedGetsItsVerdictSaid();
+    void preferencesChooseWhatAnAttachedCardGets();
 };
 
 void TestCardGlance::everyRowShowsItsStateAndTheCardItsVerdict()
@@ -185,6 +192,108 @@ void TestCardGlance::verdictWaitsForEveryState()
     QTRY_COMPARE(form.verdictText(), QStringLiteral("All 2 songs are backed up."));
     QCOMPARE(form.sgSongList->RowStateIcon(2), QStringLiteral("backed-up"));
     held->release(100);  // no later request waits for good
+}
+
+void TestCardGlance::cardAttachedIsBackedUpAtOnce()
+{
+    // Preferences: back up new songs at once. The card plugged in is backed
+    // up without a click, once; plugged in again, nothing is backed up and
+    // nothing is said.
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    const QString kept = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"),
+                                  QStringLiteral("KEPT"), QStringLiteral("Kept"));
+    makeSong(songs, QStringLiteral("SONG0002.BR0"), QStringLiteral("BR-800"), QStringLiteral("FRESH"),
+             QStringLiteral("Fresh"));
+    QVERIFY(backUp(world.libraryDir(), kept, QStringLiteral("Kept")));
+    StoreCardAttachedAction(CardAttachedAction::BackUpNewSongs);
+    const Volume card = world.cardVolume();
+    world.volumes.removeLast();
+    TForm1 &form = world.createWindow();
+    QVERIFY(form.DriveComboBox1->Drive() != world.cardRoot());
+    QCOMPARE(QDir(world.libraryDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Kept"});
+
+    world.volumeSource().list().append(card);
+    world.mountsChange();
+    world.waitForScans();
+    QTRY_COMPARE(world.messages.messages.size(), 1);
+    QCOMPARE(world.messages.takeOne().text, QStringLiteral("1 of 1 song backed up."));
+    QCOMPARE(QDir(world.libraryDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("Fresh"), QStringLiteral("Kept")}));
+    QTRY_COMPARE(form.verdictText(), QStringLiteral("All 2 songs are backed up."));
+    const QByteArray after = TestSupport::snapshot(world.libraryDir());
+
+    // Pulled out and plugged in again.
+    world.volumeSource().list().removeLast();
+    world.mountsChange();
+    world.volumeSource().list().append(card);
+    world.mountsChange();
+    world.waitForScans();
+    QTRY_COMPARE(form.verdictText(), QStringLiteral("All 2 songs are backed up."));
+    QTest::qWait(300);
+    QVERIFY(world.messages.messages.isEmpty());
+    QCOMPARE(TestSupport::snapshot(world.libraryDir()), after);
+}
+
+void TestCardGlance::cardAttachedGetsItsVerdictSaid()
+{
+    // Preferences: say whether its songs are backed up. Picked in the drive
+    // list, the card counts as attached: once every state is in, a box says
+    // the verdict; nothing is backed up.
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    const QString kept = makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"),
+                                  QStringLiteral("KEPT"), QStringLiteral("Kept"));
+    makeSong(songs, QStringLiteral("SONG0002.BR0"), QStringLiteral("BR-800"), QStringLiteral("FRESH"));
+    QVERIFY(backUp(world.libraryDir(), kept, QStringLiteral("Kept")));
+    StoreCardAttachedAction(CardAttachedAction::ShowVerdict);
+    const Volume card = world.cardVolume();
+    world.volumes.removeLast();
+    TForm1 &form = world.createWindow();
+    QTest::qWait(100);
+    QVERIFY(world.messages.messages.isEmpty());
+    const QByteArray before = TestSupport::snapshot(world.libraryDir());
+
+    // There when the drive list is opened (no mount event seen), and picked.
+    world.volumeSource().list().append(card);
+    form.DriveComboBox1DropDown();
+    QCOMPARE(form.DriveComboBox1->count(), 2);
+    form.DriveComboBox1->setCurrentIndex(1);
+    world.waitForScans();
+    QTRY_COMPARE(world.messages.messages.size(), 1);
+    QCOMPARE(world.messages.takeOne().text, QStringLiteral("1 of 2 songs are not safely backed up."));
+    QCOMPARE(TestSupport::snapshot(world.libraryDir()), before);
+}
+
+void TestCardGlance::preferencesChooseWhatAnAttachedCardGets()
+{
+    WindowFixture world;
+    TForm1 &form = world.createWindow();
+    QCOMPARE(StoredCardAttachedAction(), CardAttachedAction::Nothing);
+    QString shown;
+    QRect choice;
+    QRect frame;
+    QRect ok;
+    QSize size;
+    world.answerer.expect(QStringLiteral("FormPreferences"), [&](QWidget *dialog) {
+        auto *preferences = static_cast<TFormPreferences *>(dialog);
+        shown = preferences->ComboCardAttached->currentText();
+        choice = preferences->ComboCardAttached->geometry();
+        frame = preferences->Bevel1->geometry();
+        ok = preferences->OKBtn->geometry();
+        size = preferences->size();
+        preferences->ComboCardAttached->setCurrentIndex(2);
+        QTest::mouseClick(preferences->OKBtn, Qt::LeftButton);
+    });
+    form.Preferences1->trigger();
+    QCOMPARE(shown, QStringLiteral("Only list its songs"));
+    QCOMPARE(StoredCardAttachedAction(), CardAttachedAction::BackUpNewSongs);
+    // Below the controls that were there, inside the frame, above OK.
+    QCOMPARE(size, QSize(572, 430));
+    QCOMPARE(choice.topLeft(), QPoint(26, 332));
+    QVERIFY(frame.contains(choice));
+    QCOMPARE(ok.topLeft(), QPoint(208, 396));
+    QVERIFY(frame.bottom() < ok.top());
 }
 
 QTEST_MAIN(TestCardGlance)
