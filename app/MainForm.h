@@ -7,6 +7,7 @@
 #include "app/widgets/SongGrid.h"
 #include "library/SongVerdict.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLabel>
 #include <QMainWindow>
@@ -225,6 +226,12 @@ public:
     // True while the window looks, off its thread, for pending second copies.
     bool lookingForSecondCopies() const { return bool(m_secondCopyLookup); }
 
+    // A backup, restore, check or copy that took at least this long (ms)
+    // and ends while the window is not active is told in a desktop notice.
+    int noticeAfterMs = 10'000;
+    // Test seam: takes the desktop notices instead of the desktop.
+    std::function<void(const QString &title, const QString &text)> noticeSeam;
+
     // The index of the model shown beside "BR", 0 when hidden.
     int shownModel() const { return m_shownModel; }
 
@@ -299,6 +306,10 @@ private:
     // list): once it has been read, Preferences' choice for it is carried out.
     void cardAttached(const QString &root);
     void considerAttachedCard();
+    // A long job starts; when it ends, noticeIfAway tells the desktop what
+    // came of it if the user has turned to another window meanwhile.
+    void startLongWork() { m_longWork.start(); }
+    void noticeIfAway(const QString &text);
     // Each card row's tooltip, icon and accessible description from the
     // states known, and the verdict above the grid.
     void applySongStateTips();
@@ -383,6 +394,7 @@ private:
     // The root of the card attached last whose Preferences' choice is still
     // to be carried out; empty when none.
     QString m_attachedCard;
+    QElapsedTimer m_longWork;
     // FormActivate is due at the next activation: the first one, and the one
     // after a window of the program had the focus.
     bool m_activateOnReturn = true;

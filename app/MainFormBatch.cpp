@@ -138,6 +138,7 @@ void TForm1::backUpNewSongs(bool askFirst)
     options.title = tr("Backing up...");
     options.progressDelayMs = FormCopyFiles->progressDelayMs;
     options.prepareCopier = FormCopyFiles->prepareCopier;
+    startLongWork();
     const BatchRun run = RunBatchWithProgress(this, setup, chosen, options);
 
     // One rescan for the whole run; the songs' states follow it.
@@ -148,6 +149,7 @@ void TForm1::backUpNewSongs(bool askFirst)
 
 void TForm1::showBatchReport(const BatchRun &run)
 {
+    noticeIfAway(BatchReportText(run));
     if (BatchSucceeded(run))
         m_messages.information(BatchReportText(run));
     else

@@ -2,6 +2,7 @@
 // What the window does when a BR card is attached, as chosen in Preferences:
 // nothing more than listing its songs, a box with the card's verdict, or a
 // backup of every song that is not safe, at once.
+#include "app/DesktopNotice.h"
 #include "app/MainForm.h"
 #include "card/CardInfo.h"
 #include "common/Messages.h"
@@ -50,4 +51,18 @@ void TForm1::considerAttachedCard()
     // Out of the handler that saw the listing land: the run waits on the
     // window's own event loop.
     QTimer::singleShot(0, this, [this] { guarded([this] { backUpNewSongs(false); }); });
+}
+
+void TForm1::noticeIfAway(const QString &text)
+{
+    const bool long_ = m_longWork.isValid() && m_longWork.elapsed() >= noticeAfterMs;
+    m_longWork.invalidate();
+    if (!long_ || isActiveWindow())
+        return;
+    //: The title of a desktop notice that a backup, restore, check or copy has ended.
+    const QString title = tr("Corvane has finished");
+    if (noticeSeam)
+        noticeSeam(title, text);
+    else
+        SendDesktopNotice(title, text);
 }

@@ -43,6 +43,7 @@ void TForm1::VerifyLibrary1Click()
         return;
     }
     QString failure;
+    startLongWork();
     const PlacesVerification summary =
         RunLibraryVerification(this, library, StoredSecondPlace(), verifyProgressDelayMs, verificationSeam, &failure);
     if (!failure.isEmpty()) {
@@ -54,6 +55,8 @@ void TForm1::VerifyLibrary1Click()
         m_messages.information(tr("The library holds no backups to check."));
         return;
     }
+    //: A desktop notice when Verify Library has ended while Corvane's window was not active.
+    noticeIfAway(tr("The check of the library has ended."));
     TFormVerifyLibrary dialog(this);
     dialog.showResult(summary);
     dialog.repair = [this, &dialog](PlacesVerification &result) {

@@ -100,6 +100,7 @@ void TForm1::RestoreSongs1Click()
     options.title = tr("Restoring...");
     options.progressDelayMs = FormCopyFiles->progressDelayMs;
     options.prepareCopier = FormCopyFiles->prepareCopier;
+    startLongWork();
     const BatchRun run = RunBatchWithProgress(this, setup, chosen, options);
 
     // One rescan of the card for the whole run.

@@ -7,7 +7,10 @@
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
+#include "app/DesktopNotice.h"
 #include "app/dialogs/BackupNewSongsForm.h"
+#include "app/dialogs/CopyFilesForm.h"
+#include "app/dialogs/FolderName.h"
 #include "app/dialogs/Preferences.h"
 #include "app/widgets/StateIcons.h"
 #include "common/SettingsStore.h"
@@ -18,6 +21,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
@@ -83,6 +87,7 @@ private slots:
     void cardAttachedIsBackedUpAtOnce();
     void cardAttachedGetsItsVerdictSaid();
     void preferencesChooseWhatAnAttachedCardGets();
+    void longWorkEndedAwayIsNoticed();
 };
 
 void TestCardGlance::everyRowShowsItsStateAndTheCardItsVerdict()
@@ -294,6 +299,55 @@ void TestCardGlance::preferencesChooseWhatAnAttachedCardGets()
     QVERIFY(frame.contains(choice));
     QCOMPARE(ok.topLeft(), QPoint(208, 396));
     QVERIFY(frame.bottom() < ok.top());
+}
+
+void TestCardGlance::longWorkEndedAwayIsNoticed()
+{
+    // A backup that ends while the user works in another window is told on
+    // the desktop; one that ends in front of the user is not.
+    WindowFixture world;
+    const QString songs = makeCard(world.cardRoot());
+    makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"), QStringLiteral("ONE"));
+    makeSong(songs, QStringLiteral("SONG0002.BR0"), QStringLiteral("BR-800"), QStringLiteral("TWO"));
+    TForm1 &form = world.createWindow();
+    form.noticeAfterMs = 0;
+    QStringList notices;
+    form.noticeSeam = [&notices](const QString &title, const QString &text) { notices << title + u'|' + text; };
+
+    // In front: the box, no notice.
+    form.activateWindow();
+    QTRY_VERIFY(form.isActiveWindow());
+    clickRow(form.sgSongList, 1);
+    world.answerer.expect(QStringLiteral("FormBackupSongFolderName"), [](QWidget *dialog) {
+        auto *folderName = static_cast<TFormBackupSongFolderName *>(dialog);
+        folderName->EditBackupSongFolderName->setText(QStringLiteral("One"));
+        QTest::mouseClick(folderName->ButtonOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
+    const QString copied = world.messages.takeOne().text;
+    QVERIFY2(copied.startsWith(QStringLiteral("Files copied.")), qPrintable(copied));
+    QCOMPARE(notices, QStringList());
+
+    // Another window in front while Back up New Songs runs.
+    QTRY_VERIFY(form.ButtonBackUpNewSongs->isVisible());
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    // Once the copy has started (the list has handed the focus back by
+    // then), the user turns to the other window.
+    form.FormCopyFiles->prepareCopier = [&other](FolderCopier &) { other.activateWindow(); };
+    world.answerer.expect(QStringLiteral("FormBackupNewSongs"), [](QWidget *dialog) {
+        QTest::mouseClick(static_cast<TFormBackupNewSongs *>(dialog)->ButtonStart, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.ButtonBackUpNewSongs, Qt::LeftButton);
+    world.waitForScans();
+    QCOMPARE(world.messages.takeOne().text, QStringLiteral("1 of 1 song backed up."));
+    QCOMPARE(notices, QStringList{QStringLiteral("Corvane has finished|1 of 1 song backed up.")});
+    QVERIFY(!form.isActiveWindow());
+    // The desktop's own way, where the tests have no session bus: nothing
+    // shows, nothing waits, nothing fails.
+    SendDesktopNotice(QStringLiteral("Corvane has finished"), QStringLiteral("1 of 1 song backed up."));
 }
 
 QTEST_MAIN(TestCardGlance)
