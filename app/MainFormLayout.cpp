@@ -159,6 +159,8 @@ void TForm1::buildVerdictStrip(QWidget *parent)
     LabelVerdict->setObjectName(QStringLiteral("LabelVerdict"));
     LabelVerdict->setTextFormat(Qt::PlainText);
     LabelVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long translation wraps onto a second line rather than being cut.
+    LabelVerdict->setWordWrap(true);
     LabelVerdict->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ButtonBackUpNewSongs = new QPushButton(tr("Back up New Songs…"), PanelVerdict);
     ButtonBackUpNewSongs->setObjectName(QStringLiteral("ButtonBackUpNewSongs"));
@@ -167,8 +169,10 @@ void TForm1::buildVerdictStrip(QWidget *parent)
     layout->addWidget(ImageVerdict);
     layout->addWidget(LabelVerdict, 1);
     layout->addWidget(ButtonBackUpNewSongs);
-    // As high with the button as without it: the grid never jumps.
-    PanelVerdict->setFixedHeight(ButtonBackUpNewSongs->sizeHint().height() + 6);
+    // As high with the button as without it, and room for two lines of the
+    // verdict: the grid never jumps.
+    PanelVerdict->setFixedHeight(
+        qMax(ButtonBackUpNewSongs->sizeHint().height(), 2 * LabelVerdict->fontMetrics().lineSpacing() + 6) + 6);
 }
 
 void TForm1::buildLibrarySide()

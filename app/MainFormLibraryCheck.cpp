@@ -13,6 +13,7 @@
 #include "platform/RunTime.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace {
@@ -35,6 +36,12 @@ void TForm1::VerifyLibrary1Click()
         return;
     const QScopedValueRollback running(m_transferRunning, true);
     const WindowInputBlocker blocker(this);
+    // Back up New Songs is offered again once this has ended, even when the
+    // grids changed while it ran.
+    const auto offerAgain = qScopeGuard([this] {
+        m_transferRunning = false;
+        updateBackUpNewSongs1();
+    });
 
     const QString library = m_songBackups.LibraryDir;
     if (!DirectoryExists(library)) {

@@ -2170,7 +2170,7 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
         <location line="+5"/>
         <source>The song on this card is not safely backed up.</source>
         <extracomment>The card&apos;s verdict: its one song is not backed up, changed since, or its backup is damaged or lacks its second copy.</extracomment>
-        <translation>このカードのソングは安全にバックアップされていません。</translation>
+        <translation>このカードのソングは安全ではありません。</translation>
     </message>
     <message>
         <location line="+3"/>
