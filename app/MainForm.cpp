@@ -107,6 +107,7 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     buildMenus();
     loadPictures();
     m_songStates = new SongStatesWorker(this);
+    m_songStates->setSeam(services.SongStatesSeam);
     connect(m_songStates, &SongStatesWorker::ready, this, &TForm1::showSongStates);
 
     // 1. Caption
@@ -126,6 +127,8 @@ TForm1::TForm1(const CorvaneServices &services, QWidget *parent)
     // 7-8. Card scan, on a worker; the grid is filled when it lands. What a
     // transfer cut off by a crash or a pulled plug left behind goes first.
     requestCardScan(DriveComboBox1->SelectedVolume(), true);
+    // A card there at the start is one attached for Preferences' choice.
+    cardAttached(DriveComboBox1->SelectedVolume().rootPath);
 
     // 9. The copy button waits for a grid to get the focus.
     BitBtnCopy->setEnabled(false);
@@ -280,6 +283,7 @@ void TForm1::DriveComboBox1Change()
         return;
     }
     requestCardScan(drive);
+    cardAttached(drive.rootPath);
 }
 
 void TForm1::volumesChanged()

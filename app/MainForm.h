@@ -5,12 +5,15 @@
 #include "app/widgets/DriveComboBox.h"
 #include "app/widgets/GlyphButton.h"
 #include "app/widgets/SongGrid.h"
+#include "library/SongVerdict.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <atomic>
@@ -54,6 +57,9 @@ struct CorvaneServices {
     // and when a disk is attached; tests that do not look at it turn it off,
     // so that a disk mounted by another test starts nothing under them.
     bool MakeSecondCopiesBySelf = true;
+    // Test seam: called on the song states' worker before it works out the
+    // states of a request (a test holds it there).
+    std::function<void()> SongStatesSeam = {};
 };
 
 // Waits up to `ms` milliseconds until no card read or library scan runs on a
@@ -138,9 +144,12 @@ public:
     // Texts shown in the two status lines.
     QString cardStatusText() const { return StatusBarSongListPanel->text(); }
     QString libraryStatusText() const { return StatusBarBackupListPanel->text(); }
-    // True while the card songs' states (the card grid's tooltips) are
-    // still being worked out.
+    // True while the card songs' states (the card grid's icons and
+    // tooltips) are still being worked out.
     bool songStatesPending() const;
+    // The card's verdict as shown above the card grid.
+    QString verdictText() const { return LabelVerdict->text(); }
+    const SongVerdict &verdict() const { return m_verdict; }
     // True until the card read and the library scan asked for last have
     // landed in their grids. Meanwhile the copy button stays disabled.
     bool scansPending() const { return m_cardScan.pending || m_libraryScan.pending; }
@@ -159,6 +168,12 @@ public:
     QLabel *ImageBR = nullptr;
     QLabel *Label1 = nullptr;
     DriveComboBox *DriveComboBox1 = nullptr;
+    // The strip above the card grid: the card's verdict and, while songs
+    // are not safe, the way to back them up.
+    QWidget *PanelVerdict = nullptr;
+    QLabel *ImageVerdict = nullptr;
+    QLabel *LabelVerdict = nullptr;
+    QPushButton *ButtonBackUpNewSongs = nullptr;
     SongGrid *sgSongList = nullptr;
     QStatusBar *StatusBarSongList = nullptr;
     QLabel *StatusBarSongListPanel = nullptr;
@@ -211,12 +226,20 @@ public:
     // True while the window looks, off its thread, for pending second copies.
     bool lookingForSecondCopies() const { return bool(m_secondCopyLookup); }
 
+    // A backup, restore, check or copy that took at least this long (ms)
+    // and ends while the window is not active is told in a desktop notice.
+    int noticeAfterMs = 10'000;
+    // Test seam: takes the desktop notices instead of the desktop.
+    std::function<void(const QString &title, const QString &text)> noticeSeam;
+
     // The index of the model shown beside "BR", 0 when hidden.
     int shownModel() const { return m_shownModel; }
 
 signals:
     // The card read and the library scan asked for last have both landed.
     void scansLanded();
+    // The card songs' states asked for last have been shown.
+    void songStatesShown();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -276,7 +299,23 @@ private:
     void updateCopyButton();
     void announceIfLanded();
     void showSongStates(const QString &songsDir, const std::vector<SongStateResult> &states);
+    // Back up New Songs: with the list (`askFirst`), or at once with what the
+    // list checks by default, saying nothing when no song needs a backup.
+    void backUpNewSongs(bool askFirst);
+    // A card was attached (plugged in, back again, or picked in the drive
+    // list): once it has been read, Preferences' choice for it is carried out.
+    void cardAttached(const QString &root);
+    void considerAttachedCard();
+    // A long job starts; when it ends, noticeIfAway tells the desktop what
+    // came of it if the user has turned to another window meanwhile.
+    void startLongWork() { m_longWork.start(); }
+    void noticeIfAway(const QString &text);
+    // Each card row's tooltip, icon and accessible description from the
+    // states known, and the verdict above the grid.
     void applySongStateTips();
+    void buildVerdictStrip(QWidget *parent);
+    void showVerdict(const SongVerdict &verdict);
+    QString verdictDetails(const SongVerdict &verdict) const;
     // Back up New Songs is offered while a card with songs is shown and no
     // transfer runs.
     void updateBackUpNewSongs1();
@@ -344,9 +383,18 @@ private:
     // What the copy button does: Copy to PC (true) or Copy to BR; kept
     // apart from its caption, which is translated.
     bool m_copyToLibrary = true;
-    // The last known tooltip of each card song, by its folder's path: shown
-    // at once when the grid is filled again, until the new states are in.
-    QHash<QString, QString> m_songStateTips;
+    // The last known state of each card song, by its folder's path: its
+    // tooltip is shown at once when the grid is filled again, until the new
+    // states are in; its icon only while they are current.
+    QHash<QString, SongStateResult> m_songStateResults;
+    bool m_songStatesCurrent = false;
+    // The second place the states shown were worked out with.
+    QString m_statesSecondPlace;
+    SongVerdict m_verdict;
+    // The root of the card attached last whose Preferences' choice is still
+    // to be carried out; empty when none.
+    QString m_attachedCard;
+    QElapsedTimer m_longWork;
     // FormActivate is due at the next activation: the first one, and the one
     // after a window of the program had the focus.
     bool m_activateOnReturn = true;

@@ -50,11 +50,17 @@ std::vector<BatchCandidate> planOffTheMainThread(const QString &songsDir, const 
 void TForm1::updateBackUpNewSongs1()
 {
     // The songs offered are those of the card listing that has landed.
-    BackUpNewSongs1->setEnabled(!m_transferRunning && !m_cardScan.pending && m_cardInfo.HasSongs
-                                && !m_cardInfo.Songs.empty());
+    const bool offered = !m_transferRunning && !m_cardScan.pending && m_cardInfo.HasSongs && !m_cardInfo.Songs.empty();
+    BackUpNewSongs1->setEnabled(offered);
+    ButtonBackUpNewSongs->setEnabled(offered);
 }
 
 void TForm1::BackUpNewSongs1Click()
+{
+    backUpNewSongs(true);
+}
+
+void TForm1::backUpNewSongs(bool askFirst)
 {
     // One transfer at a time; the window takes no input until this one ends.
     // The card must have been read first.
@@ -70,7 +76,8 @@ void TForm1::BackUpNewSongs1Click()
     });
 
     if (!m_cardInfo.HasSongs || m_cardInfo.Songs.empty()) {
-        m_messages.information(tr("There are no songs on the card to back up."));
+        if (askFirst)
+            m_messages.information(tr("There are no songs on the card to back up."));
         return;
     }
     const QString library = m_songBackups.LibraryDir;
@@ -88,7 +95,6 @@ void TForm1::BackUpNewSongs1Click()
     // were shown, even if the grid is filled again meanwhile.
     const std::vector<SongListItem> songs = m_cardInfo.Songs;
     const QString songsDir = m_cardInfo.SongsDir;
-    const QString model = CreatedWithText(m_cardInfo.Model);
     const QString secondPlace = StoredSecondPlace();
     QString failure;
     std::vector<BatchCandidate> candidates = planOffTheMainThread(songsDir, songs, library, secondPlace, &failure);
@@ -106,11 +112,17 @@ void TForm1::BackUpNewSongs1Click()
                         IncludeTrailingPathDelimiter(songsDir) + song.DirName, song.DirName, song.NamesRoundTrip,
                         song.Size, std::move(candidates[i])});
     }
-    TFormBackupNewSongs dialog(this);
-    dialog.setRows(library, std::move(rows));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const std::vector<BatchSong> chosen = dialog.chosen();
+    std::vector<BatchSong> chosen;
+    if (askFirst) {
+        TFormBackupNewSongs dialog(this);
+        dialog.setRows(library, std::move(rows));
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        chosen = dialog.chosen();
+    } else {
+        // What the list would check, under its default names.
+        chosen = DefaultNewSongs(rows);
+    }
     if (chosen.empty())
         return;
 
@@ -119,13 +131,14 @@ void TForm1::BackUpNewSongs1Click()
     setup.libraryDir = library;
     setup.songsDir = songsDir;
     setup.cardLabel = drive.label;
-    setup.cardModel = model;
+    setup.cardModel = CreatedWithText(m_cardInfo.Model);
     setup.secondPlace = secondPlace;
     BatchWindowOptions options;
     //: The caption of the progress window.
     options.title = tr("Backing up...");
     options.progressDelayMs = FormCopyFiles->progressDelayMs;
     options.prepareCopier = FormCopyFiles->prepareCopier;
+    startLongWork();
     const BatchRun run = RunBatchWithProgress(this, setup, chosen, options);
 
     // One rescan for the whole run; the songs' states follow it.
@@ -136,6 +149,7 @@ void TForm1::BackUpNewSongs1Click()
 
 void TForm1::showBatchReport(const BatchRun &run)
 {
+    noticeIfAway(BatchReportText(run));
     if (BatchSucceeded(run))
         m_messages.information(BatchReportText(run));
     else

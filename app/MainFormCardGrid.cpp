@@ -3,11 +3,13 @@
 #include "app/MainForm.h"
 #include "app/SongStatesWorker.h"
 #include "app/widgets/GridPainting.h"
+#include "app/widgets/StateIcons.h"
 #include "card/BrDrive.h"
 #include "card/CardInfo.h"
 #include "common/TextHelpers.h"
 #include "library/SecondPlace.h"
 #include "library/SongBackups.h"
+#include "library/SongVerdict.h"
 #include "platform/FolderListing.h"
 
 namespace {
@@ -28,7 +30,10 @@ void TForm1::SetupSongGrid()
     grid.SetCells(CardColTitle, 0, tr("Title / Description"));
     //: A column heading of both grids (the recorder model that made the song), 80 pixels wide.
     grid.SetCells(CardColCreatedWith, 0, tr("Created with"));
-    grid.SetColWidth(CardColSongFolder, HeadingColumnWidth(grid, CardColSongFolder, 80));
+    // The song folder's text after its state icon.
+    const int songFolderWidth =
+        StateIconLead(grid) + grid.fontMetrics().horizontalAdvance(QStringLiteral("SONG0000")) + GridMargin(grid) / 2;
+    grid.SetColWidth(CardColSongFolder, HeadingColumnWidth(grid, CardColSongFolder, qMax(80, songFolderWidth)));
     grid.SetColWidth(CardColName, HeadingColumnWidth(grid, CardColName, 80));
     grid.SetColWidth(CardColSize, HeadingColumnWidth(grid, CardColSize, SizeColumnWidth(grid)));
     grid.SetColWidth(CardColCreatedWith, HeadingColumnWidth(grid, CardColCreatedWith, 80));
@@ -96,7 +101,9 @@ void TForm1::sgSongListMouseUp(Qt::MouseButton, int x, int y)
 
 void TForm1::sgSongListDrawCell(QPainter &painter, int column, int row, const QRect &rect, bool focused)
 {
-    DrawGridCell(*sgSongList, painter, column, row, rect, focused, CardColCreatedWith, CardColSize);
+    const StateIcon icon =
+        column == CardColSongFolder ? StateIconNamed(sgSongList->RowStateIcon(row)) : StateIcon::None;
+    DrawGridCell(*sgSongList, painter, column, row, rect, focused, CardColCreatedWith, CardColSize, icon);
 }
 
 bool TForm1::songStatesPending() const
@@ -106,23 +113,34 @@ bool TForm1::songStatesPending() const
 
 void TForm1::refreshSongStates()
 {
+    // What is shown is outdated until the new states are in: every row
+    // says it is being checked, and the verdict waits.
+    m_songStatesCurrent = false;
     if (!m_cardInfo.HasSongs || m_cardInfo.Songs.empty()) {
-        m_songStateTips.clear();
+        m_songStateResults.clear();
+        applySongStateTips();
         return;
     }
+    applySongStateTips();
     // A song's state needs both listings: worked out once both have landed.
     if (scansPending())
         return;
-    m_songStates->request(m_cardInfo.SongsDir, m_cardInfo.Songs, m_songBackups.LibraryDir, StoredSecondPlace());
+    m_statesSecondPlace = StoredSecondPlace();
+    m_songStates->request(m_cardInfo.SongsDir, m_cardInfo.Songs, m_songBackups.LibraryDir, m_statesSecondPlace);
 }
 
 void TForm1::showSongStates(const QString &songsDir, const std::vector<SongStateResult> &states)
 {
-    m_songStateTips.clear();
+    m_songStateResults.clear();
     const QString folder = IncludeTrailingPathDelimiter(songsDir);
     for (const SongStateResult &state : states)
-        m_songStateTips.insert(folder + state.songFolder, SongStateToolTip(state));
+        m_songStateResults.insert(folder + state.songFolder, state);
+    // Current only when they are the states of the card shown, and no newer
+    // request waits behind them.
+    m_songStatesCurrent = songsDir == m_cardInfo.SongsDir && !scansPending() && !m_songStates->busy();
     applySongStateTips();
+    emit songStatesShown();
+    considerAttachedCard();
 }
 
 void TForm1::applySongStateTips()
@@ -130,9 +148,54 @@ void TForm1::applySongStateTips()
     SongGrid &grid = *sgSongList;
     const auto &songs = m_cardInfo.Songs;
     const QString folder = IncludeTrailingPathDelimiter(m_cardInfo.SongsDir);
+    std::vector<SongStateResult> known;
     for (int row = SongGrid::FixedRows; row < grid.RowCount(); ++row) {
         const size_t index = size_t(row - SongGrid::FixedRows);
         const bool listed = m_cardInfo.HasSongs && index < songs.size();
-        grid.SetRowToolTip(row, listed ? m_songStateTips.value(folder + songs[index].DirName) : QString());
+        const auto found =
+            listed ? m_songStateResults.constFind(folder + songs[index].DirName) : m_songStateResults.cend();
+        const bool have = found != m_songStateResults.cend();
+        // The last known tooltip stays until the new states are in.
+        grid.SetRowToolTip(row, have ? SongStateToolTip(*found) : QString());
+        if (!listed) {
+            grid.SetRowState(row, QString(), QString());
+        } else if (have && m_songStatesCurrent) {
+            known.push_back(*found);
+            grid.SetRowState(row, StateIconName(IconOfSongState(found->state)), SongStateText(found->state));
+        } else {
+            grid.SetRowState(row, StateIconName(StateIcon::Checking), SongStatePendingText());
+        }
     }
+    grid.viewport()->update();
+    const int count = m_cardInfo.HasSongs ? int(songs.size()) : 0;
+    showVerdict(MakeSongVerdict(count, known, !m_statesSecondPlace.isEmpty()));
+}
+
+void TForm1::showVerdict(const SongVerdict &verdict)
+{
+    const QString text = SongVerdictText(verdict);
+    LabelVerdict->setText(text);
+    LabelVerdict->setToolTip(verdictDetails(verdict));
+    const StateIcon icon = text.isEmpty() ? StateIcon::None
+        : verdict.pending                 ? StateIcon::Checking
+        : verdict.allSafe()               ? StateIcon::BackedUp
+                                          : StateIcon::NotBackedUp;
+    const int side = LabelVerdict->fontMetrics().height();
+    ImageVerdict->setPixmap(StateIconPixmap(icon, side, palette().color(QPalette::WindowText), devicePixelRatioF()));
+    ImageVerdict->setProperty("stateIcon", StateIconName(icon));
+    ButtonBackUpNewSongs->setVisible(!text.isEmpty() && !verdict.pending && !verdict.allSafe());
+    m_verdict = verdict;
+}
+
+QString TForm1::verdictDetails(const SongVerdict &verdict) const
+{
+    // The counts by state, for the verdict's tooltip: "backed up: 4".
+    QStringList lines;
+    if (verdict.pending || verdict.songs <= 0)
+        return QString();
+    for (size_t i = 0; i < verdict.byState.size(); ++i) {
+        if (verdict.byState[i] > 0)
+            lines << QStringLiteral("%1: %2").arg(SongStateText(SongState(i))).arg(verdict.byState[i]);
+    }
+    return lines.join(u'\n');
 }

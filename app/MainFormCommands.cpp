@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace {
@@ -80,6 +81,12 @@ void TForm1::BitBtnCopyClick()
         return;
     const QScopedValueRollback running(m_transferRunning, true);
     const WindowInputBlocker blocker(this);
+    // Back up New Songs is offered again once this has ended, even when the
+    // grids changed while it ran.
+    const auto offerAgain = qScopeGuard([this] {
+        m_transferRunning = false;
+        updateBackUpNewSongs1();
+    });
     if (m_copyToLibrary && sgSongList->Row() >= SongGrid::FixedRows) {
         CopyToPC();
         return;

@@ -128,6 +128,8 @@ void TForm1::buildCardSide()
     topLayout->addSpacerItem(new QSpacerItem(InitialSplit - DriveListLeft - DriveListWidth, 0, QSizePolicy::Preferred,
                                              QSizePolicy::Minimum));
     leftLayout->addWidget(PanelTopLeft);
+    buildVerdictStrip(PanelLeft);
+    leftLayout->addWidget(PanelVerdict);
 
     sgSongList = new SongGrid(5, PanelLeft);
     sgSongList->setObjectName(QStringLiteral("sgSongList"));
@@ -141,6 +143,36 @@ void TForm1::buildCardSide()
     StatusBarSongListPanel->setObjectName(QStringLiteral("StatusBarSongListPanel"));
     StatusBarSongList->addWidget(StatusBarSongListPanel);
     leftLayout->addWidget(StatusBarSongList);
+}
+
+void TForm1::buildVerdictStrip(QWidget *parent)
+{
+    PanelVerdict = new QWidget(parent);
+    PanelVerdict->setObjectName(QStringLiteral("PanelVerdict"));
+    auto *layout = new QHBoxLayout(PanelVerdict);
+    layout->setContentsMargins(12, 2, 6, 4);
+    layout->setSpacing(6);
+    ImageVerdict = new QLabel(PanelVerdict);
+    ImageVerdict->setObjectName(QStringLiteral("ImageVerdict"));
+    ImageVerdict->setFixedWidth(16);
+    LabelVerdict = new QLabel(PanelVerdict);
+    LabelVerdict->setObjectName(QStringLiteral("LabelVerdict"));
+    LabelVerdict->setTextFormat(Qt::PlainText);
+    LabelVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long translation wraps onto a second line rather than being cut.
+    LabelVerdict->setWordWrap(true);
+    LabelVerdict->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ButtonBackUpNewSongs = new QPushButton(tr("Back up New Songs…"), PanelVerdict);
+    ButtonBackUpNewSongs->setObjectName(QStringLiteral("ButtonBackUpNewSongs"));
+    ButtonBackUpNewSongs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    ButtonBackUpNewSongs->hide();
+    layout->addWidget(ImageVerdict);
+    layout->addWidget(LabelVerdict, 1);
+    layout->addWidget(ButtonBackUpNewSongs);
+    // As high with the button as without it, and room for two lines of the
+    // verdict: the grid never jumps.
+    PanelVerdict->setFixedHeight(
+        qMax(ButtonBackUpNewSongs->sizeHint().height(), 2 * LabelVerdict->fontMetrics().lineSpacing() + 6) + 6);
 }
 
 void TForm1::buildLibrarySide()
@@ -234,6 +266,7 @@ void TForm1::connectEvents()
     connect(sgSongList, &SongGrid::entered, this, [this] { guarded([this] { sgSongListEnter(); }); });
     connect(sgBackupList, &SongGrid::entered, this, [this] { guarded([this] { sgBackupListEnter(); }); });
     connect(BitBtnCopy, &QPushButton::clicked, this, [this] { guarded([this] { BitBtnCopyClick(); }); });
+    connect(ButtonBackUpNewSongs, &QPushButton::clicked, this, [this] { guarded([this] { BackUpNewSongs1Click(); }); });
     connect(sgSongList, &SongGrid::rowPicked, this, &TForm1::cardRowPicked);
     connect(sgBackupList, &SongGrid::rowPicked, this, &TForm1::backupRowPicked);
     // An inert copy button that loses the focus is disabled like any other.

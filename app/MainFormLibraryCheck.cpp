@@ -13,6 +13,7 @@
 #include "platform/RunTime.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace {
@@ -35,6 +36,12 @@ void TForm1::VerifyLibrary1Click()
         return;
     const QScopedValueRollback running(m_transferRunning, true);
     const WindowInputBlocker blocker(this);
+    // Back up New Songs is offered again once this has ended, even when the
+    // grids changed while it ran.
+    const auto offerAgain = qScopeGuard([this] {
+        m_transferRunning = false;
+        updateBackUpNewSongs1();
+    });
 
     const QString library = m_songBackups.LibraryDir;
     if (!DirectoryExists(library)) {
@@ -43,6 +50,7 @@ void TForm1::VerifyLibrary1Click()
         return;
     }
     QString failure;
+    startLongWork();
     const PlacesVerification summary =
         RunLibraryVerification(this, library, StoredSecondPlace(), verifyProgressDelayMs, verificationSeam, &failure);
     if (!failure.isEmpty()) {
@@ -54,6 +62,8 @@ void TForm1::VerifyLibrary1Click()
         m_messages.information(tr("The library holds no backups to check."));
         return;
     }
+    //: A desktop notice when Verify Library has ended while Corvane's window was not active.
+    noticeIfAway(tr("The check of the library has ended."));
     TFormVerifyLibrary dialog(this);
     dialog.showResult(summary);
     dialog.repair = [this, &dialog](PlacesVerification &result) {

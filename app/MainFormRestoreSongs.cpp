@@ -17,6 +17,7 @@
 #include "transfer/Staging.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <atomic>
 #include <exception>
@@ -53,6 +54,11 @@ void TForm1::RestoreSongs1Click()
     CreateDialogs();
     QScopedValueRollback running(m_transferRunning, true);
     const WindowInputBlocker blocker(this);
+    // Back up New Songs is offered again once this has ended.
+    const auto offerAgain = qScopeGuard([this] {
+        m_transferRunning = false;
+        updateBackUpNewSongs1();
+    });
 
     const Volume drive = DriveComboBox1->SelectedVolume();
     const QString songsDir = m_cardInfo.SongsDir;
@@ -100,6 +106,7 @@ void TForm1::RestoreSongs1Click()
     options.title = tr("Restoring...");
     options.progressDelayMs = FormCopyFiles->progressDelayMs;
     options.prepareCopier = FormCopyFiles->prepareCopier;
+    startLongWork();
     const BatchRun run = RunBatchWithProgress(this, setup, chosen, options);
 
     // One rescan of the card for the whole run.

@@ -346,6 +346,8 @@ void TForm1::announceIfLanded()
 {
     if (m_landingLoop)
         m_landingLoop->quit();
-    if (!scansPending())
+    if (!scansPending()) {
         emit scansLanded();
+        considerAttachedCard();
+    }
 }

@@ -41,6 +41,7 @@ void TForm1::makeSecondCopies(bool automatic)
         const QScopedValueRollback running(m_transferRunning, true);
         const WindowInputBlocker blocker(this);
         updateBackUpNewSongs1();
+        startLongWork();
         done = RunSecondCopiesWithProgress(this, m_songBackups.LibraryDir, StoredSecondPlace(),
                                            FormCopyFiles->progressDelayMs, secondCopySeam);
     }
@@ -50,6 +51,7 @@ void TForm1::makeSecondCopies(bool automatic)
     if (automatic && done.error.isEmpty() && (done.run.wanted == 0 || !done.run.refusal.isEmpty()))
         return;
     const QString text = SecondCopyWindowRunText(done);
+    noticeIfAway(text);
     if (done.error.isEmpty() && SecondCopyRunSucceeded(done.run))
         m_messages.information(text);
     else

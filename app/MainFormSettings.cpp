@@ -108,6 +108,7 @@ void TForm1::Preferences1Click()
     if (IsBlank(edit->text()))
         edit->setText(DefaultLibraryDir());
     FormPreferences->showLanguage(Translations::ChosenLanguage());
+    FormPreferences->showCardAttachedAction(StoredCardAttachedAction());
     const QString secondBefore = StoredSecondPlace();
     FormPreferences->EditSecondCopyPath->setText(QDir::toNativeSeparators(secondBefore));
     if (FormPreferences->exec() != QDialog::Accepted)
@@ -115,6 +116,7 @@ void TForm1::Preferences1Click()
     // Stored first: the language does not depend on the library folder
     // being usable. It takes effect at the next start.
     Translations::SetChosenLanguage(FormPreferences->chosenLanguage());
+    StoreCardAttachedAction(FormPreferences->chosenCardAttachedAction());
     // Kept as chosen (the user may mean it), but never taken for safe.
     const QString card = BrCardHoldingFolder(edit->text(), m_volumes.volumes());
     if (!card.isEmpty())

@@ -58,6 +58,7 @@ CopyFunction copyInProgressWindow(TFormCopyFiles *progress)
 
 void TForm1::showTransferReport(const TransferReport &report)
 {
+    noticeIfAway(report.text);
     if (report.raised)
         ShowError(m_messages, report.text);
     else if (report.succeeded)
@@ -101,6 +102,7 @@ void TForm1::CopyToPC()
     hooks.copy = copyInProgressWindow(FormCopyFiles);
     // Read as the copy starts, as the library folder is: the second copy goes
     // where the settings say now.
+    startLongWork();
     const TransferResult result = BackupJob({m_songBackups.LibraryDir, source, typed, drive.label,
                                              CreatedWithText(m_cardInfo.Model), StoredSecondPlace()})
                                       .run(hooks);
@@ -168,6 +170,7 @@ void TForm1::CopyToBR()
     TransferHooks hooks;
     hooks.copy = copyInProgressWindow(FormCopyFiles);
     hooks.restoreDamaged = [this](const QString &damage) { return askRestoreDamaged(this, damage); };
+    startLongWork();
     const TransferResult result = RestoreJob(request).run(hooks);
     requestCardScan(drive, false, true);
     waitForCardScan();

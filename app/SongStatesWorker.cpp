@@ -30,7 +30,9 @@ void SongStatesWorker::startNext()
     m_pending.reset();
     m_cancel = false;
     m_runningSongsDir = work.songsDir;
-    m_thread.reset(QThread::create([this, work = std::move(work)] {
+    m_thread.reset(QThread::create([this, work = std::move(work), seam = m_seam] {
+        if (seam)
+            seam();
         SongStateOptions options;
         options.cancelled = [this] { return m_cancel.load(); };
         options.secondPlace = work.secondPlace;

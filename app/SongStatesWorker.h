@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     // `secondPlace` as in SongStateOptions.
     void request(const QString &songsDir, const std::vector<SongListItem> &songs, const QString &libraryDir,
                  const QString &secondPlace = {});
+    // Test seam: called on the worker before each request's states are worked out.
+    void setSeam(std::function<void()> seam) { m_seam = std::move(seam); }
     // True while a request has not been answered yet.
     bool busy() const { return bool(m_thread) || m_pending.has_value(); }
 
@@ -46,6 +49,7 @@ private:
     QString m_runningSongsDir;
     std::vector<SongStateResult> m_results;
     std::atomic_bool m_cancel{false};
+    std::function<void()> m_seam;
 };
 
 // The tooltip of a card song's row: "Backed up as "Night" on 5/1/24 10:00 AM",

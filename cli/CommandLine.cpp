@@ -134,6 +134,8 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
         "Commands:\n"
         "  cards                       the mounted BR cards\n"
         "  songs [--checksum]          the card's songs and whether each is backed up\n"
+        "  status [--checksum]         whether every song of the card is safely backed up\n"
+        "                              (exit status 0 only then)\n"
         "  backups                     the library's song backups\n"
         "  backup SONG0003 [--as NAME] back a card song up into the library\n"
         "  backup --new [--checksum]   back up every song that is not safely backed up\n"
@@ -159,7 +161,7 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
         QStringLiteral("command"),
         //: The command names stay as they are.
         QCoreApplication::translate("CommandLine",
-                                    "cards, songs, backups, backup, restore, verify, repair or second-copy."));
+                                    "cards, songs, status, backups, backup, restore, verify, repair or second-copy."));
 }
 
 void CommandLine::takesNoOperand(const QString &used) const
@@ -206,9 +208,9 @@ int CommandLine::run()
     if (command != QLatin1String("second-copy"))
         refuseOptions({&m_set}, command);
     // The commands that read or write the second place.
-    static const QStringList secondPlaceCommands{QStringLiteral("backup"), QStringLiteral("restore"),
-                                                 QStringLiteral("songs"),  QStringLiteral("verify"),
-                                                 QStringLiteral("repair"), QStringLiteral("second-copy")};
+    static const QStringList secondPlaceCommands{
+        QStringLiteral("backup"), QStringLiteral("restore"), QStringLiteral("songs"),      QStringLiteral("status"),
+        QStringLiteral("verify"), QStringLiteral("repair"),  QStringLiteral("second-copy")};
     if (!secondPlaceCommands.contains(command))
         refuseOptions({&m_secondCopy}, command);
     if (m_parser.isSet(m_names))
@@ -246,6 +248,11 @@ int CommandLine::runCommand(const QString &command)
         takesNoOperand(command);
         refuseOptions({&m_as, &m_name, &m_title, &m_new}, command);
         return songs();
+    }
+    if (command == QLatin1String("status")) {
+        takesNoOperand(command);
+        refuseOptions({&m_as, &m_name, &m_title, &m_new}, command);
+        return status();
     }
     if (command == QLatin1String("backups")) {
         takesNoOperand(command);

@@ -61,6 +61,8 @@ void writeTo(FILE *stream, const QString &text);
 int outputFailure();
 QString table(const QStringList &headings, const QList<QStringList> &rows, const QList<int> &rightAligned);
 bool isBrCard(const Volume &volume);
+// A song's state in a listing: where it is safe, or that it is not.
+QString stateText(const SongStateResult &state);
 QString freeText(qint64 freeBytes);
 
 // The card's song information readers report through the message seam;
@@ -95,6 +97,8 @@ private:
     void refuseOptions(const QList<const QCommandLineOption *> &options, const QString &used) const;
     int cards();
     int songs();
+    // status: the card's verdict; exit 0 only when every song is safe.
+    int status();
     int backups();
     int backup();
     int restore();

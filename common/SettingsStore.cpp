@@ -74,3 +74,28 @@ QString DefaultLibraryDir()
     return QDir::homePath() + QStringLiteral("/Boss DA River");
 #endif
 }
+
+namespace {
+
+const QString OptionsSection = QStringLiteral("Options");
+const QString CardAttachedName = QStringLiteral("WhenCardAttached");
+
+}  // namespace
+
+CardAttachedAction StoredCardAttachedAction()
+{
+    const QString text = SettingsStore().ReadString(OptionsSection, CardAttachedName, QString()).trimmed();
+    if (text == QLatin1String("verdict"))
+        return CardAttachedAction::ShowVerdict;
+    if (text == QLatin1String("backup"))
+        return CardAttachedAction::BackUpNewSongs;
+    return CardAttachedAction::Nothing;
+}
+
+void StoreCardAttachedAction(CardAttachedAction action)
+{
+    const QString text = action == CardAttachedAction::ShowVerdict ? QStringLiteral("verdict")
+        : action == CardAttachedAction::BackUpNewSongs             ? QStringLiteral("backup")
+                                                                   : QStringLiteral("nothing");
+    SettingsStore().WriteString(OptionsSection, CardAttachedName, text);
+}

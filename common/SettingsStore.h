@@ -30,3 +30,12 @@ private:
 // "C:\Boss DA River" on Windows, the folder "Boss DA River" in the user's
 // home folder elsewhere.
 QString DefaultLibraryDir();
+
+// What the window does when a BR card is attached (plugged in, or picked in
+// the drive list): nothing more than reading it (the default), say the
+// card's verdict in a box, or back up at once every song that is not safe.
+enum class CardAttachedAction { Nothing, ShowVerdict, BackUpNewSongs };
+// Stored as Options/WhenCardAttached: "nothing", "verdict" or "backup"; any
+// other text is the default.
+CardAttachedAction StoredCardAttachedAction();
+void StoreCardAttachedAction(CardAttachedAction action);

@@ -27,7 +27,8 @@ corvane_install_packages() {
 # German locale made in a test, with the system's own German texts. mold:
 # the quickest linker for the many test programs (gold is used without it).
 # clang-format: the check that the code is as .clang-format writes it (the
-# tree is formatted with Debian's clang-format 14).
+# tree is formatted with Debian's clang-format 14). qt6-base-dev brings Qt
+# D-Bus too: the window's desktop notices (no package of its own).
 CORVANE_BUILD_PACKAGES=(build-essential cmake ninja-build mold clang-format qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev libblkid-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk locales libc-l10n
     exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3

@@ -4,6 +4,7 @@
 #include "app/SongStatesWorker.h"
 #include "app/widgets/BatchStartRow.h"
 #include "app/widgets/FormDialog.h"
+#include "app/widgets/StateIcons.h"
 #include "transfer/BackupJob.h"
 
 #include <QDir>
@@ -110,6 +111,7 @@ void TFormBackupNewSongs::setRows(const QString &libraryDir, std::vector<NewSong
         SongList->setItem(row, ColTitle, FixedItem(song.title));
         auto *state = FixedItem(SongStateCaption(song.candidate.state));
         state->setToolTip(SongStateToolTip(song.candidate.state));
+        SetStateIcon(state, IconOfSongState(song.candidate.state.state), *SongList);
         SongList->setItem(row, ColState, state);
         auto *name = new QTableWidgetItem(song.candidate.defaultName);
         // A song whose backup is in the library already keeps that backup's
@@ -198,6 +200,25 @@ void TFormBackupNewSongs::checkNames()
     }
     ShowBatchSummary(LabelProblem, text, firstProblem >= 0);
     ButtonStart->setEnabled(checkedCount > 0 && firstProblem < 0);
+}
+
+std::vector<BatchSong> DefaultNewSongs(const std::vector<NewSongsRow> &rows)
+{
+    std::vector<BatchSong> songs;
+    for (const NewSongsRow &song : rows) {
+        if (!song.candidate.wanted)
+            continue;
+        BatchSong item;
+        item.source = song.source;
+        item.shownName = song.songFolder;
+        item.dirName = song.dirName;
+        item.namesRoundTrip = song.namesRoundTrip;
+        item.size = song.size;
+        item.name = song.candidate.defaultName;
+        item.secondCopyOf = song.candidate.secondCopyOf;
+        songs.push_back(std::move(item));
+    }
+    return songs;
 }
 
 std::vector<BatchSong> TFormBackupNewSongs::chosen() const

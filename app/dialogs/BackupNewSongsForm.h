@@ -25,6 +25,10 @@ struct NewSongsRow {
     BatchCandidate candidate;
 };
 
+// The songs of `rows` that the list checks by default (those not safe),
+// under their default names: what a backup started without the list backs up.
+std::vector<BatchSong> DefaultNewSongs(const std::vector<NewSongsRow> &rows);
+
 // File → Back up New Songs: every song of the card with its state, a check
 // box (checked for songs not backed up or changed since) and the folder name
 // its backup gets, editable in place. A name that cannot be used (the same

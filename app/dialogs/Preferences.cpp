@@ -11,13 +11,13 @@
 #include <QPushButton>
 
 TFormPreferences::TFormPreferences(QWidget *mainWindow)
-    : FormDialog(mainWindow, QStringLiteral("FormPreferences"), tr("Preferences"), QSize(572, 374))
+    : FormDialog(mainWindow, QStringLiteral("FormPreferences"), tr("Preferences"), QSize(572, 430))
 {
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::StyledPanel);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 556, 321);
+    Bevel1->setGeometry(8, 8, 556, 377);
 
     Label1 = new QLabel(tr("Song Library Folder:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -83,13 +83,15 @@ TFormPreferences::TFormPreferences(QWidget *mainWindow)
     LabelSecondCopyNote->move(26, 256);
     FitLabel(LabelSecondCopyNote, QSize(520, 46));
 
+    buildCardAttachedChoice();
+
     OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(208, 340, 75, 25);
+    OKBtn->setGeometry(208, 396, 75, 25);
     OKBtn->setDefault(true);
     CancelBtn = new QPushButton(tr("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(288, 340, 75, 25);
+    CancelBtn->setGeometry(288, 396, 75, 25);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -103,4 +105,35 @@ void TFormPreferences::showLanguage(const QString &code)
 QString TFormPreferences::chosenLanguage() const
 {
     return ComboLanguage->currentData().toString();
+}
+
+void TFormPreferences::showCardAttachedAction(CardAttachedAction action)
+{
+    const int index = ComboCardAttached->findData(int(action));
+    ComboCardAttached->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+CardAttachedAction TFormPreferences::chosenCardAttachedAction() const
+{
+    return CardAttachedAction(ComboCardAttached->currentData().toInt());
+}
+
+void TFormPreferences::buildCardAttachedChoice()
+{
+    LabelCardAttached = new QLabel(tr("When a BR card is attached:"), this);
+    LabelCardAttached->setObjectName(QStringLiteral("LabelCardAttached"));
+    LabelCardAttached->move(26, 317);
+    LabelCardAttached->adjustSize();
+
+    ComboCardAttached = new QComboBox(this);
+    ComboCardAttached->setObjectName(QStringLiteral("ComboCardAttached"));
+    //: A choice for when a BR card is attached: its songs are listed, nothing more (the default).
+    ComboCardAttached->addItem(tr("Only list its songs"), int(CardAttachedAction::Nothing));
+    //: A choice for when a BR card is attached: a box says whether all its songs are backed up.
+    ComboCardAttached->addItem(tr("Say whether its songs are backed up"), int(CardAttachedAction::ShowVerdict));
+    //: A choice for when a BR card is attached: every song not safely backed up is backed up, with progress.
+    ComboCardAttached->addItem(tr("Back up its new songs at once"), int(CardAttachedAction::BackUpNewSongs));
+    ComboCardAttached->setGeometry(26, 332, 340, qMax(21, ComboCardAttached->sizeHint().height()));
+    ComboCardAttached->setFixedWidth(qMax(340, ComboCardAttached->sizeHint().width()));
+    LabelCardAttached->setBuddy(ComboCardAttached);
 }

@@ -3,6 +3,7 @@
 
 #include "app/widgets/BatchStartRow.h"
 #include "app/widgets/FormDialog.h"
+#include "app/widgets/StateIcons.h"
 #include "card/SongFolderFiles.h"
 #include "common/TextHelpers.h"
 #include "library/BackupListingCheck.h"
@@ -237,6 +238,8 @@ void TFormRestoreSongs::fillList()
                    "since, so it is not restored again. To put a second copy on the card, use Copy to BR.")
                     .arg(data.onCard));
         }
+        // The song states' icons where the backup's state is one of them.
+        SetStateIcon(state, refused || onCard ? StateIcon::None : IconOfBackupStatus(data.state), *BackupList);
         if (refused || data.state == BackupVerdict::Status::Damaged)
             state->setData(Qt::ForegroundRole, ProblemText);
         BackupList->setItem(row, ColState, state);

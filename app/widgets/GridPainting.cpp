@@ -3,6 +3,7 @@
 #include "app/widgets/SongGrid.h"
 #include "common/TextHelpers.h"
 
+#include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -44,8 +45,22 @@ int HeadingColumnWidth(const SongGrid &grid, int column, int least)
     return qMax(least, text + GridMargin(grid));
 }
 
+namespace {
+
+int stateIconSide(const SongGrid &grid)
+{
+    return qMax(8, qMin(grid.verticalHeader()->defaultSectionSize() - 5, grid.fontMetrics().height()));
+}
+
+}  // namespace
+
+int StateIconLead(const SongGrid &grid)
+{
+    return GridMargin(grid) / 2 + stateIconSide(grid) + 4;
+}
+
 void DrawGridCell(const SongGrid &grid, QPainter &painter, int column, int row, const QRect &rect, bool focused,
-                  int centredColumn, int rightAlignedColumn)
+                  int centredColumn, int rightAlignedColumn, StateIcon icon)
 {
     const QString text = grid.Cells(column, row);
     const QPalette &palette = grid.palette();
@@ -64,6 +79,10 @@ void DrawGridCell(const SongGrid &grid, QPainter &painter, int column, int row, 
     } else {
         PaintCell(painter, rect, palette.color(QPalette::Active, QPalette::Base), Qt::black);
     }
+    // The icon takes the text's colour, except on a plain row, where the
+    // text is black whatever the palette: there it takes the palette's.
+    const bool plainRow = row != 0 && enabled && !(row == grid.Row() && grid.hasFocus());
+    const QColor iconColour = plainRow ? palette.color(QPalette::Active, QPalette::Text) : painter.pen().color();
 
     const QFontMetrics metrics = grid.fontMetrics();
     const int margin = GridMargin(grid);
@@ -75,6 +94,14 @@ void DrawGridCell(const SongGrid &grid, QPainter &painter, int column, int row, 
     else if (column == rightAlignedColumn)
         offset = cellWidth - textWidth - margin;
     offset = qMax(0, offset);
+    if (icon != StateIcon::None && row != 0) {
+        // Before the text, the margin halved to leave the text its room.
+        const int side = stateIconSide(grid);
+        const int left = rect.left() + margin / 2;
+        painter.drawPixmap(left, rect.top() + (rect.height() - side) / 2,
+                           StateIconPixmap(icon, side, iconColour, painter.device()->devicePixelRatioF()));
+        offset = qMax(offset, StateIconLead(grid));
+    }
 
     painter.setFont(grid.font());
     painter.drawText(rect.left() + offset, rect.top() + 3 + metrics.ascent(), text);

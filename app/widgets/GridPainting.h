@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/widgets/StateIcons.h"
+
 #include <QColor>
 #include <QRect>
 
@@ -16,9 +18,12 @@ void PaintCell(QPainter &painter, const QRect &rect, const QColor &background, c
 
 // Paints one cell of a song grid: colours by row, grid state and focus;
 // the text left after a margin, centred or right-aligned by column; a focus
-// frame around the focused cell.
+// frame around the focused cell. A state icon goes before a left-aligned
+// text, in the text's colour (the palette's text colour on a plain row).
 void DrawGridCell(const SongGrid &grid, QPainter &painter, int column, int row, const QRect &rect, bool focused,
-                  int centredColumn, int rightAlignedColumn);
+                  int centredColumn, int rightAlignedColumn, StateIcon icon = StateIcon::None);
+// How far a state icon and its gap push the text of a cell in.
+int StateIconLead(const SongGrid &grid);
 
 // The margin of the grids: the font's size in points, used as pixels.
 int GridMargin(const SongGrid &grid);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/SongGrid.h"
+#include "app/widgets/StateIcons.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,6 +97,30 @@ void SongGrid::SetRowToolTip(int row, const QString &text)
         }
         cell->setToolTip(text);
     }
+}
+
+void SongGrid::SetRowState(int row, const QString &iconName, const QString &description)
+{
+    if (row < FixedRows || row >= RowCount())
+        return;
+    for (int column = 0; column < columnCount(); ++column) {
+        QTableWidgetItem *cell = item(row - FixedRows, column);
+        if (!cell) {
+            if (iconName.isEmpty() && description.isEmpty())
+                continue;
+            cell = new QTableWidgetItem();
+            setItem(row - FixedRows, column, cell);
+        }
+        if (column == 0)
+            cell->setData(StateIconRole, iconName.isEmpty() ? QVariant() : QVariant(iconName));
+        cell->setData(Qt::AccessibleDescriptionRole, description.isEmpty() ? QVariant() : QVariant(description));
+    }
+}
+
+QString SongGrid::RowStateIcon(int row) const
+{
+    const QTableWidgetItem *cell = row < FixedRows ? nullptr : item(row - FixedRows, 0);
+    return cell ? cell->data(StateIconRole).toString() : QString();
 }
 
 int SongGrid::ClientWidth() const

@@ -28,6 +28,12 @@ public:
     void SetCells(int column, int row, const QString &text);
     // The tooltip of every cell of a data row (1..); empty removes it.
     void SetRowToolTip(int row, const QString &text);
+    // A data row's (1..) state: the name of the icon drawn before its first
+    // column's text (StateIconRole of its first cell) and the state in
+    // words, the accessible description of each of its cells; both empty
+    // remove them.
+    void SetRowState(int row, const QString &iconName, const QString &description);
+    QString RowStateIcon(int row) const;
     int ColWidth(int column) const { return columnWidth(column); }
     void SetColWidth(int column, int width) { setColumnWidth(column, width); }
     int ClientWidth() const;

@@ -551,7 +551,7 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+202"/>
+        <location filename="../../cli/CommandLine.cpp" line="+204"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>Kein Befehl angegeben; siehe corvane-cli --help.</translation>
     </message>
@@ -562,12 +562,14 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
         <translation>%1 erwartet keinen Operanden: „%2“.</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
   cards                       the mounted BR cards
   songs [--checksum]          the card&apos;s songs and whether each is backed up
+  status [--checksum]         whether every song of the card is safely backed up
+                              (exit status 0 only then)
   backups                     the library&apos;s song backups
   backup SONG0003 [--as NAME] back a card song up into the library
   backup --new [--checksum]   back up every song that is not safely backed up
@@ -592,6 +594,8 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
 Befehle:
   cards                       die eingehängten BR-Karten
   songs [--checksum]          die Songs der Karte und ob jeder gesichert ist
+  status [--checksum]         ob jeder Song der Karte sicher gesichert ist
+                              (Exit-Status 0 nur dann)
   backups                     die Song-Sicherungen der Bibliothek
   backup SONG0003 [--as NAME] einen Song der Karte in die Bibliothek sichern
   backup --new [--checksum]   jeden Song sichern, der nicht zweifelsfrei gesichert ist
@@ -612,10 +616,10 @@ Befehle:
 Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf oder ungültige Eingabe.</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>cards, songs, backups, backup, restore, verify, repair or second-copy.</source>
+        <location line="+32"/>
+        <source>cards, songs, status, backups, backup, restore, verify, repair or second-copy.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation>cards, songs, backups, backup, restore, verify, repair oder second-copy.</translation>
+        <translation>cards, songs, status, backups, backup, restore, verify, repair oder second-copy.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -624,7 +628,7 @@ Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf
         <translation>--%1 passt nicht zu %2.</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+114"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Unbekannter Befehl „%1“; siehe corvane-cli --help.</translation>
@@ -680,7 +684,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>Die Ausgabe konnte nicht geschrieben werden: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+149"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+153"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Maschinenlesbares JSON auf stdout ausgeben.</translation>
     </message>
@@ -821,6 +825,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+43"/>
+        <location filename="../../cli/StatusCommand.cpp" line="+39"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Abgebrochen: Der Status der Songs wurde nicht vollständig verglichen.</translation>
     </message>
@@ -1074,6 +1079,18 @@ Headings of the table of checked backups (verify command).</extracomment>
         <source>No second place is set; choose one with: corvane-cli second-copy --set PATH</source>
         <extracomment>Keep the command line in it.</extracomment>
         <translation>Es ist kein zweiter Speicherort eingestellt; wählen Sie einen mit: corvane-cli second-copy --set PATH</translation>
+    </message>
+    <message>
+        <location filename="../../cli/StatusCommand.cpp" line="+34"/>
+        <source>There are no songs on the card.</source>
+        <extracomment>The card&apos;s verdict (status command) for a card without songs.</extracomment>
+        <translation>Auf der Karte sind keine Songs.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The song library folder %1 does not exist: no song is known to be backed up.</source>
+        <extracomment>The card&apos;s verdict (status command) when the library folder is missing. %1 is the folder&apos;s path.</extracomment>
+        <translation>Der Ordner der Song-Bibliothek %1 ist nicht vorhanden: von keinem Song ist bekannt, dass er gesichert ist.</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1545,7 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
 <context>
     <name>SongStateToolTip</name>
     <message>
-        <location filename="../../app/SongStatesWorker.cpp" line="+64"/>
+        <location filename="../../app/SongStatesWorker.cpp" line="+66"/>
         <source> on %1</source>
         <extracomment>Added to a song&apos;s state in its tooltip after the backup&apos;s name. %1 is the backup&apos;s date and time.</extracomment>
         <translation> am %1</translation>
@@ -2121,6 +2138,54 @@ Der unvollständige Ordner %1 konnte nicht entfernt werden, oder die Karte war n
     </message>
 </context>
 <context>
+    <name>SongVerdict</name>
+    <message>
+        <location filename="../../library/SongVerdict.cpp" line="+26"/>
+        <source>Checking whether the songs are backed up…</source>
+        <extracomment>The card&apos;s verdict while the songs&apos; states are worked out.</extracomment>
+        <translation>Es wird geprüft, ob die Songs gesichert sind…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The song on this card is backed up (2 copies).</source>
+        <translation>Der Song auf dieser Karte ist gesichert (2 Kopien).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The song on this card is backed up.</source>
+        <translation>Der Song auf dieser Karte ist gesichert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All %1 songs are backed up (2 copies).</source>
+        <translation>Alle %1 Songs sind gesichert (2 Kopien).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All %1 songs are backed up.</source>
+        <extracomment>The card&apos;s verdict: every song is backed up. %1 is the number of songs (2 or more).</extracomment>
+        <translation>Alle %1 Songs sind gesichert.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The song on this card is not safely backed up.</source>
+        <extracomment>The card&apos;s verdict: its one song is not backed up, changed since, or its backup is damaged or lacks its second copy.</extracomment>
+        <translation>Der Song auf dieser Karte ist nicht sicher gesichert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of %2 songs are not safely backed up.</source>
+        <extracomment>The card&apos;s verdict. %1 is how many songs are not backed up, changed since, damaged or without their second copy; %2 the number of the card&apos;s songs.</extracomment>
+        <translation>%1 von %2 Songs sind nicht sicher gesichert.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>still being checked</source>
+        <extracomment>A song&apos;s state while it is being worked out (read aloud by screen readers).</extracomment>
+        <translation>wird noch geprüft</translation>
+    </message>
+</context>
+<context>
     <name>Staging</name>
     <message>
         <location filename="../../transfer/Staging.cpp" line="+97"/>
@@ -2208,7 +2273,7 @@ Der unvollständige Ordner %1 konnte nicht entfernt werden, oder die Karte war n
         <translation>Corvane  -  Version %1 BETA  -  %2</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+203"/>
         <source>Drive &apos;%1&apos; not ready.<byte value="xd"/>
 <byte value="xd"/>
 No disk?</source>
@@ -2218,13 +2283,13 @@ No disk?</source>
 Kein Datenträger?</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Drive &apos;%1&apos; not ready.  No disk?</source>
         <extracomment>A status line. %1 is the drive&apos;s folder (mount point).</extracomment>
         <translation>Laufwerk „%1“ nicht bereit.  Kein Datenträger?</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormBatch.cpp" line="+73"/>
+        <location filename="../../app/MainFormBatch.cpp" line="+80"/>
         <source>There are no songs on the card to back up.</source>
         <translation>Auf der Karte sind keine Songs zum Sichern.</translation>
     </message>
@@ -2235,19 +2300,19 @@ Kein Datenträger?</translation>
         <translation>Der Bibliotheksordner „%1“ wurde nicht gefunden, daher kann kein Song gesichert werden.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>The card&apos;s songs could not be compared with the library. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>Die Songs der Karte konnten nicht mit der Bibliothek verglichen werden. %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Sichern...</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormCardGrid.cpp" line="+22"/>
+        <location filename="../../app/MainFormCardGrid.cpp" line="+24"/>
         <source>Song Folder</source>
         <extracomment>A column heading of the card grid, 80 pixels wide.</extracomment>
         <translation>Songordner</translation>
@@ -2281,14 +2346,14 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Erstellt mit</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>%1     %2 free.</source>
         <extracomment>The card&apos;s status line: %1 is the songs&apos; count and size (&quot;3 Songs Total Size: 12 MB&quot;), %2 the card&apos;s free space (&quot;950 MB&quot;).</extracomment>
         <translation>%1     %2 frei.</translation>
     </message>
     <message>
         <location filename="../../app/MainFormCommands.cpp" line="+53"/>
-        <location filename="../../app/MainFormLayout.cpp" line="+166"/>
+        <location filename="../../app/MainFormLayout.cpp" line="+194"/>
         <location line="+3"/>
         <source>Copy to PC</source>
         <extracomment>The copy button&apos;s caption when it backs the selected card song up. Also named in the user guide.</extracomment>
@@ -2313,7 +2378,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Das Benutzerhandbuch wurde nicht gefunden. Es gehört nach %1; eine Neuinstallation von Corvane legt es dort ab.</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLayout.cpp" line="-67"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-95"/>
         <source>BR</source>
         <extracomment>Heading of the card side: the BR recorder. Narrow (38 pixels).</extracomment>
         <translation>BR</translation>
@@ -2324,7 +2389,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>BR-Laufwerk wählen:</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+87"/>
         <source>Copy Song</source>
         <translation>Song kopieren</translation>
     </message>
@@ -2335,12 +2400,13 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>PC</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-115"/>
+        <location line="+117"/>
         <source>Back up New Songs…</source>
         <translation>Neue Songs sichern…</translation>
     </message>
@@ -2401,7 +2467,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Der Bibliotheksordner „%1“ wurde nicht gefunden, daher kann keine Sicherung geprüft werden.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>Die Bibliothek konnte nicht geprüft werden. %1</translation>
@@ -2410,6 +2476,12 @@ A column heading of the library grid, narrow.</extracomment>
         <location line="+4"/>
         <source>The library holds no backups to check.</source>
         <translation>Die Bibliothek enthält keine Sicherungen zum Prüfen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The check of the library has ended.</source>
+        <extracomment>A desktop notice when Verify Library has ended while Corvane&apos;s window was not active.</extracomment>
+        <translation>Die Prüfung der Bibliothek ist beendet.</translation>
     </message>
     <message>
         <location filename="../../app/MainFormLibraryGrid.cpp" line="-3"/>
@@ -2497,7 +2569,7 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Beschädigte Sicherung</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>%1 Dateien mit insgesamt %2 werden aus Ordner %3 kopiert.</translation>
@@ -2508,10 +2580,16 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Es ist kein zweiter Speicherort festgelegt. Wählen Sie unter Datei &gt; Einstellungen einen Ordner auf einem anderen Datenträger („Eine zweite Kopie jeder Sicherung aufbewahren in:“).</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormSettings.cpp" line="+144"/>
+        <location filename="../../app/MainFormSettings.cpp" line="+146"/>
         <source>The second place was not changed. %1</source>
         <extracomment>%1 says why (a sentence or two).</extracomment>
         <translation>Der zweite Speicherort wurde nicht geändert. %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainFormCardAttached.cpp" line="+63"/>
+        <source>Corvane has finished</source>
+        <extracomment>The title of a desktop notice that a backup, restore, check or copy has ended.</extracomment>
+        <translation>Corvane ist fertig</translation>
     </message>
 </context>
 <context>
@@ -2553,7 +2631,7 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+24"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+25"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Seit Sicherung geändert</translation>
@@ -2636,7 +2714,7 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Haken Sie die Songs an, die in %1 gesichert werden sollen. Jede Sicherung kommt in einen Ordner mit dem Namen aus der letzten Spalte; doppelklicken Sie auf einen Namen, um ihn zu ändern.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>That folder already exists.</source>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
     </message>
@@ -2801,7 +2879,7 @@ Datei %2 von %3, %4 von %5%6</translation>
         <translation>Ein Ordner auf einem anderen Datenträger oder einem Netzlaufwerk. Corvane markiert ihn als seinen zweiten Speicherort und löscht dort nie etwas. Leer lassen für keine zweite Kopie.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2809,6 +2887,29 @@ Datei %2 von %3, %4 von %5%6</translation>
         <location line="+4"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>When a BR card is attached:</source>
+        <translation>Wenn eine BR-Karte angeschlossen wird:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Only list its songs</source>
+        <extracomment>A choice for when a BR card is attached: its songs are listed, nothing more (the default).</extracomment>
+        <translation>Nur ihre Songs auflisten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Say whether its songs are backed up</source>
+        <extracomment>A choice for when a BR card is attached: a box says whether all its songs are backed up.</extracomment>
+        <translation>Sagen, ob ihre Songs gesichert sind</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Back up its new songs at once</source>
+        <extracomment>A choice for when a BR card is attached: every song not safely backed up is backed up, with progress.</extracomment>
+        <translation>Ihre neuen Songs sofort sichern</translation>
     </message>
 </context>
 <context>
@@ -2861,7 +2962,7 @@ Datei %2 von %3, %4 von %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+49"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+50"/>
         <source>Complete</source>
         <extracomment>The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is restored).</extracomment>
         <translation>Vollständig</translation>
@@ -2967,7 +3068,7 @@ Datei %2 von %3, %4 von %5%6</translation>
         <translation>Eine Wiederherstellung durch Corvane hat diese Sicherung als %1 auf diese Karte gebracht, und dieser Song hat sich seitdem nicht geändert; er wird daher nicht noch einmal wiederhergestellt. Für eine zweite Kopie auf der Karte verwenden Sie „Auf BR kopieren“.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(keiner frei)</translation>

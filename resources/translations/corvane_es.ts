@@ -551,7 +551,7 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+202"/>
+        <location filename="../../cli/CommandLine.cpp" line="+204"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>No se indicó ningún comando; consulte corvane-cli --help.</translation>
     </message>
@@ -562,12 +562,14 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
         <translation>%1 no admite operandos: &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
   cards                       the mounted BR cards
   songs [--checksum]          the card&apos;s songs and whether each is backed up
+  status [--checksum]         whether every song of the card is safely backed up
+                              (exit status 0 only then)
   backups                     the library&apos;s song backups
   backup SONG0003 [--as NAME] back a card song up into the library
   backup --new [--checksum]   back up every song that is not safely backed up
@@ -592,6 +594,8 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
 Comandos:
   cards                       las tarjetas BR montadas
   songs [--checksum]          las canciones de la tarjeta y si cada una está respaldada
+  status [--checksum]         si cada canción de la tarjeta está respaldada con seguridad
+                              (estado de salida 0 solo entonces)
   backups                     los respaldos de la biblioteca
   backup SONG0003 [--as NAME] respaldar una canción de la tarjeta en la biblioteca
   backup --new [--checksum]   respaldar todas las canciones sin un respaldo seguro
@@ -612,10 +616,10 @@ Comandos:
 Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no válidos.</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>cards, songs, backups, backup, restore, verify, repair or second-copy.</source>
+        <location line="+32"/>
+        <source>cards, songs, status, backups, backup, restore, verify, repair or second-copy.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation>cards, songs, backups, backup, restore, verify, repair o second-copy.</translation>
+        <translation>cards, songs, status, backups, backup, restore, verify, repair o second-copy.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -624,7 +628,7 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
         <translation>--%1 no se usa con %2.</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+114"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Comando desconocido &quot;%1&quot;; consulte corvane-cli --help.</translation>
@@ -680,7 +684,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>No se pudo escribir la salida: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+149"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+153"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Escribe JSON legible por máquina en stdout.</translation>
     </message>
@@ -821,6 +825,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+43"/>
+        <location filename="../../cli/StatusCommand.cpp" line="+39"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Cancelado: no se compararon todos los estados de las canciones.</translation>
     </message>
@@ -1074,6 +1079,18 @@ Headings of the table of checked backups (verify command).</extracomment>
         <source>No second place is set; choose one with: corvane-cli second-copy --set PATH</source>
         <extracomment>Keep the command line in it.</extracomment>
         <translation>No hay ninguna segunda ubicación definida; elija una con: corvane-cli second-copy --set PATH</translation>
+    </message>
+    <message>
+        <location filename="../../cli/StatusCommand.cpp" line="+34"/>
+        <source>There are no songs on the card.</source>
+        <extracomment>The card&apos;s verdict (status command) for a card without songs.</extracomment>
+        <translation>No hay canciones en la tarjeta.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The song library folder %1 does not exist: no song is known to be backed up.</source>
+        <extracomment>The card&apos;s verdict (status command) when the library folder is missing. %1 is the folder&apos;s path.</extracomment>
+        <translation>La carpeta de la biblioteca de canciones %1 no existe: no se sabe de ninguna canción que esté respaldada.</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1545,7 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
 <context>
     <name>SongStateToolTip</name>
     <message>
-        <location filename="../../app/SongStatesWorker.cpp" line="+64"/>
+        <location filename="../../app/SongStatesWorker.cpp" line="+66"/>
         <source> on %1</source>
         <extracomment>Added to a song&apos;s state in its tooltip after the backup&apos;s name. %1 is the backup&apos;s date and time.</extracomment>
         <translation> el %1</translation>
@@ -2121,6 +2138,54 @@ No se pudo eliminar la carpeta incompleta %1, o no se pudo acceder a la tarjeta 
     </message>
 </context>
 <context>
+    <name>SongVerdict</name>
+    <message>
+        <location filename="../../library/SongVerdict.cpp" line="+26"/>
+        <source>Checking whether the songs are backed up…</source>
+        <extracomment>The card&apos;s verdict while the songs&apos; states are worked out.</extracomment>
+        <translation>Comprobando si las canciones están respaldadas…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The song on this card is backed up (2 copies).</source>
+        <translation>La canción de esta tarjeta está respaldada (2 copias).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The song on this card is backed up.</source>
+        <translation>La canción de esta tarjeta está respaldada.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All %1 songs are backed up (2 copies).</source>
+        <translation>Las %1 canciones están respaldadas (2 copias).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All %1 songs are backed up.</source>
+        <extracomment>The card&apos;s verdict: every song is backed up. %1 is the number of songs (2 or more).</extracomment>
+        <translation>Las %1 canciones están respaldadas.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The song on this card is not safely backed up.</source>
+        <extracomment>The card&apos;s verdict: its one song is not backed up, changed since, or its backup is damaged or lacks its second copy.</extracomment>
+        <translation>La canción de esta tarjeta no está respaldada con seguridad.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of %2 songs are not safely backed up.</source>
+        <extracomment>The card&apos;s verdict. %1 is how many songs are not backed up, changed since, damaged or without their second copy; %2 the number of the card&apos;s songs.</extracomment>
+        <translation>%1 de %2 canciones no están respaldadas con seguridad.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>still being checked</source>
+        <extracomment>A song&apos;s state while it is being worked out (read aloud by screen readers).</extracomment>
+        <translation>aún en comprobación</translation>
+    </message>
+</context>
+<context>
     <name>Staging</name>
     <message>
         <location filename="../../transfer/Staging.cpp" line="+97"/>
@@ -2208,7 +2273,7 @@ No se pudo eliminar la carpeta incompleta %1, o no se pudo acceder a la tarjeta 
         <translation>Corvane  -  versión %1 BETA  -  %2</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+203"/>
         <source>Drive &apos;%1&apos; not ready.<byte value="xd"/>
 <byte value="xd"/>
 No disk?</source>
@@ -2218,13 +2283,13 @@ No disk?</source>
 ¿No hay disco?</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Drive &apos;%1&apos; not ready.  No disk?</source>
         <extracomment>A status line. %1 is the drive&apos;s folder (mount point).</extracomment>
         <translation>La unidad &apos;%1&apos; no está lista.  ¿No hay disco?</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormBatch.cpp" line="+73"/>
+        <location filename="../../app/MainFormBatch.cpp" line="+80"/>
         <source>There are no songs on the card to back up.</source>
         <translation>No hay canciones en la tarjeta para respaldar.</translation>
     </message>
@@ -2235,19 +2300,19 @@ No disk?</source>
         <translation>No se encuentra la carpeta de la biblioteca &quot;%1&quot;, así que no se puede respaldar ninguna canción.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>The card&apos;s songs could not be compared with the library. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>No se pudieron comparar las canciones de la tarjeta con la biblioteca. %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Respaldando...</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormCardGrid.cpp" line="+22"/>
+        <location filename="../../app/MainFormCardGrid.cpp" line="+24"/>
         <source>Song Folder</source>
         <extracomment>A column heading of the card grid, 80 pixels wide.</extracomment>
         <translation>Carpeta</translation>
@@ -2281,14 +2346,14 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Creada con</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>%1     %2 free.</source>
         <extracomment>The card&apos;s status line: %1 is the songs&apos; count and size (&quot;3 Songs Total Size: 12 MB&quot;), %2 the card&apos;s free space (&quot;950 MB&quot;).</extracomment>
         <translation>%1     Libre: %2.</translation>
     </message>
     <message>
         <location filename="../../app/MainFormCommands.cpp" line="+53"/>
-        <location filename="../../app/MainFormLayout.cpp" line="+166"/>
+        <location filename="../../app/MainFormLayout.cpp" line="+194"/>
         <location line="+3"/>
         <source>Copy to PC</source>
         <extracomment>The copy button&apos;s caption when it backs the selected card song up. Also named in the user guide.</extracomment>
@@ -2313,7 +2378,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>No se encontró la guía del usuario. Debería estar en %1; si vuelve a instalar Corvane, se colocará allí.</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLayout.cpp" line="-67"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-95"/>
         <source>BR</source>
         <extracomment>Heading of the card side: the BR recorder. Narrow (38 pixels).</extracomment>
         <translation>BR</translation>
@@ -2324,7 +2389,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Elija la unidad BR:</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+87"/>
         <source>Copy Song</source>
         <translation>Copiar canción</translation>
     </message>
@@ -2335,12 +2400,13 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>PC</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-115"/>
+        <location line="+117"/>
         <source>Back up New Songs…</source>
         <translation>Respaldar canciones nuevas…</translation>
     </message>
@@ -2401,7 +2467,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>No se encuentra la carpeta de la biblioteca &quot;%1&quot;, así que no se puede comprobar ningún respaldo.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>No se pudo comprobar la biblioteca. %1</translation>
@@ -2410,6 +2476,12 @@ A column heading of the library grid, narrow.</extracomment>
         <location line="+4"/>
         <source>The library holds no backups to check.</source>
         <translation>La biblioteca no contiene respaldos que comprobar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The check of the library has ended.</source>
+        <extracomment>A desktop notice when Verify Library has ended while Corvane&apos;s window was not active.</extracomment>
+        <translation>La verificación de la biblioteca ha terminado.</translation>
     </message>
     <message>
         <location filename="../../app/MainFormLibraryGrid.cpp" line="-3"/>
@@ -2497,7 +2569,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>Respaldo dañado</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>Copiando %1 archivos (%2 en total) de la carpeta %3.</translation>
@@ -2508,10 +2580,16 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>No hay ninguna segunda ubicación. Elija una carpeta en otro disco en Archivo &gt; Preferencias («Guardar una segunda copia de cada copia de seguridad en:»).</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormSettings.cpp" line="+144"/>
+        <location filename="../../app/MainFormSettings.cpp" line="+146"/>
         <source>The second place was not changed. %1</source>
         <extracomment>%1 says why (a sentence or two).</extracomment>
         <translation>La segunda ubicación no se ha cambiado. %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainFormCardAttached.cpp" line="+63"/>
+        <source>Corvane has finished</source>
+        <extracomment>The title of a desktop notice that a backup, restore, check or copy has ended.</extracomment>
+        <translation>Corvane ha terminado</translation>
     </message>
 </context>
 <context>
@@ -2553,7 +2631,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+24"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+25"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Cambiada tras el respaldo</translation>
@@ -2636,7 +2714,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>Marque las canciones que desea respaldar en %1. Cada respaldo se guarda en una carpeta con el nombre de la última columna; haga doble clic en un nombre para cambiarlo.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>That folder already exists.</source>
         <translation>Esa carpeta ya existe.</translation>
     </message>
@@ -2801,7 +2879,7 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <translation>Una carpeta en otro disco o en una unidad de red. Corvane la marca como su segunda ubicación y nunca borra nada allí. Déjelo vacío para no hacer segunda copia.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -2809,6 +2887,29 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <location line="+4"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>When a BR card is attached:</source>
+        <translation>Al conectar una tarjeta BR:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Only list its songs</source>
+        <extracomment>A choice for when a BR card is attached: its songs are listed, nothing more (the default).</extracomment>
+        <translation>Solo mostrar sus canciones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Say whether its songs are backed up</source>
+        <extracomment>A choice for when a BR card is attached: a box says whether all its songs are backed up.</extracomment>
+        <translation>Decir si sus canciones están respaldadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Back up its new songs at once</source>
+        <extracomment>A choice for when a BR card is attached: every song not safely backed up is backed up, with progress.</extracomment>
+        <translation>Respaldar sus canciones nuevas enseguida</translation>
     </message>
 </context>
 <context>
@@ -2861,7 +2962,7 @@ Archivo %2 de %3, %4 de %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+49"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+50"/>
         <source>Complete</source>
         <extracomment>The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is restored).</extracomment>
         <translation>Completo</translation>
@@ -2967,7 +3068,7 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <translation>Una restauración de Corvane puso esta copia en esta tarjeta como %1, y esa canción no ha cambiado desde entonces, así que no se restaura de nuevo. Para poner una segunda copia en la tarjeta, use Copiar al BR.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(ninguna libre)</translation>

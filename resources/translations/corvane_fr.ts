@@ -551,7 +551,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+202"/>
+        <location filename="../../cli/CommandLine.cpp" line="+204"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>Aucune commande indiquée&#xa0;; voir corvane-cli --help.</translation>
     </message>
@@ -562,12 +562,14 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <translation>%1 ne prend pas d&apos;opérande&#xa0;: «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
   cards                       the mounted BR cards
   songs [--checksum]          the card&apos;s songs and whether each is backed up
+  status [--checksum]         whether every song of the card is safely backed up
+                              (exit status 0 only then)
   backups                     the library&apos;s song backups
   backup SONG0003 [--as NAME] back a card song up into the library
   backup --new [--checksum]   back up every song that is not safely backed up
@@ -592,6 +594,8 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
 Commandes&#xa0;:
   cards                       les cartes BR montées
   songs [--checksum]          les morceaux de la carte, et si chacun est sauvegardé
+  status [--checksum]         si chaque morceau de la carte est sauvegardé en sûreté
+                              (statut de sortie 0 seulement dans ce cas)
   backups                     les sauvegardes de morceaux de la bibliothèque
   backup SONG0003 [--as NAME] sauvegarder un morceau de la carte dans la bibliothèque
   backup --new [--checksum]   sauvegarder chaque morceau dont la sauvegarde n&apos;est pas sûre
@@ -612,10 +616,10 @@ Commandes&#xa0;:
 Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise utilisation ou données incorrectes.</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>cards, songs, backups, backup, restore, verify, repair or second-copy.</source>
+        <location line="+32"/>
+        <source>cards, songs, status, backups, backup, restore, verify, repair or second-copy.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation>cards, songs, backups, backup, restore, verify, repair ou second-copy.</translation>
+        <translation>cards, songs, status, backups, backup, restore, verify, repair ou second-copy.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -624,7 +628,7 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
         <translation>--%1 ne s&apos;emploie pas avec %2.</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+114"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir corvane-cli --help.</translation>
@@ -680,7 +684,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+149"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+153"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>Écrit la sortie en JSON, lisible par un programme, sur stdout.</translation>
     </message>
@@ -821,6 +825,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+43"/>
+        <location filename="../../cli/StatusCommand.cpp" line="+39"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Annulé&#xa0;: les états des morceaux n&apos;ont pas tous été comparés.</translation>
     </message>
@@ -1074,6 +1079,18 @@ Headings of the table of checked backups (verify command).</extracomment>
         <source>No second place is set; choose one with: corvane-cli second-copy --set PATH</source>
         <extracomment>Keep the command line in it.</extracomment>
         <translation>Aucun second emplacement n&apos;est défini&#xa0;; choisissez-en un avec&#xa0;: corvane-cli second-copy --set PATH</translation>
+    </message>
+    <message>
+        <location filename="../../cli/StatusCommand.cpp" line="+34"/>
+        <source>There are no songs on the card.</source>
+        <extracomment>The card&apos;s verdict (status command) for a card without songs.</extracomment>
+        <translation>Il n&apos;y a aucun morceau sur la carte.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The song library folder %1 does not exist: no song is known to be backed up.</source>
+        <extracomment>The card&apos;s verdict (status command) when the library folder is missing. %1 is the folder&apos;s path.</extracomment>
+        <translation>Le dossier de la bibliothèque de morceaux %1 n&apos;existe pas&#xa0;: aucun morceau n&apos;est connu comme sauvegardé.</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1545,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
 <context>
     <name>SongStateToolTip</name>
     <message>
-        <location filename="../../app/SongStatesWorker.cpp" line="+64"/>
+        <location filename="../../app/SongStatesWorker.cpp" line="+66"/>
         <source> on %1</source>
         <extracomment>Added to a song&apos;s state in its tooltip after the backup&apos;s name. %1 is the backup&apos;s date and time.</extracomment>
         <translation> le %1</translation>
@@ -2121,6 +2138,54 @@ Le dossier incomplet %1 n&apos;a pas pu être supprimé, ou la carte n&apos;a pa
     </message>
 </context>
 <context>
+    <name>SongVerdict</name>
+    <message>
+        <location filename="../../library/SongVerdict.cpp" line="+26"/>
+        <source>Checking whether the songs are backed up…</source>
+        <extracomment>The card&apos;s verdict while the songs&apos; states are worked out.</extracomment>
+        <translation>Vérification de la sauvegarde des morceaux…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The song on this card is backed up (2 copies).</source>
+        <translation>Le morceau de cette carte est sauvegardé (2 copies).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The song on this card is backed up.</source>
+        <translation>Le morceau de cette carte est sauvegardé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All %1 songs are backed up (2 copies).</source>
+        <translation>Les %1 morceaux sont tous sauvegardés (2 copies).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All %1 songs are backed up.</source>
+        <extracomment>The card&apos;s verdict: every song is backed up. %1 is the number of songs (2 or more).</extracomment>
+        <translation>Les %1 morceaux sont tous sauvegardés.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The song on this card is not safely backed up.</source>
+        <extracomment>The card&apos;s verdict: its one song is not backed up, changed since, or its backup is damaged or lacks its second copy.</extracomment>
+        <translation>Le morceau de cette carte n&apos;est pas sauvegardé en sûreté.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of %2 songs are not safely backed up.</source>
+        <extracomment>The card&apos;s verdict. %1 is how many songs are not backed up, changed since, damaged or without their second copy; %2 the number of the card&apos;s songs.</extracomment>
+        <translation>%1 morceaux sur %2 ne sont pas sauvegardés en sûreté.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>still being checked</source>
+        <extracomment>A song&apos;s state while it is being worked out (read aloud by screen readers).</extracomment>
+        <translation>vérification en cours</translation>
+    </message>
+</context>
+<context>
     <name>Staging</name>
     <message>
         <location filename="../../transfer/Staging.cpp" line="+97"/>
@@ -2208,7 +2273,7 @@ Le dossier incomplet %1 n&apos;a pas pu être supprimé, ou la carte n&apos;a pa
         <translation>Corvane  -  version %1 BETA  -  %2</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+203"/>
         <source>Drive &apos;%1&apos; not ready.<byte value="xd"/>
 <byte value="xd"/>
 No disk?</source>
@@ -2218,13 +2283,13 @@ No disk?</source>
 Pas de disque&#xa0;?</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Drive &apos;%1&apos; not ready.  No disk?</source>
         <extracomment>A status line. %1 is the drive&apos;s folder (mount point).</extracomment>
         <translation>Lecteur «&#xa0;%1&#xa0;» pas prêt.  Pas de disque&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormBatch.cpp" line="+73"/>
+        <location filename="../../app/MainFormBatch.cpp" line="+80"/>
         <source>There are no songs on the card to back up.</source>
         <translation>Il n&apos;y a aucun morceau sur la carte à sauvegarder.</translation>
     </message>
@@ -2235,19 +2300,19 @@ Pas de disque&#xa0;?</translation>
         <translation>Le dossier de la bibliothèque «&#xa0;%1&#xa0;» est introuvable&#xa0;: aucun morceau ne peut être sauvegardé.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>The card&apos;s songs could not be compared with the library. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>Les morceaux de la carte n&apos;ont pas pu être comparés à la bibliothèque. %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Sauvegarde en cours...</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormCardGrid.cpp" line="+22"/>
+        <location filename="../../app/MainFormCardGrid.cpp" line="+24"/>
         <source>Song Folder</source>
         <extracomment>A column heading of the card grid, 80 pixels wide.</extracomment>
         <translation>Dossier</translation>
@@ -2281,14 +2346,14 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Créé avec</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>%1     %2 free.</source>
         <extracomment>The card&apos;s status line: %1 is the songs&apos; count and size (&quot;3 Songs Total Size: 12 MB&quot;), %2 the card&apos;s free space (&quot;950 MB&quot;).</extracomment>
         <translation>%1     %2 libres.</translation>
     </message>
     <message>
         <location filename="../../app/MainFormCommands.cpp" line="+53"/>
-        <location filename="../../app/MainFormLayout.cpp" line="+166"/>
+        <location filename="../../app/MainFormLayout.cpp" line="+194"/>
         <location line="+3"/>
         <source>Copy to PC</source>
         <extracomment>The copy button&apos;s caption when it backs the selected card song up. Also named in the user guide.</extracomment>
@@ -2313,7 +2378,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Le guide de l&apos;utilisateur est introuvable. Il devrait se trouver ici&#xa0;: %1. Réinstaller Corvane l&apos;y remet.</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLayout.cpp" line="-67"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-95"/>
         <source>BR</source>
         <extracomment>Heading of the card side: the BR recorder. Narrow (38 pixels).</extracomment>
         <translation>BR</translation>
@@ -2324,7 +2389,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Choisir le lecteur BR&#xa0;:</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+87"/>
         <source>Copy Song</source>
         <translation>Copier le morceau</translation>
     </message>
@@ -2335,12 +2400,13 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>PC</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-115"/>
+        <location line="+117"/>
         <source>Back up New Songs…</source>
         <translation>Sauvegarder les nouveaux morceaux…</translation>
     </message>
@@ -2401,7 +2467,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Le dossier de la bibliothèque «&#xa0;%1&#xa0;» est introuvable&#xa0;: aucune sauvegarde ne peut être vérifiée.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>La bibliothèque n&apos;a pas pu être vérifiée. %1</translation>
@@ -2410,6 +2476,12 @@ A column heading of the library grid, narrow.</extracomment>
         <location line="+4"/>
         <source>The library holds no backups to check.</source>
         <translation>La bibliothèque ne contient aucune sauvegarde à vérifier.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The check of the library has ended.</source>
+        <extracomment>A desktop notice when Verify Library has ended while Corvane&apos;s window was not active.</extracomment>
+        <translation>La vérification de la bibliothèque est terminée.</translation>
     </message>
     <message>
         <location filename="../../app/MainFormLibraryGrid.cpp" line="-3"/>
@@ -2497,7 +2569,7 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>Sauvegarde endommagée</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>Copie de %1 fichiers (%2 au total) depuis le dossier %3.</translation>
@@ -2508,10 +2580,16 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>Aucun second emplacement n&apos;est choisi. Choisissez un dossier sur un autre disque dans Fichier &gt; Préférences (« Garder une seconde copie de chaque sauvegarde dans : »).</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormSettings.cpp" line="+144"/>
+        <location filename="../../app/MainFormSettings.cpp" line="+146"/>
         <source>The second place was not changed. %1</source>
         <extracomment>%1 says why (a sentence or two).</extracomment>
         <translation>Le second emplacement n&apos;a pas été changé. %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainFormCardAttached.cpp" line="+63"/>
+        <source>Corvane has finished</source>
+        <extracomment>The title of a desktop notice that a backup, restore, check or copy has ended.</extracomment>
+        <translation>Corvane a terminé</translation>
     </message>
 </context>
 <context>
@@ -2553,7 +2631,7 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+24"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+25"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>Modifié après sauvegarde</translation>
@@ -2636,7 +2714,7 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>Cochez les morceaux à sauvegarder dans %1. Chaque sauvegarde va dans un dossier portant le nom indiqué dans la dernière colonne&#xa0;; double-cliquez sur un nom pour le modifier.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
     </message>
@@ -2801,7 +2879,7 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <translation>Un dossier sur un autre disque ou sur un lecteur réseau. Corvane le marque comme son second emplacement et n&apos;y efface jamais rien. Laissez vide pour ne pas faire de seconde copie.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2809,6 +2887,29 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <location line="+4"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>When a BR card is attached:</source>
+        <translation>Quand une carte BR est branchée&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Only list its songs</source>
+        <extracomment>A choice for when a BR card is attached: its songs are listed, nothing more (the default).</extracomment>
+        <translation>Lister seulement ses morceaux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Say whether its songs are backed up</source>
+        <extracomment>A choice for when a BR card is attached: a box says whether all its songs are backed up.</extracomment>
+        <translation>Dire si ses morceaux sont sauvegardés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Back up its new songs at once</source>
+        <extracomment>A choice for when a BR card is attached: every song not safely backed up is backed up, with progress.</extracomment>
+        <translation>Sauvegarder aussitôt ses nouveaux morceaux</translation>
     </message>
 </context>
 <context>
@@ -2861,7 +2962,7 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+49"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+50"/>
         <source>Complete</source>
         <extracomment>The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is restored).</extracomment>
         <translation>Complète</translation>
@@ -2967,7 +3068,7 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <translation>Une restauration par Corvane a mis cette sauvegarde sur cette carte sous %1, et cette chanson n&apos;a pas changé depuis : elle n&apos;est donc pas restaurée à nouveau. Pour en mettre une seconde copie sur la carte, utilisez Copier vers le BR.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(aucun libre)</translation>

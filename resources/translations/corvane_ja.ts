@@ -551,7 +551,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+202"/>
+        <location filename="../../cli/CommandLine.cpp" line="+204"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>コマンドが指定されていません。corvane-cli --help を参照してください。</translation>
     </message>
@@ -562,12 +562,14 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <translation>%1 にはオペランドを指定できません:「%2」。</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>Lists the songs of a BOSS BR-series card and the song backups of the library, and copies songs either way.
 
 Commands:
   cards                       the mounted BR cards
   songs [--checksum]          the card&apos;s songs and whether each is backed up
+  status [--checksum]         whether every song of the card is safely backed up
+                              (exit status 0 only then)
   backups                     the library&apos;s song backups
   backup SONG0003 [--as NAME] back a card song up into the library
   backup --new [--checksum]   back up every song that is not safely backed up
@@ -592,6 +594,8 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
 コマンド:
   cards                       接続されているBRカード
   songs [--checksum]          カードのソングと、それぞれのバックアップ状態
+  status [--checksum]         カードのすべてのソングが安全にバックアップされているか
+                              (そのときだけ終了ステータス 0)
   backups                     ライブラリにあるソングのバックアップ
   backup SONG0003 [--as NAME] カードのソングをライブラリにバックアップ
   backup --new [--checksum]   確実にバックアップされていないソングをすべてバックアップ
@@ -612,10 +616,10 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
 終了ステータス: 0 すべて成功、1 失敗あり、2 使い方または入力の誤り。</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>cards, songs, backups, backup, restore, verify, repair or second-copy.</source>
+        <location line="+32"/>
+        <source>cards, songs, status, backups, backup, restore, verify, repair or second-copy.</source>
         <extracomment>The command names stay as they are.</extracomment>
-        <translation>cards, songs, backups, backup, restore, verify, repair, second-copy のいずれか。</translation>
+        <translation>cards, songs, status, backups, backup, restore, verify, repair, second-copy のいずれか。</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -624,7 +628,7 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
         <translation>--%1 は %2 と一緒に使えません。</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+114"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>不明なコマンド「%1」です。corvane-cli --help を参照してください。</translation>
@@ -680,7 +684,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>出力を書き込めませんでした: %1。</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandLineInternal.h" line="+149"/>
+        <location filename="../../cli/CommandLineInternal.h" line="+153"/>
         <source>Print machine-readable JSON on stdout.</source>
         <translation>機械で読み取れるJSONを標準出力に出力します。</translation>
     </message>
@@ -821,6 +825,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+43"/>
+        <location filename="../../cli/StatusCommand.cpp" line="+39"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>中止しました: ソングの状態をすべては比較できていません。</translation>
     </message>
@@ -1074,6 +1079,18 @@ Headings of the table of checked backups (verify command).</extracomment>
         <source>No second place is set; choose one with: corvane-cli second-copy --set PATH</source>
         <extracomment>Keep the command line in it.</extracomment>
         <translation>2つ目の保存先が設定されていません。次のコマンドで選んでください: corvane-cli second-copy --set PATH</translation>
+    </message>
+    <message>
+        <location filename="../../cli/StatusCommand.cpp" line="+34"/>
+        <source>There are no songs on the card.</source>
+        <extracomment>The card&apos;s verdict (status command) for a card without songs.</extracomment>
+        <translation>カードにソングがありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The song library folder %1 does not exist: no song is known to be backed up.</source>
+        <extracomment>The card&apos;s verdict (status command) when the library folder is missing. %1 is the folder&apos;s path.</extracomment>
+        <translation>ソングライブラリのフォルダー %1 が存在しません: バックアップ済みと分かっているソングはありません。</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1545,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 <context>
     <name>SongStateToolTip</name>
     <message>
-        <location filename="../../app/SongStatesWorker.cpp" line="+64"/>
+        <location filename="../../app/SongStatesWorker.cpp" line="+66"/>
         <source> on %1</source>
         <extracomment>Added to a song&apos;s state in its tooltip after the backup&apos;s name. %1 is the backup&apos;s date and time.</extracomment>
         <translation> (%1)</translation>
@@ -2121,6 +2138,54 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
     </message>
 </context>
 <context>
+    <name>SongVerdict</name>
+    <message>
+        <location filename="../../library/SongVerdict.cpp" line="+26"/>
+        <source>Checking whether the songs are backed up…</source>
+        <extracomment>The card&apos;s verdict while the songs&apos; states are worked out.</extracomment>
+        <translation>ソングがバックアップ済みかを確認しています…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The song on this card is backed up (2 copies).</source>
+        <translation>このカードのソングはバックアップ済みです(2つのコピー)。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The song on this card is backed up.</source>
+        <translation>このカードのソングはバックアップ済みです。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All %1 songs are backed up (2 copies).</source>
+        <translation>%1 曲すべてがバックアップ済みです(2つのコピー)。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All %1 songs are backed up.</source>
+        <extracomment>The card&apos;s verdict: every song is backed up. %1 is the number of songs (2 or more).</extracomment>
+        <translation>%1 曲すべてがバックアップ済みです。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The song on this card is not safely backed up.</source>
+        <extracomment>The card&apos;s verdict: its one song is not backed up, changed since, or its backup is damaged or lacks its second copy.</extracomment>
+        <translation>このカードのソングは安全ではありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of %2 songs are not safely backed up.</source>
+        <extracomment>The card&apos;s verdict. %1 is how many songs are not backed up, changed since, damaged or without their second copy; %2 the number of the card&apos;s songs.</extracomment>
+        <translation>%2 曲中 %1 曲が安全にバックアップされていません。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>still being checked</source>
+        <extracomment>A song&apos;s state while it is being worked out (read aloud by screen readers).</extracomment>
+        <translation>確認中</translation>
+    </message>
+</context>
+<context>
     <name>Staging</name>
     <message>
         <location filename="../../transfer/Staging.cpp" line="+97"/>
@@ -2208,7 +2273,7 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
         <translation>Corvane  -  バージョン %1 BETA  -  %2</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+203"/>
         <source>Drive &apos;%1&apos; not ready.<byte value="xd"/>
 <byte value="xd"/>
 No disk?</source>
@@ -2218,13 +2283,13 @@ No disk?</source>
 ディスクが入っていませんか？</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Drive &apos;%1&apos; not ready.  No disk?</source>
         <extracomment>A status line. %1 is the drive&apos;s folder (mount point).</extracomment>
         <translation>ドライブ「%1」の準備ができていません。ディスクが入っていませんか？</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormBatch.cpp" line="+73"/>
+        <location filename="../../app/MainFormBatch.cpp" line="+80"/>
         <source>There are no songs on the card to back up.</source>
         <translation>カードにバックアップするソングがありません。</translation>
     </message>
@@ -2235,19 +2300,19 @@ No disk?</source>
         <translation>ライブラリのフォルダー「%1」が見つからないため、ソングをバックアップできません。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>The card&apos;s songs could not be compared with the library. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>カードのソングをライブラリと比較できませんでした。%1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>Backing up...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>バックアップ中...</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormCardGrid.cpp" line="+22"/>
+        <location filename="../../app/MainFormCardGrid.cpp" line="+24"/>
         <source>Song Folder</source>
         <extracomment>A column heading of the card grid, 80 pixels wide.</extracomment>
         <translation>ソングフォルダー</translation>
@@ -2281,14 +2346,14 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>作成機種</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>%1     %2 free.</source>
         <extracomment>The card&apos;s status line: %1 is the songs&apos; count and size (&quot;3 Songs Total Size: 12 MB&quot;), %2 the card&apos;s free space (&quot;950 MB&quot;).</extracomment>
         <translation>%1     空き %2。</translation>
     </message>
     <message>
         <location filename="../../app/MainFormCommands.cpp" line="+53"/>
-        <location filename="../../app/MainFormLayout.cpp" line="+166"/>
+        <location filename="../../app/MainFormLayout.cpp" line="+194"/>
         <location line="+3"/>
         <source>Copy to PC</source>
         <extracomment>The copy button&apos;s caption when it backs the selected card song up. Also named in the user guide.</extracomment>
@@ -2313,7 +2378,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ユーザーガイドが見つかりません。%1 にあるはずです。Corvaneを再インストールすると、そこに配置されます。</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLayout.cpp" line="-67"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-95"/>
         <source>BR</source>
         <extracomment>Heading of the card side: the BR recorder. Narrow (38 pixels).</extracomment>
         <translation>BR</translation>
@@ -2324,7 +2389,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>BRドライブを選択:</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+87"/>
         <source>Copy Song</source>
         <translation>ソングをコピー</translation>
     </message>
@@ -2335,12 +2400,13 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>PC</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-115"/>
+        <location line="+117"/>
         <source>Back up New Songs…</source>
         <translation>新しいソングをバックアップ…</translation>
     </message>
@@ -2401,7 +2467,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ライブラリのフォルダー「%1」が見つからないため、バックアップを検証できません。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The library could not be checked. %1</source>
         <extracomment>%1 tells what went wrong (a sentence).</extracomment>
         <translation>ライブラリを検証できませんでした。%1</translation>
@@ -2410,6 +2476,12 @@ A column heading of the library grid, narrow.</extracomment>
         <location line="+4"/>
         <source>The library holds no backups to check.</source>
         <translation>ライブラリに検証するバックアップがありません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The check of the library has ended.</source>
+        <extracomment>A desktop notice when Verify Library has ended while Corvane&apos;s window was not active.</extracomment>
+        <translation>ライブラリの検証が終わりました。</translation>
     </message>
     <message>
         <location filename="../../app/MainFormLibraryGrid.cpp" line="-3"/>
@@ -2497,7 +2569,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>破損したバックアップ</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
         <translation>フォルダー %3 から%1個のファイル (合計 %2) をコピーしています。</translation>
@@ -2508,10 +2580,16 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>2つ目の保存先が設定されていません。ファイル &gt; 環境設定 (「すべてのバックアップの2つ目のコピーの保存先:」) で別のディスク上のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormSettings.cpp" line="+144"/>
+        <location filename="../../app/MainFormSettings.cpp" line="+146"/>
         <source>The second place was not changed. %1</source>
         <extracomment>%1 says why (a sentence or two).</extracomment>
         <translation>2つ目の保存先は変更されていません。%1</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainFormCardAttached.cpp" line="+63"/>
+        <source>Corvane has finished</source>
+        <extracomment>The title of a desktop notice that a backup, restore, check or copy has ended.</extracomment>
+        <translation>Corvane の処理が終わりました</translation>
     </message>
 </context>
 <context>
@@ -2553,7 +2631,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 <context>
     <name>TFormBackupNewSongs</name>
     <message>
-        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+24"/>
+        <location filename="../../app/dialogs/BackupNewSongsForm.cpp" line="+25"/>
         <source>Changed since backup</source>
         <extracomment>A song&apos;s state in the State column.</extracomment>
         <translation>バックアップ後に変更</translation>
@@ -2636,7 +2714,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>%1 にバックアップするソングにチェックを付けてください。各バックアップは、最後の列の名前のフォルダーに保存されます。名前をダブルクリックすると変更できます。</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
     </message>
@@ -2801,7 +2879,7 @@ File %2 of %3, %4 of %5%6</source>
         <translation>別のディスクまたはネットワークドライブ上のフォルダー。Corvane はそこを2つ目の保存先として印を付け、そこにあるものは決して削除しません。2つ目のコピーが不要なら空のままにしてください。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2809,6 +2887,29 @@ File %2 of %3, %4 of %5%6</source>
         <location line="+4"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>When a BR card is attached:</source>
+        <translation>BRカードが接続されたとき:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Only list its songs</source>
+        <extracomment>A choice for when a BR card is attached: its songs are listed, nothing more (the default).</extracomment>
+        <translation>ソングを一覧表示するだけ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Say whether its songs are backed up</source>
+        <extracomment>A choice for when a BR card is attached: a box says whether all its songs are backed up.</extracomment>
+        <translation>ソングがバックアップ済みかを知らせる</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Back up its new songs at once</source>
+        <extracomment>A choice for when a BR card is attached: every song not safely backed up is backed up, with progress.</extracomment>
+        <translation>新しいソングをすぐにバックアップ</translation>
     </message>
 </context>
 <context>
@@ -2861,7 +2962,7 @@ File %2 of %3, %4 of %5%6</source>
 <context>
     <name>TFormRestoreSongs</name>
     <message>
-        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+49"/>
+        <location filename="../../app/dialogs/RestoreSongsForm.cpp" line="+50"/>
         <source>Complete</source>
         <extracomment>The state of a backup whose files are all there with their recorded sizes (its bytes are compared when it is restored).</extracomment>
         <translation>欠落なし</translation>
@@ -2967,7 +3068,7 @@ File %2 of %3, %4 of %5%6</source>
         <translation>Corvane による復元で、このバックアップは %1 としてこのカードに書き込まれ、その曲はその後変更されていないため、再度は復元しません。カードに 2 つ目のコピーを置くには「BRへコピー」を使ってください。</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>(none free)</source>
         <extracomment>In the Slot column: the card has no free song slot left.</extracomment>
         <translation>(空きなし)</translation>

@@ -208,6 +208,8 @@ private slots:
     void secondPlaceChosenAndFilled();
     void secondPlaceWithoutItsMarkIsRefused();
     void songStatesCountBothCopies();
+    void statusTellsWhetherTheCardIsSafe_data();
+    void statusTellsWhetherTheCardIsSafe();
     void secondPlaceOnARealDiskUnplugged();
     void restoreTakesTheIntactSecondCopy();
     void verifyAndRepairBothPlaces_data();
@@ -2074,6 +2076,72 @@ void TestCli::songStatesCountBothCopies()
     QCOMPARE(state.value(QStringLiteral("state")).toString(), QStringLiteral("backed up, second copy pending"));
     QVERIFY2(state.value(QStringLiteral("secondCopyProblem")).toString().contains(QStringLiteral("is not marked")),
              qPrintable(state.value(QStringLiteral("secondCopyProblem")).toString()));
+}
+
+void TestCli::statusTellsWhetherTheCardIsSafe_data()
+{
+    QTest::addColumn<QString>("made");  // what is done before status runs
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("unsafeLine");  // the song line that says why, or ""
+    QTest::newRow("all safe") << QStringLiteral("all") << QStringList() << 0
+                              << QStringLiteral("All 2 songs are backed up.") << QString();
+    QTest::newRow("one song not backed up")
+        << QStringLiteral("one") << QStringList() << 1 << QStringLiteral("1 of 2 songs are not safely backed up.")
+        << QStringLiteral("  SONG0003  TAKE      not backed up");
+    QTest::newRow("a damaged backup") << QStringLiteral("damaged") << QStringList() << 1
+                                      << QStringLiteral("1 of 2 songs are not safely backed up.")
+                                      << QStringLiteral("  SONG0003  TAKE      backup damaged: \"Night take\" on ");
+    QTest::newRow("an operand") << QStringLiteral("all") << QStringList{QStringLiteral("SONG0001")} << 2 << QString()
+                                << QString();
+    QTest::newRow("an option of another command")
+        << QStringLiteral("all") << QStringList{QStringLiteral("--as"), QStringLiteral("X")} << 2 << QString()
+        << QString();
+}
+
+void TestCli::statusTellsWhetherTheCardIsSafe()
+{
+    QFETCH(QString, made);
+    QFETCH(QStringList, extra);
+    QFETCH(int, exitCode);
+    QFETCH(QString, verdict);
+    QFETCH(QString, unsafeLine);
+    World world;
+    ownSettings(world);
+    if (made == QLatin1String("one")) {
+        QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0001")})).exitCode, 0);
+    } else {
+        QCOMPARE(world.run(world.withLibrary({QStringLiteral("backup"), QStringLiteral("--new")})).exitCode, 0);
+    }
+    if (made == QLatin1String("damaged"))
+        QVERIFY(QFile::remove(world.library + QStringLiteral("/Night take/BR/SUB/TAKE0002.BR0")));
+
+    const Result text = world.run(world.withLibrary(QStringList{QStringLiteral("status")} << extra));
+    QCOMPARE(text.exitCode, exitCode);
+    if (exitCode == 2) {
+        QVERIFY(text.out.isEmpty());
+        QVERIFY(!text.err.isEmpty());
+        return;
+    }
+    const QStringList lines = QString::fromUtf8(text.out).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.value(0), verdict);
+    if (unsafeLine.isEmpty())
+        QCOMPARE(lines.size(), 1);
+    else
+        QVERIFY2(lines.size() == 2 && lines.at(1).startsWith(unsafeLine), qPrintable(lines.join(u'|')));
+
+    // The counts by state in JSON, and the same exit status.
+    const Result json = world.run(world.withLibrary({QStringLiteral("status"), QStringLiteral("--json")}));
+    QCOMPARE(json.exitCode, exitCode);
+    const QJsonObject answer = json.json();
+    QCOMPARE(answer[QStringLiteral("songs")].toInt(), 2);
+    QCOMPARE(answer[QStringLiteral("allSafe")].toBool(), exitCode == 0);
+    const QJsonObject counts = answer[QStringLiteral("states")].toObject();
+    QCOMPARE(counts[QStringLiteral("backed up")].toInt(), exitCode == 0 ? 2 : 1);
+    QCOMPARE(counts[QStringLiteral("not backed up")].toInt(), made == QLatin1String("one") ? 1 : 0);
+    QCOMPARE(counts[QStringLiteral("backup damaged")].toInt(), made == QLatin1String("damaged") ? 1 : 0);
+    QCOMPARE(answer[QStringLiteral("unsafeSongs")].toArray().size(), exitCode == 0 ? 0 : 1);
 }
 
 // The second place on a real disk of its own; unplugged, its mount point

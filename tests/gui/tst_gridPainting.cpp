@@ -7,6 +7,8 @@
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
+#include "app/widgets/GridPainting.h"
+
 #include <QHeaderView>
 #include <QImage>
 #include <QTest>
@@ -237,13 +239,19 @@ void TestGridPainting::textPlacement()
     const bool wider = textWidth > width;
     if (wider)
         rect.setRight(grid->width() - 1);
+    // The card's song folder follows its state icon: its text is looked for
+    // past the icon, and starts after it.
+    const bool afterIcon = !library && column == 0;
+    const int lead = StateIconLead(*grid);
+    const int skipped = afterIcon ? lead - 3 : 0;
+    rect.setLeft(rect.left() + skipped);
 
     const QImage image = grid->grab().toImage();
     const CellLook cell = look(image, rect);
     QVERIFY2(cell.inkLeft >= 0, "the cell shows no text");
     // Where the text's advance starts, from the ink and the first letter's bearing.
-    const int textLeft = cell.inkLeft - qMax(0, metrics.leftBearing(text.front()));
-    int expected = margin;
+    const int textLeft = cell.inkLeft + skipped - qMax(0, metrics.leftBearing(text.front()));
+    int expected = afterIcon ? qMax(margin, lead) : margin;
     if (wider)
         expected = 0;
     else if (place == QLatin1String("centred"))

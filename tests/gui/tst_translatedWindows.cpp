@@ -203,6 +203,9 @@ Seen lookAtEverything()
     makeBackup(world.libraryDir(), QStringLiteral("Old take"), QStringLiteral("BR-800"), QStringLiteral("OLDTAKE"),
                QStringLiteral("Old title"));
     TForm1 &form = world.createWindow();
+    // The card's verdict once every song's state is in.
+    if (!QTest::qWaitFor([&form] { return !form.songStatesPending(); }, 60'000))
+        seen.cut << QStringLiteral("the songs' states never came");
     clickRow(form.sgSongList, 1);
     look(&form, seen);
     lookAtMenus(form, seen);

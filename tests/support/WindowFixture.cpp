@@ -69,10 +69,11 @@ TForm1 &WindowFixture::createWindow(bool show, Scans scans, Dialogs dialogs)
 {
     destroyWindow();
     m_source = std::make_unique<FixedVolumeSource>(volumes);
-    const CorvaneServices services{SongBackups, CardInfo,
-                                   messages,    *m_source,
-                                   shell,       [this](const QString &) { return freeBytes; },
-                                   scanSeam,    makeSecondCopiesBySelf};
+    const CorvaneServices services{SongBackups,   CardInfo,
+                                   messages,      *m_source,
+                                   shell,         [this](const QString &) { return freeBytes; },
+                                   scanSeam,      makeSecondCopiesBySelf,
+                                   songStatesSeam};
     m_form = std::make_unique<TForm1>(services);
     if (dialogs == Dialogs::Make) {
         m_form->CreateDialogs();

@@ -82,6 +82,9 @@ public:
     // copies by themselves (at start, on a mount event). Off unless a test
     // looks at it: another test's mounts must start nothing here.
     bool makeSecondCopiesBySelf = false;
+    // Handed to the windows built next: runs on the song states' worker
+    // before it works out a request's states (a test may hold it there).
+    std::function<void()> songStatesSeam;
 
     RecordingPresenter messages;
     RecordingShell shell;
