@@ -17,9 +17,11 @@
 #include "transfer/Staging.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <atomic>
 #include <thread>
@@ -331,14 +333,19 @@ void TestSecondCopyWindow::diskPulledDuringCopyToPC()
     const RecordingPresenter::Message report = world.messages.takeOne();
     QCOMPARE(report.kind, MessagePresenter::Kind::Information);
     const QString copy = QDir::toNativeSeparators(disk.root() + QStringLiteral("/Night/"));
+    // The hidden staging folder the copy left on the disk is named.
+    const QRegularExpressionMatch left =
+        QRegularExpression(QStringLiteral("\r\n\r\nThe incomplete hidden folder (.+) could not be removed; Corvane "
+                                          "removes it when it next makes a second copy there\\.\r\n\r\n"))
+            .match(report.text);
     QVERIFY2(report.text.startsWith(QStringLiteral("Files copied.\r\n\r\nElapsed Time: "))
                  && report.text.contains(QStringLiteral("\r\n\r\nThe second copy is pending. Could not copy \"") + copy)
-                 && report.text.contains(QStringLiteral("\": Transport endpoint is not connected."))
-                 && report.text.contains(QStringLiteral("could not be removed; Corvane removes it when it next makes "
-                                                        "a second copy there."))
+                 && report.text.contains(QStringLiteral("\": Transport endpoint is not connected.")) && left.hasMatch()
                  && report.text.endsWith(QStringLiteral("Corvane makes it when the second place is ready again "
                                                         "(corvane-cli second-copy).")),
              qPrintable(report.text));
+    const QString leftover = QFileInfo(QDir::fromNativeSeparators(left.captured(1))).fileName();
+    QVERIFY2(IsStagingName(leftover, StagingPlace::Library), qPrintable(leftover));
     QString why;
     QVERIFY2(TestSupport::treesEqual(song, world.libraryDir() + QStringLiteral("/Night/BR"), &why), qPrintable(why));
     const VerificationSummary library = VerifyBackups(world.libraryDir(), {QStringLiteral("Night")});
@@ -350,7 +357,8 @@ void TestSecondCopyWindow::diskPulledDuringCopyToPC()
              qPrintable(rowToolTip(form.sgSongList, 1)));
     QVERIFY(world.messages.messages.isEmpty());
 
-    // The disk is back; what it holds as the second copy begins.
+    // The disk is back: its mark and the staging folder only, which goes
+    // before the second copy is made (in a staging folder of its own).
     QStringList found;
     form.secondCopySeam = [&](const QString &) { found = entriesOf(disk.root()); };
     QVERIFY2(disk.mount(), qPrintable(disk.error()));
@@ -358,13 +366,15 @@ void TestSecondCopyWindow::diskPulledDuringCopyToPC()
         QTest::qWait(300);
         waitForStates(form);
         QVERIFY(world.messages.messages.isEmpty());
+        QCOMPARE(entriesOf(disk.root()), (QStringList{leftover, Mark}));
         form.UpdateSecondCopy1->trigger();
     }
     QTRY_COMPARE_WITH_TIMEOUT(world.messages.messages.size(), 1, 60'000);
     const RecordingPresenter::Message made = world.messages.takeOne();
     QCOMPARE(made.kind, MessagePresenter::Kind::Information);
     QCOMPARE(made.text, QStringLiteral("Second copies made: 1 of 1."));
-    QVERIFY2(found.removeOne(Mark) && found.size() == 1 && IsStagingName(found.first(), StagingPlace::Library),
+    QVERIFY2(found.removeOne(Mark) && found.size() == 1 && found.first() != leftover
+                 && IsStagingName(found.first(), StagingPlace::Library),
              qPrintable(found.join(u',')));
     // The staging folder is gone, the copy in its stead.
     QCOMPARE(entriesOf(disk.root()), (QStringList{QStringLiteral("Night"), Mark}));
