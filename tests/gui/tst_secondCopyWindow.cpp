@@ -369,7 +369,7 @@ void TestSecondCopyWindow::diskPulledDuringCopyToPC()
         QCOMPARE(entriesOf(disk.root()), (QStringList{leftover, Mark}));
         form.UpdateSecondCopy1->trigger();
     }
-    QTRY_COMPARE_WITH_TIMEOUT(world.messages.messages.size(), 1, 60'000);
+    QTRY_COMPARE_WITH_TIMEOUT(world.messages.messages.size(), 1, 30'000);
     const RecordingPresenter::Message made = world.messages.takeOne();
     QCOMPARE(made.kind, MessagePresenter::Kind::Information);
     QCOMPARE(made.text, QStringLiteral("Second copies made: 1 of 1."));
