@@ -50,11 +50,14 @@ void takeFolderTime(const QString &from, const QString &to)
 }
 
 // Removes what a failed copy left and says so after `text`.
-QString withLeftover(const QString &text, StagingFolder &staging, BackupPlace place)
+QString withLeftover(const QString &text, StagingFolder &staging, const BackupFolderCopy &copy)
 {
     const QString leftover = staging.stagingPath();
-    const bool library = place == BackupPlace::Library;
-    if (staging.remove())
+    const bool library = copy.into == BackupPlace::Library;
+    // A second disk pulled out takes the staging folder with it and may
+    // leave its empty mount point, where the folder is not found: it is
+    // known to be gone only while the marked place is still there.
+    if (staging.remove() && (library || CheckSecondPlace(copy.place, SecondPlaceUse::Read).ready()))
         return text
             + (library ? QCoreApplication::translate("SecondCopy", "\r\n\r\nNothing was kept in the library.")
                        : QCoreApplication::translate("SecondCopy", "\r\n\r\nNothing was kept in the second place."));
@@ -97,20 +100,20 @@ TransferReport CopyBackupFolder(const BackupFolderCopy &copy, const QString &fin
     outcome = runCopy(hooks, backupFolder, staging.path());
     if (!outcome.succeeded()) {
         TransferReport report = failedReport(outcome, staging.asFinal(outcome.describe(), finalPath));
-        report.text = withLeftover(report.text, staging, copy.into);
+        report.text = withLeftover(report.text, staging, copy);
         return report;
     }
     // What the copy read from the source must be what the backup was made
     // with: a copy of a damaged backup is no copy of the song.
     if (const QString damage = DamageFound(backupFolder, name, songPartOf(outcome)); !damage.isEmpty()) {
         TransferReport report = refusedReport(damage, backupFolder);
-        report.text = withLeftover(report.text, staging, copy.into);
+        report.text = withLeftover(report.text, staging, copy);
         return report;
     }
     if (copy.beforeCommit) {
         if (const QString refusal = copy.beforeCommit(); !refusal.isEmpty()) {
             TransferReport report = refusedReport(refusal, finalPath);
-            report.text = withLeftover(report.text, staging, copy.into);
+            report.text = withLeftover(report.text, staging, copy);
             return report;
         }
     }
@@ -119,7 +122,7 @@ TransferReport CopyBackupFolder(const BackupFolderCopy &copy, const QString &fin
             copy.afterFailedCommit();
         TransferReport report = refusedReport(cannotCreateText(finalPath, renamed), renamed.path);
         report.reason = renamed.errorText;
-        report.text = withLeftover(report.text, staging, copy.into);
+        report.text = withLeftover(report.text, staging, copy);
         return report;
     }
     takeFolderTime(backupFolder, finalPath);

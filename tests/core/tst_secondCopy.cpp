@@ -5,14 +5,17 @@
 // the second place that looks like a backup; the pending copies come from
 // the two folders.
 #include "support/CardFixture.h"
+#include "support/MountedImage.h"
 #include "support/TestSupport.h"
 
 #include "library/BackupManifest.h"
+#include "library/BackupVerification.h"
 #include "library/SecondPlace.h"
 #include "transfer/BackupJob.h"
 #include "transfer/BatchTransfer.h"
 #include "transfer/RestoreJob.h"
 #include "transfer/SecondCopy.h"
+#include "transfer/Staging.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +91,8 @@ private slots:
     void placeNotReadyKeepsTheBackup();
     void copyFailingThereLeavesNothing_data();
     void copyFailingThereLeavesNothing();
+    void diskPulledWhileCopying_data();
+    void diskPulledWhileCopying();
     void damagedBackupIsNotCopied();
     void existingFolderIsNeverReplaced();
     void readOnlyPlaceIsMissing();
@@ -213,6 +218,134 @@ void TestSecondCopy::copyFailingThereLeavesNothing()
     QVERIFY2(TestSupport::treesEqual(world.song, result.destination + QStringLiteral("/BR"), &why), qPrintable(why));
     QCOMPARE(entriesOf(world.second), QStringList{Mark});
     QCOMPARE(PendingSecondCopies(world.library, world.second).size(), size_t(1));
+}
+
+void TestSecondCopy::diskPulledWhileCopying_data()
+{
+    QTest::addColumn<bool>("backup");        // a backup's own second copy; else a run of pending copies
+    QTest::addColumn<bool>("mountRemoved");  // the desktop took the dead mount away before the copy gave up
+    QTest::newRow("backup, mount dead") << true << false;
+    QTest::newRow("backup, mount removed") << true << true;
+    QTest::newRow("run, mount dead") << false << false;
+    QTest::newRow("run, mount removed") << false << true;
+}
+
+// The second disk, a real exFAT one, pulled out in the middle of a file of a
+// second copy: the library's backups stand whole with their manifests, the
+// copy is pending with the reason, and nothing is written through the mount
+// point left behind. Plugged in again, the disk holds no folder under a
+// backup's name, only Corvane's hidden staging folder, which the next run
+// removes as it makes the copies.
+void TestSecondCopy::diskPulledWhileCopying()
+{
+    QFETCH(bool, backup);
+    QFETCH(bool, mountRemoved);
+    MountedImage disk(MountedImage::Kind::ExFat, QStringLiteral("SECOND"));
+    MOUNT_OR_SKIP(disk);
+    QVERIFY(MarkSecondPlace(disk.root()));
+    World world;
+    // More than one block, so that the disk goes with a file half written.
+    QVERIFY(TestSupport::writeFile(world.song + QStringLiteral("/TAKE0004.BR0"),
+                                   QByteArray(FileCopy::FileCopier::BlockSize + 300'000, 'l')));
+    QStringList names{QStringLiteral("Night take")};
+    if (!backup) {
+        names.prepend(QStringLiteral("Morning"));
+        for (const QString &name : names)
+            QVERIFY(world.backUp(name, QString()).report.succeeded);
+    }
+    const QByteArray libraryBefore = TestSupport::snapshot(world.library);
+
+    // The engine's copy, the disk pulled before the second block of a file.
+    QString pullError = QStringLiteral("not pulled");
+    const auto copyAndPull = [&](const QString &source, const QString &destination) {
+        FolderCopier copier(source, destination);
+        QStringList started;
+        copier.beforeBlock = [&](const QString &file) {
+            if (started.contains(file) && pullError == QLatin1String("not pulled"))
+                pullError = disk.pull(mountRemoved ? MountedImage::AfterPull::MountRemoved
+                                                   : MountedImage::AfterPull::MountLeftDead)
+                    ? QString()
+                    : disk.error();
+            started << file;
+        };
+        return copier.run();
+    };
+    const QString leftText = QStringLiteral("could not be removed; Corvane removes it when it next makes a second "
+                                            "copy there.");
+    const QRegularExpression failed(
+        QStringLiteral("Could not copy \"[^\"]*\": Transport endpoint is not connected\\."));
+    if (backup) {
+        int copies = 0;
+        TransferHooks hooks;
+        hooks.copy = [&](const QString &source, const QString &destination) {
+            return ++copies == 2 ? copyAndPull(source, destination) : CopyInForeground(source, destination, {}, {});
+        };
+        const TransferResult result =
+            BackupJob({world.library, world.song, names.first(), {}, {}, disk.root()}).run(hooks);
+        QVERIFY2(pullError.isEmpty(), qPrintable(pullError));
+        // The backup is done and says so; its second copy is pending, and why.
+        QVERIFY2(result.report.succeeded, qPrintable(result.report.text));
+        const QString &text = result.report.text;
+        QVERIFY2(text.startsWith(QStringLiteral("Files copied.\r\n\r\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("The second copy is pending. Could not copy"))
+                     && failed.match(text).hasMatch() && text.contains(leftText)
+                     && text.endsWith(QStringLiteral("Corvane makes it when the second place is ready again "
+                                                     "(corvane-cli second-copy).")),
+                 qPrintable(text));
+        QVERIFY(result.report.secondCopy.isEmpty());
+        QVERIFY(!result.report.secondCopyPending.isEmpty());
+        QString why;
+        QVERIFY2(TestSupport::treesEqual(world.song, result.destination + QStringLiteral("/BR"), &why),
+                 qPrintable(why));
+    } else {
+        SecondCopyRunHooks hooks;
+        hooks.copy = [&](const PendingSecondCopy &, const QString &source, const QString &destination) {
+            return copyAndPull(source, destination);
+        };
+        QStringList done;
+        hooks.done = [&](const PendingSecondCopy &copy, const TransferResult &result) {
+            done << copy.name + QStringLiteral(": ") + result.report.text;
+        };
+        const SecondCopyRun run = MakePendingSecondCopies(world.library, disk.root(), hooks);
+        QVERIFY2(pullError.isEmpty(), qPrintable(pullError));
+        QCOMPARE(run.wanted, 2);
+        QCOMPARE(run.made, 0);
+        QCOMPARE(run.failed, 2);
+        QVERIFY(!SecondCopyRunSucceeded(run));
+        QCOMPARE(done.size(), 2);
+        QVERIFY2(done[0].startsWith(QStringLiteral("Morning: Could not copy")) && failed.match(done[0]).hasMatch()
+                     && done[0].contains(leftText),
+                 qPrintable(done[0]));
+        // The next one is not begun on a disk that has gone.
+        QVERIFY2(done[1].startsWith(QStringLiteral("Night take: The folder ")), qPrintable(done[1]));
+        QCOMPARE(TestSupport::snapshot(world.library), libraryBefore);
+    }
+    const VerificationSummary library = VerifyBackups(world.library, names);
+    QVERIFY2(library.allIntact() && library.intact == names.size(), qPrintable(library.text()));
+    // The desktop takes a dead mount away; nothing was written to the mount point it leaves.
+    QVERIFY2(disk.unmount(), qPrintable(disk.error()));
+    QCOMPARE(entriesOf(disk.root()), QStringList());
+    QVERIFY(!CheckSecondPlace(disk.root()).ready());
+
+    // Plugged in again: the mark and Corvane's hidden staging folder, nothing named like a backup.
+    QVERIFY2(disk.mount(), qPrintable(disk.error()));
+    QStringList left = entriesOf(disk.root());
+    QVERIFY2(left.removeOne(Mark), qPrintable(left.join(u',')));
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(IsStagingName(left.first(), StagingPlace::Library), qPrintable(left.first()));
+    QCOMPARE(PendingSecondCopies(world.library, disk.root()).size(), size_t(names.size()));
+
+    const SecondCopyRun again = MakePendingSecondCopies(world.library, disk.root());
+    QVERIFY2(SecondCopyRunSucceeded(again) && again.made == names.size(), qPrintable(SecondCopyRunText(again)));
+    QCOMPARE(entriesOf(disk.root()), names + QStringList{Mark});
+    // What reached the disk, read after mounting it again.
+    QVERIFY2(disk.unmount() && disk.mount(), qPrintable(disk.error()));
+    QString why;
+    for (const QString &name : names)
+        QVERIFY2(TestSupport::treesEqual(world.library + u'/' + name, disk.root() + u'/' + name, &why),
+                 qPrintable(why));
+    const VerificationSummary second = VerifyBackups(disk.root(), names);
+    QVERIFY2(second.allIntact() && second.intact == names.size(), qPrintable(second.text()));
 }
 
 void TestSecondCopy::damagedBackupIsNotCopied()

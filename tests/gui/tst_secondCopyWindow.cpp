@@ -2,20 +2,26 @@
 // The second place in the window: chosen in Preferences (marked, stored, or
 // refused with a box); a song with one copy shown as not safe; the pending
 // copies made by File > Update Second Copy (with progress and Cancel), when
-// the window starts, and when the second disk is attached again.
+// the window starts, and when the second disk is attached again, also after
+// it was pulled out in the middle of a second copy.
 #include "support/CardFixture.h"
 #include "support/MountedImage.h"
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 
 #include "app/dialogs/CopyFilesForm.h"
+#include "app/dialogs/FolderName.h"
 #include "app/dialogs/Preferences.h"
+#include "library/BackupVerification.h"
 #include "library/SecondPlace.h"
+#include "transfer/Staging.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <atomic>
 #include <thread>
@@ -61,6 +67,8 @@ private slots:
     void updateSecondCopyCancelled();
     void pendingCopiesMadeAtStart();
     void pendingCopiesMadeWhenTheDiskIsBack();
+    void diskPulledDuringCopyToPC_data();
+    void diskPulledDuringCopyToPC();
 };
 
 void TestSecondCopyWindow::preferencesChooseTheSecondPlace()
@@ -266,6 +274,121 @@ void TestSecondCopyWindow::pendingCopiesMadeWhenTheDiskIsBack()
     QTest::qWait(300);
     waitForStates(form);
     QVERIFY(world.messages.messages.isEmpty());
+}
+
+void TestSecondCopyWindow::diskPulledDuringCopyToPC_data()
+{
+    QTest::addColumn<bool>("bySelf");  // made when the disk is back by itself; else through the menu
+    QTest::newRow("made by itself") << true;
+    QTest::newRow("File > Update Second Copy") << false;
+}
+
+// Copy to PC with the second place on a real exFAT disk that is pulled out
+// half-way through a file of the second copy: the box says the song is
+// backed up and that its second copy is pending, and why, and the library's
+// backup is whole. Back again, the disk holds the mark and Corvane's hidden
+// staging folder only; the second copy is made in their stead, by itself
+// (the mount watcher) or through File > Update Second Copy.
+void TestSecondCopyWindow::diskPulledDuringCopyToPC()
+{
+    QFETCH(bool, bySelf);
+    MountedImage disk(MountedImage::Kind::ExFat, QStringLiteral("SECOND"));
+    MOUNT_OR_SKIP(disk);
+    QVERIFY(MarkSecondPlace(disk.root()));
+    WindowFixture world;
+    world.makeSecondCopiesBySelf = bySelf;
+    // A take of two of the engine's blocks.
+    const QString song =
+        makeSong(makeCard(world.cardRoot()), QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"),
+                 QStringLiteral("NIGHT"), QStringLiteral("Night"), FileCopy::FileCopier::BlockSize + 500'000);
+    StoreSecondPlace(disk.root());
+    TForm1 &form = world.createWindow();
+    waitForStates(form);
+
+    // The transfer's second copy, the one to the disk, loses it before the
+    // second block of a file.
+    int copies = 0;
+    QString pullError = QStringLiteral("not pulled");
+    QStringList started;
+    form.FormCopyFiles->prepareCopier = [&](FolderCopier &copier) {
+        if (++copies == 2)
+            copier.beforeBlock = [&](const QString &file) {
+                if (started.contains(file) && pullError == QLatin1String("not pulled"))
+                    pullError = disk.pull() ? QString() : disk.error();
+                started << file;
+            };
+    };
+    clickRow(form.sgSongList, 1);
+    world.answerer.expect(QStringLiteral("FormBackupSongFolderName"), [](QWidget *dialog) {
+        auto *name = static_cast<TFormBackupSongFolderName *>(dialog);
+        name->EditBackupSongFolderName->setText(QStringLiteral("Night"));
+        QTest::mouseClick(name->ButtonOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
+    world.waitForScans();
+
+    QVERIFY(world.answerer.pending().isEmpty());
+    QCOMPARE(copies, 2);
+    QVERIFY2(pullError.isEmpty(), qPrintable(pullError));
+    const RecordingPresenter::Message report = world.messages.takeOne();
+    QCOMPARE(report.kind, MessagePresenter::Kind::Information);
+    const QString copy = QDir::toNativeSeparators(disk.root() + QStringLiteral("/Night/"));
+    // The hidden staging folder the copy left on the disk is named.
+    const QRegularExpressionMatch left =
+        QRegularExpression(QStringLiteral("\r\n\r\nThe incomplete hidden folder (.+) could not be removed; Corvane "
+                                          "removes it when it next makes a second copy there\\.\r\n\r\n"))
+            .match(report.text);
+    QVERIFY2(report.text.startsWith(QStringLiteral("Files copied.\r\n\r\nElapsed Time: "))
+                 && report.text.contains(QStringLiteral("\r\n\r\nThe second copy is pending. Could not copy \"") + copy)
+                 && report.text.contains(QStringLiteral("\": Transport endpoint is not connected.")) && left.hasMatch()
+                 && report.text.endsWith(QStringLiteral("Corvane makes it when the second place is ready again "
+                                                        "(corvane-cli second-copy).")),
+             qPrintable(report.text));
+    const QString leftover = QFileInfo(QDir::fromNativeSeparators(left.captured(1))).fileName();
+    QVERIFY2(IsStagingName(leftover, StagingPlace::Library), qPrintable(leftover));
+    QString why;
+    QVERIFY2(TestSupport::treesEqual(song, world.libraryDir() + QStringLiteral("/Night/BR"), &why), qPrintable(why));
+    const VerificationSummary library = VerifyBackups(world.libraryDir(), {QStringLiteral("Night")});
+    QVERIFY2(library.allIntact() && library.intact == 1, qPrintable(library.text()));
+    // Nothing is written through the mount point the disk left.
+    QCOMPARE(entriesOf(disk.root()), QStringList());
+    waitForStates(form);
+    QVERIFY2(rowToolTip(form.sgSongList, 1).contains(QStringLiteral("its second copy is pending")),
+             qPrintable(rowToolTip(form.sgSongList, 1)));
+    QVERIFY(world.messages.messages.isEmpty());
+
+    // The disk is back: its mark and the staging folder only, which goes
+    // before the second copy is made (in a staging folder of its own).
+    QStringList found;
+    form.secondCopySeam = [&](const QString &) { found = entriesOf(disk.root()); };
+    QVERIFY2(disk.mount(), qPrintable(disk.error()));
+    if (!bySelf) {
+        QTest::qWait(300);
+        waitForStates(form);
+        QVERIFY(world.messages.messages.isEmpty());
+        QCOMPARE(entriesOf(disk.root()), (QStringList{leftover, Mark}));
+        form.UpdateSecondCopy1->trigger();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(world.messages.messages.size(), 1, 30'000);
+    const RecordingPresenter::Message made = world.messages.takeOne();
+    QCOMPARE(made.kind, MessagePresenter::Kind::Information);
+    QCOMPARE(made.text, QStringLiteral("Second copies made: 1 of 1."));
+    QVERIFY2(found.removeOne(Mark) && found.size() == 1 && found.first() != leftover
+                 && IsStagingName(found.first(), StagingPlace::Library),
+             qPrintable(found.join(u',')));
+    // The staging folder is gone, the copy in its stead.
+    QCOMPARE(entriesOf(disk.root()), (QStringList{QStringLiteral("Night"), Mark}));
+    waitForStates(form);
+    QVERIFY2(rowToolTip(form.sgSongList, 1).startsWith(QStringLiteral("Backed up as \"Night\""))
+                 && !rowToolTip(form.sgSongList, 1).contains(QStringLiteral("pending")),
+             qPrintable(rowToolTip(form.sgSongList, 1)));
+    // What reached the disk, read after mounting it again.
+    QVERIFY2(disk.unmount() && disk.mount(), qPrintable(disk.error()));
+    QVERIFY2(TestSupport::treesEqual(world.libraryDir() + QStringLiteral("/Night"),
+                                     disk.root() + QStringLiteral("/Night"), &why),
+             qPrintable(why));
+    QTest::qWait(300);
+    waitForStates(form);
 }
 
 QTEST_MAIN(TestSecondCopyWindow)

@@ -9,6 +9,11 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +39,26 @@ bool onOwnDevice(const QString &path)
     const QByteArray above = QFile::encodeName(QFileInfo(path).absolutePath());
     return ::stat(native.constData(), &self) == 0 && ::stat(above.constData(), &parent) == 0
         && self.st_dev != parent.st_dev;
+}
+
+// A FUSE mount whose driver has gone: every access fails with ENOTCONN.
+bool deadMount(const QString &path)
+{
+    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    if (dir) {
+        ::closedir(dir);
+        return false;
+    }
+    return errno == ENOTCONN;
+}
+
+// Takes the mount away now; the kernel lets go of it once nothing uses it.
+bool detach(const QString &path, QString *error)
+{
+    if (::umount2(QFile::encodeName(path).constData(), MNT_DETACH) == 0)
+        return true;
+    *error = QStringLiteral("cannot detach the mount %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
 }
 
 }  // namespace
@@ -204,6 +229,59 @@ bool MountedImage::mount()
         m_error = QStringLiteral("%1 did not appear as a mount at %2").arg(kindName(m_kind), root());
         return false;
     }
+    m_driver = findDriver();
+    return true;
+}
+
+qint64 MountedImage::findDriver() const
+{
+    // The driver went into the background under a process of its own; it
+    // is the one whose command line names this image's mount point.
+    const QByteArray mountPoint = QFile::encodeName(root());
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : processes) {
+        bool number = false;
+        const qint64 pid = name.toLongLong(&number);
+        if (!number || pid == ::getpid())
+            continue;
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().split('\0').contains(mountPoint))
+            return pid;
+    }
+    return 0;
+}
+
+bool MountedImage::pull(AfterPull after)
+{
+    if (!m_mounted) {
+        m_error = QStringLiteral("nothing is mounted at %1 to pull out").arg(root());
+        return false;
+    }
+    if (m_driver <= 0) {
+        m_error = QStringLiteral("the process of the driver serving %1 was not found").arg(root());
+        return false;
+    }
+    if (::kill(pid_t(m_driver), SIGKILL) != 0) {
+        m_error = QStringLiteral("cannot stop the driver (process %1): %2")
+                      .arg(m_driver)
+                      .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    m_driver = 0;
+    // Its end cuts the FUSE connection; from then on the mount is dead.
+    QDeadlineTimer deadline(CommandTimeoutMs);
+    while (!deadMount(root())) {
+        if (deadline.hasExpired()) {
+            m_error = QStringLiteral("the mount %1 still answers after its driver was stopped").arg(root());
+            return false;
+        }
+        QThread::msleep(5);
+    }
+    if (after == AfterPull::MountLeftDead)
+        return true;
+    if (!detach(root(), &m_error))
+        return false;
+    m_mounted = false;
     return true;
 }
 
@@ -234,8 +312,11 @@ bool MountedImage::unmount()
                 return false;
             m_error = error;
         }
+    } else if (deadMount(root()) && !detach(root(), &m_error)) {
+        return false;  // a driver that went away left its mount behind
     }
     m_mounted = false;
+    m_driver = 0;
     return true;
 }
 

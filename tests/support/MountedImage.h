@@ -10,7 +10,8 @@
 // mounted through the driver a user's desktop would use: exFAT through
 // exfat-fuse (over a loop device, which it needs), NTFS through ntfs-3g,
 // FAT32 through fusefat. Mounting needs root and /dev/fuse. Unmounted again
-// when the object goes, also when the test failed half-way.
+// when the object goes, also when the test failed half-way (a pulled disk's
+// dead mount too); an exFAT image's loop device goes with its driver.
 class MountedImage
 {
 public:
@@ -34,6 +35,17 @@ public:
     // Unmounts; true when nothing is mounted any more.
     bool unmount();
     bool isMounted() const { return m_mounted; }
+    // The disk pulled out while it is in use: its driver loses the device
+    // and ends, as a FUSE driver does when a USB disk goes, so that every
+    // file open on the mount and every new access fails (ENOTCONN). Then
+    // the desktop takes the dead mount away, leaving the empty mount point
+    // (MountRemoved), or has not got to it yet (MountLeftDead: still
+    // isMounted(), and unmount() or the destructor takes it away). Starts
+    // no process, so a copy's worker thread may call it between two blocks.
+    // mount() plugs the disk in again, with what reached the image. False
+    // with error() set when the disk could not be pulled.
+    enum class AfterPull { MountRemoved, MountLeftDead };
+    bool pull(AfterPull after = AfterPull::MountRemoved);
 
     // The mount point, without trailing separator.
     QString root() const { return m_dir.filePath(QStringLiteral("mnt")); }
@@ -53,6 +65,8 @@ private:
     bool format(const QString &image);
     bool run(const QString &program, const QStringList &arguments, const QString &package, QString *output = nullptr);
     bool waitUntilMounted();
+    // The process of the FUSE driver that serves root(); 0 when none is found.
+    qint64 findDriver() const;
 
     Kind m_kind;
     QString m_label;
@@ -62,6 +76,7 @@ private:
     bool m_formatted = false;
     bool m_mounted = false;
     qint64 m_clusterSize = 0;
+    qint64 m_driver = 0;  // the driver's process while mounted
 };
 
 // Skips the running test when images cannot be mounted here, fails it when
