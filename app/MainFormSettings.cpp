@@ -139,6 +139,9 @@ void TForm1::chooseSecondPlace(const QString &before, const QString &typed)
     if (place.isEmpty()) {
         // What is in the old place stays there: Corvane deletes nothing.
         StoreSecondPlace(QString());
+    } else if (IsRemoteSecondPlace(place)) {
+        m_messages.error(tr("The second place was not changed. %1").arg(RemoteOnlyFromCommandLineText(place)));
+        return;
     } else {
         QString error;
         if (!ChooseSecondPlace(QDir(place).absolutePath(), SongLibraryDir, &error)) {

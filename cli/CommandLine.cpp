@@ -12,6 +12,7 @@
 #include "common/SettingsStore.h"
 #include "common/TextHelpers.h"
 #include "library/BackupVerification.h"
+#include "library/SecondPlace.h"
 #include "library/SongBackups.h"
 #include "library/SongStates.h"
 #include "platform/FolderListing.h"
@@ -503,6 +504,8 @@ using namespace CommandLineInternal;
 int RunCommandLine(const QStringList &arguments)
 {
     Interrupt::install();
+    // Its uploads run before it exits, their progress on stderr.
+    ServeRemoteUploads(true);
     int status = ExitFailed;
     try {
         CommandLine commandLine(arguments);

@@ -24,6 +24,8 @@ QString CommandLine::secondPlace() const
     if (place.isEmpty())
         //: Keep "--second-copy".
         throw UsageError{QCoreApplication::translate("CommandLine", "--second-copy takes a folder.")};
+    if (IsRemoteSecondPlace(place))
+        return place;
     // Named or stored, it must carry the mark: CheckSecondPlace says so.
     return absoluteFolder(place);
 }
@@ -34,7 +36,7 @@ int CommandLine::setSecondPlace()
     if (given.isEmpty())
         //: Keep "--set".
         throw UsageError{QCoreApplication::translate("CommandLine", "--set takes a folder.")};
-    const QString place = absoluteFolder(given);
+    const QString place = IsRemoteSecondPlace(given) ? given : absoluteFolder(given);
     QString error;
     if (!ChooseSecondPlace(place, libraryDir(false), &error)) {
         // A folder that cannot be chosen is the user's to mend; one that
@@ -47,7 +49,7 @@ int CommandLine::setSecondPlace()
     writeTo(
         stdout,
         QCoreApplication::translate("CommandLine", "The second place is now %1: each backup gets a second copy there.")
-                .arg(QDir::toNativeSeparators(place))
+                .arg(IsRemoteSecondPlace(place) ? place : QDir::toNativeSeparators(place))
             + u'\n');
     return ExitDone;
 }
@@ -73,7 +75,14 @@ int CommandLine::secondCopy()
             source, destination, [&](const CopyProgress &progress) { line.update(progress); },
             [] { return Interrupt::requested(); });
     };
+    std::unique_ptr<TerminalProgress> upload;
+    hooks.uploadProgress = [&](const PendingSecondCopy &backup, const CopyProgress &progress) {
+        if (!upload)
+            upload = std::make_unique<TerminalProgress>(backup.name);
+        upload->update(progress);
+    };
     hooks.done = [&](const PendingSecondCopy &backup, const TransferResult &done) {
+        upload.reset();
         const QJsonObject result{{QStringLiteral("kind"), QStringLiteral("second-copy")},
                                  {QStringLiteral("backup"), backup.name},
                                  {QStringLiteral("source"), backup.libraryFolder},
@@ -81,7 +90,10 @@ int CommandLine::secondCopy()
         copies.append(transferJson(result, done.report, done.outcome));
         if (m_asJson)
             return;
-        const QString heading = QStringLiteral("%1 -> %2").arg(backup.name, QDir::toNativeSeparators(done.destination));
+        const QString heading =
+            QStringLiteral("%1 -> %2")
+                .arg(backup.name,
+                     IsRemoteSecondPlace(place) ? done.destination : QDir::toNativeSeparators(done.destination));
         writeTo(done.report.succeeded ? stdout : stderr,
                 VisibleText(heading) + u'\n' + terminalText(done.report.text) + u'\n');
     };

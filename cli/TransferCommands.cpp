@@ -80,7 +80,15 @@ int CommandLine::backup()
     BackupJob job({library, source, name, volume.label, modelOf(volume, card), second});
     TransferHooks hooks;
     hooks.copy = [&](const QString &from, const QString &to) { return copy(song.SongFolder, from, to); };
+    std::unique_ptr<TerminalProgress> upload;
+    hooks.uploadProgress = [&](const CopyProgress &progress) {
+        if (!upload)
+            upload = std::make_unique<TerminalProgress>(song.SongFolder);
+        upload->update(progress);
+    };
+    hooks.uploadCancelled = [] { return Interrupt::requested(); };
     const TransferResult done = job.run(hooks);
+    upload.reset();
     const QJsonObject result{{QStringLiteral("kind"), QStringLiteral("backup")},
                              {QStringLiteral("song"), song.SongFolder},
                              {QStringLiteral("source"), source},
@@ -117,7 +125,13 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
         line.reset();
         return outcome;
     };
+    hooks.uploadProgress = [&](const CopyProgress &progress) {
+        if (!line)
+            line = std::make_unique<TerminalProgress>(songs[size_t(transfers.size())].shownName);
+        line->update(progress);
+    };
     hooks.songDone = [&](int, const BatchSongResult &done) {
+        line.reset();
         QJsonObject result{{QStringLiteral("kind"), kind}, {QStringLiteral("source"), done.song.source}};
         result.insert(restoring ? QStringLiteral("backup") : QStringLiteral("song"), done.song.shownName);
         if (!done.destination.isEmpty())

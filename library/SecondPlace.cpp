@@ -3,6 +3,7 @@
 
 #include "common/SettingsStore.h"
 #include "common/TextHelpers.h"
+#include "library/RemotePlace.h"
 #include "platform/FileCopy.h"
 #include "platform/FolderListing.h"
 
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <atomic>
 
 namespace {
 
@@ -67,11 +69,53 @@ void StoreSecondPlace(const QString &folder)
     SettingsStore().WriteString(PathsSection, SecondPlaceKey, folder);
 }
 
+bool IsRemoteSecondPlace(const QString &place)
+{
+    return Rclone::isRemotePath(place);
+}
+
+namespace {
+std::atomic<bool> remoteUploadsServed{false};
+}  // namespace
+
+void ServeRemoteUploads(bool served)
+{
+    remoteUploadsServed = served;
+}
+
+QString RemoteOnlyFromCommandLineText(const QString &place)
+{
+    //: %1 is a path on an rclone remote ("remote:folder").
+    return QCoreApplication::translate("SecondPlace",
+                                       "%1 is an rclone remote. The window does not upload to a remote; corvane-cli "
+                                       "does (corvane-cli second-copy --set %1, then corvane-cli second-copy). In "
+                                       "the window, choose a folder as the second place.")
+        .arg(place);
+}
+
 SecondPlaceStatus CheckSecondPlace(const QString &folder, SecondPlaceUse use)
 {
     SecondPlaceStatus status;
     if (folder.isEmpty())
         return status;
+    if (IsRemoteSecondPlace(folder)) {
+        if (use == SecondPlaceUse::Upload && remoteUploadsServed)
+            return CheckRemotePlace(folder);
+        status.folder = folder;
+        status.state = SecondPlaceStatus::State::Missing;
+        if (use == SecondPlaceUse::Upload) {
+            status.reason = RemoteOnlyFromCommandLineText(folder);
+            return status;
+        }
+        //: %1 is a path on an rclone remote ("remote:folder").
+        status.reason = QCoreApplication::translate("SecondPlace",
+                                                    "The second place %1 is an rclone remote. Corvane uploads second "
+                                                    "copies there with corvane-cli (backup, second-copy); checking "
+                                                    "them, repairing and restoring from them need a folder as the "
+                                                    "second place.")
+                            .arg(folder);
+        return status;
+    }
     status.folder = ExcludeTrailingPathDelimiter(folder);
     status.state = SecondPlaceStatus::State::Missing;
     const QFileInfo info(status.folder);
@@ -99,7 +143,7 @@ SecondPlaceStatus CheckSecondPlace(const QString &folder, SecondPlaceUse use)
         //: %1 is a file's path, %2 the reason.
         status.reason = QCoreApplication::translate("SecondPlace", "The mark %1 cannot be read: %2.")
                             .arg(shown(listing.pathOf(mark->name)), error);
-    } else if (use == SecondPlaceUse::Write && !info.isWritable()) {
+    } else if (use != SecondPlaceUse::Read && !info.isWritable()) {
         //: %1 is a folder's path.
         status.reason =
             QCoreApplication::translate("SecondPlace", "The folder %1 is read-only.").arg(shown(status.folder));
@@ -149,6 +193,8 @@ bool MarkSecondPlace(const QString &folder, QString *error)
 
 QString SecondPlaceRefusal(const QString &folder, const QString &libraryDir)
 {
+    if (IsRemoteSecondPlace(folder))
+        return RemotePlaceRefusal(folder);
     const QString place = ExcludeTrailingPathDelimiter(folder);
     if (!QFileInfo(place).isDir())
         //: %1 is the folder's path.
@@ -168,6 +214,18 @@ QString SecondPlaceRefusal(const QString &folder, const QString &libraryDir)
 
 bool ChooseSecondPlace(const QString &folder, const QString &libraryDir, QString *error)
 {
+    if (IsRemoteSecondPlace(folder)) {
+        if (const QString refusal = RemotePlaceRefusal(folder); !refusal.isEmpty()) {
+            if (error)
+                *error = refusal;
+            return false;
+        }
+        if (!MarkRemotePlace(folder, error))
+            return false;
+        // Its name and path only: the login stays in rclone's configuration.
+        StoreSecondPlace(folder);
+        return true;
+    }
     const QString place = ExcludeTrailingPathDelimiter(folder);
     if (const QString refusal = SecondPlaceRefusal(place, libraryDir); !refusal.isEmpty()) {
         if (error)

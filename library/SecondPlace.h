@@ -25,8 +25,21 @@ struct SecondPlaceStatus {
 };
 
 // What the second place is wanted for: a restore only reads from it, so a
-// place mounted read-only serves it.
-enum class SecondPlaceUse { Write, Read };
+// place mounted read-only serves it. Upload: second copies made by the
+// copy to the second place, the one use a remote serves so far.
+enum class SecondPlaceUse { Write, Read, Upload };
+
+// True when `place` names an rclone remote ("remote:path") rather than a
+// folder (library/RemotePlace.h).
+bool IsRemoteSecondPlace(const QString &place);
+
+// Whether this program uploads to a remote second place: the command line
+// does, with its progress on the terminal; the window does not, and a
+// remote place is not ready for its uploads (with RemoteOnlyFromCommandLineText
+// as the reason). Off until the program turns it on.
+void ServeRemoteUploads(bool served);
+// Why the window leaves the remote second place `place` to corvane-cli.
+QString RemoteOnlyFromCommandLineText(const QString &place);
 
 // Whether `folder` (empty: none set) can take second copies now, or with
 // SecondPlaceUse::Read give copies back.

@@ -28,12 +28,13 @@ corvane_install_packages() {
 # the quickest linker for the many test programs (gold is used without it).
 # clang-format: the check that the code is as .clang-format writes it (the
 # tree is formatted with Debian's clang-format 14). qt6-base-dev brings Qt
-# D-Bus too: the window's desktop notices (no package of its own).
+# D-Bus too: the window's desktop notices (no package of its own). rclone:
+# the second place on a remote, tested against its own loopback WebDAV server.
 CORVANE_BUILD_PACKAGES=(build-essential cmake ninja-build mold clang-format qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev libblkid-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk locales libc-l10n
     exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3
     xvfb xauth openbox x11-utils xdotool
-    dpkg-dev desktop-file-utils appstream lintian bash-completion)
+    dpkg-dev desktop-file-utils appstream lintian bash-completion rclone)
 # scripts/bench only: Python 3 runs the benchmark (bench/bench.py, standard
 # library only), GNU time takes the peak memory, rsync is a reference copy,
 # xxhash's xxhsum a reference check; e2fsprogs makes the file systems of the

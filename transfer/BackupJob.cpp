@@ -105,7 +105,8 @@ TransferResult BackupJob::run(const TransferHooks &hooks)
 void BackupJob::addSecondCopy(TransferReport &report, const TransferHooks &hooks) const
 {
     // After the backup's own texts, which stay as they are.
-    const TransferResult second = CopyToSecondPlace(m_songFolder, m_request.secondPlace, {hooks.copy, {}});
+    const TransferResult second = CopyToSecondPlace(m_songFolder, m_request.secondPlace,
+                                                    {hooks.copy, {}, hooks.uploadProgress, hooks.uploadCancelled});
     if (second.report.succeeded)
         report.secondCopy = second.destination;
     else

@@ -22,12 +22,22 @@ namespace {
 
 using CopyStep = std::function<CopyOutcome(const QString &source, const QString &destination)>;
 
+// A copy step and, for an upload to a remote second place, where its
+// progress goes and whether it is to stop.
+struct SongHooks {
+    CopyStep copy;
+    std::function<void(const CopyProgress &)> uploadProgress;
+    std::function<bool()> uploadCancelled;
+    TransferHooks transfer() const { return {copy, {}, uploadProgress, uploadCancelled}; }
+};
+
 // The second copy alone of a song the library holds already. Until it is
 // made the song is not safe, so a copy not made fails the song.
-void copyToSecondPlace(const BatchSetup &setup, BatchSongResult &result, const CopyStep &copy)
+
+void copyToSecondPlace(const BatchSetup &setup, BatchSongResult &result, const SongHooks &copy)
 {
     const TransferResult done = CopyToSecondPlace(
-        IncludeTrailingPathDelimiter(setup.libraryDir) + result.song.secondCopyOf, setup.secondPlace, {copy, {}});
+        IncludeTrailingPathDelimiter(setup.libraryDir) + result.song.secondCopyOf, setup.secondPlace, copy.transfer());
     result.report = done.report;
     if (done.report.succeeded)
         result.report.secondCopy = done.destination;
@@ -37,7 +47,7 @@ void copyToSecondPlace(const BatchSetup &setup, BatchSongResult &result, const C
     result.destination = done.destination;
 }
 
-void backUp(const BatchSetup &setup, BatchSongResult &result, const CopyStep &copy)
+void backUp(const BatchSetup &setup, BatchSongResult &result, const SongHooks &copy)
 {
     const BatchSong &song = result.song;
     if (!song.secondCopyOf.isEmpty()) {
@@ -46,13 +56,13 @@ void backUp(const BatchSetup &setup, BatchSongResult &result, const CopyStep &co
     }
     const TransferResult done =
         BackupJob({setup.libraryDir, song.source, song.name, setup.cardLabel, setup.cardModel, setup.secondPlace})
-            .run({copy, {}});
+            .run(copy.transfer());
     result.report = done.report;
     result.outcome = done.outcome;
     result.destination = done.destination;
 }
 
-void restore(const BatchSetup &setup, BatchSongResult &result, const CopyStep &copy)
+void restore(const BatchSetup &setup, BatchSongResult &result, const SongHooks &copy)
 {
     const BatchSong &song = result.song;
     RestoreRequest request;
@@ -63,7 +73,7 @@ void restore(const BatchSetup &setup, BatchSongResult &result, const CopyStep &c
     request.secondPlace = setup.secondPlace;
     // The whole run's space was checked before it began.
     TransferHooks hooks;
-    hooks.copy = copy;
+    hooks.copy = copy.copy;
     // Chosen knowing it is damaged, or not at all.
     hooks.restoreDamaged = [&song](const QString &) { return song.restoreIfDamaged; };
     const TransferResult done = RestoreJob(request).run(hooks);
@@ -208,7 +218,7 @@ QString checkRestoreRun(const BatchSetup &setup, const std::vector<BatchSong> &s
 
 // One song of the run: not tried (the card is gone, it was refused when
 // chosen, its name cannot be reached), found on the card already, or copied.
-void runSong(const BatchSetup &setup, const QString &cardGone, const QString &onCard, const CopyStep &copy,
+void runSong(const BatchSetup &setup, const QString &cardGone, const QString &onCard, const SongHooks &copy,
              BatchSongResult &result)
 {
     const BatchSong &song = result.song;
@@ -274,11 +284,18 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
         if (hooks.progress)
             hooks.progress(shown);
     };
-    const CopyStep copy = [&](const QString &source, const QString &destination) {
+    SongHooks copy;
+    copy.copy = [&](const QString &source, const QString &destination) {
         if (hooks.copy)
             return hooks.copy(source, destination, reported);
         return CopyInForeground(source, destination, reported, hooks.cancelled);
     };
+    copy.uploadProgress = [&](const CopyProgress &progress) {
+        reported(progress);
+        if (hooks.uploadProgress)
+            hooks.uploadProgress(progress);
+    };
+    copy.uploadCancelled = hooks.cancelled;
 
     // Once the card is gone, no song is tried any more: each is reported
     // as not done for that reason.

@@ -78,6 +78,9 @@ struct BatchHooks {
     std::function<CopyOutcome(const QString &source, const QString &destination,
                               const std::function<void(const CopyProgress &)> &progress)>
         copy;
+    // An upload of a second copy to a remote, made by rclone rather than
+    // `copy`: told how far it has got, besides `progress`.
+    std::function<void(const CopyProgress &)> uploadProgress;
     // Told of each song as it ends.
     std::function<void(int index, const struct BatchSongResult &)> songDone;
 };

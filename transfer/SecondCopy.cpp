@@ -3,6 +3,7 @@
 
 #include "common/TextHelpers.h"
 #include "library/BackupManifest.h"
+#include "library/RemotePlace.h"
 #include "library/SecondPlace.h"
 #include "library/SongBackups.h"
 #include "platform/FileCopy.h"
@@ -137,7 +138,9 @@ TransferResult CopyToSecondPlace(const QString &libraryBackupFolder, const QStri
     TransferResult result;
     const QString backupFolder = ExcludeTrailingPathDelimiter(libraryBackupFolder);
     const QString name = QDir(backupFolder).dirName();
-    const SecondPlaceStatus status = CheckSecondPlace(secondPlace);
+    const SecondPlaceStatus status = CheckSecondPlace(secondPlace, SecondPlaceUse::Upload);
+    if (status.ready() && IsRemoteSecondPlace(status.folder))
+        return CopyToRemotePlace(backupFolder, status, hooks);
     result.destination = IncludeTrailingPathDelimiter(status.folder) + name;
     RunSteps(
         result.report, [&] { return result.destination; },
@@ -179,12 +182,17 @@ std::vector<PendingSecondCopy> PendingSecondCopies(const QString &libraryDir, co
 {
     std::vector<PendingSecondCopy> pending;
     const FolderListing library(libraryDir, FolderListing::Times::Skip);
-    const FolderListing second(secondPlace, FolderListing::Times::Skip);
-    if (!library.isValid() || !second.isValid())
+    const bool remote = IsRemoteSecondPlace(secondPlace);
+    const FolderListing second(remote ? QString() : secondPlace, FolderListing::Times::Skip);
+    QStringList remoteFolders;
+    if (!library.isValid() || (remote ? !ListRemoteFolders(secondPlace, remoteFolders) : !second.isValid()))
         return pending;
+    const auto there = [&](const QString &name) {
+        return remote ? remoteFolders.contains(name) : second.findFolder(name) != nullptr;
+    };
     for (const FolderEntry &entry : library.entries()) {
         // As the library scan lists backups: real folders, not hidden ones.
-        if (!entry.isDir || entry.isHidden || second.findFolder(entry.name))
+        if (!entry.isDir || entry.isHidden || there(entry.name))
             continue;
         const FolderListing backup(library, entry, FolderListing::Times::Skip);
         if (!backup.findFile(QLatin1String(BackupManifestName)))
@@ -201,7 +209,7 @@ SecondCopyRun MakePendingSecondCopies(const QString &libraryDir, const QString &
                                       const SecondCopyRunHooks &hooks)
 {
     SecondCopyRun run;
-    if (const SecondPlaceStatus status = CheckSecondPlace(secondPlace); !status.ready()) {
+    if (const SecondPlaceStatus status = CheckSecondPlace(secondPlace, SecondPlaceUse::Upload); !status.ready()) {
         run.refusal = status.reason;
         return run;
     }
@@ -224,6 +232,11 @@ SecondCopyRun MakePendingSecondCopies(const QString &libraryDir, const QString &
                 copyHooks.copy = [&](const QString &source, const QString &destination) {
                     return hooks.copy(backup, source, destination);
                 };
+            if (hooks.uploadProgress)
+                copyHooks.uploadProgress = [&](const CopyProgress &progress) {
+                    hooks.uploadProgress(backup, progress);
+                };
+            copyHooks.uploadCancelled = hooks.cancelled;
             result = CopyToSecondPlace(backup.libraryFolder, secondPlace, copyHooks);
         }
         if (result.report.succeeded)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "library/PlacesVerification.h"
+#include "library/SecondPlace.h"
 #include "transfer/SongTransfers.h"
 
 #include <QString>
@@ -43,6 +44,17 @@ struct BackupFolderCopy {
 TransferReport CopyBackupFolder(const BackupFolderCopy &copy, const QString &finalPath, const TransferHooks &hooks,
                                 CopyOutcome &outcome);
 
+// CopyToSecondPlace for a remote second place `status` that is ready: the
+// backup uploaded by rclone under a hidden staging name beside the backups,
+// read back through rclone and compared with its manifest, and only then
+// moved to its real name (transfer/SecondCopyRemote.cpp).
+TransferResult CopyToRemotePlace(const QString &libraryBackupFolder, const SecondPlaceStatus &status,
+                                 const TransferHooks &hooks);
+// Removes the hidden staging folders that uploads cut off left in the
+// remote place, and only those (named as Corvane names them, holding its
+// marker). Returns how many went.
+int RemoveRemoteStagingLeftovers(const QString &remotePath);
+
 // The paragraph a backup's report gets for its second copy: where it is, or
 // that it is pending and why. `second` is CopyToSecondPlace's result.
 QString SecondCopyParagraph(const TransferResult &second);
@@ -68,6 +80,8 @@ struct SecondCopyRunHooks {
     std::function<void(const PendingSecondCopy &backup, const TransferResult &result)> done;
     // Told how many second copies are pending, before the first is made.
     std::function<void(int pending)> planned;
+    // An upload to a remote second place (no `copy`): how far it has got.
+    std::function<void(const PendingSecondCopy &backup, const CopyProgress &progress)> uploadProgress;
 };
 
 struct SecondCopyRun {

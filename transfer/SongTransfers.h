@@ -51,6 +51,11 @@ struct TransferHooks {
     // (`damage` says how, for the user). True puts it onto the card as it
     // is; false, or no hook, leaves the card as it was.
     std::function<bool(const QString &damage)> restoreDamaged;
+    // An upload to a remote second place, which rclone makes rather than
+    // the copy engine: told how far it and its read-back have got (on the
+    // calling thread), and asked whether to stop.
+    std::function<void(const CopyProgress &progress)> uploadProgress;
+    std::function<bool()> uploadCancelled;
 };
 
 // "The song was not backed up." / "The song was not restored.": the opening
