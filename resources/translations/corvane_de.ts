@@ -141,7 +141,7 @@ The damaged copy is in the hidden folder %1; rename it back to %2 if you need it
 Die beschädigte Kopie liegt im versteckten Ordner %1; benennen Sie ihn in %2 zurück, wenn Sie sie dort brauchen.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <location line="+17"/>
         <source>No second place is set.</source>
         <translation>Es ist kein zweiter Speicherort festgelegt.</translation>
@@ -502,7 +502,7 @@ Copying %4 (file %5 of %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+86"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+96"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>Die Karte kann nicht mehr gelesen werden: Ihr Ordner %1 ist verschwunden oder nicht lesbar. Wurde die Karte entfernt? Schließen Sie sie wieder an und stellen Sie dann die Songs wieder her, die nicht wiederhergestellt wurden.</translation>
@@ -551,7 +551,7 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+204"/>
+        <location filename="../../cli/CommandLine.cpp" line="+205"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>Kein Befehl angegeben; siehe corvane-cli --help.</translation>
     </message>
@@ -678,7 +678,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>unbekannt</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+81"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Die Ausgabe konnte nicht geschrieben werden: %1.</translation>
@@ -898,7 +898,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Datum</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="+230"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+244"/>
         <location line="+105"/>
         <location filename="../../cli/VerifyCommands.cpp" line="-67"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
@@ -971,7 +971,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 von %3): %4 von %5 geprüft</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-323"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-337"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Um sie so wiederherzustellen, wie sie jetzt ist, fügen Sie --even-if-damaged hinzu.</translation>
@@ -1000,13 +1000,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2 von %3)</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+71"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>Abgebrochen: Der Status der Songs wurde nicht vollständig verglichen; es wurde nichts gesichert.</translation>
     </message>
@@ -1062,7 +1062,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>--second-copy erwartet einen Ordner.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--set takes a folder.</source>
         <extracomment>Keep &quot;--set&quot;.</extracomment>
         <translation>--set erwartet einen Ordner.</translation>
@@ -1321,9 +1321,93 @@ Sicherungen, die vom anderen Ort repariert werden können: %1.</translation>
     </message>
 </context>
 <context>
+    <name>Rclone</name>
+    <message>
+        <location filename="../../platform/Rclone.cpp" line="+105"/>
+        <source>rclone is not installed, and Corvane reaches a remote through it. Install the package rclone, or choose a folder as the second place.</source>
+        <translation>rclone ist nicht installiert, und Corvane erreicht einen Remote über rclone. Installieren Sie das Paket rclone oder wählen Sie einen Ordner als zweiten Speicherort.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="+144"/>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The remote %1 refused Corvane&apos;s login. Check its user name, password or token with: rclone config</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>Der Remote %1 hat Corvanes Anmeldung abgelehnt. Prüfen Sie Benutzername, Passwort oder Token mit: rclone config</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The remote %1 is full: its storage quota is used up. Make room there or choose a larger place.</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>Der Remote %1 ist voll: sein Speicherkontingent ist aufgebraucht. Schaffen Sie dort Platz oder wählen Sie einen größeren Ort.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The remote %1 cannot be reached. Is this computer online, and is the server up?</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>Der Remote %1 ist nicht erreichbar. Ist dieser Computer online, und läuft der Server?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>rclone has no remote named %1. Set it up with: rclone config (the list of remotes: rclone listremotes)</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>rclone kennt keinen Remote namens %1. Richten Sie ihn ein mit: rclone config (die Liste der Remotes: rclone listremotes)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not there.</source>
+        <extracomment>%1 is a path on an rclone remote.</extracomment>
+        <translation>%1 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>rclone could not work with %1.</source>
+        <extracomment>%1 is a path on an rclone remote.</extracomment>
+        <translation>rclone konnte nicht mit %1 arbeiten.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>rclone said: %1</source>
+        <extracomment>%1 is what rclone printed, one or more lines.</extracomment>
+        <translation>rclone meldete: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePlace</name>
+    <message>
+        <location filename="../../library/RemotePlace.cpp" line="+205"/>
+        <source>%1: missing</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>%1: fehlt</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1: does not hold the bytes it was copied with</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>%1: enthält nicht die Bytes, mit denen es kopiert wurde</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: not recorded in the manifest</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>%1: nicht im Manifest verzeichnet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>and %1 more</source>
+        <extracomment>%1 is a number of files.</extracomment>
+        <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
     <name>SecondCopy</name>
     <message>
-        <location filename="../../transfer/SecondCopy.cpp" line="+60"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="+64"/>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="-62"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the second place.</source>
@@ -1348,18 +1432,22 @@ Der unvollständige versteckte Ordner %1 konnte nicht entfernt werden; Corvane e
         <translation>Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <source>A second copy is in %1.</source>
         <translation>Eine zweite Kopie liegt in %1.</translation>
     </message>
     <message>
         <location line="-9"/>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="+82"/>
+        <location line="+44"/>
         <source>The second place holds %1 already; Corvane replaces nothing there.</source>
-        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <extracomment>%1 is the folder&apos;s path.
+----------
+%1 is the path on the remote.</extracomment>
         <translation>Am zweiten Speicherort gibt es %1 bereits; Corvane ersetzt dort nichts.</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-91"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the library.</source>
@@ -1378,7 +1466,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 Der unvollständige versteckte Ordner %1 konnte nicht entfernt werden; Corvane entfernt ihn, wenn es das nächste Mal eine Sicherung dorthin kopiert.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+107"/>
         <source>The second copy is pending. %1<byte value="xd"/>
 <byte value="xd"/>
 Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
@@ -1388,7 +1476,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-cli second-copy).</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+91"/>
         <source>Every backup of the library has its second copy; nothing to do.</source>
         <translation>Jede Sicherung der Bibliothek hat ihre zweite Kopie; nichts zu tun.</translation>
     </message>
@@ -1409,6 +1497,30 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
         <source> Cancelled; %1 not made.</source>
         <extracomment>%1 is a number of backups.</extracomment>
         <translation> Abgebrochen; %1 nicht erstellt.</translation>
+    </message>
+    <message>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="-128"/>
+        <source>The upload to %1 did not succeed.</source>
+        <extracomment>%1 is the path on an rclone remote that the copy was to get.</extracomment>
+        <translation>Das Hochladen nach %1 ist nicht gelungen.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The backup %1 has no manifest Corvane can read (%2); without it its second copy cannot be checked.</source>
+        <extracomment>%1 is the backup&apos;s folder, %2 the reason.</extracomment>
+        <translation>Die Sicherung %1 hat kein Manifest, das Corvane lesen kann (%2); ohne es lässt sich ihre zweite Kopie nicht prüfen.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>What arrived on the remote for &quot;%1&quot; is not what the backup&apos;s manifest records; nothing was kept there. If it happens again, check the library (Verify Library).</source>
+        <extracomment>%1 is the backup&apos;s name; the files follow.</extracomment>
+        <translation>Was für „%1“ auf dem Remote ankam, ist nicht das, was das Manifest der Sicherung verzeichnet; dort wurde nichts behalten. Geschieht das wieder, prüfen Sie die Bibliothek (Bibliothek prüfen).</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>A second copy is uploaded to %1 and checked.</source>
+        <extracomment>%1 is the second copy&apos;s path on an rclone remote.</extracomment>
+        <translation>Eine zweite Kopie ist nach %1 hochgeladen und geprüft.</translation>
     </message>
 </context>
 <context>
@@ -1458,12 +1570,24 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
 <context>
     <name>SecondPlace</name>
     <message>
-        <location filename="../../library/SecondPlace.cpp" line="+38"/>
+        <location filename="../../library/SecondPlace.cpp" line="+40"/>
         <source>It is not a mark Corvane wrote</source>
         <translation>Es ist keine Markierung, die Corvane geschrieben hat</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+49"/>
+        <source>%1 is an rclone remote. The window does not upload to a remote; corvane-cli does (corvane-cli second-copy --set %1, then corvane-cli second-copy). In the window, choose a folder as the second place.</source>
+        <extracomment>%1 is a path on an rclone remote (&quot;remote:folder&quot;).</extracomment>
+        <translation>%1 ist ein rclone-Remote. Das Fenster lädt nicht auf einen Remote hoch; corvane-cli tut es (corvane-cli second-copy --set %1, dann corvane-cli second-copy). Wählen Sie im Fenster einen Ordner als zweiten Speicherort.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The second place %1 is an rclone remote. Corvane uploads second copies there with corvane-cli (backup, second-copy); checking them, repairing and restoring from them need a folder as the second place.</source>
+        <extracomment>%1 is a path on an rclone remote (&quot;remote:folder&quot;).</extracomment>
+        <translation>Der zweite Speicherort %1 ist ein rclone-Remote. Corvane lädt zweite Kopien mit corvane-cli dorthin hoch (backup, second-copy); sie zu prüfen, zu reparieren und aus ihnen wiederherzustellen, braucht einen Ordner als zweiten Speicherort.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>The folder %1 is not there. Is the disk that holds it attached?</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>Der Ordner %1 ist nicht vorhanden. Ist der Datenträger, auf dem er liegt, angeschlossen?</translation>
@@ -1506,7 +1630,7 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
         <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Der Ordner %1 ist nicht vorhanden. Legen Sie ihn auf dem gemeinten Datenträger an (schließen Sie den Datenträger zuerst an) und wählen Sie ihn dann erneut.</translation>
@@ -1516,6 +1640,18 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
         <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
         <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
         <translation>%1 kann nicht der zweite Speicherort sein: Er ist die Song-Bibliothek %2, liegt in ihr oder enthält sie. Wählen Sie einen Ordner auf einem anderen Datenträger.</translation>
+    </message>
+    <message>
+        <location filename="../../library/RemotePlace.cpp" line="-153"/>
+        <source>%1 is not marked as Corvane&apos;s second place (it holds no %2). Choose it again to mark it.</source>
+        <extracomment>%1 is a path on an rclone remote (&quot;remote:folder&quot;), %2 the name of Corvane&apos;s mark file.</extracomment>
+        <translation>%1 ist nicht als Corvanes zweiter Speicherort markiert (es enthält kein %2). Wählen Sie es erneut, um es zu markieren.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The mark %2 in %1 is not a mark Corvane wrote.</source>
+        <extracomment>%1 is a path on an rclone remote, %2 the name of Corvane&apos;s mark file.</extracomment>
+        <translation>Die Markierung %2 in %1 ist keine, die Corvane geschrieben hat.</translation>
     </message>
 </context>
 <context>
@@ -1784,14 +1920,14 @@ Ordner, deren Name mit einem Punkt beginnt, sind versteckt, und Corvane würde d
         <translation>Nicht genügend Arbeitsspeicher zum Kopieren.</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+73"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+74"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+144"/>
         <source>A file of that name is in the way</source>
         <translation>Eine gleichnamige Datei ist im Weg</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+61"/>
+        <location line="-56"/>
+        <location line="+62"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Songordner %1 kann nicht angelegt werden.</translation>
@@ -1931,7 +2067,7 @@ Benötigt: %2<byte value="xd"/>
 Verfügbar: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-173"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-174"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
@@ -2352,8 +2488,8 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>%1     %2 frei.</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormCommands.cpp" line="+53"/>
-        <location filename="../../app/MainFormLayout.cpp" line="+194"/>
+        <location filename="../../app/MainFormCommands.cpp" line="+54"/>
+        <location filename="../../app/MainFormLayout.cpp" line="+198"/>
         <location line="+3"/>
         <source>Copy to PC</source>
         <extracomment>The copy button&apos;s caption when it backs the selected card song up. Also named in the user guide.</extracomment>
@@ -2367,7 +2503,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Auf BR kopieren</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Unknown button state.</source>
         <translation>Unbekannter Schaltflächenzustand.</translation>
     </message>
@@ -2378,7 +2514,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Das Benutzerhandbuch wurde nicht gefunden. Es gehört nach %1; eine Neuinstallation von Corvane legt es dort ab.</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLayout.cpp" line="-95"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-99"/>
         <source>BR</source>
         <extracomment>Heading of the card side: the BR recorder. Narrow (38 pixels).</extracomment>
         <translation>BR</translation>
@@ -2389,7 +2525,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>BR-Laufwerk wählen:</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+91"/>
         <source>Copy Song</source>
         <translation>Song kopieren</translation>
     </message>
@@ -2405,8 +2541,8 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="-115"/>
-        <location line="+117"/>
+        <location line="-117"/>
+        <location line="+119"/>
         <source>Back up New Songs…</source>
         <translation>Neue Songs sichern…</translation>
     </message>
@@ -2461,7 +2597,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Im Dateimanager öffnen</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLibraryCheck.cpp" line="+42"/>
+        <location filename="../../app/MainFormLibraryCheck.cpp" line="+49"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no backup can be checked.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
         <translation>Der Bibliotheksordner „%1“ wurde nicht gefunden, daher kann keine Sicherung geprüft werden.</translation>
@@ -2496,7 +2632,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Datum</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+60"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+66"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>Es gibt keine BR-Karte, auf der Songs wiederhergestellt werden können.</translation>
     </message>
@@ -2580,7 +2716,8 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Es ist kein zweiter Speicherort festgelegt. Wählen Sie unter Datei &gt; Einstellungen einen Ordner auf einem anderen Datenträger („Eine zweite Kopie jeder Sicherung aufbewahren in:“).</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormSettings.cpp" line="+146"/>
+        <location filename="../../app/MainFormSettings.cpp" line="+143"/>
+        <location line="+6"/>
         <source>The second place was not changed. %1</source>
         <extracomment>%1 says why (a sentence or two).</extracomment>
         <translation>Der zweite Speicherort wurde nicht geändert. %1</translation>

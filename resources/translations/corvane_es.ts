@@ -141,7 +141,7 @@ The damaged copy is in the hidden folder %1; rename it back to %2 if you need it
 La copia dañada está en la carpeta oculta %1; vuelva a llamarla %2 si la necesita allí.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <location line="+17"/>
         <source>No second place is set.</source>
         <translation>No hay ninguna segunda ubicación elegida.</translation>
@@ -502,7 +502,7 @@ Copiando %4 (archivo %5 de %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+86"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+96"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>La tarjeta ya no se puede leer: su carpeta %1 ha desaparecido o no se puede leer. ¿Se retiró la tarjeta? Vuelva a conectarla y restaure las canciones que no se restauraron.</translation>
@@ -551,7 +551,7 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+204"/>
+        <location filename="../../cli/CommandLine.cpp" line="+205"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>No se indicó ningún comando; consulte corvane-cli --help.</translation>
     </message>
@@ -678,7 +678,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>desconocido</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+81"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>No se pudo escribir la salida: %1.</translation>
@@ -898,7 +898,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="+230"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+244"/>
         <location line="+105"/>
         <location filename="../../cli/VerifyCommands.cpp" line="-67"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
@@ -971,7 +971,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 de %3): comprobando %4 de %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-323"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-337"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Para restaurarlo tal como está, añada --even-if-damaged.</translation>
@@ -1000,13 +1000,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Esa carpeta ya existe.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2 de %3)</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+71"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>Cancelado: no se compararon todos los estados de las canciones; no se respaldó nada.</translation>
     </message>
@@ -1062,7 +1062,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>--second-copy requiere una carpeta.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--set takes a folder.</source>
         <extracomment>Keep &quot;--set&quot;.</extracomment>
         <translation>--set requiere una carpeta.</translation>
@@ -1321,9 +1321,93 @@ Respaldos que se pueden reparar desde la otra ubicación: %1.</translation>
     </message>
 </context>
 <context>
+    <name>Rclone</name>
+    <message>
+        <location filename="../../platform/Rclone.cpp" line="+105"/>
+        <source>rclone is not installed, and Corvane reaches a remote through it. Install the package rclone, or choose a folder as the second place.</source>
+        <translation>rclone no está instalado, y Corvane llega a un remoto a través de él. Instale el paquete rclone o elija una carpeta como segundo lugar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="+144"/>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The remote %1 refused Corvane&apos;s login. Check its user name, password or token with: rclone config</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>El remoto %1 rechazó el inicio de sesión de Corvane. Compruebe su usuario, contraseña o token con: rclone config</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The remote %1 is full: its storage quota is used up. Make room there or choose a larger place.</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>El remoto %1 está lleno: su cuota de almacenamiento se ha agotado. Libere espacio allí o elija un lugar más grande.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The remote %1 cannot be reached. Is this computer online, and is the server up?</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>No se puede llegar al remoto %1. ¿Está este equipo conectado y el servidor en marcha?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>rclone has no remote named %1. Set it up with: rclone config (the list of remotes: rclone listremotes)</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>rclone no tiene ningún remoto llamado %1. Configúrelo con: rclone config (la lista de remotos: rclone listremotes)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not there.</source>
+        <extracomment>%1 is a path on an rclone remote.</extracomment>
+        <translation>%1 no está.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>rclone could not work with %1.</source>
+        <extracomment>%1 is a path on an rclone remote.</extracomment>
+        <translation>rclone no pudo trabajar con %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>rclone said: %1</source>
+        <extracomment>%1 is what rclone printed, one or more lines.</extracomment>
+        <translation>rclone dijo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePlace</name>
+    <message>
+        <location filename="../../library/RemotePlace.cpp" line="+205"/>
+        <source>%1: missing</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>%1: falta</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1: does not hold the bytes it was copied with</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>%1: no contiene los bytes con los que se copió</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: not recorded in the manifest</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>%1: no consta en el manifiesto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>and %1 more</source>
+        <extracomment>%1 is a number of files.</extracomment>
+        <translation>y %1 más</translation>
+    </message>
+</context>
+<context>
     <name>SecondCopy</name>
     <message>
-        <location filename="../../transfer/SecondCopy.cpp" line="+60"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="+64"/>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="-62"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the second place.</source>
@@ -1348,18 +1432,22 @@ No se pudo eliminar la carpeta oculta incompleta %1; Corvane la eliminará la pr
         <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <source>A second copy is in %1.</source>
         <translation>Hay una segunda copia en %1.</translation>
     </message>
     <message>
         <location line="-9"/>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="+82"/>
+        <location line="+44"/>
         <source>The second place holds %1 already; Corvane replaces nothing there.</source>
-        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <extracomment>%1 is the folder&apos;s path.
+----------
+%1 is the path on the remote.</extracomment>
         <translation>La segunda ubicación ya contiene %1; Corvane no reemplaza nada allí.</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-91"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the library.</source>
@@ -1378,7 +1466,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 No se pudo quitar la carpeta oculta incompleta %1; Corvane la quita la próxima vez que copie un respaldo allí.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+107"/>
         <source>The second copy is pending. %1<byte value="xd"/>
 <byte value="xd"/>
 Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
@@ -1388,7 +1476,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli second-copy).</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+91"/>
         <source>Every backup of the library has its second copy; nothing to do.</source>
         <translation>Cada respaldo de la biblioteca tiene su segunda copia; no hay nada que hacer.</translation>
     </message>
@@ -1409,6 +1497,30 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
         <source> Cancelled; %1 not made.</source>
         <extracomment>%1 is a number of backups.</extracomment>
         <translation> Cancelado; %1 sin hacer.</translation>
+    </message>
+    <message>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="-128"/>
+        <source>The upload to %1 did not succeed.</source>
+        <extracomment>%1 is the path on an rclone remote that the copy was to get.</extracomment>
+        <translation>La subida a %1 no se completó.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The backup %1 has no manifest Corvane can read (%2); without it its second copy cannot be checked.</source>
+        <extracomment>%1 is the backup&apos;s folder, %2 the reason.</extracomment>
+        <translation>La copia de seguridad %1 no tiene un manifiesto que Corvane pueda leer (%2); sin él no se puede comprobar su segunda copia.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>What arrived on the remote for &quot;%1&quot; is not what the backup&apos;s manifest records; nothing was kept there. If it happens again, check the library (Verify Library).</source>
+        <extracomment>%1 is the backup&apos;s name; the files follow.</extracomment>
+        <translation>Lo que llegó al remoto para «%1» no es lo que registra el manifiesto de la copia; no se guardó nada allí. Si vuelve a ocurrir, compruebe la biblioteca (Verificar biblioteca).</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>A second copy is uploaded to %1 and checked.</source>
+        <extracomment>%1 is the second copy&apos;s path on an rclone remote.</extracomment>
+        <translation>Hay una segunda copia subida a %1 y comprobada.</translation>
     </message>
 </context>
 <context>
@@ -1458,12 +1570,24 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
 <context>
     <name>SecondPlace</name>
     <message>
-        <location filename="../../library/SecondPlace.cpp" line="+38"/>
+        <location filename="../../library/SecondPlace.cpp" line="+40"/>
         <source>It is not a mark Corvane wrote</source>
         <translation>No es una marca escrita por Corvane</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+49"/>
+        <source>%1 is an rclone remote. The window does not upload to a remote; corvane-cli does (corvane-cli second-copy --set %1, then corvane-cli second-copy). In the window, choose a folder as the second place.</source>
+        <extracomment>%1 is a path on an rclone remote (&quot;remote:folder&quot;).</extracomment>
+        <translation>%1 es un remoto de rclone. La ventana no sube a un remoto; corvane-cli sí (corvane-cli second-copy --set %1, luego corvane-cli second-copy). En la ventana, elija una carpeta como segundo lugar.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The second place %1 is an rclone remote. Corvane uploads second copies there with corvane-cli (backup, second-copy); checking them, repairing and restoring from them need a folder as the second place.</source>
+        <extracomment>%1 is a path on an rclone remote (&quot;remote:folder&quot;).</extracomment>
+        <translation>El segundo lugar %1 es un remoto de rclone. Corvane sube allí las segundas copias con corvane-cli (backup, second-copy); comprobarlas, repararlas y restaurar desde ellas requiere una carpeta como segundo lugar.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>The folder %1 is not there. Is the disk that holds it attached?</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>La carpeta %1 no está. ¿Está conectado el disco que la contiene?</translation>
@@ -1506,7 +1630,7 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
         <translation>No se pudo escribir &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>La carpeta %1 no existe. Créela en el disco que quiere usar (conecte antes el disco) y vuelva a elegirla.</translation>
@@ -1516,6 +1640,18 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
         <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
         <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
         <translation>%1 no puede ser la segunda ubicación: es la biblioteca de canciones %2, está dentro de ella o la contiene. Elija una carpeta en otro disco.</translation>
+    </message>
+    <message>
+        <location filename="../../library/RemotePlace.cpp" line="-153"/>
+        <source>%1 is not marked as Corvane&apos;s second place (it holds no %2). Choose it again to mark it.</source>
+        <extracomment>%1 is a path on an rclone remote (&quot;remote:folder&quot;), %2 the name of Corvane&apos;s mark file.</extracomment>
+        <translation>%1 no está marcado como segundo lugar de Corvane (no contiene %2). Elíjalo de nuevo para marcarlo.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The mark %2 in %1 is not a mark Corvane wrote.</source>
+        <extracomment>%1 is a path on an rclone remote, %2 the name of Corvane&apos;s mark file.</extracomment>
+        <translation>La marca %2 en %1 no es una marca que haya escrito Corvane.</translation>
     </message>
 </context>
 <context>
@@ -1784,14 +1920,14 @@ Las carpetas cuyo nombre empieza por un punto están ocultas, y Corvane no mostr
         <translation>No hay memoria suficiente para la copia.</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+73"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+74"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+144"/>
         <source>A file of that name is in the way</source>
         <translation>Ya hay un archivo con ese nombre</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+61"/>
+        <location line="-56"/>
+        <location line="+62"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta de canción %1.</translation>
@@ -1931,7 +2067,7 @@ Necesario: %2<byte value="xd"/>
 Disponible: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-173"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-174"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Esa carpeta ya existe.</translation>
@@ -2352,8 +2488,8 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>%1     Libre: %2.</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormCommands.cpp" line="+53"/>
-        <location filename="../../app/MainFormLayout.cpp" line="+194"/>
+        <location filename="../../app/MainFormCommands.cpp" line="+54"/>
+        <location filename="../../app/MainFormLayout.cpp" line="+198"/>
         <location line="+3"/>
         <source>Copy to PC</source>
         <extracomment>The copy button&apos;s caption when it backs the selected card song up. Also named in the user guide.</extracomment>
@@ -2367,7 +2503,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Copiar al BR</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Unknown button state.</source>
         <translation>Estado del botón desconocido.</translation>
     </message>
@@ -2378,7 +2514,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>No se encontró la guía del usuario. Debería estar en %1; si vuelve a instalar Corvane, se colocará allí.</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLayout.cpp" line="-95"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-99"/>
         <source>BR</source>
         <extracomment>Heading of the card side: the BR recorder. Narrow (38 pixels).</extracomment>
         <translation>BR</translation>
@@ -2389,7 +2525,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Elija la unidad BR:</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+91"/>
         <source>Copy Song</source>
         <translation>Copiar canción</translation>
     </message>
@@ -2405,8 +2541,8 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location line="-115"/>
-        <location line="+117"/>
+        <location line="-117"/>
+        <location line="+119"/>
         <source>Back up New Songs…</source>
         <translation>Respaldar canciones nuevas…</translation>
     </message>
@@ -2461,7 +2597,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Abrir en el gestor de archivos</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLibraryCheck.cpp" line="+42"/>
+        <location filename="../../app/MainFormLibraryCheck.cpp" line="+49"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no backup can be checked.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
         <translation>No se encuentra la carpeta de la biblioteca &quot;%1&quot;, así que no se puede comprobar ningún respaldo.</translation>
@@ -2496,7 +2632,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+60"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+66"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>No hay ninguna tarjeta BR en la que restaurar canciones.</translation>
     </message>
@@ -2580,7 +2716,8 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>No hay ninguna segunda ubicación. Elija una carpeta en otro disco en Archivo &gt; Preferencias («Guardar una segunda copia de cada copia de seguridad en:»).</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormSettings.cpp" line="+146"/>
+        <location filename="../../app/MainFormSettings.cpp" line="+143"/>
+        <location line="+6"/>
         <source>The second place was not changed. %1</source>
         <extracomment>%1 says why (a sentence or two).</extracomment>
         <translation>La segunda ubicación no se ha cambiado. %1</translation>

@@ -141,7 +141,7 @@ The damaged copy is in the hidden folder %1; rename it back to %2 if you need it
 La copie endommagée est dans le dossier caché %1&#xa0;; renommez-le en %2 si vous en avez besoin à cet endroit.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <location line="+17"/>
         <source>No second place is set.</source>
         <translation>Aucun second emplacement n’est choisi.</translation>
@@ -502,7 +502,7 @@ Copie de %4 (fichier %5 sur %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+86"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+96"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>La carte ne peut plus être lue&#xa0;: son dossier %1 a disparu ou ne peut pas être lu. La carte a-t-elle été retirée&#xa0;? Rebranchez-la, puis restaurez les morceaux qui n&apos;ont pas été restaurés.</translation>
@@ -551,7 +551,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+204"/>
+        <location filename="../../cli/CommandLine.cpp" line="+205"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>Aucune commande indiquée&#xa0;; voir corvane-cli --help.</translation>
     </message>
@@ -678,7 +678,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>inconnu</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+81"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1.</translation>
@@ -898,7 +898,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="+230"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+244"/>
         <location line="+105"/>
         <location filename="../../cli/VerifyCommands.cpp" line="-67"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
@@ -971,7 +971,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 sur %3)&#xa0;: vérification de %4 sur %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-323"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-337"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Pour la restaurer telle qu&apos;elle est, ajoutez --even-if-damaged.</translation>
@@ -1000,13 +1000,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Ce dossier existe déjà.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2 sur %3)</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+71"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>Annulé&#xa0;: les états des morceaux n&apos;ont pas tous été comparés&#xa0;; rien n&apos;a été sauvegardé.</translation>
     </message>
@@ -1062,7 +1062,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>--second-copy attend un dossier.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--set takes a folder.</source>
         <extracomment>Keep &quot;--set&quot;.</extracomment>
         <translation>--set attend un dossier.</translation>
@@ -1321,9 +1321,93 @@ Sauvegardes réparables depuis l’autre emplacement&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
+    <name>Rclone</name>
+    <message>
+        <location filename="../../platform/Rclone.cpp" line="+105"/>
+        <source>rclone is not installed, and Corvane reaches a remote through it. Install the package rclone, or choose a folder as the second place.</source>
+        <translation>rclone n’est pas installé, et Corvane atteint un distant par lui. Installez le paquet rclone, ou choisissez un dossier comme second emplacement.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="+144"/>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The remote %1 refused Corvane&apos;s login. Check its user name, password or token with: rclone config</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>Le distant %1 a refusé la connexion de Corvane. Vérifiez son nom d’utilisateur, son mot de passe ou son jeton avec : rclone config</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The remote %1 is full: its storage quota is used up. Make room there or choose a larger place.</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>Le distant %1 est plein : son quota de stockage est épuisé. Faites-y de la place ou choisissez un emplacement plus grand.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The remote %1 cannot be reached. Is this computer online, and is the server up?</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>Le distant %1 est injoignable. Cet ordinateur est-il en ligne, et le serveur est-il en marche ?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>rclone has no remote named %1. Set it up with: rclone config (the list of remotes: rclone listremotes)</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>rclone n’a aucun distant nommé %1. Configurez-le avec : rclone config (la liste des distants : rclone listremotes)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not there.</source>
+        <extracomment>%1 is a path on an rclone remote.</extracomment>
+        <translation>%1 n’existe pas.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>rclone could not work with %1.</source>
+        <extracomment>%1 is a path on an rclone remote.</extracomment>
+        <translation>rclone n’a pas pu travailler avec %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>rclone said: %1</source>
+        <extracomment>%1 is what rclone printed, one or more lines.</extracomment>
+        <translation>rclone a dit : %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePlace</name>
+    <message>
+        <location filename="../../library/RemotePlace.cpp" line="+205"/>
+        <source>%1: missing</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>%1 : manquant</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1: does not hold the bytes it was copied with</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>%1 : ne contient pas les octets avec lesquels il a été copié</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: not recorded in the manifest</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>%1 : absent du manifeste</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>and %1 more</source>
+        <extracomment>%1 is a number of files.</extracomment>
+        <translation>et %1 de plus</translation>
+    </message>
+</context>
+<context>
     <name>SecondCopy</name>
     <message>
-        <location filename="../../transfer/SecondCopy.cpp" line="+60"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="+64"/>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="-62"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the second place.</source>
@@ -1348,18 +1432,22 @@ Le dossier caché incomplet %1 n&apos;a pas pu être supprimé&#xa0;; Corvane le
         <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <source>A second copy is in %1.</source>
         <translation>Une seconde copie se trouve dans %1.</translation>
     </message>
     <message>
         <location line="-9"/>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="+82"/>
+        <location line="+44"/>
         <source>The second place holds %1 already; Corvane replaces nothing there.</source>
-        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <extracomment>%1 is the folder&apos;s path.
+----------
+%1 is the path on the remote.</extracomment>
         <translation>Le second emplacement contient déjà %1&#xa0;; Corvane n&apos;y remplace rien.</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-91"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the library.</source>
@@ -1378,7 +1466,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 Le dossier caché incomplet %1 n’a pas pu être supprimé&#xa0;; Corvane le supprime la prochaine fois qu’il y copie une sauvegarde.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+107"/>
         <source>The second copy is pending. %1<byte value="xd"/>
 <byte value="xd"/>
 Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
@@ -1388,7 +1476,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli second-copy).</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+91"/>
         <source>Every backup of the library has its second copy; nothing to do.</source>
         <translation>Chaque sauvegarde de la bibliothèque a sa seconde copie&#xa0;; rien à faire.</translation>
     </message>
@@ -1409,6 +1497,30 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <source> Cancelled; %1 not made.</source>
         <extracomment>%1 is a number of backups.</extracomment>
         <translation> Annulé&#xa0;; %1 non faites.</translation>
+    </message>
+    <message>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="-128"/>
+        <source>The upload to %1 did not succeed.</source>
+        <extracomment>%1 is the path on an rclone remote that the copy was to get.</extracomment>
+        <translation>L’envoi vers %1 n’a pas abouti.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The backup %1 has no manifest Corvane can read (%2); without it its second copy cannot be checked.</source>
+        <extracomment>%1 is the backup&apos;s folder, %2 the reason.</extracomment>
+        <translation>La sauvegarde %1 n’a pas de manifeste lisible par Corvane (%2) ; sans lui, sa seconde copie ne peut être vérifiée.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>What arrived on the remote for &quot;%1&quot; is not what the backup&apos;s manifest records; nothing was kept there. If it happens again, check the library (Verify Library).</source>
+        <extracomment>%1 is the backup&apos;s name; the files follow.</extracomment>
+        <translation>Ce qui est arrivé sur le distant pour « %1 » n’est pas ce que consigne le manifeste de la sauvegarde ; rien n’y a été gardé. Si cela se reproduit, vérifiez la bibliothèque (Vérifier la bibliothèque).</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>A second copy is uploaded to %1 and checked.</source>
+        <extracomment>%1 is the second copy&apos;s path on an rclone remote.</extracomment>
+        <translation>Une seconde copie est envoyée vers %1 et vérifiée.</translation>
     </message>
 </context>
 <context>
@@ -1458,12 +1570,24 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
 <context>
     <name>SecondPlace</name>
     <message>
-        <location filename="../../library/SecondPlace.cpp" line="+38"/>
+        <location filename="../../library/SecondPlace.cpp" line="+40"/>
         <source>It is not a mark Corvane wrote</source>
         <translation>Ce n&apos;est pas une marque écrite par Corvane</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+49"/>
+        <source>%1 is an rclone remote. The window does not upload to a remote; corvane-cli does (corvane-cli second-copy --set %1, then corvane-cli second-copy). In the window, choose a folder as the second place.</source>
+        <extracomment>%1 is a path on an rclone remote (&quot;remote:folder&quot;).</extracomment>
+        <translation>%1 est un distant rclone. La fenêtre n’envoie pas vers un distant ; corvane-cli le fait (corvane-cli second-copy --set %1, puis corvane-cli second-copy). Dans la fenêtre, choisissez un dossier comme second emplacement.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The second place %1 is an rclone remote. Corvane uploads second copies there with corvane-cli (backup, second-copy); checking them, repairing and restoring from them need a folder as the second place.</source>
+        <extracomment>%1 is a path on an rclone remote (&quot;remote:folder&quot;).</extracomment>
+        <translation>Le second emplacement %1 est un distant rclone. Corvane y envoie les secondes copies avec corvane-cli (backup, second-copy) ; les vérifier, les réparer et restaurer à partir d’elles demande un dossier comme second emplacement.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>The folder %1 is not there. Is the disk that holds it attached?</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>Le dossier %1 est introuvable. Le disque qui le contient est-il branché&#xa0;?</translation>
@@ -1506,7 +1630,7 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Le dossier %1 n&apos;existe pas. Créez-le sur le disque voulu (branchez d&apos;abord le disque), puis choisissez-le de nouveau.</translation>
@@ -1516,6 +1640,18 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
         <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
         <translation>%1 ne peut pas être le second emplacement&#xa0;: c&apos;est la bibliothèque de morceaux %2, ou un dossier qu&apos;elle contient ou qui la contient. Choisissez un dossier sur un autre disque.</translation>
+    </message>
+    <message>
+        <location filename="../../library/RemotePlace.cpp" line="-153"/>
+        <source>%1 is not marked as Corvane&apos;s second place (it holds no %2). Choose it again to mark it.</source>
+        <extracomment>%1 is a path on an rclone remote (&quot;remote:folder&quot;), %2 the name of Corvane&apos;s mark file.</extracomment>
+        <translation>%1 n’est pas marqué comme second emplacement de Corvane (il ne contient pas de %2). Choisissez-le de nouveau pour le marquer.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The mark %2 in %1 is not a mark Corvane wrote.</source>
+        <extracomment>%1 is a path on an rclone remote, %2 the name of Corvane&apos;s mark file.</extracomment>
+        <translation>La marque %2 dans %1 n’est pas une marque écrite par Corvane.</translation>
     </message>
 </context>
 <context>
@@ -1784,14 +1920,14 @@ Les dossiers dont le nom commence par un point sont masqués, et Corvane n&apos;
         <translation>Mémoire insuffisante pour la copie.</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+73"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+74"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+144"/>
         <source>A file of that name is in the way</source>
         <translation>Un fichier porte déjà ce nom</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+61"/>
+        <location line="-56"/>
+        <location line="+62"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de morceau %1.</translation>
@@ -1931,7 +2067,7 @@ Nécessaire&#xa0;: %2<byte value="xd"/>
 Disponible&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-173"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-174"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
@@ -2352,8 +2488,8 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>%1     %2 libres.</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormCommands.cpp" line="+53"/>
-        <location filename="../../app/MainFormLayout.cpp" line="+194"/>
+        <location filename="../../app/MainFormCommands.cpp" line="+54"/>
+        <location filename="../../app/MainFormLayout.cpp" line="+198"/>
         <location line="+3"/>
         <source>Copy to PC</source>
         <extracomment>The copy button&apos;s caption when it backs the selected card song up. Also named in the user guide.</extracomment>
@@ -2367,7 +2503,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Copier vers le BR</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Unknown button state.</source>
         <translation>État du bouton inconnu.</translation>
     </message>
@@ -2378,7 +2514,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Le guide de l&apos;utilisateur est introuvable. Il devrait se trouver ici&#xa0;: %1. Réinstaller Corvane l&apos;y remet.</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLayout.cpp" line="-95"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-99"/>
         <source>BR</source>
         <extracomment>Heading of the card side: the BR recorder. Narrow (38 pixels).</extracomment>
         <translation>BR</translation>
@@ -2389,7 +2525,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Choisir le lecteur BR&#xa0;:</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+91"/>
         <source>Copy Song</source>
         <translation>Copier le morceau</translation>
     </message>
@@ -2405,8 +2541,8 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="-115"/>
-        <location line="+117"/>
+        <location line="-117"/>
+        <location line="+119"/>
         <source>Back up New Songs…</source>
         <translation>Sauvegarder les nouveaux morceaux…</translation>
     </message>
@@ -2461,7 +2597,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Ouvrir dans le gestionnaire de fichiers</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLibraryCheck.cpp" line="+42"/>
+        <location filename="../../app/MainFormLibraryCheck.cpp" line="+49"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no backup can be checked.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
         <translation>Le dossier de la bibliothèque «&#xa0;%1&#xa0;» est introuvable&#xa0;: aucune sauvegarde ne peut être vérifiée.</translation>
@@ -2496,7 +2632,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+60"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+66"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>Il n&apos;y a aucune carte BR sur laquelle restaurer des morceaux.</translation>
     </message>
@@ -2580,7 +2716,8 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>Aucun second emplacement n&apos;est choisi. Choisissez un dossier sur un autre disque dans Fichier &gt; Préférences (« Garder une seconde copie de chaque sauvegarde dans : »).</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormSettings.cpp" line="+146"/>
+        <location filename="../../app/MainFormSettings.cpp" line="+143"/>
+        <location line="+6"/>
         <source>The second place was not changed. %1</source>
         <extracomment>%1 says why (a sentence or two).</extracomment>
         <translation>Le second emplacement n&apos;a pas été changé. %1</translation>

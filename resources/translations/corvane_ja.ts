@@ -141,7 +141,7 @@ The damaged copy is in the hidden folder %1; rename it back to %2 if you need it
 破損したコピーは隠しフォルダー %1 にあります。そこで必要な場合は名前を %2 に戻してください。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <location line="+17"/>
         <source>No second place is set.</source>
         <translation>2つ目の保存先が設定されていません。</translation>
@@ -502,7 +502,7 @@ Copying %4 (file %5 of %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+86"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+96"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>カードを読み取れなくなりました: フォルダー %1 が見つからないか、読み取れません。カードを取り外しましたか? カードをもう一度接続してから、復元されなかったソングを復元してください。</translation>
@@ -551,7 +551,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../cli/CommandLine.cpp" line="+204"/>
+        <location filename="../../cli/CommandLine.cpp" line="+205"/>
         <source>No command given; see corvane-cli --help.</source>
         <translation>コマンドが指定されていません。corvane-cli --help を参照してください。</translation>
     </message>
@@ -678,7 +678,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>不明</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+81"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>出力を書き込めませんでした: %1。</translation>
@@ -898,7 +898,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>日時</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="+230"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+244"/>
         <location line="+105"/>
         <location filename="../../cli/VerifyCommands.cpp" line="-67"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
@@ -971,7 +971,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2/%3): 検証中 %4/%5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-323"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-337"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>現在の内容のまま復元するには、--even-if-damaged を付けてください。</translation>
@@ -1000,13 +1000,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>そのフォルダーはすでに存在します。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2/%3)</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+71"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>中止しました: ソングの状態をすべては比較できていないため、何もバックアップしていません。</translation>
     </message>
@@ -1062,7 +1062,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>--second-copy にはフォルダーを指定します。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--set takes a folder.</source>
         <extracomment>Keep &quot;--set&quot;.</extracomment>
         <translation>--set にはフォルダーを指定します。</translation>
@@ -1321,9 +1321,93 @@ Backups that can be repaired from the other place: %1.</source>
     </message>
 </context>
 <context>
+    <name>Rclone</name>
+    <message>
+        <location filename="../../platform/Rclone.cpp" line="+105"/>
+        <source>rclone is not installed, and Corvane reaches a remote through it. Install the package rclone, or choose a folder as the second place.</source>
+        <translation>rclone がインストールされていません。Corvane はリモートへ rclone を通じて接続します。パッケージ rclone をインストールするか、2 つ目の保存先にフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="+144"/>
+        <source>Cancelled.</source>
+        <translation>キャンセルしました。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The remote %1 refused Corvane&apos;s login. Check its user name, password or token with: rclone config</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>リモート %1 が Corvane のログインを拒否しました。ユーザー名、パスワード、トークンを次で確認してください: rclone config</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The remote %1 is full: its storage quota is used up. Make room there or choose a larger place.</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>リモート %1 がいっぱいです: 容量の上限に達しました。そこに空きを作るか、もっと大きな保存先を選んでください。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The remote %1 cannot be reached. Is this computer online, and is the server up?</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>リモート %1 に接続できません。このコンピューターはオンラインですか。サーバーは動いていますか。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>rclone has no remote named %1. Set it up with: rclone config (the list of remotes: rclone listremotes)</source>
+        <extracomment>%1 is the name of an rclone remote.</extracomment>
+        <translation>rclone に %1 という名前のリモートはありません。次で設定してください: rclone config (リモートの一覧: rclone listremotes)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not there.</source>
+        <extracomment>%1 is a path on an rclone remote.</extracomment>
+        <translation>%1 がありません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>rclone could not work with %1.</source>
+        <extracomment>%1 is a path on an rclone remote.</extracomment>
+        <translation>rclone は %1 を扱えませんでした。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>rclone said: %1</source>
+        <extracomment>%1 is what rclone printed, one or more lines.</extracomment>
+        <translation>rclone のメッセージ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePlace</name>
+    <message>
+        <location filename="../../library/RemotePlace.cpp" line="+205"/>
+        <source>%1: missing</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>%1: ありません</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1: does not hold the bytes it was copied with</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>%1: コピーしたときのバイトと一致しません</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: not recorded in the manifest</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>%1: マニフェストに記録されていません</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>and %1 more</source>
+        <extracomment>%1 is a number of files.</extracomment>
+        <translation>ほか %1 件</translation>
+    </message>
+</context>
+<context>
     <name>SecondCopy</name>
     <message>
-        <location filename="../../transfer/SecondCopy.cpp" line="+60"/>
+        <location filename="../../transfer/SecondCopy.cpp" line="+64"/>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="-62"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the second place.</source>
@@ -1348,18 +1432,22 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
         <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <source>A second copy is in %1.</source>
         <translation>2つ目のコピーは %1 にあります。</translation>
     </message>
     <message>
         <location line="-9"/>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="+82"/>
+        <location line="+44"/>
         <source>The second place holds %1 already; Corvane replaces nothing there.</source>
-        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <extracomment>%1 is the folder&apos;s path.
+----------
+%1 is the path on the remote.</extracomment>
         <translation>2つ目の保存先には既に %1 があります。Corvane はそこにあるものを置き換えません。</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-91"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Nothing was kept in the library.</source>
@@ -1378,7 +1466,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 不完全な隠しフォルダー %1 を削除できませんでした。次にそこへバックアップをコピーするときに Corvane が削除します。</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+107"/>
         <source>The second copy is pending. %1<byte value="xd"/>
 <byte value="xd"/>
 Corvane makes it when the second place is ready again (corvane-cli second-copy).</source>
@@ -1388,7 +1476,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 2つ目の保存先が再び使えるようになったら、Corvane が作成します (corvane-cli second-copy)。</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+91"/>
         <source>Every backup of the library has its second copy; nothing to do.</source>
         <translation>ライブラリのすべてのバックアップに2つ目のコピーがあります。することはありません。</translation>
     </message>
@@ -1409,6 +1497,30 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <source> Cancelled; %1 not made.</source>
         <extracomment>%1 is a number of backups.</extracomment>
         <translation> 中止しました。%1 件は未作成です。</translation>
+    </message>
+    <message>
+        <location filename="../../transfer/SecondCopyRemote.cpp" line="-128"/>
+        <source>The upload to %1 did not succeed.</source>
+        <extracomment>%1 is the path on an rclone remote that the copy was to get.</extracomment>
+        <translation>%1 へのアップロードは成功しませんでした。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The backup %1 has no manifest Corvane can read (%2); without it its second copy cannot be checked.</source>
+        <extracomment>%1 is the backup&apos;s folder, %2 the reason.</extracomment>
+        <translation>バックアップ %1 には Corvane が読めるマニフェストがありません (%2)。それがないと 2 つ目のコピーを確認できません。</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>What arrived on the remote for &quot;%1&quot; is not what the backup&apos;s manifest records; nothing was kept there. If it happens again, check the library (Verify Library).</source>
+        <extracomment>%1 is the backup&apos;s name; the files follow.</extracomment>
+        <translation>「%1」についてリモートに届いたものは、バックアップのマニフェストの記録と一致しません。そこには何も残していません。再び起きたら、ライブラリを確認してください (ライブラリの検証)。</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>A second copy is uploaded to %1 and checked.</source>
+        <extracomment>%1 is the second copy&apos;s path on an rclone remote.</extracomment>
+        <translation>2 つ目のコピーを %1 にアップロードし、確認しました。</translation>
     </message>
 </context>
 <context>
@@ -1458,12 +1570,24 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
 <context>
     <name>SecondPlace</name>
     <message>
-        <location filename="../../library/SecondPlace.cpp" line="+38"/>
+        <location filename="../../library/SecondPlace.cpp" line="+40"/>
         <source>It is not a mark Corvane wrote</source>
         <translation>Corvane が書いた印ではありません</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+49"/>
+        <source>%1 is an rclone remote. The window does not upload to a remote; corvane-cli does (corvane-cli second-copy --set %1, then corvane-cli second-copy). In the window, choose a folder as the second place.</source>
+        <extracomment>%1 is a path on an rclone remote (&quot;remote:folder&quot;).</extracomment>
+        <translation>%1 は rclone のリモートです。ウィンドウはリモートへアップロードしません。corvane-cli が行います (corvane-cli second-copy --set %1、続いて corvane-cli second-copy)。ウィンドウでは 2 つ目の保存先にフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The second place %1 is an rclone remote. Corvane uploads second copies there with corvane-cli (backup, second-copy); checking them, repairing and restoring from them need a folder as the second place.</source>
+        <extracomment>%1 is a path on an rclone remote (&quot;remote:folder&quot;).</extracomment>
+        <translation>2 つ目の保存先 %1 は rclone のリモートです。Corvane は corvane-cli (backup、second-copy) で 2 つ目のコピーをそこへアップロードします。その確認、修復、そこからの復元には、2 つ目の保存先がフォルダーである必要があります。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>The folder %1 is not there. Is the disk that holds it attached?</source>
         <extracomment>%1 is a folder&apos;s path.</extracomment>
         <translation>フォルダー %1 が見つかりません。それがあるディスクは接続されていますか?</translation>
@@ -1506,7 +1630,7 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <translation>「%1」に書き込めませんでした: %2。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The folder %1 does not exist. Make it on the disk you mean (attach the disk first), then choose it again.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>フォルダー %1 が存在しません。目的のディスクに作成してから (先にディスクを接続してください)、もう一度選んでください。</translation>
@@ -1516,6 +1640,18 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <source>%1 cannot be the second place: it is the song library %2, or inside it, or holds it. Choose a folder on another disk.</source>
         <extracomment>%1 is the chosen folder, %2 the library&apos;s folder.</extracomment>
         <translation>%1 は2つ目の保存先にできません。ソングライブラリ %2 そのもの、その中、またはそれを含むフォルダーです。別のディスクのフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <location filename="../../library/RemotePlace.cpp" line="-153"/>
+        <source>%1 is not marked as Corvane&apos;s second place (it holds no %2). Choose it again to mark it.</source>
+        <extracomment>%1 is a path on an rclone remote (&quot;remote:folder&quot;), %2 the name of Corvane&apos;s mark file.</extracomment>
+        <translation>%1 は Corvane の 2 つ目の保存先として印が付いていません (%2 がありません)。印を付けるには、もう一度選んでください。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The mark %2 in %1 is not a mark Corvane wrote.</source>
+        <extracomment>%1 is a path on an rclone remote, %2 the name of Corvane&apos;s mark file.</extracomment>
+        <translation>%1 の印 %2 は Corvane が書いたものではありません。</translation>
     </message>
 </context>
 <context>
@@ -1784,14 +1920,14 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
         <translation>コピーするためのメモリが不足しています。</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+73"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+74"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+144"/>
         <source>A file of that name is in the way</source>
         <translation>同じ名前のファイルがあります</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+61"/>
+        <location line="-56"/>
+        <location line="+62"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングフォルダー %1 を作成できません。</translation>
@@ -1931,7 +2067,7 @@ Available: %3</source>
 空き: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-173"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-174"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
@@ -2352,8 +2488,8 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>%1     空き %2。</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormCommands.cpp" line="+53"/>
-        <location filename="../../app/MainFormLayout.cpp" line="+194"/>
+        <location filename="../../app/MainFormCommands.cpp" line="+54"/>
+        <location filename="../../app/MainFormLayout.cpp" line="+198"/>
         <location line="+3"/>
         <source>Copy to PC</source>
         <extracomment>The copy button&apos;s caption when it backs the selected card song up. Also named in the user guide.</extracomment>
@@ -2367,7 +2503,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>BRへコピー</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Unknown button state.</source>
         <translation>不明なボタンの状態です。</translation>
     </message>
@@ -2378,7 +2514,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ユーザーガイドが見つかりません。%1 にあるはずです。Corvaneを再インストールすると、そこに配置されます。</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLayout.cpp" line="-95"/>
+        <location filename="../../app/MainFormLayout.cpp" line="-99"/>
         <source>BR</source>
         <extracomment>Heading of the card side: the BR recorder. Narrow (38 pixels).</extracomment>
         <translation>BR</translation>
@@ -2389,7 +2525,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>BRドライブを選択:</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+91"/>
         <source>Copy Song</source>
         <translation>ソングをコピー</translation>
     </message>
@@ -2405,8 +2541,8 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <location line="-115"/>
-        <location line="+117"/>
+        <location line="-117"/>
+        <location line="+119"/>
         <source>Back up New Songs…</source>
         <translation>新しいソングをバックアップ…</translation>
     </message>
@@ -2461,7 +2597,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>ファイルマネージャーで開く</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormLibraryCheck.cpp" line="+42"/>
+        <location filename="../../app/MainFormLibraryCheck.cpp" line="+49"/>
         <source>The library folder &quot;%1&quot; cannot be found, so no backup can be checked.</source>
         <extracomment>%1 is the library folder&apos;s path.</extracomment>
         <translation>ライブラリのフォルダー「%1」が見つからないため、バックアップを検証できません。</translation>
@@ -2496,7 +2632,7 @@ A column heading of the library grid, narrow.</extracomment>
         <translation>日時</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormRestoreSongs.cpp" line="+60"/>
+        <location filename="../../app/MainFormRestoreSongs.cpp" line="+66"/>
         <source>There is no BR card to restore songs onto.</source>
         <translation>ソングを復元するBRカードがありません。</translation>
     </message>
@@ -2580,7 +2716,8 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>2つ目の保存先が設定されていません。ファイル &gt; 環境設定 (「すべてのバックアップの2つ目のコピーの保存先:」) で別のディスク上のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../app/MainFormSettings.cpp" line="+146"/>
+        <location filename="../../app/MainFormSettings.cpp" line="+143"/>
+        <location line="+6"/>
         <source>The second place was not changed. %1</source>
         <extracomment>%1 says why (a sentence or two).</extracomment>
         <translation>2つ目の保存先は変更されていません。%1</translation>
