@@ -180,8 +180,8 @@ BackupManifest manifestOf(const CopyOutcome &outcome, const QString &source, con
     manifest.songName = songName;
     manifest.songTitle = songTitle;
     for (const CopiedFileRecord &record : outcome.copiedFiles)
-        manifest.files.push_back(
-            ManifestFile{record.relativePath, record.size, record.modified, record.checksum, record.isLink});
+        manifest.files.push_back(ManifestFile{record.relativePath, record.size, record.modified, record.checksum,
+                                              record.isLink, record.lost});
     std::sort(manifest.files.begin(), manifest.files.end(),
               [](const ManifestFile &a, const ManifestFile &b) { return a.path < b.path; });
     return manifest;

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rescue copy on a card that fails to read, mounted for real
+// (support/FailingCard): what reads is kept byte for byte, what does not is
+// zeros at its place and listed exactly, and the manifest says so in a form
+// that older versions refuse.
+#include "library/BackupManifest.h"
+#include "library/BackupManifestInternal.h"
+#include "platform/FileCopy.h"
+#include "support/FailingCard.h"
+#include "support/TestSupport.h"
+#include "transfer/FolderCopier.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using FileCopy::LostRange;
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+namespace {
+
+constexpr qint64 KiB = 1024;
+constexpr qint64 MiB = qint64(1) << 20;
+const QString Take = QStringLiteral("SONG0001.BR0/TAKE0003.BR0");
+const QString Later = QStringLiteral("SONG0001.BR0/TAKE0004.BR0");
+
+QByteArray noiseBytes(qint64 size, int variant)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = 2463534242u + quint32(variant);
+    for (qint64 i = 0; i < size; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        bytes[i] = char(state);
+    }
+    return bytes;
+}
+
+// What the copy of `original` must hold: its bytes, zeros where lost.
+QByteArray withZeros(QByteArray original, const std::vector<LostRange> &lost)
+{
+    for (const LostRange &range : lost)
+        original.replace(range.offset, range.length, QByteArray(range.length, '\0'));
+    return original;
+}
+
+const CopiedFileRecord *recordOf(const CopyOutcome &outcome, const QString &path)
+{
+    for (const CopiedFileRecord &record : outcome.copiedFiles)
+        if (record.relativePath == path)
+            return &record;
+    return nullptr;
+}
+
+}  // namespace
+
+#define SKIP_WITHOUT_FAILING_CARD()                                                                                    \
+    if (const QString reason = FailingCard::unavailableReason(); !reason.isEmpty())                                    \
+    QSKIP(qPrintable(reason))
+
+class tst_rescueCopy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneBadBlockIsAllThatIsLost_data();
+    void oneBadBlockIsAllThatIsLost();
+    void spotThatReadsOnTheThirdTryLosesNothing();
+    void cardThatDiesKeepsWhatWasRead();
+    void withoutRescueTheCopyFailsAsUnreadable();
+    void rescuedManifestRoundTripsAndOlderReadersRefuseIt();
+};
+
+void tst_rescueCopy::oneBadBlockIsAllThatIsLost_data()
+{
+    QTest::addColumn<bool>("kernelCopy");
+    QTest::newRow("splice") << true;
+    QTest::newRow("through the buffer") << false;
+}
+
+void tst_rescueCopy::oneBadBlockIsAllThatIsLost()
+{
+    SKIP_WITHOUT_FAILING_CARD();
+    QFETCH(bool, kernelCopy);
+    FailingCard card;
+    const QByteArray take = noiseBytes(9 * MiB + 123, 1);
+    const QByteArray later = noiseBytes(300 * KiB, 2);
+    QVERIFY(writeFile(card.folder() + u'/' + Take, take));
+    QVERIFY(writeFile(card.folder() + u'/' + Later, later));
+    const qint64 bad = 5 * MiB + 12 * KiB;  // in the middle of the second block
+    card.addBadRange(Take, bad, 4 * KiB);
+    QVERIFY2(card.mount(), qPrintable(card.error()));
+
+    QTemporaryDir library;
+    FolderCopier copier(card.root(), library.path());
+    copier.kernelCopy = kernelCopy;
+    copier.rescue = true;
+    const CopyOutcome outcome = copier.run();
+    QVERIFY2(outcome.succeeded(), qPrintable(outcome.describe()));
+
+    const std::vector<LostRange> expected{{bad, 4 * KiB}};
+    const CopiedFileRecord *record = recordOf(outcome, Take);
+    QVERIFY(record);
+    QCOMPARE(record->lost, expected);
+    QVERIFY(recordOf(outcome, Later)->lost.empty());
+    QCOMPARE(outcome.bytesLost, 4 * KiB);
+    QCOMPARE(outcome.filesWithLosses, 1u);
+    QVERIFY(!outcome.sourceGone);
+    QCOMPARE(readFile(library.path() + u'/' + Take), withZeros(take, expected));
+    QCOMPARE(readFile(library.path() + u'/' + Later), later);
+    // The bad spot: read by the rescue at most the retry limit, besides the
+    // block reads that met it (a read that came back short is asked again,
+    // and the kernel's splice tries page by page once).
+    QVERIFY2(card.readsOf(Take, bad, 4 * KiB) <= FileCopy::FileCopier::RescueTries + 3,
+             qPrintable(QString::number(card.readsOf(Take, bad, 4 * KiB))));
+    // Only the area around it is read again in pieces.
+    QVERIFY(outcome.rescueBytesRead <= FileCopy::FileCopier::RescueSpan + 3 * 4 * KiB);
+}
+
+void tst_rescueCopy::spotThatReadsOnTheThirdTryLosesNothing()
+{
+    SKIP_WITHOUT_FAILING_CARD();
+    FailingCard card;
+    const QByteArray take = noiseBytes(6 * MiB, 3);
+    QVERIFY(writeFile(card.folder() + u'/' + Take, take));
+    card.addBadRange(Take, 2 * MiB, 64 * KiB, 2);
+    QVERIFY2(card.mount(), qPrintable(card.error()));
+
+    QTemporaryDir library;
+    FolderCopier copier(card.root(), library.path());
+    copier.rescue = true;
+    const CopyOutcome outcome = copier.run();
+    QVERIFY2(outcome.succeeded(), qPrintable(outcome.describe()));
+    QCOMPARE(outcome.bytesLost, 0);
+    QVERIFY(outcome.rescueReads > 0);
+    QVERIFY(recordOf(outcome, Take)->lost.empty());
+    QCOMPARE(readFile(library.path() + u'/' + Take), take);
+}
+
+void tst_rescueCopy::cardThatDiesKeepsWhatWasRead()
+{
+    SKIP_WITHOUT_FAILING_CARD();
+    FailingCard card;
+    const QByteArray take = noiseBytes(12 * MiB, 4);
+    const QByteArray later = noiseBytes(2 * MiB, 5);
+    QVERIFY(writeFile(card.folder() + u'/' + Take, take));
+    QVERIFY(writeFile(card.folder() + u'/' + Later, later));
+    card.diesAfter(6 * MiB);
+    QVERIFY2(card.mount(), qPrintable(card.error()));
+
+    QTemporaryDir library;
+    FolderCopier copier(card.root(), library.path());
+    copier.rescue = true;
+    const CopyOutcome outcome = copier.run();
+    QVERIFY2(outcome.succeeded(), qPrintable(outcome.describe()));
+    QVERIFY2(outcome.sourceGone,
+             qPrintable(QStringLiteral("%1 lost, %2 reads").arg(outcome.bytesLost).arg(outcome.rescueReads)));
+    const CopiedFileRecord *record = recordOf(outcome, Take);
+    QCOMPARE(record->lost.size(), size_t(1));
+    const LostRange lost = record->lost.front();
+    QVERIFY2(lost.offset >= 6 * MiB - 4 * MiB && lost.offset <= 6 * MiB, qPrintable(QString::number(lost.offset)));
+    QCOMPARE(lost.offset + lost.length, take.size());
+    QCOMPARE(readFile(library.path() + u'/' + Take), withZeros(take, record->lost));
+    // The later file is never read: all of it is listed as lost.
+    const std::vector<LostRange> allOfIt{{0, later.size()}};
+    QCOMPARE(recordOf(outcome, Later)->lost, allOfIt);
+    QCOMPARE(readFile(library.path() + u'/' + Later), QByteArray(later.size(), '\0'));
+    QCOMPARE(outcome.bytesLost, take.size() - lost.offset + later.size());
+    // A dead card is not read to its end piece by piece.
+    QVERIFY2(outcome.rescueReads < 400, qPrintable(QString::number(outcome.rescueReads)));
+}
+
+void tst_rescueCopy::withoutRescueTheCopyFailsAsUnreadable()
+{
+    SKIP_WITHOUT_FAILING_CARD();
+    FailingCard card;
+    QVERIFY(writeFile(card.folder() + u'/' + Take, noiseBytes(3 * MiB, 6)));
+    card.addBadRange(Take, MiB, 4 * KiB);
+    QVERIFY2(card.mount(), qPrintable(card.error()));
+    QTemporaryDir library;
+    FolderCopier copier(card.root(), library.path());
+    const CopyOutcome outcome = copier.run();
+    QCOMPARE(outcome.status, CopyOutcome::Status::Failed);
+    QVERIFY(outcome.unreadable);
+    QVERIFY2(outcome.path.endsWith(Take), qPrintable(outcome.path));
+    QCOMPARE(outcome.rescueReads, 0);
+}
+
+void tst_rescueCopy::rescuedManifestRoundTripsAndOlderReadersRefuseIt()
+{
+    BackupManifest manifest;
+    manifest.songFolder = QStringLiteral("SONG0001.BR0");
+    manifest.files.push_back(ManifestFile{QStringLiteral("SONG0001.BR0/TAKE0003.BR0"),
+                                          9 * MiB,
+                                          {},
+                                          0x1234,
+                                          false,
+                                          {{5 * MiB, 4 * KiB}, {7 * MiB, 8 * KiB}}});
+    manifest.files.push_back(ManifestFile{QStringLiteral("SONG0001.BR0/TAKE0004.BR0"), 10, {}, 0x55, false, {}});
+    const QByteArray json = manifest.toJson();
+
+    BackupManifest read;
+    QVERIFY(BackupManifest::fromJson(json, read));
+    QCOMPARE(read.format, BackupManifestRescuedFormat);
+    QVERIFY(read.isRescued());
+    QCOMPARE(read.files.front().unreadable, manifest.files.front().unreadable);
+    QCOMPARE(read.unreadableBytes(), 12 * KiB);
+    QCOMPARE(read.filesWithUnreadable(), 1);
+    // Both readers read it alike.
+    BackupManifest quick;
+    QVERIFY(BackupManifestInternal::readQuickly(json, quick));
+    QCOMPARE(quick.files.front().unreadable, manifest.files.front().unreadable);
+
+    // The reading rules of a version that knows format 1 only: unreadable,
+    // never intact.
+    QString error;
+    BackupManifest older;
+    QVERIFY(!BackupManifestInternal::readQuickly(json, older, BackupManifestFormat));
+    QVERIFY(!BackupManifestInternal::readGenerally(json, older, &error, BackupManifestFormat));
+    QCOMPARE(error, QStringLiteral("Its format 2 is not one this version of Corvane reads"));
+
+    // A complete backup keeps format 1, which every version reads.
+    manifest.files.front().unreadable.clear();
+    QVERIFY(BackupManifestInternal::readGenerally(manifest.toJson(), older, &error, BackupManifestFormat));
+    QVERIFY(!older.isRescued());
+
+    // Ranges outside the file are refused by both readers.
+    QByteArray outside = json;
+    outside.replace(QByteArray::number(7 * MiB), QByteArray::number(9 * MiB));
+    QVERIFY(!BackupManifestInternal::readQuickly(outside, older));
+    QVERIFY(!BackupManifest::fromJson(outside, older, &error));
+}
+
+QTEST_GUILESS_MAIN(tst_rescueCopy)
+#include "tst_rescueCopy.moc"
