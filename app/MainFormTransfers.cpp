@@ -46,11 +46,11 @@ bool askRestoreDamaged(QWidget *owner, const QString &damage)
 }
 
 // The copy shown in the window's progress dialog, which has Cancel.
-CopyFunction copyInProgressWindow(TFormCopyFiles *progress)
+CopyFunction copyInProgressWindow(TFormCopyFiles *progress, bool rescue = false)
 {
-    return [progress](const QString &from, const QString &to) {
+    return [progress, rescue](const QString &from, const QString &to) {
         progress->hide();
-        return progress->CopyFiles(from, to);
+        return progress->CopyFiles(from, to, rescue);
     };
 }
 
@@ -61,7 +61,7 @@ void TForm1::showTransferReport(const TransferReport &report)
     noticeIfAway(report.text);
     if (report.raised)
         ShowError(m_messages, report.text);
-    else if (report.succeeded)
+    else if (report.succeeded && !report.rescued)
         m_messages.information(report.text);
     else
         m_messages.error(report.text);
@@ -100,6 +100,8 @@ void TForm1::CopyToPC()
     const Volume drive = DriveComboBox1->SelectedVolume();
     TransferHooks hooks;
     hooks.copy = copyInProgressWindow(FormCopyFiles);
+    hooks.rescue = [this](const QString &file, const QString &reason) { return AskRescue(this, file, reason); };
+    hooks.rescueCopy = copyInProgressWindow(FormCopyFiles, true);
     // Read as the copy starts, as the library folder is: the second copy goes
     // where the settings say now.
     startLongWork();

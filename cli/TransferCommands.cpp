@@ -12,6 +12,13 @@ QString evenIfDamagedHint()
     return QCoreApplication::translate("CommandLine", "To restore it as it is, add --even-if-damaged.");
 }
 
+QString rescueHint()
+{
+    //: Follows the report of a backup that failed because the card could not be read. Keep "--rescue".
+    return QCoreApplication::translate("CommandLine",
+                                       "To save what can still be read as a rescued backup, add --rescue.");
+}
+
 }  // namespace
 
 const SongListItem &CommandLine::findSong(const Dravelle_Info &card, const QString &wanted) const
@@ -80,7 +87,11 @@ int CommandLine::backup()
     BackupJob job({library, source, name, volume.label, modelOf(volume, card), second});
     TransferHooks hooks;
     hooks.copy = [&](const QString &from, const QString &to) { return copy(song.SongFolder, from, to); };
-    const TransferResult done = job.run(hooks);
+    hooks.rescue = [this](const QString &, const QString &) { return m_parser.isSet(m_rescue); };
+    hooks.rescueCopy = [&](const QString &from, const QString &to) { return copy(song.SongFolder, from, to, true); };
+    TransferResult done = job.run(hooks);
+    if (done.outcome.unreadable && !done.report.succeeded)
+        done.report.text += QStringLiteral("\r\n\r\n") + rescueHint();
     const QJsonObject result{{QStringLiteral("kind"), QStringLiteral("backup")},
                              {QStringLiteral("song"), song.SongFolder},
                              {QStringLiteral("source"), source},
@@ -98,8 +109,8 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
     BatchHooks hooks;
     hooks.cancelled = [] { return Interrupt::requested(); };
     std::unique_ptr<TerminalProgress> line;
-    hooks.copy = [&](const QString &source, const QString &destination,
-                     const std::function<void(const CopyProgress &)> &progress) {
+    const auto copySong = [&](const QString &source, const QString &destination,
+                              const std::function<void(const CopyProgress &)> &progress, bool rescue) {
         const BatchSong &song = songs[size_t(transfers.size())];
         line = std::make_unique<TerminalProgress>(
             //: The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.
@@ -113,9 +124,18 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
                 line->update(shown);
                 progress(shown);
             },
-            [] { return Interrupt::requested(); });
+            [] { return Interrupt::requested(); }, rescue);
         line.reset();
         return outcome;
+    };
+    hooks.copy = [&](const QString &source, const QString &destination,
+                     const std::function<void(const CopyProgress &)> &progress) {
+        return copySong(source, destination, progress, false);
+    };
+    hooks.rescue = [this](const QString &, const QString &) { return m_parser.isSet(m_rescue); };
+    hooks.rescueCopy = [&](const QString &source, const QString &destination,
+                           const std::function<void(const CopyProgress &)> &progress) {
+        return copySong(source, destination, progress, true);
     };
     hooks.songDone = [&](int, const BatchSongResult &done) {
         QJsonObject result{{QStringLiteral("kind"), kind}, {QStringLiteral("source"), done.song.source}};
@@ -130,6 +150,8 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
         QString text = done.report.text;
         if (restoring && !done.report.succeeded && done.report.damaged)
             text += QStringLiteral("\r\n\r\n") + evenIfDamagedHint();
+        if (!restoring && !done.report.succeeded && done.outcome.unreadable)
+            text += QStringLiteral("\r\n\r\n") + rescueHint();
         const QString heading = done.destination.isEmpty()
             ? done.song.shownName
             : QStringLiteral("%1 -> %2").arg(done.song.shownName, QDir::toNativeSeparators(done.destination));
@@ -145,6 +167,7 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
         QJsonObject object{{QStringLiteral("transfers"), transfers},
                            {QStringLiteral("failed"), run.tally.failed},
                            {QStringLiteral("cancelled"), run.tally.cancelled},
+                           {QStringLiteral("rescued"), run.tally.rescued},
                            {QStringLiteral("text"), terminalText(summary)}};
         object.insert(restoring ? QStringLiteral("restored") : QStringLiteral("backedUp"), run.tally.copied);
         printJson(object);

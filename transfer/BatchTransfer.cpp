@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <optional>
 
 using SongTransfersInternal::refusedReport;
 
@@ -37,7 +38,7 @@ void copyToSecondPlace(const BatchSetup &setup, BatchSongResult &result, const C
     result.destination = done.destination;
 }
 
-void backUp(const BatchSetup &setup, BatchSongResult &result, const CopyStep &copy)
+void backUp(const BatchSetup &setup, BatchSongResult &result, const CopyStep &copy, const TransferHooks &rescue)
 {
     const BatchSong &song = result.song;
     if (!song.secondCopyOf.isEmpty()) {
@@ -46,7 +47,7 @@ void backUp(const BatchSetup &setup, BatchSongResult &result, const CopyStep &co
     }
     const TransferResult done =
         BackupJob({setup.libraryDir, song.source, song.name, setup.cardLabel, setup.cardModel, setup.secondPlace})
-            .run({copy, {}});
+            .run({copy, {}, rescue.rescue, rescue.rescueCopy});
     result.report = done.report;
     result.outcome = done.outcome;
     result.destination = done.destination;
@@ -209,7 +210,7 @@ QString checkRestoreRun(const BatchSetup &setup, const std::vector<BatchSong> &s
 // One song of the run: not tried (the card is gone, it was refused when
 // chosen, its name cannot be reached), found on the card already, or copied.
 void runSong(const BatchSetup &setup, const QString &cardGone, const QString &onCard, const CopyStep &copy,
-             BatchSongResult &result)
+             const TransferHooks &rescue, BatchSongResult &result)
 {
     const BatchSong &song = result.song;
     const bool restoring = setup.direction == BatchDirection::Restore;
@@ -232,7 +233,7 @@ void runSong(const BatchSetup &setup, const QString &cardGone, const QString &on
     } else if (restoring) {
         restore(setup, result, copy);
     } else {
-        backUp(setup, result, copy);
+        backUp(setup, result, copy, rescue);
     }
 }
 
@@ -240,6 +241,8 @@ void count(const BatchSongResult &result, BatchTally &tally)
 {
     if (!result.alreadyOnCard.isEmpty())
         ++tally.alreadyOnCard;
+    else if (result.report.rescued)
+        ++tally.rescued;
     else if (result.report.succeeded)
         ++tally.copied;
     else if (result.report.cancelled)
@@ -279,6 +282,20 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
             return hooks.copy(source, destination, reported);
         return CopyInForeground(source, destination, reported, hooks.cancelled);
     };
+    // Asked once for the run; the answer holds for the songs after.
+    std::optional<bool> rescueAnswer;
+    TransferHooks rescue;
+    if (hooks.rescue)
+        rescue.rescue = [&](const QString &file, const QString &reason) {
+            if (!rescueAnswer)
+                rescueAnswer = hooks.rescue(file, reason);
+            return *rescueAnswer;
+        };
+    rescue.rescueCopy = [&](const QString &source, const QString &destination) {
+        if (hooks.rescueCopy)
+            return hooks.rescueCopy(source, destination, reported);
+        return CopyInForeground(source, destination, reported, hooks.cancelled, true);
+    };
 
     // Once the card is gone, no song is tried any more: each is reported
     // as not done for that reason.
@@ -295,7 +312,7 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
         shown.song = &song;
         shown.copy = CopyProgress{};
         BatchSongResult result{song, {}, {}, {}, {}};
-        runSong(setup, cardGone, onCard[size_t(index)], copy, result);
+        runSong(setup, cardGone, onCard[size_t(index)], copy, rescue, result);
         shown.bytesBefore += qMax<qint64>(song.size, 0);
         count(result, run.tally);
         if (hooks.songDone)
@@ -308,7 +325,8 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
 
 bool BatchSucceeded(const BatchRun &run)
 {
-    return run.refusal.isEmpty() && run.tally.failed == 0 && !run.tally.cancelled;
+    // A rescued song is kept, but not backed up.
+    return run.refusal.isEmpty() && run.tally.failed == 0 && run.tally.rescued == 0 && !run.tally.cancelled;
 }
 
 QString BatchReportText(const BatchRun &run)
@@ -320,6 +338,12 @@ QString BatchReportText(const BatchRun &run)
     for (const BatchSongResult &result : run.results) {
         if (!result.report.succeeded && !result.report.cancelled)
             failures << failureLine(result, run.tally.restore);
+        else if (result.report.rescued)
+            //: A song the card could not give in full: %1 is the card's song folder, %2 the backup's name, %3
+            //: what could not be read.
+            failures << QCoreApplication::translate("BatchTransfer", "%1 rescued into \"%2\": %3")
+                            .arg(result.song.shownName, result.song.name,
+                                 RescueLossText(result.outcome).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
     }
     if (!failures.isEmpty())
         text += QStringLiteral("\r\n\r\n") + failures.join(QStringLiteral("\r\n\r\n"));

@@ -78,6 +78,14 @@ struct BatchHooks {
     std::function<CopyOutcome(const QString &source, const QString &destination,
                               const std::function<void(const CopyProgress &)> &progress)>
         copy;
+    // Backup: a song's card could not give some of its bytes (as
+    // TransferHooks::rescue). Asked once for the run: the answer holds for
+    // every song after it.
+    std::function<bool(const QString &file, const QString &reason)> rescue;
+    // Runs a rescue copy as `copy` runs a copy; on the calling thread when empty.
+    std::function<CopyOutcome(const QString &source, const QString &destination,
+                              const std::function<void(const CopyProgress &)> &progress)>
+        rescueCopy;
     // Told of each song as it ends.
     std::function<void(int index, const struct BatchSongResult &)> songDone;
 };

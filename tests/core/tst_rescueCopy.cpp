@@ -6,8 +6,11 @@
 #include "library/BackupManifest.h"
 #include "library/BackupManifestInternal.h"
 #include "platform/FileCopy.h"
+#include "support/CardFixture.h"
 #include "support/FailingCard.h"
 #include "support/TestSupport.h"
+#include "transfer/BackupJob.h"
+#include "transfer/BatchTransfer.h"
 #include "transfer/FolderCopier.h"
 
 #include <QDir>
@@ -71,6 +74,9 @@ private slots:
     void cardThatDiesKeepsWhatWasRead();
     void withoutRescueTheCopyFailsAsUnreadable();
     void rescuedManifestRoundTripsAndOlderReadersRefuseIt();
+    void backupAsksOnceAndKeepsARescuedBackup_data();
+    void backupAsksOnceAndKeepsARescuedBackup();
+    void backUpNewSongsAsksOnceForTheRun();
 };
 
 void tst_rescueCopy::oneBadBlockIsAllThatIsLost_data()
@@ -231,6 +237,107 @@ void tst_rescueCopy::rescuedManifestRoundTripsAndOlderReadersRefuseIt()
     outside.replace(QByteArray::number(7 * MiB), QByteArray::number(9 * MiB));
     QVERIFY(!BackupManifestInternal::readQuickly(outside, older));
     QVERIFY(!BackupManifest::fromJson(outside, older, &error));
+}
+
+void tst_rescueCopy::backupAsksOnceAndKeepsARescuedBackup_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("rescue") << true;
+    QTest::newRow("no rescue") << false;
+}
+
+void tst_rescueCopy::backupAsksOnceAndKeepsARescuedBackup()
+{
+    SKIP_WITHOUT_FAILING_CARD();
+    QFETCH(bool, answer);
+    FailingCard card;
+    const QString song = CardFixture::makeSong(CardFixture::makeCard(card.folder()), QStringLiteral("SONG0005.BR0"),
+                                               QStringLiteral("BR-800"), QStringLiteral("WORN"));
+    const QByteArray take = noiseBytes(3 * MiB, 7);
+    QVERIFY(writeFile(song + QStringLiteral("/TAKE0003.BR0"), take));
+    const QString onCard = QDir(card.folder()).relativeFilePath(song + QStringLiteral("/TAKE0003.BR0"));
+    card.addBadRange(onCard, 2 * MiB + 8 * KiB, 8 * KiB);
+    QVERIFY2(card.mount(), qPrintable(card.error()));
+    const QString mountedSong = card.root() + u'/' + QDir(card.folder()).relativeFilePath(song);
+
+    QTemporaryDir library;
+    int asked = 0;
+    QString askedFile;
+    TransferHooks hooks;
+    hooks.rescue = [&](const QString &file, const QString &) {
+        ++asked;
+        askedFile = file;
+        return answer;
+    };
+    const TransferResult result =
+        BackupJob({library.path(), mountedSong, QStringLiteral("Worn take"), QStringLiteral("BR"), {}, {}}).run(hooks);
+    QCOMPARE(asked, 1);
+    QVERIFY2(askedFile.endsWith(QStringLiteral("TAKE0003.BR0")), qPrintable(askedFile));
+    if (!answer) {
+        QVERIFY(!result.report.succeeded);
+        QVERIFY(result.outcome.unreadable);
+        QVERIFY(result.report.text.contains(QStringLiteral("Nothing was kept in the library.")));
+        QCOMPARE(QDir(library.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        return;
+    }
+    QVERIFY(result.report.succeeded);
+    QVERIFY(result.report.rescued);
+    QVERIFY2(result.report.text.contains(
+                 QStringLiteral("8 KB of TAKE0003.BR0 could not be read; the rest of the song was saved.")),
+             qPrintable(result.report.text));
+    BackupManifest manifest;
+    QCOMPARE(ReadBackupManifest(library.filePath(QStringLiteral("Worn take")), manifest), ManifestStatus::Read);
+    QVERIFY(manifest.isRescued());
+    for (const ManifestFile &file : manifest.files) {
+        const std::vector<LostRange> expected = file.path == QStringLiteral("TAKE0003.BR0")
+            ? std::vector<LostRange>{{2 * MiB + 8 * KiB, 8 * KiB}}
+            : std::vector<LostRange>{};
+        QCOMPARE(file.unreadable, expected);
+    }
+    QCOMPARE(readFile(library.filePath(QStringLiteral("Worn take/BR/TAKE0003.BR0"))),
+             withZeros(take, {{2 * MiB + 8 * KiB, 8 * KiB}}));
+}
+
+void tst_rescueCopy::backUpNewSongsAsksOnceForTheRun()
+{
+    SKIP_WITHOUT_FAILING_CARD();
+    FailingCard card;
+    const QString songs = CardFixture::makeCard(card.folder());
+    std::vector<BatchSong> batch;
+    for (int i = 1; i <= 2; ++i) {
+        const QString dir = QStringLiteral("SONG000%1.BR0").arg(i);
+        const QString song = CardFixture::makeSong(songs, dir, QStringLiteral("BR-800"), QStringLiteral("WORN"));
+        QVERIFY(writeFile(song + QStringLiteral("/TAKE0001.BR0"), noiseBytes(2 * MiB, i)));
+        card.addBadRange(QDir(card.folder()).relativeFilePath(song + QStringLiteral("/TAKE0001.BR0")), MiB, 4 * KiB);
+        BatchSong entry;
+        entry.source = card.root() + u'/' + QDir(card.folder()).relativeFilePath(song);
+        entry.shownName = dir.left(8);
+        entry.dirName = dir;
+        entry.name = QStringLiteral("Worn %1").arg(i);
+        entry.size = 2 * MiB;
+        batch.push_back(entry);
+    }
+    QVERIFY2(card.mount(), qPrintable(card.error()));
+    QTemporaryDir library;
+    BatchSetup setup;
+    setup.libraryDir = library.path();
+    int asked = 0;
+    BatchHooks hooks;
+    hooks.rescue = [&](const QString &, const QString &) {
+        ++asked;
+        return true;
+    };
+    const BatchRun run = RunBatch(setup, batch, hooks);
+    QCOMPARE(asked, 1);
+    QCOMPARE(run.tally.rescued, 2);
+    QCOMPARE(run.tally.copied, 0);
+    QVERIFY(!BatchSucceeded(run));
+    const QString text = BatchReportText(run);
+    QVERIFY2(text.startsWith(QStringLiteral("0 of 2 songs backed up, 2 rescued in part.")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral(
+                 "SONG0002 rescued into \"Worn 2\": 4 KB of TAKE0001.BR0 could not be read; the rest of the song was "
+                 "saved.")),
+             qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(tst_rescueCopy)
