@@ -45,6 +45,25 @@ bool askRestoreDamaged(QWidget *owner, const QString &damage)
     return yes;
 }
 
+// "Restore it anyway?" for a rescued backup, with where its gaps are; No by default.
+bool askRestoreRescued(QWidget *owner, const QString &gaps)
+{
+    //: %1 says what the rescued backup lacks and where (several lines).
+    QString text = TForm1::tr("%1\r\n\r\nRestore it anyway? The card would get the song with silence where the "
+                              "failing card could not be read.")
+                       .arg(gaps);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    //: The caption of the question whether to restore a backup rescued from a failing card.
+    QMessageBox box(QMessageBox::Warning, TForm1::tr("Rescued Backup"), text, QMessageBox::Yes | QMessageBox::No,
+                    owner);
+    box.setObjectName(QStringLiteral("RestoreRescuedQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    HandFocusBack(owner->window());
+    return yes;
+}
+
 // The copy shown in the window's progress dialog, which has Cancel.
 CopyFunction copyInProgressWindow(TFormCopyFiles *progress, bool rescue = false)
 {
@@ -172,6 +191,7 @@ void TForm1::CopyToBR()
     TransferHooks hooks;
     hooks.copy = copyInProgressWindow(FormCopyFiles);
     hooks.restoreDamaged = [this](const QString &damage) { return askRestoreDamaged(this, damage); };
+    hooks.restoreRescued = [this](const QString &gaps) { return askRestoreRescued(this, gaps); };
     startLongWork();
     const TransferResult result = RestoreJob(request).run(hooks);
     requestCardScan(drive, false, true);

@@ -207,7 +207,7 @@ int CommandLine::run()
         refuseOptions({&m_evenIfDamaged, &m_cardOf, &m_inSongOrder}, command);
     if (command != QLatin1String("second-copy"))
         refuseOptions({&m_set}, command);
-    if (command != QLatin1String("backup"))
+    if (command != QLatin1String("backup") && command != QLatin1String("restore"))
         refuseOptions({&m_rescue}, command);
     // The commands that read or write the second place.
     static const QStringList secondPlaceCommands{

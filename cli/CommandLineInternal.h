@@ -191,7 +191,8 @@ private:
         QStringLiteral("rescue"),
         QCoreApplication::translate("CommandLine",
                                     "backup: when the card cannot be read in places, save what can be read as a "
-                                    "rescued backup that lists what was lost, instead of failing.")};
+                                    "rescued backup that lists what was lost, instead of failing. restore: restore "
+                                    "a rescued backup as it is, with silence in its gaps.")};
     QCommandLineOption m_cardOf{
         QStringLiteral("card-of"),
         QCoreApplication::translate("CommandLine",

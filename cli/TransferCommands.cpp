@@ -287,9 +287,19 @@ int CommandLine::restore()
     // A backup that no longer holds what its manifest records goes onto the
     // card only when asked for.
     hooks.restoreDamaged = [this](const QString &) { return m_parser.isSet(m_evenIfDamaged); };
+    bool rescuedRefused = false;
+    hooks.restoreRescued = [&](const QString &) {
+        rescuedRefused = !m_parser.isSet(m_rescue);
+        return !rescuedRefused;
+    };
     TransferResult done = RestoreJob(request).run(hooks);
     if (done.report.damaged)
         done.report.text += QStringLiteral("\r\n\r\n") + evenIfDamagedHint();
+    if (rescuedRefused)
+        //: Follows the report of a rescued backup that was not restored. Keep "--rescue".
+        done.report.text += QStringLiteral("\r\n\r\n")
+            + QCoreApplication::translate("CommandLine",
+                                          "To restore it as it is, with silence in its gaps, add --rescue.");
     QJsonObject result{{QStringLiteral("kind"), QStringLiteral("restore")},
                        {QStringLiteral("backup"), backupName},
                        {QStringLiteral("source"), source}};
@@ -377,6 +387,7 @@ int CommandLine::restoreSeveral()
     for (const RestoreCandidate &candidate : candidates) {
         songs.push_back(
             SongToRestore(candidate, candidate.storedName, candidate.defaultTitle, m_parser.isSet(m_evenIfDamaged)));
+        songs.back().restoreIfRescued = m_parser.isSet(m_rescue);
     }
     RemoveTransferLeftovers(library, volume.rootPath);
     BatchSetup setup;

@@ -2,11 +2,13 @@
 // A backup of a card that fails to read: the question, the rescue copy and
 // the account of what was lost.
 #include "common/TextHelpers.h"
+#include "library/BackupManifest.h"
 #include "transfer/SongTransfers.h"
 #include "transfer/SongTransfersInternal.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 
 namespace {
 
@@ -63,9 +65,8 @@ QString RescueLossText(const CopyOutcome &outcome)
     if (files == 0)
         return {};
     if (files > LostFilesListed)
-        //: Follows the list of files that lost bytes; %n is how many more did.
-        lines << QCoreApplication::translate("SongTransfers", "%n more file(s) could not be read in full.", nullptr,
-                                             files - LostFilesListed);
+        //: Follows the list of files that lost bytes; %1 is how many files did in all.
+        lines << QCoreApplication::translate("SongTransfers", "In all, %1 files could not be read in full.").arg(files);
     if (files == 1) {
         const CopiedFileRecord *only = nullptr;
         for (const CopiedFileRecord &record : outcome.copiedFiles)
@@ -83,4 +84,32 @@ QString RescueLossText(const CopyOutcome &outcome)
                                              "The card stopped answering during the rescue: what it had not given "
                                              "by then is counted as lost.");
     return lines.join(QStringLiteral("\r\n"));
+}
+
+QString RescuedBackupText(const QString &backupFolder, const QString &backupName)
+{
+    BackupManifest manifest;
+    if (ReadBackupManifest(backupFolder, manifest) != ManifestStatus::Read || !manifest.isRescued())
+        return {};
+    const QLocale locale;
+    QStringList lines;
+    int gaps = 0;
+    for (const ManifestFile &file : manifest.files) {
+        for (const FileCopy::LostRange &range : file.unreadable) {
+            if (++gaps > LostFilesListed)
+                continue;
+            //: Where a rescued backup lacks bytes: %1 is a file of the song, %2 a size ("4 KB"), %3 a byte offset.
+            lines << QCoreApplication::translate("SongTransfers", "%1: %2 from byte %3")
+                         .arg(file.path, FormatSize(range.length, 0), locale.toString(range.offset));
+        }
+    }
+    if (gaps > LostFilesListed)
+        //: Follows the list of a rescued backup's first gaps; %1 is how many there are in all.
+        lines << QCoreApplication::translate("SongTransfers", "In all, %1 gaps.").arg(gaps);
+    //: %1 is the backup's folder name, %2 a size ("12 KB"); the list of its gaps follows, one a line.
+    return QCoreApplication::translate("SongTransfers",
+                                       "The song backup \"%1\" was rescued from a failing card and is not complete: "
+                                       "%2 could not be read, and the backup holds silence (zeros) there:")
+               .arg(backupName, FormatSize(manifest.unreadableBytes(), 0))
+        + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n"));
 }

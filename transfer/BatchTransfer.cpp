@@ -67,6 +67,7 @@ void restore(const BatchSetup &setup, BatchSongResult &result, const CopyStep &c
     hooks.copy = copy;
     // Chosen knowing it is damaged, or not at all.
     hooks.restoreDamaged = [&song](const QString &) { return song.restoreIfDamaged; };
+    hooks.restoreRescued = [&song](const QString &) { return song.restoreIfRescued; };
     const TransferResult done = RestoreJob(request).run(hooks);
     result.report = done.report;
     result.outcome = done.outcome;

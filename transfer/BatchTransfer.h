@@ -30,6 +30,9 @@ struct BatchSong {
     // Restore: put a backup onto the card even when it does not hold what
     // its manifest records (the user chose so knowing it is damaged).
     bool restoreIfDamaged = false;
+    // Restore: put a backup rescued from a failing card onto the card, with
+    // silence in its gaps (TransferHooks::restoreRescued).
+    bool restoreIfRescued = false;
     // Backup: the library's backup that holds the song already, whose second
     // copy alone is made (BatchCandidate::secondCopyOf); the card is not read.
     QString secondCopyOf;

@@ -63,7 +63,17 @@ struct TransferHooks {
     // Runs a rescue copy (FolderCopier::rescue) as `copy` runs a copy; one
     // on the calling thread when empty.
     CopyFunction rescueCopy;
+    // Restore: the backup was rescued from a failing card (`gaps` says
+    // where it lacks bytes). True restores it as it is, zeros in the gaps;
+    // false, or no hook, leaves the card as it was. Asked before anything
+    // is written.
+    std::function<bool(const QString &gaps)> restoreRescued;
 };
+
+// "The song backup "Night take" was rescued from a failing card and is not
+// complete:" and where its gaps are, file by file; empty when the backup
+// in `backupFolder` (its manifest) is no rescued backup.
+QString RescuedBackupText(const QString &backupFolder, const QString &backupName);
 
 // The question a front end asks when a backup meets a read error: `file`
 // is the card's file that could not be read, `reason` the system's words.

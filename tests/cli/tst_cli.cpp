@@ -384,7 +384,17 @@ void TestCli::backupRescueOnlyWhenAsked()
     QVERIFY(manifest.isRescued());
     QCOMPARE(manifest.unreadableBytes(), 4096);
 
-    // Only backup takes it.
+    // Never "backed up": songs, status and verify say rescued.
+    const Result songs = world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--json")}), env);
+    const QJsonObject state = songOf(songs.json(), QStringLiteral("SONG0005"));
+    QCOMPARE(state[QStringLiteral("state")].toString(), QStringLiteral("rescued, not complete"));
+    QCOMPARE(state[QStringLiteral("unreadableBytes")].toInteger(), 4096);
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("status")}), env).exitCode, 1);
+    const Result verified = world.run(world.withLibrary({QStringLiteral("verify")}), env);
+    QVERIFY2(verified.out.contains(", 1 rescued") || verified.err.contains(", 1 rescued"),
+             QByteArray(verified.out + verified.err).constData());
+
+    // Only backup and restore take it.
     const Result misplaced = world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--rescue")}), env);
     QCOMPARE(misplaced.exitCode, 2);
 }

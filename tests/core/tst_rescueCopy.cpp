@@ -3,8 +3,11 @@
 // (support/FailingCard): what reads is kept byte for byte, what does not is
 // zeros at its place and listed exactly, and the manifest says so in a form
 // that older versions refuse.
+#include "card/CardInfo.h"
 #include "library/BackupManifest.h"
 #include "library/BackupManifestInternal.h"
+#include "library/BackupVerification.h"
+#include "library/SongStates.h"
 #include "platform/FileCopy.h"
 #include "support/CardFixture.h"
 #include "support/FailingCard.h"
@@ -12,6 +15,7 @@
 #include "transfer/BackupJob.h"
 #include "transfer/BatchTransfer.h"
 #include "transfer/FolderCopier.h"
+#include "transfer/RestoreJob.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -77,6 +81,7 @@ private slots:
     void backupAsksOnceAndKeepsARescuedBackup_data();
     void backupAsksOnceAndKeepsARescuedBackup();
     void backUpNewSongsAsksOnceForTheRun();
+    void rescuedBackupIsNeverSafeAndIsCheckedRestoredAndSuperseded();
 };
 
 void tst_rescueCopy::oneBadBlockIsAllThatIsLost_data()
@@ -338,6 +343,85 @@ void tst_rescueCopy::backUpNewSongsAsksOnceForTheRun()
                  "SONG0002 rescued into \"Worn 2\": 4 KB of TAKE0001.BR0 could not be read; the rest of the song was "
                  "saved.")),
              qPrintable(text));
+}
+
+void tst_rescueCopy::rescuedBackupIsNeverSafeAndIsCheckedRestoredAndSuperseded()
+{
+    SKIP_WITHOUT_FAILING_CARD();
+    FailingCard card;
+    const QString songs = CardFixture::makeCard(card.folder());
+    const QString song = CardFixture::makeSong(songs, QStringLiteral("SONG0001.BR0"), QStringLiteral("BR-800"),
+                                               QStringLiteral("WORN"), QStringLiteral("Worn"));
+    const QByteArray take = noiseBytes(3 * MiB, 9);
+    QVERIFY(writeFile(song + QStringLiteral("/TAKE0003.BR0"), take));
+    const LostRange bad{2 * MiB + 8 * KiB, 8 * KiB};
+    card.addBadRange(QDir(card.folder()).relativeFilePath(song + QStringLiteral("/TAKE0003.BR0")), bad.offset,
+                     bad.length);
+    QVERIFY2(card.mount(), qPrintable(card.error()));
+    QTemporaryDir library;
+    TransferHooks rescue;
+    rescue.rescue = [](const QString &, const QString &) { return true; };
+    const QString mountedSong = card.root() + u'/' + QDir(card.folder()).relativeFilePath(song);
+    QVERIFY(
+        BackupJob({library.path(), mountedSong, QStringLiteral("Worn take"), {}, {}, {}}).run(rescue).report.rescued);
+    // The card reads in full again (a later read may succeed).
+    QVERIFY(card.unmount());
+
+    const auto states = [&] {
+        Dravelle_Info info;
+        info.ReadCard(CardFixture::cardVolume(card.folder()));
+        SongStateOptions options;
+        options.cardSerial = QString();
+        return ComputeSongStates(info.SongsDir, info.Songs, library.path(), options);
+    };
+    std::vector<SongStateResult> state = states();
+    QCOMPARE(state.front().state, SongState::Rescued);
+    QVERIFY(!SongIsSafe(state.front()));
+    QCOMPARE(state.front().backupName, QStringLiteral("Worn take"));
+    QCOMPARE(RescuedStateText(state.front()), QStringLiteral("rescued, 8 KB unreadable in 1 file"));
+
+    // Verify reads every byte: rescued while they read as saved, damaged when one does not.
+    const QString copy = library.filePath(QStringLiteral("Worn take/BR/TAKE0003.BR0"));
+    VerificationSummary checked = VerifyBackups(library.path());
+    QCOMPARE(checked.backups.front().status, BackupVerdict::Status::Rescued);
+    QCOMPARE(checked.rescued, 1);
+    QCOMPARE(checked.intact, 0);
+    QVERIFY(checked.backups.front().bytesChecked >= take.size());
+    QByteArray flipped = readFile(copy);
+    flipped[10] = char(flipped[10] ^ 1);
+    QVERIFY(writeFile(copy, flipped));
+    QCOMPARE(VerifyBackups(library.path()).backups.front().status, BackupVerdict::Status::Damaged);
+    flipped[10] = char(flipped[10] ^ 1);
+    QVERIFY(writeFile(copy, flipped));
+
+    // A restore asks first and says where the gaps are.
+    RestoreRequest request;
+    request.songsDir = songs;
+    request.backupSong = library.filePath(QStringLiteral("Worn take/BR"));
+    request.backupName = QStringLiteral("Worn take");
+    request.texts = {false, {}, QStringLiteral("Worn")};
+    for (const bool answer : {false, true}) {
+        QString asked;
+        TransferHooks hooks;
+        hooks.restoreRescued = [&](const QString &gaps) {
+            asked = gaps;
+            return answer;
+        };
+        const TransferResult restored = RestoreJob(request).run(hooks);
+        QVERIFY2(asked.contains(QStringLiteral("TAKE0003.BR0: 8 KB from byte 2,105,344")), qPrintable(asked));
+        QCOMPARE(restored.report.succeeded, answer);
+        QCOMPARE(QFileInfo::exists(songs + QStringLiteral("/SONG0002.BR0")), answer);
+    }
+    QCOMPARE(readFile(songs + QStringLiteral("/SONG0002.BR0/TAKE0003.BR0")), withZeros(take, {bad}));
+    // The song restored with silence in its gaps is no safe song either.
+    QCOMPARE(states().back().state, SongState::Rescued);
+
+    // A complete backup made later supersedes it; both folders stay.
+    QVERIFY(BackupJob({library.path(), song, QStringLiteral("Full take"), {}, {}, {}}).run().report.succeeded);
+    state = states();
+    QCOMPARE(state.front().state, SongState::BackedUp);
+    QCOMPARE(state.front().backupName, QStringLiteral("Full take"));
+    QVERIFY(QFileInfo(library.filePath(QStringLiteral("Worn take/BR"))).isDir());
 }
 
 QTEST_GUILESS_MAIN(tst_rescueCopy)

@@ -112,6 +112,10 @@ void TestRescueWindow::copyToPcAsksAndRescues()
     BackupManifest manifest;
     QCOMPARE(ReadBackupManifest(backup, manifest), ManifestStatus::Read);
     QCOMPARE(manifest.unreadableBytes(), 4096);
+    // The song is rescued, never backed up: its own icon, and Back up New Songs still offers it.
+    QTRY_VERIFY(!form.songStatesPending());
+    QCOMPARE(form.sgSongList->RowStateIcon(1), QStringLiteral("rescued"));
+    QVERIFY(form.BackUpNewSongs1->isEnabled());
 }
 
 QTEST_MAIN(TestRescueWindow)
