@@ -474,6 +474,9 @@ QJsonObject CommandLine::transferJson(QJsonObject result, const TransferReport &
     if (report.rescued) {
         result.insert(QStringLiteral("rescued"), true);
         result.insert(QStringLiteral("bytesLost"), outcome.bytesLost);
+        // What the rescue read again in small pieces, with the retries.
+        result.insert(QStringLiteral("rescueReads"), outcome.rescueReads);
+        result.insert(QStringLiteral("rescueBytesRead"), outcome.rescueBytesRead);
     }
     result.insert(QStringLiteral("text"), terminalText(report.text));
     result.insert(QStringLiteral("files"), qint64(outcome.files));

@@ -89,6 +89,7 @@ int CommandLine::backup()
     hooks.copy = [&](const QString &from, const QString &to) { return copy(song.SongFolder, from, to); };
     hooks.rescue = [this](const QString &, const QString &) { return m_parser.isSet(m_rescue); };
     hooks.rescueCopy = [&](const QString &from, const QString &to) { return copy(song.SongFolder, from, to, true); };
+    hooks.rescueAtOnce = m_parser.isSet(m_rescue);
     TransferResult done = job.run(hooks);
     if (done.outcome.unreadable && !done.report.succeeded)
         done.report.text += QStringLiteral("\r\n\r\n") + rescueHint();
@@ -133,6 +134,7 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
         return copySong(source, destination, progress, false);
     };
     hooks.rescue = [this](const QString &, const QString &) { return m_parser.isSet(m_rescue); };
+    hooks.rescueAtOnce = m_parser.isSet(m_rescue);
     hooks.rescueCopy = [&](const QString &source, const QString &destination,
                            const std::function<void(const CopyProgress &)> &progress) {
         return copySong(source, destination, progress, true);

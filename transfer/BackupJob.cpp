@@ -93,7 +93,8 @@ TransferResult BackupJob::run(const TransferHooks &hooks)
                 prepare();
                 QElapsedTimer timer;
                 timer.start();
-                result.outcome = runCopy(hooks, m_request.cardSongFolder, copyDestination());
+                result.outcome = hooks.rescueAtOnce ? runRescueCopy(hooks, m_request.cardSongFolder, copyDestination())
+                                                    : runCopy(hooks, m_request.cardSongFolder, copyDestination());
                 // A worn card: read again, going on past what cannot be read.
                 // The files already copied come from memory this time.
                 if (rescueWanted(hooks, result.outcome))
@@ -109,7 +110,7 @@ TransferResult BackupJob::run(const TransferHooks &hooks)
 void BackupJob::addSecondCopy(TransferReport &report, const TransferHooks &hooks) const
 {
     // After the backup's own texts, which stay as they are.
-    const TransferResult second = CopyToSecondPlace(m_songFolder, m_request.secondPlace, {hooks.copy, {}});
+    const TransferResult second = CopyToSecondPlace(m_songFolder, m_request.secondPlace, copyOnly(hooks.copy));
     if (second.report.succeeded)
         report.secondCopy = second.destination;
     else

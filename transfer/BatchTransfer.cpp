@@ -28,7 +28,7 @@ using CopyStep = std::function<CopyOutcome(const QString &source, const QString 
 void copyToSecondPlace(const BatchSetup &setup, BatchSongResult &result, const CopyStep &copy)
 {
     const TransferResult done = CopyToSecondPlace(
-        IncludeTrailingPathDelimiter(setup.libraryDir) + result.song.secondCopyOf, setup.secondPlace, {copy, {}});
+        IncludeTrailingPathDelimiter(setup.libraryDir) + result.song.secondCopyOf, setup.secondPlace, copyOnly(copy));
     result.report = done.report;
     if (done.report.succeeded)
         result.report.secondCopy = done.destination;
@@ -45,9 +45,11 @@ void backUp(const BatchSetup &setup, BatchSongResult &result, const CopyStep &co
         copyToSecondPlace(setup, result, copy);
         return;
     }
+    TransferHooks hooks = rescue;
+    hooks.copy = copy;
     const TransferResult done =
         BackupJob({setup.libraryDir, song.source, song.name, setup.cardLabel, setup.cardModel, setup.secondPlace})
-            .run({copy, {}, rescue.rescue, rescue.rescueCopy});
+            .run(hooks);
     result.report = done.report;
     result.outcome = done.outcome;
     result.destination = done.destination;
@@ -292,6 +294,7 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
                 rescueAnswer = hooks.rescue(file, reason);
             return *rescueAnswer;
         };
+    rescue.rescueAtOnce = hooks.rescueAtOnce;
     rescue.rescueCopy = [&](const QString &source, const QString &destination) {
         if (hooks.rescueCopy)
             return hooks.rescueCopy(source, destination, reported);

@@ -85,6 +85,8 @@ struct BatchHooks {
     // TransferHooks::rescue). Asked once for the run: the answer holds for
     // every song after it.
     std::function<bool(const QString &file, const QString &reason)> rescue;
+    // As TransferHooks::rescueAtOnce.
+    bool rescueAtOnce = false;
     // Runs a rescue copy as `copy` runs a copy; on the calling thread when empty.
     std::function<CopyOutcome(const QString &source, const QString &destination,
                               const std::function<void(const CopyProgress &)> &progress)>

@@ -63,12 +63,24 @@ struct TransferHooks {
     // Runs a rescue copy (FolderCopier::rescue) as `copy` runs a copy; one
     // on the calling thread when empty.
     CopyFunction rescueCopy;
+    // The answer is yes before it is asked (corvane-cli --rescue): the
+    // backup's one copy is a rescue copy, so that a failing card is read
+    // once, not once to the first error and then again.
+    bool rescueAtOnce = false;
     // Restore: the backup was rescued from a failing card (`gaps` says
     // where it lacks bytes). True restores it as it is, zeros in the gaps;
     // false, or no hook, leaves the card as it was. Asked before anything
     // is written.
     std::function<bool(const QString &gaps)> restoreRescued;
 };
+
+// Hooks that run the copy through `copy` and answer no question.
+inline TransferHooks copyOnly(const CopyFunction &copy)
+{
+    TransferHooks hooks;
+    hooks.copy = copy;
+    return hooks;
+}
 
 // "The song backup "Night take" was rescued from a failing card and is not
 // complete:" and where its gaps are, file by file; empty when the backup
