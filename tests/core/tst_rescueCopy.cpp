@@ -145,7 +145,11 @@ void tst_rescueCopy::spotThatReadsOnTheThirdTryLosesNothing()
     const CopyOutcome outcome = copier.run();
     QVERIFY2(outcome.succeeded(), qPrintable(outcome.describe()));
     QCOMPARE(outcome.bytesLost, 0);
+#ifndef CORVANE_PORTABLE_PLATFORM
+    // The engine's own retries; Qt's file classes read again by themselves
+    // after a short read, which may be the third try already.
     QVERIFY(outcome.rescueReads > 0);
+#endif
     QVERIFY(recordOf(outcome, Take)->lost.empty());
     QCOMPARE(readFile(library.path() + u'/' + Take), take);
 }
