@@ -1166,6 +1166,16 @@ class Bench:
                 if offset <= at < offset + length:
                     pieces[at] = pieces.get(at, 0) + 1
             self.rescue_facts["mostReadsOfABadPiece"] = max(pieces.values()) if pieces else 0
+            # The retries' own reads, timed alone: as many reads of 4 KiB of
+            # the same take, through the same file system.
+            fd = os.open(good / bad_path, os.O_RDONLY)
+            try:
+                start = time.monotonic()
+                for i in range(self.rescue_facts["rescueReads"]):
+                    os.pread(fd, 4096, offset + (i % 256) * 4096)
+                self.rescue_facts["retryMs"] = (time.monotonic() - start) * 1000
+            finally:
+                os.close(fd)
         finally:
             for mnt, daemon in ((good, good_daemon), (bad, bad_daemon)):
                 subprocess.run(["umount", "-l", str(mnt)], check=False)
@@ -1359,8 +1369,9 @@ class Bench:
             f"4 KiB pieces, {fmt_bytes(facts['rescueBytesRead'])} read again; the card saw at most "
             f"{facts['mostReadsOfABadPiece']} reads of 4 KiB of a bad piece: at most 3 by the rescue (its limit), "
             "the rest the kernel's own page-by-page retry of the copy's failed big read", self.run.m("rescue"),
-            "`corvane-cli backup` of the same song on the same file system without the bad area",
-            self.run.m("rescue_ref"), "1.2", peak("rescue"), peak("rescue_ref"))
+            "`corvane-cli backup` of the same song on the same file system without the bad area, plus as many "
+            f"reads of 4 KiB as the retries made, timed alone ({fmt_ms(facts['retryMs'])})",
+            self.run.m("rescue_ref") + facts["retryMs"], "1.2", peak("rescue"), peak("rescue_ref"))
 
     def second_rows(self, row, rows, missed):
         """The rows of the second place: each timed row, then what the copy
