@@ -138,6 +138,7 @@ void TForm1::backUpNewSongs(bool askFirst)
     options.title = tr("Backing up...");
     options.progressDelayMs = FormCopyFiles->progressDelayMs;
     options.prepareCopier = FormCopyFiles->prepareCopier;
+    options.rescue = [this](const QString &file, const QString &reason) { return AskRescue(this, file, reason); };
     startLongWork();
     const BatchRun run = RunBatchWithProgress(this, setup, chosen, options);
 

@@ -45,12 +45,31 @@ bool askRestoreDamaged(QWidget *owner, const QString &damage)
     return yes;
 }
 
-// The copy shown in the window's progress dialog, which has Cancel.
-CopyFunction copyInProgressWindow(TFormCopyFiles *progress)
+// "Restore it anyway?" for a rescued backup, with where its gaps are; No by default.
+bool askRestoreRescued(QWidget *owner, const QString &gaps)
 {
-    return [progress](const QString &from, const QString &to) {
+    //: %1 says what the rescued backup lacks and where (several lines).
+    QString text = TForm1::tr("%1\r\n\r\nRestore it anyway? The card would get the song with silence where the "
+                              "failing card could not be read.")
+                       .arg(gaps);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    //: The caption of the question whether to restore a backup rescued from a failing card.
+    QMessageBox box(QMessageBox::Warning, TForm1::tr("Rescued Backup"), text, QMessageBox::Yes | QMessageBox::No,
+                    owner);
+    box.setObjectName(QStringLiteral("RestoreRescuedQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    HandFocusBack(owner->window());
+    return yes;
+}
+
+// The copy shown in the window's progress dialog, which has Cancel.
+CopyFunction copyInProgressWindow(TFormCopyFiles *progress, bool rescue = false)
+{
+    return [progress, rescue](const QString &from, const QString &to) {
         progress->hide();
-        return progress->CopyFiles(from, to);
+        return progress->CopyFiles(from, to, rescue);
     };
 }
 
@@ -61,7 +80,7 @@ void TForm1::showTransferReport(const TransferReport &report)
     noticeIfAway(report.text);
     if (report.raised)
         ShowError(m_messages, report.text);
-    else if (report.succeeded)
+    else if (report.succeeded && !report.rescued)
         m_messages.information(report.text);
     else
         m_messages.error(report.text);
@@ -100,6 +119,8 @@ void TForm1::CopyToPC()
     const Volume drive = DriveComboBox1->SelectedVolume();
     TransferHooks hooks;
     hooks.copy = copyInProgressWindow(FormCopyFiles);
+    hooks.rescue = [this](const QString &file, const QString &reason) { return AskRescue(this, file, reason); };
+    hooks.rescueCopy = copyInProgressWindow(FormCopyFiles, true);
     // Read as the copy starts, as the library folder is: the second copy goes
     // where the settings say now.
     startLongWork();
@@ -170,6 +191,7 @@ void TForm1::CopyToBR()
     TransferHooks hooks;
     hooks.copy = copyInProgressWindow(FormCopyFiles);
     hooks.restoreDamaged = [this](const QString &damage) { return askRestoreDamaged(this, damage); };
+    hooks.restoreRescued = [this](const QString &gaps) { return askRestoreRescued(this, gaps); };
     startLongWork();
     const TransferResult result = RestoreJob(request).run(hooks);
     requestCardScan(drive, false, true);

@@ -114,6 +114,15 @@ QString SongStateToolTip(const SongStateResult &state)
                                            "pending. %3\nFile > Update Second Copy makes it.")
                    .arg(state.backupName, on, state.secondCopyProblem);
         break;
+    case SongState::Rescued:
+        //: A card song's tooltip. %1 is the backup's folder name, %2 " on <date>" or nothing, %3 "rescued, 12 KB
+        //: unreadable in 2 files".
+        text = QCoreApplication::translate(
+                   "SongStateToolTip",
+                   "Its backup \"%1\"%2 was rescued from a failing card and is not complete (%3). Back this song up "
+                   "again: a later read may give all of it.")
+                   .arg(state.backupName, on, RescuedStateText(state));
+        break;
     }
     if (!state.problem.isEmpty())
         text += QStringLiteral("\n") + state.problem;

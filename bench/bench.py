@@ -30,6 +30,7 @@ make-fixture (tests/support/CardLayout, the tests' own fixture layout).
 
 import argparse
 import datetime
+import json
 import os
 import re
 import shutil
@@ -44,7 +45,8 @@ BLKIO = Path("/sys/fs/cgroup/blkio")
 
 # The groups of rows, in the order they are timed; a group named with --only
 # brings the groups its rows also take figures from.
-GROUPS = ["scans", "states", "verify-window", "copy", "startup", "verify", "second", "cold", "slow", "restore-list"]
+GROUPS = ["scans", "states", "verify-window", "copy", "startup", "verify", "second", "rescue", "cold", "slow",
+          "restore-list"]
 NEEDS = {"startup": ["scans"], "cold": ["scans", "verify"]}
 # What each group runs; a run with --only builds these alone (and make-fixture).
 TARGETS = {"scans": ["bench_readcard", "bench_scanlibrary"],
@@ -53,12 +55,13 @@ TARGETS = {"scans": ["bench_readcard", "bench_scanlibrary"],
            "startup": ["corvane", "bench_emptywindow"],
            "verify": ["corvane-cli", "bench_verifywindow", "bench_makemanifests"],
            "second": ["corvane-cli", "bench_makemanifests"],
+           "rescue": ["corvane-cli", "bench_failingcard"],
            "cold": ["bench_readcard", "bench_scanlibrary", "corvane-cli", "bench_verifywindow", "bench_makemanifests"],
            "slow": ["corvane-cli", "bench_songstates", "bench_makemanifests"],
            "restore-list": ["bench_restorelist", "bench_makemanifests"]}
 ALL_TARGETS = ["corvane", "corvane-cli", "make-fixture", "bench_readcard", "bench_scanlibrary", "bench_copy",
                "bench_emptywindow", "bench_songstates", "bench_sampleblocks", "bench_makemanifests",
-               "bench_verifywindow", "bench_restorelist"]
+               "bench_verifywindow", "bench_restorelist", "bench_failingcard"]
 
 
 class BenchError(Exception):
@@ -589,6 +592,8 @@ class Bench:
         self.second_skipped = None
         self.second_reads = {}
         self.restore_list_row = None
+        self.rescue_skipped = None
+        self.rescue_facts = None
 
     def with_env(self, **changes):
         env = dict(self.env)
@@ -1074,6 +1079,109 @@ class Bench:
                     check(f"the run of {name}")
             clear()
 
+    # The rescue: a 200 MB song of 8 takes on a failing card (the tests' FUSE
+    # file system, every read reaching it), one bad 1 MB area in one take.
+    RESCUE_TAKE = 25 * 1024 * 1024
+    RESCUE_BAD = (10 * 1024 * 1024 + 4096, 1024 * 1024)
+
+    def rescue_card(self):
+        card = self.work / "rescue-card"
+        song = card / "ROLAND" / "BR0" / "SONG0000.BR0"
+        if not song.exists():
+            template = self.fx.template()
+            self.fx.fixture("card", card, "--label", "BOSS_BR-800")
+            song.mkdir(parents=True)
+            for name in ("songinf2.br0", "SongInfo.dat"):
+                shutil.copyfile(template / "800" / name, song / name)
+            for n in range(1, 9):
+                write_random(song / f"TAKE{n:04d}.BR0", self.RESCUE_TAKE)
+        return card, song
+
+    def time_rescue(self, runs):
+        """A rescue (corvane-cli backup --rescue) of a song with one bad 1 MB
+        area against a plain backup of the same song from the same file
+        system without the bad area; both through the failing card's FUSE
+        file system, so that every read reaches it. Its log counts what the
+        rescue read again and how often each bad 4 KiB piece was read."""
+        run = self.run
+        if os.geteuid() != 0 or not os.access("/dev/fuse", os.R_OK | os.W_OK):
+            self.rescue_skipped = "needs root and /dev/fuse"
+            log(f"Skipping the rescue: {self.rescue_skipped}.")
+            return
+        cli = str(self.bin / "corvane-cli")
+        card, song = self.rescue_card()
+        os.sync()
+        library = self.work / "rescue-library"
+        library.mkdir(exist_ok=True)
+        bad_path = "ROLAND/BR0/SONG0000.BR0/TAKE0004.BR0"
+        offset, length = self.RESCUE_BAD
+        log_file = self.work / "rescue-reads.log"
+
+        def mounted(bad):
+            mnt = self.work / ("rescue-bad" if bad else "rescue-good")
+            mnt.mkdir(exist_ok=True)
+            command = [self.b("bench_failingcard"), str(card), str(mnt)]
+            if bad:
+                command += [f"--bad={bad_path}:{offset}:{length}", f"--log={log_file}"]
+            daemon = subprocess.Popen(command)
+            for _ in range(500):
+                if os.path.ismount(mnt):
+                    return mnt, daemon
+                time.sleep(0.01)
+            daemon.kill()
+            raise BenchError("the failing card did not mount")
+
+        good, good_daemon = mounted(False)
+        bad, bad_daemon = mounted(True)
+        try:
+            def backup(mnt, rescue):
+                shutil.rmtree(library / "Rescue", ignore_errors=True)
+                os.sync()
+                env = self.with_env(CORVANE_SIMULATED_VOLUMES=f"BOSS_BR-800={mnt}")
+                command = [cli, "backup", "--card", str(mnt), "--library", str(library), "SONG0000", "--as",
+                           "Rescue", "--json"] + (["--rescue"] if rescue else [])
+                # A rescued backup is kept, but ends with exit status 1: the song is not backed up.
+                return ["bash", "-c", '"$@"; [ $? -le 1 ]', "_"] + command, env
+
+            log(f"Timing a rescue against a plain backup ({runs} rounds) ...")
+            for round_ in range(1, runs + 1):
+                sides = [("rescue", True), ("rescue_ref", False)]
+                for name, rescue in (sides if round_ % 2 else reversed(sides)):
+                    if rescue:
+                        # Emptied, not removed: the file system keeps it open for appending.
+                        log_file.write_text("")
+                    command, env = backup(bad if rescue else good, rescue)
+                    out = run.once(name, command, env)
+                    if rescue:
+                        transfer = json.loads(out)["transfers"][0]
+                        if transfer.get("bytesLost") != length:
+                            raise BenchError(f"the rescue lost {transfer.get('bytesLost')} bytes, not {length}")
+                        self.rescue_facts = transfer
+            pieces = {}
+            for line in log_file.read_text().splitlines():
+                path, at, size, _ = line.split(" ")
+                if not path.endswith("TAKE0004.BR0") or int(size) > 4096:
+                    continue
+                at = int(at)
+                if offset <= at < offset + length:
+                    pieces[at] = pieces.get(at, 0) + 1
+            self.rescue_facts["mostReadsOfABadPiece"] = max(pieces.values()) if pieces else 0
+            # The retries' own reads, timed alone: as many reads of 4 KiB of
+            # the same take, through the same file system.
+            fd = os.open(good / bad_path, os.O_RDONLY)
+            try:
+                start = time.monotonic()
+                for i in range(self.rescue_facts["rescueReads"]):
+                    os.pread(fd, 4096, offset + (i % 256) * 4096)
+                self.rescue_facts["retryMs"] = (time.monotonic() - start) * 1000
+            finally:
+                os.close(fd)
+        finally:
+            for mnt, daemon in ((good, good_daemon), (bad, bad_daemon)):
+                subprocess.run(["umount", "-l", str(mnt)], check=False)
+                daemon.wait(timeout=10)
+            shutil.rmtree(library, ignore_errors=True)
+
     def time_restore_list(self, runs):
         log(f"Timing the opening of Restore Songs on a disk read at 100 MB/s ({runs} rounds) ...")
         self.restore_list_row = restore_list_row(self.build, self.work / "restore-list", runs, self.env)
@@ -1134,6 +1242,10 @@ class Bench:
             self.second_rows(row, rows, missed)
         else:
             skipped("Backup with a second copy on another disk, and Update Second Copy", left_out)
+        if "rescue" in groups:
+            self.rescue_row(row, rows)
+        else:
+            skipped("Rescue of a song from a failing card", left_out)
         if "verify-window" in groups:
             row("Verify Library in the window, 100 backups and one manifest of 85,000 entries "
                 "(`RunLibraryVerification` + result list)", run.m("verify_window"),
@@ -1246,6 +1358,20 @@ class Bench:
                         f"{fmt_mb(empty_kb)} | {startup_kb / empty_kb:.2f} × | < 1.5 × + 20 MB = {fmt_mb(limit_kb)} "
                         f"| {met} | |")
         return rows, missed, by_design
+
+    def rescue_row(self, row, rows):
+        measure = "Rescue of a 200 MB song of 8 takes with one bad 1 MB area (`corvane-cli backup --rescue`)"
+        if self.rescue_skipped:
+            rows.append(f"| {measure} | not measured: {self.rescue_skipped} | | | | | |")
+            return
+        facts, peak = self.rescue_facts, self.run.peak
+        row(f"{measure}, on the tests' FUSE failing card; the retries: {facts['rescueReads']} reads of single "
+            f"4 KiB pieces, {fmt_bytes(facts['rescueBytesRead'])} read again; the card saw at most "
+            f"{facts['mostReadsOfABadPiece']} reads of 4 KiB of a bad piece: at most 3 by the rescue (its limit), "
+            "the rest the kernel's own page-by-page retry of the copy's failed big read", self.run.m("rescue"),
+            "`corvane-cli backup` of the same song on the same file system without the bad area, plus as many "
+            f"reads of 4 KiB as the retries made, timed alone ({fmt_ms(facts['retryMs'])})",
+            self.run.m("rescue_ref") + facts["retryMs"], "1.2", peak("rescue"), peak("rescue_ref"))
 
     def second_rows(self, row, rows, missed):
         """The rows of the second place: each timed row, then what the copy
@@ -1574,6 +1700,7 @@ def main(argv):
             "startup": lambda: bench.time_startup(args.runs),
             "verify": lambda: bench.time_verify(args.verify_runs),
             "second": lambda: bench.time_second(args.copy_runs),
+            "rescue": lambda: bench.time_rescue(args.copy_runs),
             "cold": lambda: bench.time_cold(args.cold_runs, args.verify_runs),
             "slow": lambda: bench.time_slow(args.slow_runs),
             "restore-list": lambda: bench.time_restore_list(args.cold_runs),

@@ -157,7 +157,7 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addOptions({m_json, m_library, m_card, m_as, m_name, m_title, m_new, m_checksum});
-    m_parser.addOptions({m_evenIfDamaged, m_cardOf, m_inSongOrder, m_names, m_set, m_secondCopy});
+    m_parser.addOptions({m_evenIfDamaged, m_cardOf, m_inSongOrder, m_names, m_set, m_secondCopy, m_rescue});
     m_parser.addPositionalArgument(
         QStringLiteral("command"),
         //: The command names stay as they are.
@@ -208,6 +208,8 @@ int CommandLine::run()
         refuseOptions({&m_evenIfDamaged, &m_cardOf, &m_inSongOrder}, command);
     if (command != QLatin1String("second-copy"))
         refuseOptions({&m_set}, command);
+    if (command != QLatin1String("backup") && command != QLatin1String("restore"))
+        refuseOptions({&m_rescue}, command);
     // The commands that read or write the second place.
     static const QStringList secondPlaceCommands{
         QStringLiteral("backup"), QStringLiteral("restore"), QStringLiteral("songs"),      QStringLiteral("status"),
@@ -447,12 +449,12 @@ QString freeText(qint64 freeBytes)
     return freeBytes < 0 ? QCoreApplication::translate("CommandLine", "unknown") : FormatSize(freeBytes, 0);
 }
 
-CopyOutcome CommandLine::copy(const QString &shownName, const QString &source, const QString &destination)
+CopyOutcome CommandLine::copy(const QString &shownName, const QString &source, const QString &destination, bool rescue)
 {
     TerminalProgress line(shownName);
     return CopyInForeground(
         source, destination, [&](const CopyProgress &progress) { line.update(progress); },
-        [] { return Interrupt::requested(); });
+        [] { return Interrupt::requested(); }, rescue);
 }
 
 void CommandLine::printJson(const QJsonObject &object) const
@@ -468,8 +470,15 @@ void CommandLine::printJson(const QJsonObject &object) const
 QJsonObject CommandLine::transferJson(QJsonObject result, const TransferReport &report,
                                       const CopyOutcome &outcome) const
 {
-    result.insert(QStringLiteral("succeeded"), report.succeeded);
+    result.insert(QStringLiteral("succeeded"), report.succeeded && !report.rescued);
     result.insert(QStringLiteral("cancelled"), report.cancelled);
+    if (report.rescued) {
+        result.insert(QStringLiteral("rescued"), true);
+        result.insert(QStringLiteral("bytesLost"), outcome.bytesLost);
+        // What the rescue read again in small pieces, with the retries.
+        result.insert(QStringLiteral("rescueReads"), outcome.rescueReads);
+        result.insert(QStringLiteral("rescueBytesRead"), outcome.rescueBytesRead);
+    }
     result.insert(QStringLiteral("text"), terminalText(report.text));
     result.insert(QStringLiteral("files"), qint64(outcome.files));
     result.insert(QStringLiteral("bytes"), outcome.bytes);
@@ -493,8 +502,10 @@ int CommandLine::reportTransfer(QJsonObject result, const TransferReport &report
     if (m_asJson)
         printJson(QJsonObject{{QStringLiteral("transfers"), QJsonArray{result}}});
     else
-        writeTo(report.succeeded ? stdout : stderr, heading + u'\n' + terminalText(report.text) + u'\n');
-    return report.succeeded ? ExitDone : ExitFailed;
+        writeTo(report.succeeded && !report.rescued ? stdout : stderr,
+                heading + u'\n' + terminalText(report.text) + u'\n');
+    // A rescued backup is kept, but the song is not backed up.
+    return report.succeeded && !report.rescued ? ExitDone : ExitFailed;
 }
 
 }  // namespace CommandLineInternal

@@ -140,7 +140,7 @@ private:
     QString modelOf(const Volume &volume, const Dravelle_Info &card) const;
     const SongListItem &findSong(const Dravelle_Info &card, const QString &wanted) const;
 
-    CopyOutcome copy(const QString &shownName, const QString &source, const QString &destination);
+    CopyOutcome copy(const QString &shownName, const QString &source, const QString &destination, bool rescue = false);
     void printJson(const QJsonObject &object) const;
     int reportTransfer(QJsonObject result, const TransferReport &report, const CopyOutcome &outcome,
                        const QString &heading);
@@ -187,6 +187,12 @@ private:
         QCoreApplication::translate("CommandLine",
                                     "restore: restore a backup that no longer holds what its "
                                     "manifest records, as it is now.")};
+    QCommandLineOption m_rescue{
+        QStringLiteral("rescue"),
+        QCoreApplication::translate("CommandLine",
+                                    "backup: when the card cannot be read in places, save what can be read as a "
+                                    "rescued backup that lists what was lost, instead of failing. restore: restore "
+                                    "a rescued backup as it is, with silence in its gaps.")};
     QCommandLineOption m_cardOf{
         QStringLiteral("card-of"),
         QCoreApplication::translate("CommandLine",

@@ -96,6 +96,11 @@ QString stateText(const SongStateResult &state)
         //: A song's state; %1 is the backup's name, %2 empty or " on <date>", %3 why (a sentence).
         return QCoreApplication::translate("CommandLine", "backed up as \"%1\"%2, second copy pending (not safe): %3")
             .arg(state.backupName, on, state.secondCopyProblem);
+    case SongState::Rescued:
+        //: A song's state; %1 is the backup's name, %2 empty or " on <date>", %3 "rescued, 12 KB unreadable in 2
+        //: files".
+        return QCoreApplication::translate("CommandLine", "%3 as \"%1\"%2 (not safe)")
+            .arg(state.backupName, on, RescuedStateText(state));
     default:
         break;
     }
@@ -116,6 +121,10 @@ QJsonObject stateJson(const SongStateResult &state)
         json.insert(QStringLiteral("problem"), state.problem);
     if (!state.secondCopyProblem.isEmpty())
         json.insert(QStringLiteral("secondCopyProblem"), state.secondCopyProblem);
+    if (state.state == SongState::Rescued) {
+        json.insert(QStringLiteral("unreadableBytes"), state.unreadableBytes);
+        json.insert(QStringLiteral("unreadableFiles"), state.unreadableFiles);
+    }
     return json;
 }
 

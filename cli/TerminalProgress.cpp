@@ -124,6 +124,9 @@ void TerminalProgress::update(const CopyProgress &progress)
         //: ("12.5 MB").
         line = QCoreApplication::translate("CommandLine", "%1: verifying %2 of %3");
     line = line.arg(m_song, megabytes(progress.bytesDone), megabytes(progress.bytesTotal));
+    if (progress.bytesLost > 0)
+        //: Goes on a progress line of a rescue: %1 is an amount with its unit ("12.5 MB") that could not be read.
+        line += QCoreApplication::translate("CommandLine", ", %1 could not be read").arg(megabytes(progress.bytesLost));
     if (speed > 0) {
         //: Goes on a progress line: the speed; %1 is an amount with its unit ("12.5 MB").
         line += QCoreApplication::translate("CommandLine", ", %1/s").arg(megabytes(qint64(speed)));

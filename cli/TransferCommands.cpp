@@ -12,6 +12,13 @@ QString evenIfDamagedHint()
     return QCoreApplication::translate("CommandLine", "To restore it as it is, add --even-if-damaged.");
 }
 
+QString rescueHint()
+{
+    //: Follows the report of a backup that failed because the card could not be read. Keep "--rescue".
+    return QCoreApplication::translate("CommandLine",
+                                       "To save what can still be read as a rescued backup, add --rescue.");
+}
+
 }  // namespace
 
 const SongListItem &CommandLine::findSong(const Dravelle_Info &card, const QString &wanted) const
@@ -87,8 +94,13 @@ int CommandLine::backup()
         upload->update(progress);
     };
     hooks.uploadCancelled = [] { return Interrupt::requested(); };
-    const TransferResult done = job.run(hooks);
+    hooks.rescue = [this](const QString &, const QString &) { return m_parser.isSet(m_rescue); };
+    hooks.rescueCopy = [&](const QString &from, const QString &to) { return copy(song.SongFolder, from, to, true); };
+    hooks.rescueAtOnce = m_parser.isSet(m_rescue);
+    TransferResult done = job.run(hooks);
     upload.reset();
+    if (done.outcome.unreadable && !done.report.succeeded)
+        done.report.text += QStringLiteral("\r\n\r\n") + rescueHint();
     const QJsonObject result{{QStringLiteral("kind"), QStringLiteral("backup")},
                              {QStringLiteral("song"), song.SongFolder},
                              {QStringLiteral("source"), source},
@@ -106,8 +118,8 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
     BatchHooks hooks;
     hooks.cancelled = [] { return Interrupt::requested(); };
     std::unique_ptr<TerminalProgress> line;
-    hooks.copy = [&](const QString &source, const QString &destination,
-                     const std::function<void(const CopyProgress &)> &progress) {
+    const auto copySong = [&](const QString &source, const QString &destination,
+                              const std::function<void(const CopyProgress &)> &progress, bool rescue) {
         const BatchSong &song = songs[size_t(transfers.size())];
         line = std::make_unique<TerminalProgress>(
             //: The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.
@@ -121,9 +133,19 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
                 line->update(shown);
                 progress(shown);
             },
-            [] { return Interrupt::requested(); });
+            [] { return Interrupt::requested(); }, rescue);
         line.reset();
         return outcome;
+    };
+    hooks.copy = [&](const QString &source, const QString &destination,
+                     const std::function<void(const CopyProgress &)> &progress) {
+        return copySong(source, destination, progress, false);
+    };
+    hooks.rescue = [this](const QString &, const QString &) { return m_parser.isSet(m_rescue); };
+    hooks.rescueAtOnce = m_parser.isSet(m_rescue);
+    hooks.rescueCopy = [&](const QString &source, const QString &destination,
+                           const std::function<void(const CopyProgress &)> &progress) {
+        return copySong(source, destination, progress, true);
     };
     hooks.uploadProgress = [&](const CopyProgress &progress) {
         if (!line)
@@ -144,6 +166,8 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
         QString text = done.report.text;
         if (restoring && !done.report.succeeded && done.report.damaged)
             text += QStringLiteral("\r\n\r\n") + evenIfDamagedHint();
+        if (!restoring && !done.report.succeeded && done.outcome.unreadable)
+            text += QStringLiteral("\r\n\r\n") + rescueHint();
         const QString heading = done.destination.isEmpty()
             ? done.song.shownName
             : QStringLiteral("%1 -> %2").arg(done.song.shownName, QDir::toNativeSeparators(done.destination));
@@ -159,6 +183,7 @@ int CommandLine::runBatch(const BatchSetup &setup, const std::vector<BatchSong> 
         QJsonObject object{{QStringLiteral("transfers"), transfers},
                            {QStringLiteral("failed"), run.tally.failed},
                            {QStringLiteral("cancelled"), run.tally.cancelled},
+                           {QStringLiteral("rescued"), run.tally.rescued},
                            {QStringLiteral("text"), terminalText(summary)}};
         object.insert(restoring ? QStringLiteral("restored") : QStringLiteral("backedUp"), run.tally.copied);
         printJson(object);
@@ -278,9 +303,19 @@ int CommandLine::restore()
     // A backup that no longer holds what its manifest records goes onto the
     // card only when asked for.
     hooks.restoreDamaged = [this](const QString &) { return m_parser.isSet(m_evenIfDamaged); };
+    bool rescuedRefused = false;
+    hooks.restoreRescued = [&](const QString &) {
+        rescuedRefused = !m_parser.isSet(m_rescue);
+        return !rescuedRefused;
+    };
     TransferResult done = RestoreJob(request).run(hooks);
     if (done.report.damaged)
         done.report.text += QStringLiteral("\r\n\r\n") + evenIfDamagedHint();
+    if (rescuedRefused)
+        //: Follows the report of a rescued backup that was not restored. Keep "--rescue".
+        done.report.text += QStringLiteral("\r\n\r\n")
+            + QCoreApplication::translate("CommandLine",
+                                          "To restore it as it is, with silence in its gaps, add --rescue.");
     QJsonObject result{{QStringLiteral("kind"), QStringLiteral("restore")},
                        {QStringLiteral("backup"), backupName},
                        {QStringLiteral("source"), source}};
@@ -368,6 +403,7 @@ int CommandLine::restoreSeveral()
     for (const RestoreCandidate &candidate : candidates) {
         songs.push_back(
             SongToRestore(candidate, candidate.storedName, candidate.defaultTitle, m_parser.isSet(m_evenIfDamaged)));
+        songs.back().restoreIfRescued = m_parser.isSet(m_rescue);
     }
     RemoveTransferLeftovers(library, volume.rootPath);
     BatchSetup setup;

@@ -29,6 +29,14 @@ void listTree(const FolderListing &folder, const QString &prefix, QHash<QString,
 
 }  // namespace
 
+void markRescued(BackupVerdict &verdict, const BackupManifest &manifest)
+{
+    if (verdict.status != BackupVerdict::Status::Intact || !verdict.damage.empty() || !manifest.isRescued())
+        return;
+    verdict.status = BackupVerdict::Status::Rescued;
+    verdict.unreadableBytes = manifest.unreadableBytes();
+}
+
 BackupVerdict CheckBackupListing(const QString &backupName, const FolderListing &backupFolder)
 {
     // The texts are those of the full check, which reports the same damage.
@@ -94,5 +102,6 @@ BackupVerdict CheckBackupListing(const QString &backupName, const FolderListing 
         }
     }
     verdict.status = verdict.damage.empty() ? BackupVerdict::Status::Intact : BackupVerdict::Status::Damaged;
+    markRescued(verdict, manifest);
     return verdict;
 }

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -60,6 +61,26 @@ QString ChecksumText(quint64 checksum)
     return QStringLiteral("%1").arg(checksum, 16, 16, QLatin1Char('0'));
 }
 
+bool BackupManifest::isRescued() const
+{
+    return format == BackupManifestRescuedFormat || filesWithUnreadable() > 0;
+}
+
+qint64 BackupManifest::unreadableBytes() const
+{
+    qint64 bytes = 0;
+    for (const ManifestFile &file : files)
+        for (const FileCopy::LostRange &range : file.unreadable)
+            bytes += range.length;
+    return bytes;
+}
+
+int BackupManifest::filesWithUnreadable() const
+{
+    return int(
+        std::count_if(files.begin(), files.end(), [](const ManifestFile &file) { return !file.unreadable.empty(); }));
+}
+
 QByteArray BackupManifest::toJson() const
 {
     QJsonArray fileArray;
@@ -74,6 +95,12 @@ QByteArray BackupManifest::toJson() const
             entry.insert(QStringLiteral("link"), true);
         else
             entry.insert(QStringLiteral("xxh3"), ChecksumText(file.xxh3));
+        if (!file.unreadable.empty()) {
+            QJsonArray ranges;
+            for (const FileCopy::LostRange &range : file.unreadable)
+                ranges.append(QJsonArray{double(range.offset), double(range.length)});
+            entry.insert(QStringLiteral("unreadable"), ranges);
+        }
         fileArray.append(entry);
     }
     QJsonObject song{{QStringLiteral("folder"), songFolder},
@@ -85,8 +112,10 @@ QByteArray BackupManifest::toJson() const
         song.insert(
             QStringLiteral("sample"),
             QJsonObject{{QStringLiteral("path"), sample.path}, {QStringLiteral("xxh3"), ChecksumText(sample.xxh3)}});
+    // Whatever `format` says, a backup with unreadable bytes is written in
+    // the format older versions refuse.
     const QJsonObject root{
-        {QStringLiteral("format"), format},
+        {QStringLiteral("format"), isRescued() ? BackupManifestRescuedFormat : BackupManifestFormat},
         {QStringLiteral("created"), timeText(created)},
         {QStringLiteral("card"),
          QJsonObject{{QStringLiteral("label"), cardLabel},
@@ -104,7 +133,69 @@ bool BackupManifest::fromJson(const QByteArray &json, BackupManifest &manifest, 
         || BackupManifestInternal::readGenerally(json, manifest, error);
 }
 
-bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifest &manifest, QString *error)
+namespace {
+
+bool formatKnown(double format, int newestFormat)
+{
+    return format == double(BackupManifestFormat)
+        || (format == double(BackupManifestRescuedFormat) && newestFormat >= BackupManifestRescuedFormat);
+}
+
+// The "unreadable" ranges of a file entry: pairs of whole numbers inside the
+// file, in order, not overlapping. False for anything else.
+bool readRanges(const QJsonValue &value, qint64 size, std::vector<FileCopy::LostRange> &ranges)
+{
+    if (value.isUndefined())
+        return true;
+    if (!value.isArray())
+        return false;
+    qint64 end = 0;
+    for (const QJsonValue &pair : value.toArray()) {
+        const QJsonArray numbers = pair.toArray();
+        if (numbers.size() != 2)
+            return false;
+        const double offset = numbers[0].toDouble(-1);
+        const double length = numbers[1].toDouble(-1);
+        if (!(offset >= end && length > 0 && std::floor(offset) == offset && std::floor(length) == length
+              && offset + length <= double(size)))
+            return false;
+        ranges.push_back(FileCopy::LostRange{qint64(offset), qint64(length)});
+        end = qint64(offset + length);
+    }
+    return true;
+}
+
+// A sample that cannot be read is no evidence: the song is then treated
+// as one whose backup has no sample.
+ManifestSample sampleOf(const QJsonObject &sample)
+{
+    ManifestSample read;
+    bool sampleRead = false;
+    read.xxh3 = sample.value(QStringLiteral("xxh3")).toString().toULongLong(&sampleRead, 16);
+    read.path = sampleRead ? sample.value(QStringLiteral("path")).toString() : QString();
+    // The sampled file is read on the card: its path must stay inside the song.
+    const QString cleanedSample = QDir::cleanPath(read.path);
+    if (cleanedSample != read.path || cleanedSample.startsWith(QLatin1String("../"))
+        || cleanedSample == QLatin1String("..") || cleanedSample == QLatin1String(".")
+        || QDir::isAbsolutePath(cleanedSample))
+        read.path.clear();
+    if (read.path.isEmpty())
+        read.xxh3 = 0;
+    return read;
+}
+
+QString rangesRefusal(const QString &path)
+{
+    //: %1 is a file's path inside the backup.
+    return QCoreApplication::translate("BackupManifest",
+                                       "It lists unreadable bytes of the file \"%1\" that the file does not have")
+        .arg(path);
+}
+
+}  // namespace
+
+bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifest &manifest, QString *error,
+                                           int newestFormat)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
@@ -122,7 +213,7 @@ bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifes
     // A later format may mean something else by the same fields. The number
     // is given as written (as closely as a double keeps it), never rounded
     // into a format this version does read.
-    if (formatValue.toDouble() != double(BackupManifestFormat))
+    if (!formatKnown(formatValue.toDouble(), newestFormat))
         //: %1 is the manifest's format number.
         return fail(
             error,
@@ -143,20 +234,7 @@ bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifes
     read.songFolder = song.value(QStringLiteral("folder")).toString();
     read.songName = song.value(QStringLiteral("name")).toString();
     read.songTitle = song.value(QStringLiteral("title")).toString();
-    // A sample that cannot be read is no evidence: the song is then treated
-    // as one whose backup has no sample.
-    const QJsonObject sample = song.value(QStringLiteral("sample")).toObject();
-    bool sampleRead = false;
-    read.sample.xxh3 = sample.value(QStringLiteral("xxh3")).toString().toULongLong(&sampleRead, 16);
-    read.sample.path = sampleRead ? sample.value(QStringLiteral("path")).toString() : QString();
-    // The sampled file is read on the card: its path must stay inside the song.
-    const QString cleanedSample = QDir::cleanPath(read.sample.path);
-    if (cleanedSample != read.sample.path || cleanedSample.startsWith(QLatin1String("../"))
-        || cleanedSample == QLatin1String("..") || cleanedSample == QLatin1String(".")
-        || QDir::isAbsolutePath(cleanedSample))
-        read.sample.path.clear();
-    if (read.sample.path.isEmpty())
-        read.sample.xxh3 = 0;
+    read.sample = sampleOf(song.value(QStringLiteral("sample")).toObject());
     for (const QJsonValue &value : filesValue.toArray()) {
         const QJsonObject entry = value.toObject();
         ManifestFile file;
@@ -188,6 +266,8 @@ bool BackupManifestInternal::readGenerally(const QByteArray &json, BackupManifes
             if (!ok)
                 return fail(error, QCoreApplication::translate("BackupManifest", "It lists a file without a checksum"));
         }
+        if (!readRanges(entry.value(QStringLiteral("unreadable")), file.size, file.unreadable))
+            return fail(error, rangesRefusal(file.path));
         read.files.push_back(std::move(file));
     }
     manifest = std::move(read);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/FileCopy.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -14,6 +16,12 @@
 // later whether a backup still holds the bytes it was made from.
 inline constexpr char BackupManifestName[] = "corvane-backup.json";
 inline constexpr int BackupManifestFormat = 1;
+// A rescued backup's manifest (a card that failed to read): its files list
+// the bytes that could not be read. A format of its own, which versions
+// that know only format 1 refuse as unreadable, so that none of them ever
+// calls such a backup intact. This version reads both; complete backups
+// keep format 1.
+inline constexpr int BackupManifestRescuedFormat = 2;
 
 // One entry of a backup's BR tree.
 struct ManifestFile {
@@ -22,6 +30,10 @@ struct ManifestFile {
     QDateTime modified;   // UTC, milliseconds; null when it could not be read
     quint64 xxh3 = 0;     // XXH3 (64 bits) of the bytes; 0 for a link
     bool isLink = false;  // a symbolic link, copied as a link
+    // Rescued backups only: the bytes the card could not give, in order,
+    // held as zeros in the copy ("unreadable": [[offset, length], ...]);
+    // xxh3 is of the copy as it is, zeros and all.
+    std::vector<FileCopy::LostRange> unreadable;
 };
 
 // A few blocks of one of the song's own files, hashed: what ties a backup to
@@ -45,6 +57,11 @@ struct BackupManifest {
     ManifestSample sample;            // older manifests have none
     std::vector<ManifestFile> files;  // in path order
 
+    // A rescue: some of the song could not be read from the card. Such a
+    // backup is never "backed up".
+    bool isRescued() const;
+    qint64 unreadableBytes() const;
+    int filesWithUnreadable() const;
     QByteArray toJson() const;
     // False, with the reason in `error`, for text that is not a manifest
     // Corvane can read (not JSON, another format, a field of the wrong type).

@@ -15,14 +15,17 @@ namespace BackupManifestInternal {
 
 // Every valid JSON text, through QJsonDocument; false with the reason in
 // `error` for text that is not a manifest Corvane can read.
-bool readGenerally(const QByteArray &json, BackupManifest &manifest, QString *error);
+// `newestFormat` is the newest format read: the reading rules of an older
+// version, for the tests that show what it makes of a newer manifest.
+bool readGenerally(const QByteArray &json, BackupManifest &manifest, QString *error,
+                   int newestFormat = BackupManifestRescuedFormat);
 
 // The manifests Corvane writes (and any text that keeps to their shape):
 // an object of the known fields, each once, ASCII strings with the simple
 // escapes, whole non-negative numbers. True with `manifest` filled in
 // exactly as readGenerally fills it; false, with `manifest` untouched, for
 // anything else, which readGenerally then decides on.
-bool readQuickly(QByteArrayView json, BackupManifest &manifest);
+bool readQuickly(QByteArrayView json, BackupManifest &manifest, int newestFormat = BackupManifestRescuedFormat);
 
 // A time of the fixed form the manifest writes, "2024-05-01T10:00:01.250Z"
 // or without milliseconds "2024-05-01T10:00:01Z", as milliseconds since the

@@ -93,7 +93,12 @@ bool readHex(QByteArrayView text, quint64 &value)
 class QuickReader
 {
 public:
-    explicit QuickReader(QByteArrayView json) : m_at(json.data()), m_end(json.data() + json.size()) { }
+    QuickReader(QByteArrayView json, int newestFormat)
+        : m_at(json.data())
+        , m_end(json.data() + json.size())
+        , m_newestFormat(newestFormat)
+    {
+    }
 
     bool read(BackupManifest &manifest)
     {
@@ -146,7 +151,9 @@ public:
             seen |= field;
             return ok;
         });
-        if (!read || !atEnd() || !(seen & Format) || !(seen & Files) || format != BackupManifestFormat)
+        const bool knownFormat = format == BackupManifestFormat
+            || (format == BackupManifestRescuedFormat && m_newestFormat >= BackupManifestRescuedFormat);
+        if (!read || !atEnd() || !(seen & Format) || !(seen & Files) || !knownFormat)
             return false;
         manifest.format = int(format);
         return true;
@@ -304,6 +311,20 @@ private:
         return true;
     }
 
+    // [[offset, length], ...], at least one pair.
+    bool ranges(std::vector<FileCopy::LostRange> &ranges)
+    {
+        if (!take('['))
+            return false;
+        do {
+            FileCopy::LostRange range;
+            if (!take('[') || !number(range.offset) || !take(',') || !number(range.length) || !take(']'))
+                return false;
+            ranges.push_back(range);
+        } while (take(','));
+        return take(']');
+    }
+
     bool boolean(bool &value)
     {
         skipSpace();
@@ -364,7 +385,7 @@ private:
 
     bool entry(ManifestFile &file)
     {
-        enum : unsigned { Path = 1, Size = 2, Modified = 4, Checksum = 8, Link = 16 };
+        enum : unsigned { Path = 1, Size = 2, Modified = 4, Checksum = 8, Link = 16, Unreadable = 32 };
         unsigned seen = 0;
         bool checksumRead = false;
         const bool read = object([&](QByteArrayView key) {
@@ -390,6 +411,9 @@ private:
             } else if (key == "link") {
                 field = Link;
                 ok = boolean(file.isLink);
+            } else if (key == "unreadable") {
+                field = Unreadable;
+                ok = ranges(file.unreadable);
             } else {
                 return false;
             }
@@ -400,6 +424,13 @@ private:
         });
         if (!read || !(seen & Path) || !(seen & Size))
             return false;
+        // In order, not overlapping, inside the file, as readGenerally demands.
+        qint64 end = 0;
+        for (const FileCopy::LostRange &range : file.unreadable) {
+            if (range.offset < end || range.length <= 0 || range.offset + range.length > file.size)
+                return false;
+            end = range.offset + range.length;
+        }
         if (file.isLink)
             file.xxh3 = 0;  // a link has no checksum, whatever the entry says
         else if (!checksumRead)
@@ -409,6 +440,7 @@ private:
 
     const char *m_at;
     const char *m_end;
+    const int m_newestFormat;
     QByteArray m_buffer;
 };
 
@@ -454,10 +486,10 @@ QDateTime BackupManifestInternal::manifestTime(QByteArrayView text)
     return time.isValid() ? time.toUTC() : QDateTime();
 }
 
-bool BackupManifestInternal::readQuickly(QByteArrayView json, BackupManifest &manifest)
+bool BackupManifestInternal::readQuickly(QByteArrayView json, BackupManifest &manifest, int newestFormat)
 {
     BackupManifest read;
-    if (!QuickReader(json).read(read))
+    if (!QuickReader(json, newestFormat).read(read))
         return false;
     manifest = std::move(read);
     return true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/BackupVerification.h"
 
+#include "common/TextHelpers.h"
 #include "library/BackupManifest.h"
 #include "library/SongBackups.h"
 #include "platform/FileCopy.h"
@@ -103,6 +104,10 @@ QString VerdictText(BackupVerdict::Status status)
     case BackupVerdict::Status::NotChecked:
         //: A backup's result of the check, shown in a narrow column.
         return QCoreApplication::translate("BackupVerification", "could not be checked");
+    case BackupVerdict::Status::Rescued:
+        //: A backup's result of the check, shown in a narrow column: made of a failing card, it lacks what could not
+        //: be read, and holds the rest as it was saved.
+        return QCoreApplication::translate("BackupVerification", "rescued");
     case BackupVerdict::Status::NotFound:
         break;
     }
@@ -147,6 +152,9 @@ QString VerificationSummary::heading() const
         //: counts that follow.
         text = QCoreApplication::translate("BackupVerification", "%1 backups checked: %2 intact, %3 damaged");
     text = text.arg(checked).arg(intact).arg(damaged);
+    if (rescued > 0)
+        //: Goes on the sentence "%1 backups checked: ..."; %1 is a number of backups rescued from a failing card.
+        text += QCoreApplication::translate("BackupVerification", ", %1 rescued").arg(rescued);
     if (empty > 0)
         //: Goes on the sentence "%1 backups checked: ..."; %1 is a number of backups.
         text += QCoreApplication::translate("BackupVerification", ", %1 empty").arg(empty);
@@ -171,6 +179,12 @@ QString VerificationSummary::details(const QString &where, bool notFound) const
             text += QCoreApplication::translate("BackupVerification",
                                                 "\n%1: It holds no song: its manifest records no file.")
                         .arg(name);
+        if (verdict.status == BackupVerdict::Status::Rescued)
+            //: %1 is a backup's folder name, %2 a size ("12 KB").
+            text += QCoreApplication::translate("BackupVerification",
+                                                "\n%1: Rescued from a failing card: %2 could not be read and are "
+                                                "zeros in it; every other byte is as it was saved.")
+                        .arg(name, FormatSize(verdict.unreadableBytes, 0));
         if (verdict.status == BackupVerdict::Status::NotChecked)
             //: %1 is a backup's folder name, %2 the reason (one sentence).
             text += QCoreApplication::translate("BackupVerification", "\n%1: It could not be checked: %2")
@@ -390,6 +404,8 @@ private:
         // Nothing recorded and nothing there: no song to restore.
         if (backup.manifest.files.empty() && verdict.damage.empty())
             verdict.status = BackupVerdict::Status::Empty;
+        else if (backup.manifest.isRescued())
+            markRescued(verdict, backup.manifest);
         return true;
     }
 
@@ -473,6 +489,9 @@ private:
             break;
         case BackupVerdict::Status::NotChecked:
             ++m_summary.notChecked;
+            break;
+        case BackupVerdict::Status::Rescued:
+            ++m_summary.rescued;
             break;
         }
         m_summary.backups.push_back(std::move(verdict));

@@ -28,18 +28,26 @@ struct FileDamage {
 struct BackupVerdict {
     // Empty: the manifest records no file and the backup holds none, so it
     // holds no song. NotChecked: the backup folder could not be read.
-    enum class Status { Intact, Damaged, WithoutManifest, NotFound, Empty, NotChecked };
+    // Rescued: as intact (every byte read back as the rescue wrote it), but
+    // made of a card that failed to read: unreadableBytes are zeros in it.
+    enum class Status { Intact, Damaged, WithoutManifest, NotFound, Empty, NotChecked, Rescued };
     QString backupName;
     Status status = Status::Intact;
     QString reason;                  // NotChecked only: why, one sentence
     std::vector<FileDamage> damage;  // Damaged only
     quint32 filesChecked = 0;
     qint64 bytesChecked = 0;
+    qint64 unreadableBytes = 0;  // Rescued only
 };
 
 // "intact", "damaged", "without manifest", "not found", "empty",
-// "could not be checked".
+// "could not be checked", "rescued".
 QString VerdictText(BackupVerdict::Status status);
+
+struct BackupManifest;
+// A verdict that found nothing wrong with a rescued backup (its manifest
+// lists unreadable bytes) becomes Rescued, never Intact.
+void markRescued(BackupVerdict &verdict, const BackupManifest &manifest);
 // "missing", "size", "content", "unreadable", "unexpected", "manifest".
 QString DamageKindText(FileDamage::Kind kind);
 
@@ -62,6 +70,7 @@ struct VerificationSummary {
     int notFound = 0;
     int empty = 0;
     int notChecked = 0;
+    int rescued = 0;
 
     // "3 backups checked: 2 intact, 1 damaged, 0 without manifest." (with
     // ", 1 empty" and ", 1 could not be checked" when there are such) and

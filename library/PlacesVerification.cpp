@@ -13,8 +13,12 @@ using Status = BackupVerdict::Status;
 
 PlacedVerdict::State PlacedVerdict::state(bool secondChecked) const
 {
-    const Status lib = library.status;
-    const Status sec = second.status;
+    // A rescued backup whose bytes read back as saved counts as intact
+    // here, in either place: its copies agree; what it lacks is the song's
+    // state, not the places'.
+    const auto placed = [](Status status) { return status == Status::Rescued ? Status::Intact : status; };
+    const Status lib = placed(library.status);
+    const Status sec = placed(second.status);
     // A backup without manifest cannot be checked and takes no second
     // copy: as before, it fails no check.
     if (!secondChecked)
@@ -191,6 +195,7 @@ void recount(VerificationSummary &summary)
     summary.notFound = count(Status::NotFound);
     summary.empty = count(Status::Empty);
     summary.notChecked = count(Status::NotChecked);
+    summary.rescued = count(Status::Rescued);
 }
 
 // `verdict` in place of the summary's verdict of that backup.

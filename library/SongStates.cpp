@@ -11,7 +11,9 @@
 #include "platform/FolderListing.h"
 #include "platform/VolumeSerial.h"
 
+#include "common/TextHelpers.h"
 #include <QCoreApplication>
+
 #include <QDir>
 #include <QHash>
 #include <algorithm>
@@ -40,11 +42,28 @@ QString SongStateText(SongState state)
         //: A song's state, shown in the narrow State column of the card's songs: one intact backup in the library, none
         //: yet in the second place.
         return QCoreApplication::translate("SongStates", "backed up, second copy pending");
+    case SongState::Rescued:
+        //: A song's state, shown in the narrow State column of the card's songs: its only backup was rescued from a
+        //: failing card and lacks what could not be read.
+        return QCoreApplication::translate("SongStates", "rescued, not complete");
     case SongState::NotBackedUp:
         break;
     }
     //: A song's state, shown in the narrow State column of the card's songs.
     return QCoreApplication::translate("SongStates", "not backed up");
+}
+
+QString RescuedStateText(const SongStateResult &state)
+{
+    if (state.unreadableFiles == 1)
+        //: A song's state: its backup was rescued from a failing card. %1 is a size ("12 KB").
+        return QCoreApplication::translate("SongStates", "rescued, %1 unreadable in 1 file")
+            .arg(FormatSize(state.unreadableBytes, 0));
+    //: A song's state: its backup was rescued from a failing card. %1 is a size ("12 KB"), %2 a number of files
+    //: (2 or more).
+    return QCoreApplication::translate("SongStates", "rescued, %1 unreadable in %2 files")
+        .arg(FormatSize(state.unreadableBytes, 0))
+        .arg(state.unreadableFiles);
 }
 
 // Beside the library's own parts, so that no name here meets another file's
@@ -150,6 +169,7 @@ struct Matches {
     Backup *holding = nullptr;          // proven to hold the song as it is now, the newest such
     Backup *lookAlike = nullptr;        // the same files, but not proven to be of this song
     Backup *damagedMatch = nullptr;     // would hold the song, but is damaged
+    Backup *rescuedMatch = nullptr;     // holds what a failing card still gave of the song
     Backup *restoredFrom = nullptr;     // restored into the song's slot, the song unchanged since
     Backup *restoredChanged = nullptr;  // restored into the song's slot, the song changed since
 };
@@ -212,6 +232,12 @@ void matchIdenticalBackups(Library &library, const CardContext &cardContext, Car
                 matches.damagedMatch = &backup;
             continue;
         }
+        // Same names, sizes and times, but not the song's bytes in full.
+        if (backup.rescued) {
+            if (!matches.rescuedMatch)
+                matches.rescuedMatch = &backup;
+            continue;
+        }
         if (!proven) {
             if (!matches.lookAlike)
                 matches.lookAlike = &backup;
@@ -236,6 +262,10 @@ void matchRestores(Library &library, const CardContext &cardContext, CardSong &s
             if (isDamaged(backup)) {
                 if (!matches.damagedMatch)
                     matches.damagedMatch = &backup;
+            } else if (backup.rescued) {
+                // Restored with its gaps: the song on the card lacks them too.
+                if (!matches.rescuedMatch)
+                    matches.rescuedMatch = &backup;
             } else if (!matches.restoredFrom || dateOf(backup) > dateOf(*matches.restoredFrom)) {
                 matches.restoredFrom = &backup;
             }
@@ -293,6 +323,10 @@ SongStateResult stateOfSong(Library &library, const CardContext &cardContext, co
     if (Backup *safe = matches.holding ? matches.holding : matches.restoredFrom) {
         // A backup on the card goes with the song when the card is initialized.
         name(cardContext.holdsLibrary ? SongState::BackedUpOnCardOnly : SongState::BackedUp, *safe);
+    } else if (matches.rescuedMatch) {
+        name(SongState::Rescued, *matches.rescuedMatch);
+        result.unreadableBytes = matches.rescuedMatch->unreadableBytes;
+        result.unreadableFiles = matches.rescuedMatch->unreadableFiles;
     } else if (matches.damagedMatch) {
         name(SongState::BackupDamaged, *matches.damagedMatch);
     } else if (matches.lookAlike) {

@@ -39,10 +39,16 @@ enum class SongState {
     // says, but the second place holds no intact copy of that backup (not
     // made yet, damaged, or the place is not attached). One copy is not safe.
     SecondCopyPending,
+    // No backup holds the song in full, but a rescued backup (made of a card
+    // that failed to read: library/BackupManifest.h) holds what could be
+    // read of it, with the rest listed as unreadable. Never safe: a backup
+    // made later in full supersedes it.
+    Rescued,
 };
 
 // "backed up", "changed since backup", "not backed up", "maybe backed up",
-// "backup damaged", "backed up on the card only", "backed up, second copy pending".
+// "backup damaged", "backed up on the card only", "backed up, second copy
+// pending", "rescued, not complete".
 QString SongStateText(SongState state);
 
 struct SongStateOptions {
@@ -75,7 +81,13 @@ struct SongStateResult {
     QString problem;
     // SecondCopyPending: why the second place lacks the copy, one sentence.
     QString secondCopyProblem;
+    // Rescued: the bytes the rescued backup lacks, and in how many files.
+    qint64 unreadableBytes = 0;
+    int unreadableFiles = 0;
 };
+
+// "rescued, 12 KB unreadable in 2 files": a Rescued song's state with its figures.
+QString RescuedStateText(const SongStateResult &state);
 
 // The states of the card songs `songs` (DirName of each, under `songsDir`)
 // compared with the backups in `libraryDir`. Cheap by default: each card song

@@ -150,6 +150,9 @@ Backup readBackup(const FolderListing &library, const FolderEntry &entry)
         backup.songName = manifest.songName.trimmed();
         backup.cardSerial = manifest.cardSerial.toUpper();
         backup.sample = manifest.sample;
+        backup.rescued = manifest.isRescued();
+        backup.unreadableBytes = manifest.unreadableBytes();
+        backup.unreadableFiles = manifest.filesWithUnreadable();
         if (manifest.created.isValid())
             backup.dateMs = manifest.created.toMSecsSinceEpoch();
         for (const ManifestFile &listed : manifest.files) {

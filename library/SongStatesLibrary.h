@@ -111,6 +111,10 @@ struct Backup {
     // the backup no longer holds with the recorded size: it makes no song
     // safe. Found out when first needed (isDamaged).
     std::optional<bool> damaged;
+    // Rescued from a failing card: the song's bytes are not all there.
+    bool rescued = false;
+    qint64 unreadableBytes = 0;
+    int unreadableFiles = 0;
     QString songFolder;
     QString songName;
     QString cardSerial;     // "" when not recorded

@@ -13,7 +13,7 @@ struct SongVerdict {
     int songs = 0;  // the card's songs
     int safe = 0;   // those SongIsSafe takes for safe
     // How many songs are in each state, indexed by SongState.
-    std::array<int, 7> byState{};
+    std::array<int, 8> byState{};
     // The states of some songs are not known yet (still being worked out):
     // the verdict then never says that all are safe.
     bool pending = false;

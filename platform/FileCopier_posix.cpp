@@ -127,11 +127,12 @@ qint64 passBlock(int in, int out, char *buffer, qint64 blockSize, XXH3_state_t *
 // between, the copy read back later differs from the checksum and fails, and
 // the size and time check after the copy fails it sooner. The source's file
 // position follows the checksum reads, the destination's the writes, so that
-// passBlock() can take over at any block. Returns as passBlock() does.
+// passBlock() can take over at any block. Returns as passBlock() does;
+// `done` (0 at the call) gets the bytes moved and checksummed before a
+// failure, from which a rescue goes on.
 qint64 spliceBlock(int in, int out, const KernelPipe &pipe, qint64 offset, char *buffer, qint64 blockSize,
-                   XXH3_state_t *hash, Side &side)
+                   XXH3_state_t *hash, Side &side, qint64 &done)
 {
-    qint64 done = 0;
     while (done < blockSize) {
         loff_t from = offset + done;
         const ssize_t got = ::splice(in, &from, pipe.writeEnd(), nullptr,
@@ -163,6 +164,7 @@ qint64 spliceBlock(int in, int out, const KernelPipe &pipe, qint64 offset, char 
                 continue;
             if (read <= 0) {
                 side = read == 0 ? Side::SourceShrank : Side::Source;
+                done += hashed;  // a rescue goes on from the first byte not in the checksum
                 return -1;
             }
             XXH3_64bits_update(hash, buffer, size_t(read));
@@ -183,6 +185,7 @@ int openSource(const NativePath &source, struct stat &status, Failure &result)
     const int fd = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         result = failure(source, errno);
+        result.unreadable = isReadError(errno);
         return -1;
     }
     if (::fstat(fd, &status) != 0)
@@ -228,13 +231,122 @@ Failure waitUntilWrittenOut(int fd, const NativePath &path)
 #endif
 }
 
+namespace {
+
+bool writeAllAt(int fd, const char *bytes, qint64 length, qint64 offset)
+{
+    while (length > 0) {
+        const ssize_t written = ::pwrite(fd, bytes, size_t(length), off_t(offset));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes += written;
+        offset += written;
+        length -= written;
+    }
+    return true;
+}
+
+FileCopier::RescueIo descriptorIo(int in, int out)
+{
+    return FileCopier::RescueIo{
+        [in](char *bytes, qint64 length, qint64 offset, int &error) {
+            ssize_t got;
+            do
+                got = ::pread(in, bytes, size_t(length), off_t(offset));
+            while (got < 0 && errno == EINTR);
+            error = got < 0 ? errno : 0;
+            return qint64(got);
+        },
+        [out](const char *bytes, qint64 length, qint64 offset) { return writeAllAt(out, bytes, length, offset); },
+        [out](qint64 size) { return ::ftruncate(out, off_t(size)) == 0; }};
+}
+
+// The end of a file's copy: every byte there, the source unchanged (unless
+// its card went, which cannot tell), the time kept, the copy closed.
+bool finishFile(int in, FileHandle &out, const NativePath &source, const NativePath &destination,
+                const struct stat &sourceStat, qint64 copied, qint64 expectedSize, bool sourceGone, Failure &result)
+{
+    if (copied != expectedSize) {
+        result = failure(source, sizeChangedText(copied, expectedSize));
+        return false;
+    }
+    if (Failure changed = sourceGone ? Failure{} : sourceChanged(in, source, sourceStat); changed.failed()) {
+        result = changed;
+        return false;
+    }
+    // The recording's date travels with it; a file system that cannot keep
+    // it still holds the right bytes, so this is not a failure.
+    const struct timespec times[2] = {{0, UTIME_OMIT}, sourceStat.st_mtim};
+    ::futimens(out.get(), times);
+    if (out.close() != 0) {
+        result = failure(destination, errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool FileCopier::mediumAnswers() const
+{
+    if (m_probeOffset < 0)
+        return true;  // nothing was read yet to ask for again
+    FileHandle probe(::open(m_probePath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (probe.get() < 0)
+        return !isReadError(errno);
+    // From the medium, not from the pages it gave before.
+    ::posix_fadvise(probe.get(), off_t(m_probeOffset), off_t(RescuePiece), POSIX_FADV_DONTNEED);
+    char bytes[RescuePiece];
+    ssize_t got;
+    do
+        got = ::pread(probe.get(), bytes, sizeof bytes, off_t(m_probeOffset));
+    while (got < 0 && errno == EINTR);
+    return got >= 0 || !isReadError(errno);
+}
+
+FileCopier::Result FileCopier::copyLost(const NativePath &destination, qint64 expectedSize, Failure &result,
+                                        quint64 &checksum)
+{
+    FileHandle out(::open(destination.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (out.get() < 0) {
+        result = failure(destination, errno);
+        return Result::Failed;
+    }
+    buffer().startHash();
+    const RescueIo io{{}, {}, [&](qint64 size) { return ::ftruncate(out.get(), off_t(size)) == 0; }};
+    if (!loseRest(io, 0, expectedSize) || out.close() != 0) {
+        result = failure(destination, errno);
+        return Result::Failed;
+    }
+    checksum = buffer().hashValue();
+    return Result::Done;
+}
+
+FileCopier::Result FileCopier::unopened(const NativePath &destination, qint64 expectedSize, Failure &result,
+                                        quint64 &checksum)
+{
+    // A file the failing card no longer opens is lost whole; the card may
+    // have gone with it.
+    if (!m_rescue || !result.unreadable)
+        return Result::Failed;
+    m_sourceGone = m_sourceGone || !mediumAnswers();
+    result = {};
+    return copyLost(destination, expectedSize, result, checksum);
+}
+
 FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &destination, qint64 expectedSize,
                                     const std::function<bool(qint64)> &beforeBlock, Failure &result, quint64 &checksum)
 {
+    startFile(source);
+    if (m_rescue && m_sourceGone)
+        return copyLost(destination, expectedSize, result, checksum);
     struct stat sourceStat;
     FileHandle in(openSource(source, sourceStat, result));
     if (in.get() < 0)
-        return Result::Failed;
+        return unopened(destination, expectedSize, result, checksum);
     ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 
     FileHandle out(::open(destination.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -251,6 +363,7 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
 #else
     bool inKernel = false;
 #endif
+    const RescueIo io = descriptorIo(in.get(), out.get());
     qint64 copied = 0;
     qint64 writtenBack = 0;
     for (;;) {
@@ -258,24 +371,48 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
             return Result::Stopped;
         Side side = Side::Source;
         qint64 moved = -1;
+        qint64 partial = 0;
 #ifdef Q_OS_LINUX
         if (inKernel)
-            moved = spliceBlock(in.get(), out.get(), pipe, copied, block.bytes.get(), BlockSize, block.hash, side);
+            moved =
+                spliceBlock(in.get(), out.get(), pipe, copied, block.bytes.get(), BlockSize, block.hash, side, partial);
 #endif
         if (!inKernel || (moved < 0 && side == Side::Unsupported)) {
             // A file system that cannot splice: through the buffer.
             inKernel = false;
+            partial = 0;
             moved = passBlock(in.get(), out.get(), block.bytes.get(), BlockSize, block.hash, side);
         }
+        if (moved < 0 && side == Side::Source && m_rescue && isReadError(errno) && copied + partial < expectedSize) {
+            // A worn spot: what reads around it is kept, the rest written as
+            // zeros; both positions then follow the rescue.
+            bool ended = false;
+            if (partial > 0)
+                noteGood(copied);
+            copied = rescueFrom(io, copied + partial, expectedSize, ended);
+            if (copied < 0) {
+                result = failure(destination, errno);
+                return Result::Failed;
+            }
+            ::lseek(in.get(), off_t(copied), SEEK_SET);
+            ::lseek(out.get(), off_t(copied), SEEK_SET);
+            if (ended)
+                break;
+            continue;
+        }
         if (moved < 0) {
-            if (side == Side::SourceShrank)
+            if (side == Side::SourceShrank) {
                 result = failure(source, shrankText());
-            else
+            } else {
                 result = failure(side == Side::Destination ? destination : source, errno);
+                result.unreadable = side == Side::Source && isReadError(result.systemError);
+            }
             return Result::Failed;
         }
         if (moved == 0)
             break;
+        if (m_rescue)
+            noteGood(copied);
         copied += moved;
         countContentBytesRead(moved);
         if (copied - writtenBack >= WriteBackChunk) {
@@ -285,26 +422,9 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
     }
     if (copied > writtenBack)
         startWriteBack(out.get(), writtenBack, copied - writtenBack);
-
-    if (copied != expectedSize) {
-        result = failure(source, sizeChangedText(copied, expectedSize));
+    if (!finishFile(in.get(), out, source, destination, sourceStat, copied, expectedSize, m_sourceGone, result))
         return Result::Failed;
-    }
-    if (Failure changed = sourceChanged(in.get(), source, sourceStat); changed.failed()) {
-        result = changed;
-        return Result::Failed;
-    }
     checksum = block.hashValue();
-
-    // The recording's date travels with it; a file system that cannot keep
-    // it still holds the right bytes, so this is not a failure.
-    const struct timespec times[2] = {{0, UTIME_OMIT}, sourceStat.st_mtim};
-    ::futimens(out.get(), times);
-
-    if (out.close() != 0) {
-        result = failure(destination, errno);
-        return Result::Failed;
-    }
     return Result::Done;
 }
 

@@ -20,6 +20,30 @@ Failure notRegular(const NativePath &path)
     return Failure{path, notRegularText()};
 }
 
+FileCopier::RescueIo rescueIoOf(QFile &in, QFile &out)
+{
+    return FileCopier::RescueIo{[&in](char *bytes, qint64 length, qint64 offset, int &error) {
+                                    error = 0;
+                                    return in.seek(offset) ? in.read(bytes, length) : qint64(-1);
+                                },
+                                [&out](const char *bytes, qint64 length, qint64 offset) {
+                                    return out.seek(offset) && out.write(bytes, length) == length;
+                                },
+                                [&out](qint64 size) { return out.resize(size); }};
+}
+
+// A file rewritten in place keeps its size: its time tells. Looked up
+// afresh, as the open file's answers may be cached.
+Failure changedWhileCopied(const NativePath &source, qint64 sizeBefore, const QDateTime &timeBefore)
+{
+    const QFileInfo after(source);
+    if (after.size() != sizeBefore)
+        return Failure{source, sizeChangedText(after.size(), sizeBefore)};
+    if (after.lastModified() != timeBefore)
+        return Failure{source, changedText()};
+    return {};
+}
+
 // A write may take only part of a block (a disk that is nearly full); the
 // next one then fails with the system's reason.
 bool writeAll(QFile &out, const char *bytes, qint64 length)
@@ -36,11 +60,44 @@ bool writeAll(QFile &out, const char *bytes, qint64 length)
 
 }  // namespace
 
+bool FileCopier::mediumAnswers() const
+{
+    if (m_probeOffset < 0)
+        return true;
+    QFile probe(m_probePath);
+    char bytes[RescuePiece];
+    return probe.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && probe.seek(m_probeOffset)
+        && probe.read(bytes, RescuePiece) >= 0;
+}
+
+FileCopier::Result FileCopier::copyLost(const NativePath &destination, qint64 expectedSize, Failure &result,
+                                        quint64 &checksum)
+{
+    QFile out(destination);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        result = Failure{destination, out.errorString()};
+        return Result::Failed;
+    }
+    buffer().startHash();
+    const RescueIo io{{}, {}, [&](qint64 size) { return out.resize(size); }};
+    if (!loseRest(io, 0, expectedSize)) {
+        result = Failure{destination, out.errorString()};
+        return Result::Failed;
+    }
+    out.close();
+    checksum = buffer().hashValue();
+    return Result::Done;
+}
+
+// Qt's file classes do not tell a read error from other failures of a
+// read; a file that opened and then fails to read counts as one.
 FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &destination, qint64 expectedSize,
                                     const std::function<bool(qint64)> &beforeBlock, Failure &result, quint64 &checksum)
 {
-    const QFileInfo before(source);
-    if (before.isSymLink() || (before.exists() && !before.isFile())) {
+    startFile(source);
+    if (m_rescue && m_sourceGone)
+        return copyLost(destination, expectedSize, result, checksum);
+    if (const QFileInfo before(source); before.isSymLink() || (before.exists() && !before.isFile())) {
         result = notRegular(source);
         return Result::Failed;
     }
@@ -65,8 +122,22 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
         if (beforeBlock && !beforeBlock(copied))
             return Result::Stopped;
         const qint64 moved = in.read(block.bytes.get(), BlockSize);
+        if (moved < 0 && m_rescue && copied < expectedSize) {
+            bool ended = false;
+            copied = rescueFrom(rescueIoOf(in, out), copied, expectedSize, ended);
+            if (copied < 0) {
+                result = Failure{destination, out.errorString()};
+                return Result::Failed;
+            }
+            if (ended)
+                break;
+            in.seek(copied);
+            out.seek(copied);
+            continue;
+        }
         if (moved < 0) {
             result = Failure{source, in.errorString()};
+            result.unreadable = true;
             return Result::Failed;
         }
         if (moved == 0)
@@ -76,6 +147,8 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
             result = Failure{destination, out.errorString()};
             return Result::Failed;
         }
+        if (m_rescue)
+            noteGood(copied);
         copied += moved;
         countContentBytesRead(moved);
     }
@@ -83,15 +156,10 @@ FileCopier::Result FileCopier::copy(const NativePath &source, const NativePath &
         result = Failure{source, sizeChangedText(copied, expectedSize)};
         return Result::Failed;
     }
-    // A file rewritten in place keeps its size: its time tells. Looked up
-    // afresh, as the open file's answers may be cached.
-    const QFileInfo after(source);
-    if (after.size() != sizeBefore) {
-        result = Failure{source, sizeChangedText(after.size(), sizeBefore)};
-        return Result::Failed;
-    }
-    if (after.lastModified() != timeBefore) {
-        result = Failure{source, changedText()};
+    // A card that went cannot tell whether its file changed.
+    if (Failure changed = m_sourceGone ? Failure{} : changedWhileCopied(source, sizeBefore, timeBefore);
+        changed.failed()) {
+        result = changed;
         return Result::Failed;
     }
     checksum = block.hashValue();

@@ -45,8 +45,25 @@ struct Failure {
     QString errorText;
     int systemError = 0;   // the errno behind errorText, 0 when the text is Corvane's own
     bool differs = false;  // a read-back found other bytes than were copied (FileCopier::verify)
+    // The source's medium could not give a file's bytes (a worn card): what
+    // a rescue copy goes on past (FileCopier::setRescue).
+    bool unreadable = false;
     bool failed() const { return !errorText.isEmpty(); }
 };
+
+// Bytes of a file that could not be read from its medium.
+struct LostRange {
+    qint64 offset = 0;
+    qint64 length = 0;
+    bool operator==(const LostRange &other) const { return offset == other.offset && length == other.length; }
+};
+
+// Whether a system error of a read (an errno) is the medium failing to give
+// its bytes, as a worn or vanishing card does; not a missing file, not a
+// refused permission.
+bool isReadError(int error);
+// Whether it says that the medium is gone altogether (the reader pulled out).
+bool isGoneError(int error);
 
 // `message`, then a blank line and the failure's reason as a sentence;
 // `message` alone when nothing failed.
@@ -103,6 +120,30 @@ public:
     // Text of a verify() failure whose bytes differ.
     static QString mismatchText();
 
+    // A rescue copy, for a card that fails to read: a read error of the
+    // source (isReadError) no longer ends copy(). The rest of that area, up
+    // to the next RescueSpan boundary, is read again in RescuePiece pieces,
+    // each read at most RescueTries times (never more: a worn spot can get
+    // worse with every read); a piece that never reads is written as zeros,
+    // so that the copy keeps its size and every good byte its place, and is
+    // listed in lostRanges(). The checksum is of the copy as written, zeros
+    // and all. When the medium stops answering (sourceGone()), the rest of
+    // the file and every later file are written as zeros without reading.
+    static constexpr qint64 RescuePiece = 4096;
+    static constexpr int RescueTries = 3;
+    static constexpr qint64 RescueSpan = qint64(1) << 20;
+    void setRescue(bool enabled) { m_rescue = enabled; }
+    bool rescue() const { return m_rescue; }
+    // The bytes the last copy() could not read, in order, adjacent pieces joined.
+    const std::vector<LostRange> &lostRanges() const { return m_lost; }
+    qint64 lostBytes() const;
+    bool sourceGone() const { return m_sourceGone; }
+    // Reads of single pieces made by rescues so far, and their bytes.
+    qint64 rescueReads() const { return m_rescueReads; }
+    qint64 rescueBytesRead() const { return m_rescueBytesRead; }
+    // How a rescue reads and writes the file (platform/ only).
+    struct RescueIo;
+
     // Test seam: false copies every byte through the buffer, as on a system
     // whose kernel cannot move them itself.
     void setKernelCopy(bool enabled) { m_kernelCopy = enabled; }
@@ -110,8 +151,35 @@ public:
 private:
     struct Buffer;
     Buffer &buffer();
+    // Reads [offset, offset + length) of the source piece by piece (see
+    // setRescue); returns the bytes done, fewer at the end of the file, or
+    // -1 with errno set when the destination could not be written.
+    qint64 rescueRange(const RescueIo &io, qint64 offset, qint64 length);
+    // After a read error at `at`: rescues the area around it; returns how
+    // far the copy got (`ended` at the end of the file, or when the medium
+    // is gone and the rest was lost), -1 with errno set when writing failed.
+    qint64 rescueFrom(const RescueIo &io, qint64 at, qint64 expectedSize, bool &ended);
+    // A file of the medium that is gone: all of it lost, written as zeros.
+    Result copyLost(const NativePath &destination, qint64 expectedSize, Failure &failure, quint64 &checksum);
+    // A source that could not be opened: a failure, or in a rescue lost whole.
+    Result unopened(const NativePath &destination, qint64 expectedSize, Failure &failure, quint64 &checksum);
+    // The copy's bytes [from, to) lost without reading (the medium is gone).
+    bool loseRest(const RescueIo &io, qint64 from, qint64 to);
+    void noteLost(qint64 offset, qint64 length);
+    // Whether the medium still gives the last piece it gave (platform part).
+    bool mediumAnswers() const;
+    void startFile(const NativePath &source);
+    void noteGood(qint64 offset);
     std::unique_ptr<Buffer> m_buffer;
     bool m_kernelCopy = true;
+    bool m_rescue = false;
+    bool m_sourceGone = false;
+    std::vector<LostRange> m_lost;
+    NativePath m_source;
+    NativePath m_probePath;
+    qint64 m_probeOffset = -1;
+    qint64 m_rescueReads = 0;
+    qint64 m_rescueBytesRead = 0;
 };
 
 // The bytes of file contents this process has read so far to copy or check

@@ -32,6 +32,16 @@ struct FileCopier::Buffer {
     quint64 hashValue() const { return XXH3_64bits_digest(hash); }
 };
 
+// How a rescue reaches the file being copied: `readAt` returns the bytes
+// read (0 at the end of the file) or -1 with `error` set; `writeAt` writes
+// all of them or returns false with errno set; `extendTo` makes the copy
+// that long, the new bytes zeros.
+struct FileCopier::RescueIo {
+    std::function<qint64(char *bytes, qint64 length, qint64 offset, int &error)> readAt;
+    std::function<bool(const char *bytes, qint64 length, qint64 offset)> writeAt;
+    std::function<bool(qint64 size)> extendTo;
+};
+
 // The failure text of a source whose size is not the one it had when the
 // copy began: `found` bytes where `expected` were.
 QString sizeChangedText(qint64 found, qint64 expected);

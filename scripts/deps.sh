@@ -30,9 +30,11 @@ corvane_install_packages() {
 # tree is formatted with Debian's clang-format 14). qt6-base-dev brings Qt
 # D-Bus too: the window's desktop notices (no package of its own). rclone:
 # the second place on a remote, tested against its own loopback WebDAV server.
+# libfuse3-dev and pkg-config: the tests' failing card, a small FUSE file
+# system that fails reads where a rescue test says.
 CORVANE_BUILD_PACKAGES=(build-essential cmake ninja-build mold clang-format qt6-base-dev qt6-svg-dev libgl-dev libxxhash-dev libblkid-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk locales libc-l10n
-    exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3
+    exfat-fuse exfatprogs ntfs-3g fusefat dosfstools fuse3 libfuse3-dev pkg-config
     xvfb xauth openbox x11-utils xdotool
     dpkg-dev desktop-file-utils appstream lintian bash-completion rclone)
 # scripts/bench only: Python 3 runs the benchmark (bench/bench.py, standard

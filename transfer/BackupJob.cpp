@@ -93,7 +93,12 @@ TransferResult BackupJob::run(const TransferHooks &hooks)
                 prepare();
                 QElapsedTimer timer;
                 timer.start();
-                result.outcome = runCopy(hooks, m_request.cardSongFolder, copyDestination());
+                result.outcome = hooks.rescueAtOnce ? runRescueCopy(hooks, m_request.cardSongFolder, copyDestination())
+                                                    : runCopy(hooks, m_request.cardSongFolder, copyDestination());
+                // A worn card: read again, going on past what cannot be read.
+                // The files already copied come from memory this time.
+                if (rescueWanted(hooks, result.outcome))
+                    result.outcome = runRescueCopy(hooks, m_request.cardSongFolder, copyDestination());
                 result.report = finish(result.outcome, elapsedSeconds(timer));
                 if (result.report.succeeded && !m_request.secondPlace.isEmpty())
                     addSecondCopy(result.report, hooks);
@@ -181,8 +186,8 @@ BackupManifest manifestOf(const CopyOutcome &outcome, const QString &source, con
     manifest.songName = songName;
     manifest.songTitle = songTitle;
     for (const CopiedFileRecord &record : outcome.copiedFiles)
-        manifest.files.push_back(
-            ManifestFile{record.relativePath, record.size, record.modified, record.checksum, record.isLink});
+        manifest.files.push_back(ManifestFile{record.relativePath, record.size, record.modified, record.checksum,
+                                              record.isLink, record.lost});
     std::sort(manifest.files.begin(), manifest.files.end(),
               [](const ManifestFile &a, const ManifestFile &b) { return a.path < b.path; });
     return manifest;
@@ -256,9 +261,16 @@ TransferReport BackupJob::finish(const CopyOutcome &outcome, qint64 elapsedSecon
             putFolderTimeBack(m_songFolder, m_began);
         TransferReport report;
         report.succeeded = true;
+        report.rescued = manifest.isRescued();
         //: %1 is minutes and seconds ("1:15").
         report.text = QCoreApplication::translate("SongTransfers", "Files copied.\r\n\r\nElapsed Time: %1")
                           .arg(ElapsedTimeText(elapsedSeconds));
+        if (report.rescued)
+            report.text =
+                QCoreApplication::translate("SongTransfers",
+                                            "Some of the song could not be read from the card. What could be read "
+                                            "was saved as a rescued backup; it is not a complete backup.")
+                + QStringLiteral("\r\n\r\n") + RescueLossText(outcome) + QStringLiteral("\r\n\r\n") + report.text;
         if (!m_links.isEmpty())
             //: The list of the links follows, one a line.
             report.text +=

@@ -55,6 +55,9 @@ QString BatchSummaryText(const BatchTally &tally)
     if (tally.failed)
         //: Goes on "%1 of %2 backed up" or "... restored"; %1 is a number of songs.
         summary += QCoreApplication::translate("BatchBackup", ", %1 failed").arg(tally.failed);
+    if (tally.rescued)
+        //: Goes on "%1 of %2 backed up"; %1 is a number of songs the card could not give in full.
+        summary += QCoreApplication::translate("BatchBackup", ", %1 rescued in part").arg(tally.rescued);
     if (tally.alreadyOnCard)
         //: Goes on "%1 of %2 restored"; %1 is a number of songs that an earlier restore put on the card.
         summary += QCoreApplication::translate("BatchBackup", ", %1 already on the card").arg(tally.alreadyOnCard);

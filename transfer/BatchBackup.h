@@ -38,6 +38,9 @@ struct BatchTally {
     // Restore: backups that a restore by Corvane already put on the card,
     // unchanged since (a run cut off and started again): not copied twice.
     int alreadyOnCard = 0;
+    // Backup: songs kept as rescued backups (the card could not give all of
+    // them); neither backed up nor failed.
+    int rescued = 0;
 };
 QString BatchSummaryText(const BatchTally &tally);
 

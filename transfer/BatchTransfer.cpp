@@ -15,29 +15,32 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <optional>
 
 using SongTransfersInternal::refusedReport;
 
 namespace {
 
-using CopyStep = std::function<CopyOutcome(const QString &source, const QString &destination)>;
-
-// A copy step and, for an upload to a remote second place, where its
-// progress goes and whether it is to stop.
-struct SongHooks {
-    CopyStep copy;
-    std::function<void(const CopyProgress &)> uploadProgress;
-    std::function<bool()> uploadCancelled;
-    TransferHooks transfer() const { return {copy, {}, uploadProgress, uploadCancelled}; }
-};
+// What a second copy alone takes of a song's hooks: the copy step and, for
+// an upload to a remote second place, where its progress goes and whether
+// it is to stop. No question is asked.
+TransferHooks secondCopyHooks(const TransferHooks &song)
+{
+    TransferHooks hooks;
+    hooks.copy = song.copy;
+    hooks.uploadProgress = song.uploadProgress;
+    hooks.uploadCancelled = song.uploadCancelled;
+    return hooks;
+}
 
 // The second copy alone of a song the library holds already. Until it is
 // made the song is not safe, so a copy not made fails the song.
 
-void copyToSecondPlace(const BatchSetup &setup, BatchSongResult &result, const SongHooks &copy)
+void copyToSecondPlace(const BatchSetup &setup, BatchSongResult &result, const TransferHooks &hooks)
 {
-    const TransferResult done = CopyToSecondPlace(
-        IncludeTrailingPathDelimiter(setup.libraryDir) + result.song.secondCopyOf, setup.secondPlace, copy.transfer());
+    const TransferResult done =
+        CopyToSecondPlace(IncludeTrailingPathDelimiter(setup.libraryDir) + result.song.secondCopyOf, setup.secondPlace,
+                          secondCopyHooks(hooks));
     result.report = done.report;
     if (done.report.succeeded)
         result.report.secondCopy = done.destination;
@@ -47,22 +50,22 @@ void copyToSecondPlace(const BatchSetup &setup, BatchSongResult &result, const S
     result.destination = done.destination;
 }
 
-void backUp(const BatchSetup &setup, BatchSongResult &result, const SongHooks &copy)
+void backUp(const BatchSetup &setup, BatchSongResult &result, const TransferHooks &hooks)
 {
     const BatchSong &song = result.song;
     if (!song.secondCopyOf.isEmpty()) {
-        copyToSecondPlace(setup, result, copy);
+        copyToSecondPlace(setup, result, hooks);
         return;
     }
     const TransferResult done =
         BackupJob({setup.libraryDir, song.source, song.name, setup.cardLabel, setup.cardModel, setup.secondPlace})
-            .run(copy.transfer());
+            .run(hooks);
     result.report = done.report;
     result.outcome = done.outcome;
     result.destination = done.destination;
 }
 
-void restore(const BatchSetup &setup, BatchSongResult &result, const SongHooks &copy)
+void restore(const BatchSetup &setup, BatchSongResult &result, const TransferHooks &copy)
 {
     const BatchSong &song = result.song;
     RestoreRequest request;
@@ -76,6 +79,7 @@ void restore(const BatchSetup &setup, BatchSongResult &result, const SongHooks &
     hooks.copy = copy.copy;
     // Chosen knowing it is damaged, or not at all.
     hooks.restoreDamaged = [&song](const QString &) { return song.restoreIfDamaged; };
+    hooks.restoreRescued = [&song](const QString &) { return song.restoreIfRescued; };
     const TransferResult done = RestoreJob(request).run(hooks);
     result.report = done.report;
     result.outcome = done.outcome;
@@ -218,7 +222,7 @@ QString checkRestoreRun(const BatchSetup &setup, const std::vector<BatchSong> &s
 
 // One song of the run: not tried (the card is gone, it was refused when
 // chosen, its name cannot be reached), found on the card already, or copied.
-void runSong(const BatchSetup &setup, const QString &cardGone, const QString &onCard, const SongHooks &copy,
+void runSong(const BatchSetup &setup, const QString &cardGone, const QString &onCard, const TransferHooks &hooks,
              BatchSongResult &result)
 {
     const BatchSong &song = result.song;
@@ -240,9 +244,9 @@ void runSong(const BatchSetup &setup, const QString &cardGone, const QString &on
             UnreadableFolderNameText(restoring ? SongFolderKind::SongBackup : SongFolderKind::Card, song.dirName),
             song.source);
     } else if (restoring) {
-        restore(setup, result, copy);
+        restore(setup, result, hooks);
     } else {
-        backUp(setup, result, copy);
+        backUp(setup, result, hooks);
     }
 }
 
@@ -250,6 +254,8 @@ void count(const BatchSongResult &result, BatchTally &tally)
 {
     if (!result.alreadyOnCard.isEmpty())
         ++tally.alreadyOnCard;
+    else if (result.report.rescued)
+        ++tally.rescued;
     else if (result.report.succeeded)
         ++tally.copied;
     else if (result.report.cancelled)
@@ -284,7 +290,7 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
         if (hooks.progress)
             hooks.progress(shown);
     };
-    SongHooks copy;
+    TransferHooks copy;
     copy.copy = [&](const QString &source, const QString &destination) {
         if (hooks.copy)
             return hooks.copy(source, destination, reported);
@@ -296,6 +302,20 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
             hooks.uploadProgress(progress);
     };
     copy.uploadCancelled = hooks.cancelled;
+    // Asked once for the run; the answer holds for the songs after.
+    std::optional<bool> rescueAnswer;
+    if (hooks.rescue)
+        copy.rescue = [&](const QString &file, const QString &reason) {
+            if (!rescueAnswer)
+                rescueAnswer = hooks.rescue(file, reason);
+            return *rescueAnswer;
+        };
+    copy.rescueAtOnce = hooks.rescueAtOnce;
+    copy.rescueCopy = [&](const QString &source, const QString &destination) {
+        if (hooks.rescueCopy)
+            return hooks.rescueCopy(source, destination, reported);
+        return CopyInForeground(source, destination, reported, hooks.cancelled, true);
+    };
 
     // Once the card is gone, no song is tried any more: each is reported
     // as not done for that reason.
@@ -325,7 +345,8 @@ BatchRun RunBatch(const BatchSetup &setup, const std::vector<BatchSong> &songs, 
 
 bool BatchSucceeded(const BatchRun &run)
 {
-    return run.refusal.isEmpty() && run.tally.failed == 0 && !run.tally.cancelled;
+    // A rescued song is kept, but not backed up.
+    return run.refusal.isEmpty() && run.tally.failed == 0 && run.tally.rescued == 0 && !run.tally.cancelled;
 }
 
 QString BatchReportText(const BatchRun &run)
@@ -337,6 +358,12 @@ QString BatchReportText(const BatchRun &run)
     for (const BatchSongResult &result : run.results) {
         if (!result.report.succeeded && !result.report.cancelled)
             failures << failureLine(result, run.tally.restore);
+        else if (result.report.rescued)
+            //: A song the card could not give in full: %1 is the card's song folder, %2 the backup's name, %3
+            //: what could not be read.
+            failures << QCoreApplication::translate("BatchTransfer", "%1 rescued into \"%2\": %3")
+                            .arg(result.song.shownName, result.song.name,
+                                 RescueLossText(result.outcome).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
     }
     if (!failures.isEmpty())
         text += QStringLiteral("\r\n\r\n") + failures.join(QStringLiteral("\r\n\r\n"));

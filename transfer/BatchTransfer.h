@@ -30,6 +30,9 @@ struct BatchSong {
     // Restore: put a backup onto the card even when it does not hold what
     // its manifest records (the user chose so knowing it is damaged).
     bool restoreIfDamaged = false;
+    // Restore: put a backup rescued from a failing card onto the card, with
+    // silence in its gaps (TransferHooks::restoreRescued).
+    bool restoreIfRescued = false;
     // Backup: the library's backup that holds the song already, whose second
     // copy alone is made (BatchCandidate::secondCopyOf); the card is not read.
     QString secondCopyOf;
@@ -81,6 +84,16 @@ struct BatchHooks {
     // An upload of a second copy to a remote, made by rclone rather than
     // `copy`: told how far it has got, besides `progress`.
     std::function<void(const CopyProgress &)> uploadProgress;
+    // Backup: a song's card could not give some of its bytes (as
+    // TransferHooks::rescue). Asked once for the run: the answer holds for
+    // every song after it.
+    std::function<bool(const QString &file, const QString &reason)> rescue;
+    // As TransferHooks::rescueAtOnce.
+    bool rescueAtOnce = false;
+    // Runs a rescue copy as `copy` runs a copy; on the calling thread when empty.
+    std::function<CopyOutcome(const QString &source, const QString &destination,
+                              const std::function<void(const CopyProgress &)> &progress)>
+        rescueCopy;
     // Told of each song as it ends.
     std::function<void(int index, const struct BatchSongResult &)> songDone;
 };

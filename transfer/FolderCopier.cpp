@@ -147,6 +147,7 @@ CopyOutcome FolderCopier::copyTree()
     run.source = FileCopy::toNative(m_sourceDir);
     run.destination = FileCopy::toNative(m_destDir);
     run.copier.setKernelCopy(kernelCopy);
+    run.copier.setRescue(rescue);
     if (!planCopy(run))
         return run.outcome;
     run.readBack = std::make_unique<CopyReadBack>(m_sourceDir, beforeVerify, m_cancelRequested);
@@ -166,6 +167,7 @@ bool FolderCopier::failed(Run &run, const Failure &failure)
     run.outcome.status = CopyOutcome::Status::Failed;
     run.outcome.path = failure.path;
     run.outcome.errorText = failure.errorText;
+    run.outcome.unreadable = failure.unreadable;
     return false;
 }
 
@@ -243,12 +245,14 @@ bool FolderCopier::copyFile(Run &run, const NativePath &relativePath, qint64 siz
     state.currentFile = FileCopy::fromNative(relativePath);
     reportProgress(run, true);
     const qint64 bytesBefore = state.bytesDone;
+    const qint64 lostBefore = state.bytesLost;
     const auto beforeEachBlock = [&](qint64 bytesOfFile) {
         if (beforeBlock)
             beforeBlock(state.currentFile);
         if (cancelRequested())
             return false;
         state.bytesDone = bytesBefore + bytesOfFile;
+        state.bytesLost = lostBefore + run.copier.lostBytes();
         if (bytesOfFile > 0)
             reportProgress(run, false);
         return true;
@@ -272,7 +276,15 @@ bool FolderCopier::copyFile(Run &run, const NativePath &relativePath, qint64 siz
         QFileInfo(FileCopy::fromNative(FileCopy::join(run.source, relativePath))).lastModified().toUTC();
     run.copiedFiles.push_back(to);
     run.readBack->add(CheckedFile{to, state.currentFile, size, checksum});
-    run.records.push_back(CopiedFileRecord{state.currentFile, size, modified, checksum, false});
+    run.records.push_back(
+        CopiedFileRecord{state.currentFile, size, modified, checksum, false, run.copier.lostRanges()});
+    const qint64 lost = run.copier.lostBytes();
+    state.bytesLost = lostBefore + lost;
+    run.outcome.bytesLost = state.bytesLost;
+    run.outcome.filesWithLosses += lost > 0 ? 1 : 0;
+    run.outcome.sourceGone = run.copier.sourceGone();
+    run.outcome.rescueReads = run.copier.rescueReads();
+    run.outcome.rescueBytesRead = run.copier.rescueBytesRead();
     return true;
 }
 

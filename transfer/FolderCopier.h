@@ -18,6 +18,8 @@ struct CopiedFileRecord {
     QDateTime modified;    // the original's modification time (UTC); null for a link or when unreadable
     quint64 checksum = 0;  // XXH3 of the bytes read from the original, which the copy read back to; 0 for a link
     bool isLink = false;
+    // A rescue copy: the bytes that could not be read, written as zeros.
+    std::vector<FileCopy::LostRange> lost;
 };
 
 // What a folder copy came to.
@@ -28,6 +30,17 @@ struct CopyOutcome {
     QString errorText;  // the system's error text (Failed only)
     quint32 files = 0;  // files copied
     qint64 bytes = 0;   // bytes copied
+    // Failed: the card could not give a file's bytes (a read error), which
+    // a rescue copy goes on past (FolderCopier::rescue).
+    bool unreadable = false;
+    // A rescue copy: the bytes that could not be read (written as zeros),
+    // in how many files, and whether the card stopped answering half-way.
+    qint64 bytesLost = 0;
+    quint32 filesWithLosses = 0;
+    bool sourceGone = false;
+    // Reads of single pieces the rescue made, and their bytes.
+    qint64 rescueReads = 0;
+    qint64 rescueBytesRead = 0;
     // Done only: every file and link of the copy, in copy order, so that a
     // record of the copy needs no second read.
     std::vector<CopiedFileRecord> copiedFiles;
@@ -47,6 +60,7 @@ struct CopyProgress {
     quint32 filesTotal = 0;
     qint64 bytesDone = 0;
     qint64 bytesTotal = 0;
+    qint64 bytesLost = 0;  // a rescue copy: of bytesDone, those that could not be read
 };
 Q_DECLARE_METATYPE(CopyProgress)
 
@@ -80,6 +94,11 @@ public:
     // Test seam: false copies every byte through the engine's buffer, as on
     // a system whose kernel cannot move a file's bytes itself.
     bool kernelCopy = true;
+    // A rescue copy for a card that fails to read (FileCopy::FileCopier::
+    // setRescue): read errors no longer end the copy; what could not be
+    // read is written as zeros and listed in each file's record, and the
+    // copy is read back like any other.
+    bool rescue = false;
 
 signals:
     // Throttled: sent when a new file starts and at most every 100 ms, always

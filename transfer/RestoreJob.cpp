@@ -79,6 +79,18 @@ RestoreJob::RestoreJob(RestoreRequest request)
 {
 }
 
+QString RestoreJob::rescuedRefusal(const TransferHooks &hooks) const
+{
+    // A rescued backup puts silence where the card could not be read: only
+    // when the user says so, knowing where.
+    const QString gaps = RescuedBackupText(QFileInfo(ExcludeTrailingPathDelimiter(m_request.backupSong)).absolutePath(),
+                                           m_request.backupName);
+    if (gaps.isEmpty() || (hooks.restoreRescued && hooks.restoreRescued(gaps)))
+        return {};
+    return SongNotTransferredText(true) + QStringLiteral("\r\n\r\n") + gaps
+        + QCoreApplication::translate("SongTransfers", "\r\n\r\nNothing was written to the card.");
+}
+
 QString RestoreJob::backupRefusal() const
 {
     // A BR folder that is a link is never followed, nor listed for links.
@@ -183,6 +195,8 @@ TransferResult RestoreJob::run(const TransferHooks &hooks)
             } else if (const QString refusal = m_request.freeBytes ? spaceRefusal(m_request.freeBytes()) : QString();
                        !refusal.isEmpty()) {
                 result.report = refusedReport(refusal, m_request.songsDir);
+            } else if (const QString refusal = rescuedRefusal(hooks); !refusal.isEmpty()) {
+                result.report = refusedReport(refusal, source);
             } else if (const QString refusal = chooseSlot(); !refusal.isEmpty()) {
                 result.report = refusedReport(refusal, m_destination);
             } else {

@@ -98,6 +98,9 @@ private:
     // manifest: finished when it is sound; else the second copy restored in
     // its place, or without one that is sound, the question or the refusal.
     // `outcome` becomes the copy that was finished.
+    // Why a rescued backup is not restored: asked through the hook; empty
+    // when it may be, or is no rescued backup.
+    QString rescuedRefusal(const TransferHooks &hooks) const;
     TransferReport finishChecked(const TransferHooks &hooks, CopyOutcome &outcome, const QElapsedTimer &timer);
     // The library's copy could not be used (`libraryProblem`): the copy of
     // it removed, the second copy at `secondFolder` copied into a new

@@ -136,9 +136,10 @@ qint64 RestoredSongSize(const QString &backupSong, const QString &title, qint64 
 
 CopyOutcome CopyInForeground(const QString &source, const QString &destination,
                              const std::function<void(const CopyProgress &)> &progress,
-                             const std::function<bool()> &cancelled)
+                             const std::function<bool()> &cancelled, bool rescue)
 {
     FolderCopier copier(source, destination);
+    copier.rescue = rescue;
     const auto cancelWhenAsked = [&] {
         if (cancelled && cancelled())
             copier.cancel();

@@ -28,6 +28,9 @@ struct TransferReport {
     // A restore whose backup was damaged in the library: the second copy's
     // folder that it restored instead; empty otherwise.
     QString restoredFrom;
+    // A backup of what a failing card still gave (succeeded, and kept as a
+    // rescued backup): some bytes could not be read. Never "backed up".
+    bool rescued = false;
 };
 
 // A transfer as it ended.
@@ -56,7 +59,47 @@ struct TransferHooks {
     // calling thread), and asked whether to stop.
     std::function<void(const CopyProgress &progress)> uploadProgress;
     std::function<bool()> uploadCancelled;
+    // Backup: the card could not give some of the song's bytes (`file` on
+    // the card, `reason` the system's words). True rescues what can be read
+    // (a second copy that goes on past the bad places, rescueCopy); false,
+    // or no hook, ends the backup as any failed copy, nothing kept. Asked
+    // once per backup.
+    std::function<bool(const QString &file, const QString &reason)> rescue;
+    // Runs a rescue copy (FolderCopier::rescue) as `copy` runs a copy; one
+    // on the calling thread when empty.
+    CopyFunction rescueCopy;
+    // The answer is yes before it is asked (corvane-cli --rescue): the
+    // backup's one copy is a rescue copy, so that a failing card is read
+    // once, not once to the first error and then again.
+    bool rescueAtOnce = false;
+    // Restore: the backup was rescued from a failing card (`gaps` says
+    // where it lacks bytes). True restores it as it is, zeros in the gaps;
+    // false, or no hook, leaves the card as it was. Asked before anything
+    // is written.
+    std::function<bool(const QString &gaps)> restoreRescued;
 };
+
+// Hooks that run the copy through `copy` and answer no question.
+inline TransferHooks copyOnly(const CopyFunction &copy)
+{
+    TransferHooks hooks;
+    hooks.copy = copy;
+    return hooks;
+}
+
+// "The song backup "Night take" was rescued from a failing card and is not
+// complete:" and where its gaps are, file by file; empty when the backup
+// in `backupFolder` (its manifest) is no rescued backup.
+QString RescuedBackupText(const QString &backupFolder, const QString &backupName);
+
+// The question a front end asks when a backup meets a read error: `file`
+// is the card's file that could not be read, `reason` the system's words.
+QString RescueQuestionText(const QString &file, const QString &reason);
+
+// What a rescued backup lacks, file by file, in the user's words ("2 MB of
+// TAKE0003.BR0 could not be read; the rest of the song was saved"), and
+// whether the card stopped answering. Empty when nothing was lost.
+QString RescueLossText(const CopyOutcome &outcome);
 
 // "The song was not backed up." / "The song was not restored.": the opening
 // of most failed transfers' texts, a paragraph of its own.
@@ -67,7 +110,7 @@ QString SongNotTransferredText(bool restoring);
 // calling thread only.
 CopyOutcome CopyInForeground(const QString &source, const QString &destination,
                              const std::function<void(const CopyProgress &)> &progress,
-                             const std::function<bool()> &cancelled);
+                             const std::function<bool()> &cancelled, bool rescue = false);
 
 // The bytes a song restored from the backup's BR folder `backupSong`, with
 // the title `title`, takes on a card that allocates `unit` bytes at a time

@@ -32,6 +32,11 @@ void RunSteps(TransferReport &report, const std::function<QString()> &failedPath
 
 // Runs the hook's copy, or one on the calling thread.
 CopyOutcome runCopy(const TransferHooks &hooks, const QString &source, const QString &destination);
+// The same for a rescue copy (TransferHooks::rescueCopy).
+CopyOutcome runRescueCopy(const TransferHooks &hooks, const QString &source, const QString &destination);
+// Whether a copy that failed met a read error of the card that a rescue
+// goes on past; asks the hook once when it did. True: rescue.
+bool rescueWanted(const TransferHooks &hooks, const CopyOutcome &outcome);
 
 // Whole seconds since `timer` started, for "Elapsed Time".
 qint64 elapsedSeconds(const QElapsedTimer &timer);

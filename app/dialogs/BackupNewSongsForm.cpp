@@ -37,6 +37,10 @@ QString SongStateCaption(const SongStateResult &state)
         //: A song's state in the State column: backed up in the library, its second copy not made yet. %1 is the
         //: backup's folder name.
         return TFormBackupNewSongs::tr("Second copy pending (\"%1\")").arg(state.backupName);
+    case SongState::Rescued:
+        //: A song's state in the State column: its backup was rescued from a failing card and is not complete. %1 is
+        //: the backup's folder name.
+        return TFormBackupNewSongs::tr("Rescued, not complete (\"%1\")").arg(state.backupName);
     case SongState::NotBackedUp:
         break;
     }

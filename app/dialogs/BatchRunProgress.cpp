@@ -79,12 +79,22 @@ BatchRun RunBatchWithProgress(QWidget *owner, const BatchSetup &setup, const std
         dialog.setLabelText(progressText(at, clock.elapsed(), restoring, &permille));
         dialog.setValue(permille);
     };
-    hooks.copy = [&](const QString &source, const QString &destination,
-                     const std::function<void(const CopyProgress &)> &progress) {
+    const auto copy = [&](const QString &source, const QString &destination,
+                          const std::function<void(const CopyProgress &)> &progress, bool rescue) {
         FolderCopier copier(source, destination);
+        copier.rescue = rescue;
         if (options.prepareCopier)
             options.prepareCopier(copier);
         return RunCopyWithProgress(copier, dialog, progress);
+    };
+    hooks.copy = [&](const QString &source, const QString &destination,
+                     const std::function<void(const CopyProgress &)> &progress) {
+        return copy(source, destination, progress, false);
+    };
+    hooks.rescue = options.rescue;
+    hooks.rescueCopy = [&](const QString &source, const QString &destination,
+                           const std::function<void(const CopyProgress &)> &progress) {
+        return copy(source, destination, progress, true);
     };
     BatchRun run = RunBatch(setup, songs, hooks);
     dialog.hide();

@@ -14,6 +14,9 @@ struct BatchWindowOptions {
     int progressDelayMs = 700;
     // Test seam: reaches each song's copy engine before it starts.
     std::function<void(FolderCopier &)> prepareCopier;
+    // Backup: asked once for the run when a card cannot give a song in
+    // full (BatchHooks::rescue).
+    std::function<bool(const QString &file, const QString &reason)> rescue;
 };
 
 // Runs a batch (transfer/BatchTransfer) under one progress dialog over

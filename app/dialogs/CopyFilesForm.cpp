@@ -5,7 +5,11 @@
 #include "common/TextHelpers.h"
 #include "platform/FolderListing.h"
 
+#include "app/widgets/FormDialog.h"
+#include "transfer/SongTransfers.h"
+
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QScopeGuard>
 
@@ -28,11 +32,16 @@ QString progressText(const CopyProgress &progress, qint64 elapsedMs)
     const QString verifyingText = TFormCopyFiles::tr("Verifying %1\n\nFile %2 of %3, %4 of %5%6");
     //: The same while the file is copied (see the text with "Verifying").
     const QString copyingText = TFormCopyFiles::tr("Copying %1\n\nFile %2 of %3, %4 of %5%6");
-    return (verifying ? verifyingText : copyingText)
-        .arg(progress.currentFile)
-        .arg(qMin(progress.filesDone + 1, qMax(progress.filesTotal, 1u)))
-        .arg(progress.filesTotal)
-        .arg(FormatSize(progress.bytesDone, 0), FormatSize(progress.bytesTotal, 0), speed);
+    QString text = (verifying ? verifyingText : copyingText)
+                       .arg(progress.currentFile)
+                       .arg(qMin(progress.filesDone + 1, qMax(progress.filesTotal, 1u)))
+                       .arg(progress.filesTotal)
+                       .arg(FormatSize(progress.bytesDone, 0), FormatSize(progress.bytesTotal, 0), speed);
+    if (progress.bytesLost > 0 && !verifying)
+        //: A line of its own under the progress of a rescue. %1 and %2 are sizes ("5 MB").
+        text += TFormCopyFiles::tr("\nRescued %1, could not be read %2")
+                    .arg(FormatSize(progress.bytesDone - progress.bytesLost, 0), FormatSize(progress.bytesLost, 0));
+    return text;
 }
 }  // namespace
 
@@ -43,11 +52,16 @@ TFormCopyFiles::TFormCopyFiles(QWidget *mainWindow) : QDialog(mainWindow)
     resize(232, 106);
 }
 
-CopyOutcome TFormCopyFiles::CopyFiles(const QString &source, const QString &destination)
+CopyOutcome TFormCopyFiles::CopyFiles(const QString &source, const QString &destination, bool rescue)
 {
     Info.SourceDir = IncludeTrailingPathDelimiter(source);
     Info.DestDir = IncludeTrailingPathDelimiter(destination);
-    Info.Outcome = ShellCopyFolder(parentWidget(), Info.SourceDir, Info.DestDir, prepareCopier, progressDelayMs);
+    const auto prepare = [&](FolderCopier &copier) {
+        copier.rescue = rescue;
+        if (prepareCopier)
+            prepareCopier(copier);
+    };
+    Info.Outcome = ShellCopyFolder(parentWidget(), Info.SourceDir, Info.DestDir, prepare, progressDelayMs);
     return Info.Outcome;
 }
 
@@ -118,4 +132,20 @@ CopyOutcome ShellCopyFolder(QWidget *owner, const QString &source, const QString
     });
     dialog.hide();
     return outcome;
+}
+
+bool AskRescue(QWidget *owner, const QString &file, const QString &reason)
+{
+    QString text = RescueQuestionText(file, reason);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    //: The caption of the question whether to rescue what a failing card still gives.
+    QMessageBox box(QMessageBox::Warning, TFormCopyFiles::tr("Card Read Error"), text,
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    box.setObjectName(QStringLiteral("RescueQuestion"));
+    // Yes by default: the card may not be readable again.
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    HandFocusBack(owner->window());
+    return yes;
 }

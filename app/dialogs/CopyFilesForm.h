@@ -25,8 +25,9 @@ public:
     explicit TFormCopyFiles(QWidget *mainWindow);
 
     // Copies every entry of `source` into the existing folder `destination`
-    // and returns what came of it; also kept in Info.
-    CopyOutcome CopyFiles(const QString &source, const QString &destination);
+    // and returns what came of it; also kept in Info. `rescue`: a rescue
+    // copy (FolderCopier::rescue), which shows what could not be read.
+    CopyOutcome CopyFiles(const QString &source, const QString &destination, bool rescue = false);
 
     CopyInfo Info;
 
@@ -53,3 +54,8 @@ int CopyProgressPermille(const CopyProgress &progress);
 // The dialog stays as it is when the copy ends.
 CopyOutcome RunCopyWithProgress(FolderCopier &copier, QProgressDialog &dialog,
                                 const std::function<void(const CopyProgress &)> &shown);
+
+// "Some of this song could not be read from the card. Rescue what can be
+// read?" over `owner`, naming the card's file and the reason; Yes by
+// default, as the card may not be readable again. True: rescue.
+bool AskRescue(QWidget *owner, const QString &file, const QString &reason);

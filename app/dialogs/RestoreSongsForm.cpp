@@ -68,6 +68,11 @@ void ReadRestoreRow(RestoreRow &row)
     if (verdict.status == BackupVerdict::Status::Intact)
         row.stateDetail = TFormRestoreSongs::tr("Every file its manifest records is there with its recorded size. "
                                                 "Its bytes are compared with the manifest while it is restored.");
+    if (verdict.status == BackupVerdict::Status::Rescued)
+        //: %1 is a size ("12 KB").
+        row.stateDetail = TFormRestoreSongs::tr("Rescued from a failing card: %1 could not be read and would be "
+                                                "restored as silence (zeros).")
+                              .arg(FormatSize(verdict.unreadableBytes, 0));
     for (const FileDamage &damage : verdict.damage)
         row.stateDetail += (row.stateDetail.isEmpty() ? QString() : QStringLiteral("\n")) + damage.path
             + QStringLiteral(": ") + damage.detail;

@@ -107,6 +107,10 @@ QString VerdictCaption(BackupVerdict::Status status)
     case BackupVerdict::Status::NotChecked:
         //: A backup's result in the Result column.
         return TFormVerifyLibrary::tr("Could not be checked");
+    case BackupVerdict::Status::Rescued:
+        //: A backup's result in the Result column: rescued from a failing card, not complete; what it holds reads as
+        //: saved.
+        return TFormVerifyLibrary::tr("Rescued (not complete)");
     }
     return {};
 }

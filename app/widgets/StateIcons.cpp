@@ -24,6 +24,7 @@ constexpr IconEntry Icons[] = {
     {StateIcon::BackupDamaged, "damaged"},
     {StateIcon::BackedUpOnCardOnly, "card-only"},
     {StateIcon::SecondCopyPending, "second-copy-pending"},
+    {StateIcon::Rescued, "rescued"},
     {StateIcon::Checking, "checking"},
 };
 
@@ -46,6 +47,8 @@ StateIcon IconOfSongState(SongState state)
         return StateIcon::BackedUpOnCardOnly;
     case SongState::SecondCopyPending:
         return StateIcon::SecondCopyPending;
+    case SongState::Rescued:
+        return StateIcon::Rescued;
     }
     return StateIcon::None;
 }
@@ -55,6 +58,8 @@ StateIcon IconOfBackupStatus(BackupVerdict::Status status)
     switch (status) {
     case BackupVerdict::Status::Intact:
         return StateIcon::BackedUp;
+    case BackupVerdict::Status::Rescued:
+        return StateIcon::Rescued;
     case BackupVerdict::Status::Damaged:
     case BackupVerdict::Status::Empty:
         return StateIcon::BackupDamaged;

@@ -24,6 +24,7 @@ enum class StateIcon {
     BackupDamaged,       // a cross
     BackedUpOnCardOnly,  // a memory card
     SecondCopyPending,   // one copy full, the other outlined
+    Rescued,             // a ring with a gap
     Checking,            // an hourglass
 };
 

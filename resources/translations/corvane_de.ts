@@ -4,7 +4,13 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+115"/>
+        <location filename="../../library/BackupManifest.cpp" line="+190"/>
+        <source>It lists unreadable bytes of the file &quot;%1&quot; that the file does not have</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>Es führt unlesbare Bytes der Datei „%1“ auf, die die Datei nicht hat</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>Es ist kein gültiges JSON (%1)</translation>
@@ -27,7 +33,7 @@
         <translation>Es führt keine Dateien auf</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+24"/>
         <source>It lists a file it does not describe properly</source>
         <translation>Es führt eine Datei ohne ordentliche Angaben auf</translation>
     </message>
@@ -43,7 +49,7 @@
         <translation>Es führt eine Datei ohne Prüfsumme auf</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>It is not a regular file that can be read</source>
         <translation>Es ist keine normale, lesbare Datei</translation>
     </message>
@@ -179,8 +185,8 @@ Die beschädigte Kopie liegt im versteckten Ordner %1; benennen Sie ihn in %2 zu
 <context>
     <name>BackupVerification</name>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="+89"/>
-        <location filename="../../library/BackupVerification.cpp" line="+81"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+97"/>
+        <location filename="../../library/BackupVerification.cpp" line="+82"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Die Datei enthält %1 Bytes; bei der Sicherung waren es %2.</translation>
@@ -214,6 +220,12 @@ Die beschädigte Kopie liegt im versteckten Ordner %1; benennen Sie ihn in %2 zu
         <source>could not be checked</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>nicht prüfbar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>rescued</source>
+        <extracomment>A backup&apos;s result of the check, shown in a narrow column: made of a failing card, it lacks what could not be read, and holds the rest as it was saved.</extracomment>
+        <translation>gerettet</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -271,6 +283,12 @@ Die beschädigte Kopie liegt im versteckten Ordner %1; benennen Sie ihn in %2 zu
     </message>
     <message>
         <location line="+4"/>
+        <source>, %1 rescued</source>
+        <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups rescued from a failing card.</extracomment>
+        <translation>, %1 gerettet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>, %1 empty</source>
         <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups.</extracomment>
         <translation>, %1 leer</translation>
@@ -306,6 +324,14 @@ Es gibt keine Sicherung „%1“.</translation>
     <message>
         <location line="+5"/>
         <source>
+%1: Rescued from a failing card: %2 could not be read and are zeros in it; every other byte is as it was saved.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 a size (&quot;12 KB&quot;).</extracomment>
+        <translation>
+%1: Von einer versagenden Karte gerettet: %2 konnten nicht gelesen werden und sind darin Nullen; jedes andere Byte ist so, wie es gesichert wurde.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>
 %1: It could not be checked: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 the reason (one sentence).</extracomment>
         <translation>
@@ -322,7 +348,7 @@ Es gibt keine Sicherung „%1“.</translation>
     <message>
         <location filename="../../cli/VerifyCommands.cpp" line="+221"/>
         <location filename="../../library/BackupVerification.cpp" line="+10"/>
-        <location filename="../../library/PlacesVerification.cpp" line="+175"/>
+        <location filename="../../library/PlacesVerification.cpp" line="+179"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -348,7 +374,7 @@ Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translat
     </message>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="+26"/>
-        <location filename="../../library/BackupVerification.cpp" line="+24"/>
+        <location filename="../../library/BackupVerification.cpp" line="+26"/>
         <source>It is not in the backup.</source>
         <translation>Die Datei ist nicht in der Sicherung.</translation>
     </message>
@@ -411,6 +437,12 @@ Die Prüfung wurde abgebrochen, bevor alle Sicherungen geprüft waren.</translat
         <source>, %1 failed</source>
         <extracomment>Goes on &quot;%1 of %2 backed up&quot; or &quot;... restored&quot;; %1 is a number of songs.</extracomment>
         <translation>, %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, %1 rescued in part</source>
+        <extracomment>Goes on &quot;%1 of %2 backed up&quot;; %1 is a number of songs the card could not give in full.</extracomment>
+        <translation>, %1 teilweise gerettet</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -502,7 +534,7 @@ Copying %4 (file %5 of %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+96"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+100"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>Die Karte kann nicht mehr gelesen werden: Ihr Ordner %1 ist verschwunden oder nicht lesbar. Wurde die Karte entfernt? Schließen Sie sie wieder an und stellen Sie dann die Songs wieder her, die nicht wiederhergestellt wurden.</translation>
@@ -546,6 +578,12 @@ Corvane erstellt sie, sobald der zweite Speicherort wieder bereit ist (corvane-c
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Schon als %1 auf der Karte; nicht noch einmal kopiert.</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>%1 rescued into &quot;%2&quot;: %3</source>
+        <extracomment>A song the card could not give in full: %1 is the card&apos;s song folder, %2 the backup&apos;s name, %3 what could not be read.</extracomment>
+        <translation>%1 gerettet in „%2“: %3</translation>
     </message>
 </context>
 <context>
@@ -628,7 +666,7 @@ Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf
         <translation>--%1 passt nicht zu %2.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+116"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Unbekannter Befehl „%1“; siehe corvane-cli --help.</translation>
@@ -670,7 +708,7 @@ Rückgabewert: 0 alles in Ordnung, 1 etwas ist fehlgeschlagen, 2 falscher Aufruf
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+154"/>
+        <location filename="../../cli/ListCommands.cpp" line="+163"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -678,7 +716,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>unbekannt</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+90"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Die Ausgabe konnte nicht geschrieben werden: %1.</translation>
@@ -732,6 +770,11 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+5"/>
+        <source>backup: when the card cannot be read in places, save what can be read as a rescued backup that lists what was lost, instead of failing. restore: restore a rescued backup as it is, with silence in its gaps.</source>
+        <translation>backup: Wenn die Karte stellenweise nicht lesbar ist, das Lesbare als gerettete Sicherung speichern, die das Verlorene aufführt, statt zu scheitern. restore: eine gerettete Sicherung so wiederherstellen, wie sie ist, mit Stille in ihren Lücken.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>restore: every backup made of the card of that volume label, in song order.</source>
         <translation>restore: jede Sicherung, die von der Karte mit dieser Datenträgerbezeichnung gemacht wurde, in Song-Reihenfolge.</translation>
     </message>
@@ -757,7 +800,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>backup, restore, songs, verify, repair, second-copy: der zweite Speicherort (Vorgabe: die Einstellung des Fensters); er muss mit second-copy --set gewählt worden sein.</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-108"/>
+        <location filename="../../cli/ListCommands.cpp" line="-117"/>
         <source>No BR card is attached.</source>
         <translation>Keine BR-Karte angeschlossen.</translation>
     </message>
@@ -824,7 +867,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>gesichert als „%1“%2, zweite Kopie steht noch aus (nicht sicher): %3</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+5"/>
+        <source>%3 as &quot;%1&quot;%2 (not safe)</source>
+        <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;, %3 &quot;rescued, 12 KB unreadable in 2 files&quot;.</extracomment>
+        <translation>%3 als „%1“%2 (nicht sicher)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <location filename="../../cli/StatusCommand.cpp" line="+39"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Abgebrochen: Der Status der Songs wurde nicht vollständig verglichen.</translation>
@@ -898,8 +947,8 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Datum</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="+244"/>
-        <location line="+105"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+269"/>
+        <location line="+115"/>
         <location filename="../../cli/VerifyCommands.cpp" line="-67"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
@@ -946,6 +995,12 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+4"/>
+        <source>, %1 could not be read</source>
+        <extracomment>Goes on a progress line of a rescue: %1 is an amount with its unit (&quot;12.5 MB&quot;) that could not be read.</extracomment>
+        <translation>, %1 nicht lesbar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+26"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
@@ -971,13 +1026,19 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 von %3): %4 von %5 geprüft</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-337"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-372"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Um sie so wiederherzustellen, wie sie jetzt ist, fügen Sie --even-if-damaged hinzu.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+6"/>
+        <source>To save what can still be read as a rescued backup, add --rescue.</source>
+        <extracomment>Follows the report of a backup that failed because the card could not be read. Keep &quot;--rescue&quot;.</extracomment>
+        <translation>Um das noch Lesbare als gerettete Sicherung zu speichern, fügen Sie --rescue hinzu.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Several song folders show as &quot;%1&quot;; name the folder exactly, with &quot;.BR0&quot;.</source>
         <extracomment>%1 is the song folder as typed (SONG0001).</extracomment>
         <translation>Mehrere Songordner erscheinen als „%1“; geben Sie den Ordner genau an, mit „.BR0“.</translation>
@@ -1000,13 +1061,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+49"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2 von %3)</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+84"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>Abgebrochen: Der Status der Songs wurde nicht vollständig verglichen; es wurde nichts gesichert.</translation>
     </message>
@@ -1023,7 +1084,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Die Song-Sicherung „%1“ enthält keinen BR-Ordner.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+37"/>
+        <source>To restore it as it is, with silence in its gaps, add --rescue.</source>
+        <extracomment>Follows the report of a rescued backup that was not restored. Keep &quot;--rescue&quot;.</extracomment>
+        <translation>Um sie so wiederherzustellen, wie sie ist, mit Stille in ihren Lücken, fügen Sie --rescue hinzu.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name und --title gelten nur beim Wiederherstellen einer einzigen Sicherung.</translation>
     </message>
@@ -1096,12 +1163,12 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>FileCopy</name>
     <message>
-        <location filename="../../platform/FileCopier.cpp" line="+25"/>
+        <location filename="../../platform/FileCopier.cpp" line="+165"/>
         <source>The copy read back from the medium differs from the original</source>
         <translation>Die vom Datenträger zurückgelesene Kopie weicht vom Original ab</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+172"/>
         <source>The file could not be written to its medium</source>
         <translation>Die Datei konnte nicht auf den Datenträger geschrieben werden</translation>
     </message>
@@ -1203,7 +1270,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>„%1“ konnte nicht kopiert werden: %2</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+226"/>
         <source>The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes</source>
         <extracomment>%1 and %3 are numbers of files, %2 and %4 numbers of bytes.</extracomment>
         <translation>Die Kopie enthält %1 Dateien mit %2 Bytes, das Original %3 Dateien mit %4 Bytes</translation>
@@ -1730,11 +1797,17 @@ File &gt; Update Second Copy makes it.</source>
         <translation>Gesichert als „%1“%2, aber nur in der Bibliothek: Die zweite Kopie steht noch aus. %3
 Datei &gt; Zweite Kopie aktualisieren erstellt sie.</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Its backup &quot;%1&quot;%2 was rescued from a failing card and is not complete (%3). Back this song up again: a later read may give all of it.</source>
+        <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing, %3 &quot;rescued, 12 KB unreadable in 2 files&quot;.</extracomment>
+        <translation>Seine Sicherung „%1“%2 wurde von einer versagenden Karte gerettet und ist nicht vollständig (%3). Sichern Sie diesen Song erneut: Ein späteres Lesen kann alles liefern.</translation>
+    </message>
 </context>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStatesLibrary.cpp" line="+256"/>
+        <location filename="../../library/SongStatesLibrary.cpp" line="+259"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
@@ -1746,7 +1819,7 @@ Datei &gt; Zweite Kopie aktualisieren erstellt sie.</translation>
         <translation>„%1“ hat sich beim Lesen verändert.</translation>
     </message>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+25"/>
+        <location filename="../../library/SongStates.cpp" line="+27"/>
         <source>backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>gesichert</translation>
@@ -1782,13 +1855,31 @@ Datei &gt; Zweite Kopie aktualisieren erstellt sie.</translation>
         <translation>gesichert, zweite Kopie steht aus</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>rescued, not complete</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: its only backup was rescued from a failing card and lacks what could not be read.</extracomment>
+        <translation>gerettet, unvollständig</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>not backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>nicht gesichert</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+7"/>
+        <source>rescued, %1 unreadable in 1 file</source>
+        <extracomment>A song&apos;s state: its backup was rescued from a failing card. %1 is a size (&quot;12 KB&quot;).</extracomment>
+        <translation>gerettet, %1 unlesbar in 1 Datei</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>rescued, %1 unreadable in %2 files</source>
+        <extracomment>A song&apos;s state: its backup was rescued from a failing card. %1 is a size (&quot;12 KB&quot;), %2 a number of files (2 or more).</extracomment>
+        <translation>gerettet, %1 unlesbar in %2 Dateien</translation>
+    </message>
+    <message>
+        <location line="+282"/>
         <source>Its backup has no manifest, so Corvane cannot copy it to the second place; back the song up again.</source>
         <translation>Seine Sicherung hat kein Manifest, daher kann Corvane sie nicht an den zweiten Speicherort kopieren; sichern Sie den Song erneut.</translation>
     </message>
@@ -1920,14 +2011,14 @@ Ordner, deren Name mit einem Punkt beginnt, sind versteckt, und Corvane würde d
         <translation>Nicht genügend Arbeitsspeicher zum Kopieren.</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+74"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+144"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+79"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+156"/>
         <source>A file of that name is in the way</source>
         <translation>Eine gleichnamige Datei ist im Weg</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+62"/>
+        <location line="-61"/>
+        <location line="+67"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Songordner %1 kann nicht angelegt werden.</translation>
@@ -1940,7 +2031,7 @@ Ordner, deren Name mit einem Punkt beginnt, sind versteckt, und Corvane würde d
     </message>
     <message>
         <location line="+110"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+70"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+72"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
@@ -1965,7 +2056,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 Der unvollständige versteckte Ordner %1 konnte nicht entfernt werden; Corvane entfernt ihn beim nächsten Start.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Files copied.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1975,7 +2066,12 @@ Elapsed Time: %1</source>
 Benötigte Zeit: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Some of the song could not be read from the card. What could be read was saved as a rescued backup; it is not a complete backup.</source>
+        <translation>Ein Teil des Songs konnte nicht von der Karte gelesen werden. Was gelesen werden konnte, wurde als gerettete Sicherung gespeichert; sie ist keine vollständige Sicherung.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song holds links, which were copied as links. The backup does not hold the files they lead to:<byte value="xd"/>
@@ -1987,7 +2083,7 @@ Der Song enthält Verknüpfungen, die als Verknüpfungen kopiert wurden. Die Sic
 </translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="-127"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-129"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -2011,7 +2107,7 @@ Nothing was written to the card.</source>
 Auf die Karte wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-58"/>
         <source>The song name cannot hold %1: the recorder shows only letters, digits, blanks and the signs of plain ASCII.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>Der Songname darf %1 nicht enthalten: Der Recorder zeigt nur Buchstaben, Ziffern, Leerzeichen und die Satzzeichen des einfachen ASCII-Zeichensatzes.</translation>
@@ -2040,7 +2136,16 @@ Auf die Karte wurde nichts geschrieben.</translation>
         <translation>Der Titel darf %1 nicht enthalten: Die Karte speichert den Titel im Zeichensatz Windows-1252.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+22"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was written to the card.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Auf die Karte wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Please change the text; nothing was written.</source>
@@ -2049,7 +2154,7 @@ Please change the text; nothing was written.</source>
 Bitte ändern Sie den Text; es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+83"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+84"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>Der freie Speicherplatz auf Laufwerk „%1“ konnte nicht ermittelt werden</translation>
@@ -2067,7 +2172,7 @@ Benötigt: %2<byte value="xd"/>
 Verfügbar: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-174"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-186"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Dieser Ordner ist bereits vorhanden.</translation>
@@ -2079,7 +2184,7 @@ Verfügbar: %3</translation>
         <translation>BR-Songordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>Der Songname konnte nicht in „%1“ geschrieben werden: %2.</translation>
@@ -2271,6 +2376,66 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
         <translation><byte value="xd"/>
 <byte value="xd"/>
 Der unvollständige Ordner %1 konnte nicht entfernt werden, oder die Karte war nicht erreichbar, um das zu prüfen. Der Recorder hält ihn nicht für einen Song, und Corvane entfernt ihn, sobald es ihn das nächste Mal findet.</translation>
+    </message>
+    <message>
+        <location filename="../../transfer/BackupRescue.cpp" line="+40"/>
+        <source>Some of this song could not be read from the card. Rescue what can be read?<byte value="xd"/>
+<byte value="xd"/>
+&quot;%1&quot;: %2<byte value="xd"/>
+<byte value="xd"/>
+A rescue goes on past the places that cannot be read, keeps every byte that can be read and lists what was lost. The card may not be readable again, so rescue now if you can.</source>
+        <extracomment>%1 is the card&apos;s file that could not be read, %2 the system&apos;s reason.</extracomment>
+        <translation>Ein Teil dieses Songs konnte nicht von der Karte gelesen werden. Das Lesbare retten?<byte value="xd"/>
+<byte value="xd"/>
+„%1“: %2<byte value="xd"/>
+<byte value="xd"/>
+Eine Rettung liest über die unlesbaren Stellen hinweg weiter, behält jedes lesbare Byte und führt auf, was verloren ist. Die Karte ist vielleicht nicht noch einmal lesbar; retten Sie daher jetzt, wenn Sie können.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 of %2 could not be read.</source>
+        <extracomment>%1 is a size (&quot;2 MB&quot;), %2 a file of the song (TAKE0003.BR0).</extracomment>
+        <translation>%1 von %2 konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>In all, %1 files could not be read in full.</source>
+        <extracomment>Follows the list of files that lost bytes; %1 is how many files did in all.</extracomment>
+        <translation>Insgesamt konnten %1 Dateien nicht vollständig gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 of %2 could not be read; the rest of the song was saved.</source>
+        <extracomment>%1 is a size (&quot;2 MB&quot;), %2 a file of the song (TAKE0003.BR0).</extracomment>
+        <translation>%1 von %2 konnten nicht gelesen werden; der Rest des Songs wurde gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rest of the song was saved.</source>
+        <translation>Der Rest des Songs wurde gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The card stopped answering during the rescue: what it had not given by then is counted as lost.</source>
+        <translation>Die Karte hat während der Rettung aufgehört zu antworten: Was sie bis dahin nicht geliefert hatte, gilt als verloren.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1: %2 from byte %3</source>
+        <extracomment>Where a rescued backup lacks bytes: %1 is a file of the song, %2 a size (&quot;4 KB&quot;), %3 a byte offset.</extracomment>
+        <translation>%1: %2 ab Byte %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>In all, %1 gaps.</source>
+        <extracomment>Follows the list of a rescued backup&apos;s first gaps; %1 is how many there are in all.</extracomment>
+        <translation>Insgesamt %1 Lücken.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The song backup &quot;%1&quot; was rescued from a failing card and is not complete: %2 could not be read, and the backup holds silence (zeros) there:</source>
+        <extracomment>%1 is the backup&apos;s folder name, %2 a size (&quot;12 KB&quot;); the list of its gaps follows, one a line.</extracomment>
+        <translation>Die Song-Sicherung „%1“ wurde von einer versagenden Karte gerettet und ist nicht vollständig: %2 konnten nicht gelesen werden, und die Sicherung enthält dort Stille (Nullen):</translation>
     </message>
 </context>
 <context>
@@ -2705,6 +2870,22 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <translation>Beschädigte Sicherung</translation>
     </message>
     <message>
+        <location line="+14"/>
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+Restore it anyway? The card would get the song with silence where the failing card could not be read.</source>
+        <extracomment>%1 says what the rescued backup lacks and where (several lines).</extracomment>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Trotzdem wiederherstellen? Die Karte bekäme den Song mit Stille dort, wo die versagende Karte nicht gelesen werden konnte.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rescued Backup</source>
+        <extracomment>The caption of the question whether to restore a backup rescued from a failing card.</extracomment>
+        <translation>Gerettete Sicherung</translation>
+    </message>
+    <message>
         <location line="+47"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
@@ -2796,6 +2977,12 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
         <source>Second copy pending (&quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column: backed up in the library, its second copy not made yet. %1 is the backup&apos;s folder name.</extracomment>
         <translation>Zweite Kopie steht aus („%1“)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rescued, not complete (&quot;%1&quot;)</source>
+        <extracomment>A song&apos;s state in the State column: its backup was rescued from a failing card and is not complete. %1 is the backup&apos;s folder name.</extracomment>
+        <translation>Gerettet, unvollständig („%1“)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2916,7 +3103,7 @@ Trotzdem wiederherstellen? Die Karte würde den Song so erhalten, wie die Sicher
 <context>
     <name>TFormCopyFiles</name>
     <message>
-        <location filename="../../app/dialogs/CopyFilesForm.cpp" line="+23"/>
+        <location filename="../../app/dialogs/CopyFilesForm.cpp" line="+27"/>
         <source>
 %1 per second</source>
         <extracomment>A line of its own under the progress. %1 is a size (&quot;5 MB&quot;).</extracomment>
@@ -2944,8 +3131,16 @@ File %2 of %3, %4 of %5%6</source>
 Datei %2 von %3, %4 von %5%6</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+64"/>
+        <location line="+8"/>
+        <source>
+Rescued %1, could not be read %2</source>
+        <extracomment>A line of its own under the progress of a rescue. %1 and %2 are sizes (&quot;5 MB&quot;).</extracomment>
+        <translation>
+Gerettet %1, nicht lesbar %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+69"/>
         <source>Copying...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Kopieren...</translation>
@@ -2959,6 +3154,12 @@ Datei %2 von %3, %4 von %5%6</translation>
         <location line="+14"/>
         <source>Cancelling...</source>
         <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Card Read Error</source>
+        <extracomment>The caption of the question whether to rescue what a failing card still gives.</extracomment>
+        <translation>Lesefehler der Karte</translation>
     </message>
 </context>
 <context>
@@ -3110,7 +3311,13 @@ Datei %2 von %3, %4 von %5%6</translation>
         <translation>Jede Datei, die ihr Manifest verzeichnet, ist mit der verzeichneten Größe vorhanden. Ihre Bytes werden beim Wiederherstellen mit dem Manifest verglichen.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+4"/>
+        <source>Rescued from a failing card: %1 could not be read and would be restored as silence (zeros).</source>
+        <extracomment>%1 is a size (&quot;12 KB&quot;).</extracomment>
+        <translation>Von einer versagenden Karte gerettet: %1 konnten nicht gelesen werden und würden als Stille (Nullen) wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Restore Songs</source>
         <translation>Songs wiederherstellen</translation>
     </message>
@@ -3360,6 +3567,12 @@ Eine beschädigte Sicherung enthält nicht mehr die Bytes, aus denen sie erstell
         <source>Could not be checked</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
         <translation>Nicht prüfbar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rescued (not complete)</source>
+        <extracomment>A backup&apos;s result in the Result column: rescued from a failing card, not complete; what it holds reads as saved.</extracomment>
+        <translation>Gerettet (unvollständig)</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -4,7 +4,13 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+115"/>
+        <location filename="../../library/BackupManifest.cpp" line="+190"/>
+        <source>It lists unreadable bytes of the file &quot;%1&quot; that the file does not have</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>Indica bytes ilegibles del archivo «%1» que el archivo no tiene</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>No es JSON válido (%1)</translation>
@@ -27,7 +33,7 @@
         <translation>No enumera ningún archivo</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+24"/>
         <source>It lists a file it does not describe properly</source>
         <translation>Enumera un archivo sin describirlo correctamente</translation>
     </message>
@@ -43,7 +49,7 @@
         <translation>Enumera un archivo sin suma de verificación</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>It is not a regular file that can be read</source>
         <translation>No es un archivo normal que se pueda leer</translation>
     </message>
@@ -179,8 +185,8 @@ La copia dañada está en la carpeta oculta %1; vuelva a llamarla %2 si la neces
 <context>
     <name>BackupVerification</name>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="+89"/>
-        <location filename="../../library/BackupVerification.cpp" line="+81"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+97"/>
+        <location filename="../../library/BackupVerification.cpp" line="+82"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Contiene %1 bytes; el respaldo se hizo con %2.</translation>
@@ -214,6 +220,12 @@ La copia dañada está en la carpeta oculta %1; vuelva a llamarla %2 si la neces
         <source>could not be checked</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>no se pudo comprobar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>rescued</source>
+        <extracomment>A backup&apos;s result of the check, shown in a narrow column: made of a failing card, it lacks what could not be read, and holds the rest as it was saved.</extracomment>
+        <translation>rescatada</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -271,6 +283,12 @@ La copia dañada está en la carpeta oculta %1; vuelva a llamarla %2 si la neces
     </message>
     <message>
         <location line="+4"/>
+        <source>, %1 rescued</source>
+        <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups rescued from a failing card.</extracomment>
+        <translation>, %1 rescatadas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>, %1 empty</source>
         <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups.</extracomment>
         <translation>, vacíos: %1</translation>
@@ -306,6 +324,14 @@ No existe el respaldo &quot;%1&quot;.</translation>
     <message>
         <location line="+5"/>
         <source>
+%1: Rescued from a failing card: %2 could not be read and are zeros in it; every other byte is as it was saved.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 a size (&quot;12 KB&quot;).</extracomment>
+        <translation>
+%1: Rescatada de una tarjeta que falla: %2 no se pudieron leer y son ceros en ella; todos los demás bytes están como se guardaron.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>
 %1: It could not be checked: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 the reason (one sentence).</extracomment>
         <translation>
@@ -322,7 +348,7 @@ No existe el respaldo &quot;%1&quot;.</translation>
     <message>
         <location filename="../../cli/VerifyCommands.cpp" line="+221"/>
         <location filename="../../library/BackupVerification.cpp" line="+10"/>
-        <location filename="../../library/PlacesVerification.cpp" line="+175"/>
+        <location filename="../../library/PlacesVerification.cpp" line="+179"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -348,7 +374,7 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
     </message>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="+26"/>
-        <location filename="../../library/BackupVerification.cpp" line="+24"/>
+        <location filename="../../library/BackupVerification.cpp" line="+26"/>
         <source>It is not in the backup.</source>
         <translation>No está en el respaldo.</translation>
     </message>
@@ -411,6 +437,12 @@ La comprobación se canceló antes de comprobar todos los respaldos.</translatio
         <source>, %1 failed</source>
         <extracomment>Goes on &quot;%1 of %2 backed up&quot; or &quot;... restored&quot;; %1 is a number of songs.</extracomment>
         <translation>, fallos: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, %1 rescued in part</source>
+        <extracomment>Goes on &quot;%1 of %2 backed up&quot;; %1 is a number of songs the card could not give in full.</extracomment>
+        <translation>, %1 rescatadas en parte</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -502,7 +534,7 @@ Copiando %4 (archivo %5 de %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+96"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+100"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>La tarjeta ya no se puede leer: su carpeta %1 ha desaparecido o no se puede leer. ¿Se retiró la tarjeta? Vuelva a conectarla y restaure las canciones que no se restauraron.</translation>
@@ -546,6 +578,12 @@ Corvane la hará cuando la segunda ubicación vuelva a estar lista (corvane-cli 
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Ya está en la tarjeta como %1; no se copia de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>%1 rescued into &quot;%2&quot;: %3</source>
+        <extracomment>A song the card could not give in full: %1 is the card&apos;s song folder, %2 the backup&apos;s name, %3 what could not be read.</extracomment>
+        <translation>%1 rescatada en «%2»: %3</translation>
     </message>
 </context>
 <context>
@@ -628,7 +666,7 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
         <translation>--%1 no se usa con %2.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+116"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Comando desconocido &quot;%1&quot;; consulte corvane-cli --help.</translation>
@@ -670,7 +708,7 @@ Estado de salida: 0 todo fue bien, 1 algo falló, 2 uso incorrecto o datos no v�
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+154"/>
+        <location filename="../../cli/ListCommands.cpp" line="+163"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -678,7 +716,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>desconocido</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+90"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>No se pudo escribir la salida: %1.</translation>
@@ -732,6 +770,11 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+5"/>
+        <source>backup: when the card cannot be read in places, save what can be read as a rescued backup that lists what was lost, instead of failing. restore: restore a rescued backup as it is, with silence in its gaps.</source>
+        <translation>backup: cuando la tarjeta no se puede leer en algunos puntos, guardar lo que se pueda leer como copia rescatada que indica lo perdido, en lugar de fallar. restore: restaurar una copia rescatada tal como está, con silencio en sus huecos.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>restore: every backup made of the card of that volume label, in song order.</source>
         <translation>restore: todos los respaldos hechos de la tarjeta con esa etiqueta de volumen, en orden de canciones.</translation>
     </message>
@@ -757,7 +800,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>backup, restore, songs, verify, repair, second-copy: la segunda ubicación (por defecto: el ajuste de la ventana); debe haberse elegido con second-copy --set.</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-108"/>
+        <location filename="../../cli/ListCommands.cpp" line="-117"/>
         <source>No BR card is attached.</source>
         <translation>No hay ninguna tarjeta BR conectada.</translation>
     </message>
@@ -824,7 +867,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>respaldada como &quot;%1&quot;%2, segunda copia pendiente (no es segura): %3</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+5"/>
+        <source>%3 as &quot;%1&quot;%2 (not safe)</source>
+        <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;, %3 &quot;rescued, 12 KB unreadable in 2 files&quot;.</extracomment>
+        <translation>%3 como «%1»%2 (no segura)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <location filename="../../cli/StatusCommand.cpp" line="+39"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Cancelado: no se compararon todos los estados de las canciones.</translation>
@@ -898,8 +947,8 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="+244"/>
-        <location line="+105"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+269"/>
+        <location line="+115"/>
         <location filename="../../cli/VerifyCommands.cpp" line="-67"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
@@ -946,6 +995,12 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+4"/>
+        <source>, %1 could not be read</source>
+        <extracomment>Goes on a progress line of a rescue: %1 is an amount with its unit (&quot;12.5 MB&quot;) that could not be read.</extracomment>
+        <translation>, %1 ilegibles</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+26"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
@@ -971,13 +1026,19 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 de %3): comprobando %4 de %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-337"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-372"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Para restaurarlo tal como está, añada --even-if-damaged.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+6"/>
+        <source>To save what can still be read as a rescued backup, add --rescue.</source>
+        <extracomment>Follows the report of a backup that failed because the card could not be read. Keep &quot;--rescue&quot;.</extracomment>
+        <translation>Para guardar lo que aún se puede leer como copia rescatada, añada --rescue.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Several song folders show as &quot;%1&quot;; name the folder exactly, with &quot;.BR0&quot;.</source>
         <extracomment>%1 is the song folder as typed (SONG0001).</extracomment>
         <translation>Varias carpetas de canción aparecen como &quot;%1&quot;; indique la carpeta exacta, con &quot;.BR0&quot;.</translation>
@@ -1000,13 +1061,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Esa carpeta ya existe.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+49"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2 de %3)</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+84"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>Cancelado: no se compararon todos los estados de las canciones; no se respaldó nada.</translation>
     </message>
@@ -1023,7 +1084,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>El respaldo &quot;%1&quot; no contiene ninguna carpeta BR.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+37"/>
+        <source>To restore it as it is, with silence in its gaps, add --rescue.</source>
+        <extracomment>Follows the report of a rescued backup that was not restored. Keep &quot;--rescue&quot;.</extracomment>
+        <translation>Para restaurarla tal como está, con silencio en sus huecos, añada --rescue.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name y --title solo sirven al restaurar un único respaldo.</translation>
     </message>
@@ -1096,12 +1163,12 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>FileCopy</name>
     <message>
-        <location filename="../../platform/FileCopier.cpp" line="+25"/>
+        <location filename="../../platform/FileCopier.cpp" line="+165"/>
         <source>The copy read back from the medium differs from the original</source>
         <translation>La copia leída del soporte difiere del original</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+172"/>
         <source>The file could not be written to its medium</source>
         <translation>No se pudo escribir el archivo en su soporte</translation>
     </message>
@@ -1203,7 +1270,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>No se pudo copiar &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+226"/>
         <source>The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes</source>
         <extracomment>%1 and %3 are numbers of files, %2 and %4 numbers of bytes.</extracomment>
         <translation>La copia tiene %1 archivos con %2 bytes; el original, %3 archivos con %4 bytes</translation>
@@ -1730,11 +1797,17 @@ File &gt; Update Second Copy makes it.</source>
         <translation>Respaldada como &quot;%1&quot;%2, pero solo en la biblioteca: su segunda copia está pendiente. %3
 Archivo &gt; Actualizar segunda copia la hace.</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Its backup &quot;%1&quot;%2 was rescued from a failing card and is not complete (%3). Back this song up again: a later read may give all of it.</source>
+        <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing, %3 &quot;rescued, 12 KB unreadable in 2 files&quot;.</extracomment>
+        <translation>Su copia «%1»%2 se rescató de una tarjeta que falla y no está completa (%3). Vuelva a hacer la copia de esta canción: una lectura posterior puede darla entera.</translation>
+    </message>
 </context>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStatesLibrary.cpp" line="+256"/>
+        <location filename="../../library/SongStatesLibrary.cpp" line="+259"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>No se pudo leer &quot;%1&quot;: %2.</translation>
@@ -1746,7 +1819,7 @@ Archivo &gt; Actualizar segunda copia la hace.</translation>
         <translation>&quot;%1&quot; cambió mientras se leía.</translation>
     </message>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+25"/>
+        <location filename="../../library/SongStates.cpp" line="+27"/>
         <source>backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>respaldada</translation>
@@ -1782,13 +1855,31 @@ Archivo &gt; Actualizar segunda copia la hace.</translation>
         <translation>respaldada, segunda copia pendiente</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>rescued, not complete</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: its only backup was rescued from a failing card and lacks what could not be read.</extracomment>
+        <translation>rescatada, incompleta</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>not backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>sin respaldar</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+7"/>
+        <source>rescued, %1 unreadable in 1 file</source>
+        <extracomment>A song&apos;s state: its backup was rescued from a failing card. %1 is a size (&quot;12 KB&quot;).</extracomment>
+        <translation>rescatada, %1 ilegibles en 1 archivo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>rescued, %1 unreadable in %2 files</source>
+        <extracomment>A song&apos;s state: its backup was rescued from a failing card. %1 is a size (&quot;12 KB&quot;), %2 a number of files (2 or more).</extracomment>
+        <translation>rescatada, %1 ilegibles en %2 archivos</translation>
+    </message>
+    <message>
+        <location line="+282"/>
         <source>Its backup has no manifest, so Corvane cannot copy it to the second place; back the song up again.</source>
         <translation>Su copia de seguridad no tiene manifiesto, así que Corvane no puede copiarla a la segunda ubicación; respalde la canción de nuevo.</translation>
     </message>
@@ -1920,14 +2011,14 @@ Las carpetas cuyo nombre empieza por un punto están ocultas, y Corvane no mostr
         <translation>No hay memoria suficiente para la copia.</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+74"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+144"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+79"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+156"/>
         <source>A file of that name is in the way</source>
         <translation>Ya hay un archivo con ese nombre</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+62"/>
+        <location line="-61"/>
+        <location line="+67"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>No se puede crear la carpeta de canción %1.</translation>
@@ -1940,7 +2031,7 @@ Las carpetas cuyo nombre empieza por un punto están ocultas, y Corvane no mostr
     </message>
     <message>
         <location line="+110"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+70"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+72"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>No se pudo escribir &quot;%1&quot;: %2.</translation>
@@ -1965,7 +2056,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 No se pudo eliminar la carpeta oculta incompleta %1; Corvane la eliminará la próxima vez que se inicie.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Files copied.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1975,7 +2066,12 @@ Elapsed Time: %1</source>
 Tiempo transcurrido: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Some of the song could not be read from the card. What could be read was saved as a rescued backup; it is not a complete backup.</source>
+        <translation>Parte de la canción no se pudo leer de la tarjeta. Lo que se pudo leer se guardó como copia rescatada; no es una copia completa.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song holds links, which were copied as links. The backup does not hold the files they lead to:<byte value="xd"/>
@@ -1987,7 +2083,7 @@ La canción contiene enlaces, que se copiaron como enlaces. El respaldo no conti
 </translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="-127"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-129"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -2011,7 +2107,7 @@ Nothing was written to the card.</source>
 No se escribió nada en la tarjeta.</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-58"/>
         <source>The song name cannot hold %1: the recorder shows only letters, digits, blanks and the signs of plain ASCII.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>El nombre de la canción no puede contener %1: la grabadora solo muestra letras, dígitos, espacios y los signos del ASCII básico.</translation>
@@ -2040,7 +2136,16 @@ No se escribió nada en la tarjeta.</translation>
         <translation>El título no puede contener %1: la tarjeta guarda el título con el juego de caracteres Windows-1252.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+22"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was written to the card.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+No se escribió nada en la tarjeta.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Please change the text; nothing was written.</source>
@@ -2049,7 +2154,7 @@ Please change the text; nothing was written.</source>
 Cambie el texto; no se escribió nada.</translation>
     </message>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+83"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+84"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>No se pudo determinar el espacio libre de la unidad &quot;%1&quot;</translation>
@@ -2067,7 +2172,7 @@ Necesario: %2<byte value="xd"/>
 Disponible: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-174"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-186"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Esa carpeta ya existe.</translation>
@@ -2079,7 +2184,7 @@ Disponible: %3</translation>
         <translation>No se puede crear la carpeta de canción BR %1.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>No se pudo escribir el nombre de la canción en &quot;%1&quot;: %2.</translation>
@@ -2271,6 +2376,66 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
         <translation><byte value="xd"/>
 <byte value="xd"/>
 No se pudo eliminar la carpeta incompleta %1, o no se pudo acceder a la tarjeta para comprobarlo. La grabadora no la toma por una canción, y Corvane la eliminará la próxima vez que la encuentre.</translation>
+    </message>
+    <message>
+        <location filename="../../transfer/BackupRescue.cpp" line="+40"/>
+        <source>Some of this song could not be read from the card. Rescue what can be read?<byte value="xd"/>
+<byte value="xd"/>
+&quot;%1&quot;: %2<byte value="xd"/>
+<byte value="xd"/>
+A rescue goes on past the places that cannot be read, keeps every byte that can be read and lists what was lost. The card may not be readable again, so rescue now if you can.</source>
+        <extracomment>%1 is the card&apos;s file that could not be read, %2 the system&apos;s reason.</extracomment>
+        <translation>Parte de esta canción no se pudo leer de la tarjeta. ¿Rescatar lo que se pueda leer?<byte value="xd"/>
+<byte value="xd"/>
+«%1»: %2<byte value="xd"/>
+<byte value="xd"/>
+Un rescate continúa más allá de los puntos ilegibles, conserva cada byte legible e indica lo que se perdió. Puede que la tarjeta no vuelva a leerse, así que rescate ahora si puede.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 of %2 could not be read.</source>
+        <extracomment>%1 is a size (&quot;2 MB&quot;), %2 a file of the song (TAKE0003.BR0).</extracomment>
+        <translation>%1 de %2 no se pudieron leer.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>In all, %1 files could not be read in full.</source>
+        <extracomment>Follows the list of files that lost bytes; %1 is how many files did in all.</extracomment>
+        <translation>En total, %1 archivos no se pudieron leer por completo.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 of %2 could not be read; the rest of the song was saved.</source>
+        <extracomment>%1 is a size (&quot;2 MB&quot;), %2 a file of the song (TAKE0003.BR0).</extracomment>
+        <translation>%1 de %2 no se pudieron leer; el resto de la canción se guardó.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rest of the song was saved.</source>
+        <translation>El resto de la canción se guardó.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The card stopped answering during the rescue: what it had not given by then is counted as lost.</source>
+        <translation>La tarjeta dejó de responder durante el rescate: lo que no había dado hasta entonces se cuenta como perdido.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1: %2 from byte %3</source>
+        <extracomment>Where a rescued backup lacks bytes: %1 is a file of the song, %2 a size (&quot;4 KB&quot;), %3 a byte offset.</extracomment>
+        <translation>%1: %2 desde el byte %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>In all, %1 gaps.</source>
+        <extracomment>Follows the list of a rescued backup&apos;s first gaps; %1 is how many there are in all.</extracomment>
+        <translation>En total, %1 huecos.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The song backup &quot;%1&quot; was rescued from a failing card and is not complete: %2 could not be read, and the backup holds silence (zeros) there:</source>
+        <extracomment>%1 is the backup&apos;s folder name, %2 a size (&quot;12 KB&quot;); the list of its gaps follows, one a line.</extracomment>
+        <translation>La copia de la canción «%1» se rescató de una tarjeta que falla y no está completa: %2 no se pudieron leer, y la copia contiene silencio (ceros) en esos puntos:</translation>
     </message>
 </context>
 <context>
@@ -2705,6 +2870,22 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>Respaldo dañado</translation>
     </message>
     <message>
+        <location line="+14"/>
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+Restore it anyway? The card would get the song with silence where the failing card could not be read.</source>
+        <extracomment>%1 says what the rescued backup lacks and where (several lines).</extracomment>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+¿Restaurarla de todos modos? La tarjeta recibiría la canción con silencio donde la tarjeta que falla no se pudo leer.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rescued Backup</source>
+        <extracomment>The caption of the question whether to restore a backup rescued from a failing card.</extracomment>
+        <translation>Copia rescatada</translation>
+    </message>
+    <message>
         <location line="+47"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
@@ -2796,6 +2977,12 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <source>Second copy pending (&quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column: backed up in the library, its second copy not made yet. %1 is the backup&apos;s folder name.</extracomment>
         <translation>Segunda copia pendiente (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rescued, not complete (&quot;%1&quot;)</source>
+        <extracomment>A song&apos;s state in the State column: its backup was rescued from a failing card and is not complete. %1 is the backup&apos;s folder name.</extracomment>
+        <translation>Rescatada, incompleta («%1»)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2916,7 +3103,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 <context>
     <name>TFormCopyFiles</name>
     <message>
-        <location filename="../../app/dialogs/CopyFilesForm.cpp" line="+23"/>
+        <location filename="../../app/dialogs/CopyFilesForm.cpp" line="+27"/>
         <source>
 %1 per second</source>
         <extracomment>A line of its own under the progress. %1 is a size (&quot;5 MB&quot;).</extracomment>
@@ -2944,8 +3131,16 @@ File %2 of %3, %4 of %5%6</source>
 Archivo %2 de %3, %4 de %5%6</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+64"/>
+        <location line="+8"/>
+        <source>
+Rescued %1, could not be read %2</source>
+        <extracomment>A line of its own under the progress of a rescue. %1 and %2 are sizes (&quot;5 MB&quot;).</extracomment>
+        <translation>
+Rescatado %1, ilegible %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+69"/>
         <source>Copying...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Copiando...</translation>
@@ -2959,6 +3154,12 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <location line="+14"/>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Card Read Error</source>
+        <extracomment>The caption of the question whether to rescue what a failing card still gives.</extracomment>
+        <translation>Error de lectura de la tarjeta</translation>
     </message>
 </context>
 <context>
@@ -3110,7 +3311,13 @@ Archivo %2 de %3, %4 de %5%6</translation>
         <translation>Cada archivo que registra su manifiesto está presente con el tamaño registrado. Sus bytes se comparan con el manifiesto mientras se restaura.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+4"/>
+        <source>Rescued from a failing card: %1 could not be read and would be restored as silence (zeros).</source>
+        <extracomment>%1 is a size (&quot;12 KB&quot;).</extracomment>
+        <translation>Rescatada de una tarjeta que falla: %1 no se pudieron leer y se restaurarían como silencio (ceros).</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Restore Songs</source>
         <translation>Restaurar canciones</translation>
     </message>
@@ -3360,6 +3567,12 @@ Un respaldo dañado ya no contiene los bytes de los que se hizo; vuelva a respal
         <source>Could not be checked</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
         <translation>No se pudo comprobar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rescued (not complete)</source>
+        <extracomment>A backup&apos;s result in the Result column: rescued from a failing card, not complete; what it holds reads as saved.</extracomment>
+        <translation>Rescatada (incompleta)</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -4,7 +4,13 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+115"/>
+        <location filename="../../library/BackupManifest.cpp" line="+190"/>
+        <source>It lists unreadable bytes of the file &quot;%1&quot; that the file does not have</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>Il indique des octets illisibles du fichier « %1 » que ce fichier n’a pas</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>Ce n&apos;est pas du JSON valide (%1)</translation>
@@ -27,7 +33,7 @@
         <translation>Il ne liste aucun fichier</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+24"/>
         <source>It lists a file it does not describe properly</source>
         <translation>Il liste un fichier qu&apos;il ne décrit pas correctement</translation>
     </message>
@@ -43,7 +49,7 @@
         <translation>Il liste un fichier sans somme de contrôle</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>It is not a regular file that can be read</source>
         <translation>Ce n&apos;est pas un fichier ordinaire lisible</translation>
     </message>
@@ -179,8 +185,8 @@ La copie endommagée est dans le dossier caché %1&#xa0;; renommez-le en %2 si v
 <context>
     <name>BackupVerification</name>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="+89"/>
-        <location filename="../../library/BackupVerification.cpp" line="+81"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+97"/>
+        <location filename="../../library/BackupVerification.cpp" line="+82"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>Il contient %1 octets&#xa0;; lors de la sauvegarde, il en contenait %2.</translation>
@@ -214,6 +220,12 @@ La copie endommagée est dans le dossier caché %1&#xa0;; renommez-le en %2 si v
         <source>could not be checked</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>non vérifiable</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>rescued</source>
+        <extracomment>A backup&apos;s result of the check, shown in a narrow column: made of a failing card, it lacks what could not be read, and holds the rest as it was saved.</extracomment>
+        <translation>sauvetage</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -271,6 +283,12 @@ La copie endommagée est dans le dossier caché %1&#xa0;; renommez-le en %2 si v
     </message>
     <message>
         <location line="+4"/>
+        <source>, %1 rescued</source>
+        <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups rescued from a failing card.</extracomment>
+        <translation>, %1 sauvetage(s)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>, %1 empty</source>
         <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups.</extracomment>
         <translation>, %1 vides</translation>
@@ -306,6 +324,14 @@ Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;».</translation>
     <message>
         <location line="+5"/>
         <source>
+%1: Rescued from a failing card: %2 could not be read and are zeros in it; every other byte is as it was saved.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 a size (&quot;12 KB&quot;).</extracomment>
+        <translation>
+%1 : sauvée d’une carte défaillante : %2 n’ont pas pu être lus et y sont des zéros ; tous les autres octets sont tels qu’ils ont été sauvegardés.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>
 %1: It could not be checked: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 the reason (one sentence).</extracomment>
         <translation>
@@ -322,7 +348,7 @@ Il n&apos;y a pas de sauvegarde «&#xa0;%1&#xa0;».</translation>
     <message>
         <location filename="../../cli/VerifyCommands.cpp" line="+221"/>
         <location filename="../../library/BackupVerification.cpp" line="+10"/>
-        <location filename="../../library/PlacesVerification.cpp" line="+175"/>
+        <location filename="../../library/PlacesVerification.cpp" line="+179"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -348,7 +374,7 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
     </message>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="+26"/>
-        <location filename="../../library/BackupVerification.cpp" line="+24"/>
+        <location filename="../../library/BackupVerification.cpp" line="+26"/>
         <source>It is not in the backup.</source>
         <translation>Il n&apos;est pas dans la sauvegarde.</translation>
     </message>
@@ -411,6 +437,12 @@ La vérification a été annulée avant que toutes les sauvegardes soient vérif
         <source>, %1 failed</source>
         <extracomment>Goes on &quot;%1 of %2 backed up&quot; or &quot;... restored&quot;; %1 is a number of songs.</extracomment>
         <translation>, %1 en échec</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, %1 rescued in part</source>
+        <extracomment>Goes on &quot;%1 of %2 backed up&quot;; %1 is a number of songs the card could not give in full.</extracomment>
+        <translation>, %1 sauvé(s) en partie</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -502,7 +534,7 @@ Copie de %4 (fichier %5 sur %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+96"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+100"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>La carte ne peut plus être lue&#xa0;: son dossier %1 a disparu ou ne peut pas être lu. La carte a-t-elle été retirée&#xa0;? Rebranchez-la, puis restaurez les morceaux qui n&apos;ont pas été restaurés.</translation>
@@ -546,6 +578,12 @@ Corvane la fera quand le second emplacement sera de nouveau prêt (corvane-cli s
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>Déjà sur la carte sous %1 ; pas copiée à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>%1 rescued into &quot;%2&quot;: %3</source>
+        <extracomment>A song the card could not give in full: %1 is the card&apos;s song folder, %2 the backup&apos;s name, %3 what could not be read.</extracomment>
+        <translation>%1 sauvé dans « %2 » : %3</translation>
     </message>
 </context>
 <context>
@@ -628,7 +666,7 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
         <translation>--%1 ne s&apos;emploie pas avec %2.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+116"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>Commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir corvane-cli --help.</translation>
@@ -670,7 +708,7 @@ Code de sortie&#xa0;: 0 tout s&apos;est bien passé, 1 un échec, 2 mauvaise uti
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+154"/>
+        <location filename="../../cli/ListCommands.cpp" line="+163"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -678,7 +716,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>inconnu</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+90"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1.</translation>
@@ -732,6 +770,11 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+5"/>
+        <source>backup: when the card cannot be read in places, save what can be read as a rescued backup that lists what was lost, instead of failing. restore: restore a rescued backup as it is, with silence in its gaps.</source>
+        <translation>backup : quand la carte est illisible par endroits, enregistrer ce qui peut être lu comme une sauvegarde de sauvetage qui indique ce qui a été perdu, au lieu d’échouer. restore : restaurer une sauvegarde de sauvetage telle quelle, avec du silence dans ses lacunes.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>restore: every backup made of the card of that volume label, in song order.</source>
         <translation>restore&#xa0;: toutes les sauvegardes faites de la carte portant ce nom de volume, dans l&apos;ordre des morceaux.</translation>
     </message>
@@ -757,7 +800,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>backup, restore, songs, verify, repair, second-copy : le second emplacement (par défaut : le réglage de la fenêtre) ; il doit avoir été choisi avec second-copy --set.</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-108"/>
+        <location filename="../../cli/ListCommands.cpp" line="-117"/>
         <source>No BR card is attached.</source>
         <translation>Aucune carte BR n&apos;est connectée.</translation>
     </message>
@@ -824,7 +867,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>sauvegardé sous « %1 »%2, seconde copie en attente (pas sûr) : %3</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+5"/>
+        <source>%3 as &quot;%1&quot;%2 (not safe)</source>
+        <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;, %3 &quot;rescued, 12 KB unreadable in 2 files&quot;.</extracomment>
+        <translation>%3 sous « %1 »%2 (pas en sécurité)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <location filename="../../cli/StatusCommand.cpp" line="+39"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>Annulé&#xa0;: les états des morceaux n&apos;ont pas tous été comparés.</translation>
@@ -898,8 +947,8 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="+244"/>
-        <location line="+105"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+269"/>
+        <location line="+115"/>
         <location filename="../../cli/VerifyCommands.cpp" line="-67"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
@@ -946,6 +995,12 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+4"/>
+        <source>, %1 could not be read</source>
+        <extracomment>Goes on a progress line of a rescue: %1 is an amount with its unit (&quot;12.5 MB&quot;) that could not be read.</extracomment>
+        <translation>, %1 illisibles</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+26"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
@@ -971,13 +1026,19 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2 sur %3)&#xa0;: vérification de %4 sur %5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-337"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-372"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>Pour la restaurer telle qu&apos;elle est, ajoutez --even-if-damaged.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+6"/>
+        <source>To save what can still be read as a rescued backup, add --rescue.</source>
+        <extracomment>Follows the report of a backup that failed because the card could not be read. Keep &quot;--rescue&quot;.</extracomment>
+        <translation>Pour enregistrer ce qui peut encore être lu comme sauvegarde de sauvetage, ajoutez --rescue.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Several song folders show as &quot;%1&quot;; name the folder exactly, with &quot;.BR0&quot;.</source>
         <extracomment>%1 is the song folder as typed (SONG0001).</extracomment>
         <translation>Plusieurs dossiers de morceau correspondent à «&#xa0;%1&#xa0;»&#xa0;; indiquez le dossier exact, avec «&#xa0;.BR0&#xa0;».</translation>
@@ -1000,13 +1061,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Ce dossier existe déjà.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+49"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2 sur %3)</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+84"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>Annulé&#xa0;: les états des morceaux n&apos;ont pas tous été comparés&#xa0;; rien n&apos;a été sauvegardé.</translation>
     </message>
@@ -1023,7 +1084,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>La sauvegarde «&#xa0;%1&#xa0;» ne contient aucun dossier BR.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+37"/>
+        <source>To restore it as it is, with silence in its gaps, add --rescue.</source>
+        <extracomment>Follows the report of a rescued backup that was not restored. Keep &quot;--rescue&quot;.</extracomment>
+        <translation>Pour la restaurer telle quelle, avec du silence dans ses lacunes, ajoutez --rescue.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name et --title ne s&apos;emploient que pour restaurer une seule sauvegarde.</translation>
     </message>
@@ -1096,12 +1163,12 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>FileCopy</name>
     <message>
-        <location filename="../../platform/FileCopier.cpp" line="+25"/>
+        <location filename="../../platform/FileCopier.cpp" line="+165"/>
         <source>The copy read back from the medium differs from the original</source>
         <translation>La copie relue sur le support diffère de l&apos;original</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+172"/>
         <source>The file could not be written to its medium</source>
         <translation>Le fichier n&apos;a pas pu être écrit sur son support</translation>
     </message>
@@ -1203,7 +1270,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>Impossible de copier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+226"/>
         <source>The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes</source>
         <extracomment>%1 and %3 are numbers of files, %2 and %4 numbers of bytes.</extracomment>
         <translation>La copie contient %1 fichiers de %2 octets, l&apos;original %3 fichiers de %4 octets</translation>
@@ -1730,11 +1797,17 @@ File &gt; Update Second Copy makes it.</source>
         <translation>Sauvegardé sous « %1 »%2, mais seulement dans la bibliothèque : sa seconde copie est en attente. %3
 Fichier &gt; Mettre à jour la seconde copie la fait.</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Its backup &quot;%1&quot;%2 was rescued from a failing card and is not complete (%3). Back this song up again: a later read may give all of it.</source>
+        <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing, %3 &quot;rescued, 12 KB unreadable in 2 files&quot;.</extracomment>
+        <translation>Sa sauvegarde « %1 »%2 a été sauvée d’une carte défaillante et n’est pas complète (%3). Sauvegardez à nouveau ce morceau : une lecture ultérieure peut tout rendre.</translation>
+    </message>
 </context>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStatesLibrary.cpp" line="+256"/>
+        <location filename="../../library/SongStatesLibrary.cpp" line="+259"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
@@ -1746,7 +1819,7 @@ Fichier &gt; Mettre à jour la seconde copie la fait.</translation>
         <translation>«&#xa0;%1&#xa0;» a changé pendant sa lecture.</translation>
     </message>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+25"/>
+        <location filename="../../library/SongStates.cpp" line="+27"/>
         <source>backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>sauvegardé</translation>
@@ -1782,13 +1855,31 @@ Fichier &gt; Mettre à jour la seconde copie la fait.</translation>
         <translation>sauvegardé, seconde copie en attente</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>rescued, not complete</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: its only backup was rescued from a failing card and lacks what could not be read.</extracomment>
+        <translation>sauvé, incomplet</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>not backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>non sauvegardé</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+7"/>
+        <source>rescued, %1 unreadable in 1 file</source>
+        <extracomment>A song&apos;s state: its backup was rescued from a failing card. %1 is a size (&quot;12 KB&quot;).</extracomment>
+        <translation>sauvé, %1 illisibles dans 1 fichier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>rescued, %1 unreadable in %2 files</source>
+        <extracomment>A song&apos;s state: its backup was rescued from a failing card. %1 is a size (&quot;12 KB&quot;), %2 a number of files (2 or more).</extracomment>
+        <translation>sauvé, %1 illisibles dans %2 fichiers</translation>
+    </message>
+    <message>
+        <location line="+282"/>
         <source>Its backup has no manifest, so Corvane cannot copy it to the second place; back the song up again.</source>
         <translation>Sa sauvegarde n&apos;a pas de manifeste : Corvane ne peut pas la copier vers le second emplacement ; sauvegardez à nouveau le morceau.</translation>
     </message>
@@ -1920,14 +2011,14 @@ Les dossiers dont le nom commence par un point sont masqués, et Corvane n&apos;
         <translation>Mémoire insuffisante pour la copie.</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+74"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+144"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+79"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+156"/>
         <source>A file of that name is in the way</source>
         <translation>Un fichier porte déjà ce nom</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+62"/>
+        <location line="-61"/>
+        <location line="+67"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Impossible de créer le dossier de morceau %1.</translation>
@@ -1940,7 +2031,7 @@ Les dossiers dont le nom commence par un point sont masqués, et Corvane n&apos;
     </message>
     <message>
         <location line="+110"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+70"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+72"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
@@ -1965,7 +2056,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 Le dossier masqué incomplet %1 n&apos;a pas pu être supprimé&#xa0;; Corvane le supprimera à son prochain démarrage.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Files copied.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1975,7 +2066,12 @@ Elapsed Time: %1</source>
 Temps écoulé&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Some of the song could not be read from the card. What could be read was saved as a rescued backup; it is not a complete backup.</source>
+        <translation>Une partie du morceau n’a pas pu être lue sur la carte. Ce qui a pu être lu a été enregistré comme sauvegarde de sauvetage ; ce n’est pas une sauvegarde complète.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song holds links, which were copied as links. The backup does not hold the files they lead to:<byte value="xd"/>
@@ -1987,7 +2083,7 @@ Le morceau contient des liens, qui ont été copiés en tant que liens. La sauve
 </translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="-127"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-129"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -2011,7 +2107,7 @@ Nothing was written to the card.</source>
 Rien n&apos;a été écrit sur la carte.</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-58"/>
         <source>The song name cannot hold %1: the recorder shows only letters, digits, blanks and the signs of plain ASCII.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>Le nom du morceau ne peut pas contenir %1&#xa0;: l&apos;enregistreur n&apos;affiche que les lettres, les chiffres, les espaces et les signes de l&apos;ASCII simple.</translation>
@@ -2040,7 +2136,16 @@ Rien n&apos;a été écrit sur la carte.</translation>
         <translation>Le titre ne peut pas contenir %1&#xa0;: la carte enregistre le titre dans le jeu de caractères Windows-1252.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+22"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was written to the card.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Rien n’a été écrit sur la carte.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Please change the text; nothing was written.</source>
@@ -2049,7 +2154,7 @@ Please change the text; nothing was written.</source>
 Veuillez modifier le texte&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+83"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+84"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>Impossible de déterminer l&apos;espace libre du lecteur «&#xa0;%1&#xa0;»</translation>
@@ -2067,7 +2172,7 @@ Nécessaire&#xa0;: %2<byte value="xd"/>
 Disponible&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-174"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-186"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>Ce dossier existe déjà.</translation>
@@ -2079,7 +2184,7 @@ Disponible&#xa0;: %3</translation>
         <translation>Impossible de créer le dossier de morceau BR %1.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>Impossible d&apos;écrire le nom du morceau dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
@@ -2271,6 +2376,66 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
         <translation><byte value="xd"/>
 <byte value="xd"/>
 Le dossier incomplet %1 n&apos;a pas pu être supprimé, ou la carte n&apos;a pas pu être atteinte pour s&apos;en assurer. L&apos;enregistreur ne le prend pas pour un morceau, et Corvane le supprimera la prochaine fois qu&apos;il le trouvera.</translation>
+    </message>
+    <message>
+        <location filename="../../transfer/BackupRescue.cpp" line="+40"/>
+        <source>Some of this song could not be read from the card. Rescue what can be read?<byte value="xd"/>
+<byte value="xd"/>
+&quot;%1&quot;: %2<byte value="xd"/>
+<byte value="xd"/>
+A rescue goes on past the places that cannot be read, keeps every byte that can be read and lists what was lost. The card may not be readable again, so rescue now if you can.</source>
+        <extracomment>%1 is the card&apos;s file that could not be read, %2 the system&apos;s reason.</extracomment>
+        <translation>Une partie de ce morceau n’a pas pu être lue sur la carte. Sauver ce qui peut être lu ?<byte value="xd"/>
+<byte value="xd"/>
+« %1 » : %2<byte value="xd"/>
+<byte value="xd"/>
+Un sauvetage passe outre les endroits illisibles, garde chaque octet lisible et indique ce qui a été perdu. La carte ne sera peut-être plus lisible : sauvez maintenant si vous le pouvez.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 of %2 could not be read.</source>
+        <extracomment>%1 is a size (&quot;2 MB&quot;), %2 a file of the song (TAKE0003.BR0).</extracomment>
+        <translation>%1 de %2 n’ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>In all, %1 files could not be read in full.</source>
+        <extracomment>Follows the list of files that lost bytes; %1 is how many files did in all.</extracomment>
+        <translation>Au total, %1 fichiers n’ont pas pu être lus en entier.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 of %2 could not be read; the rest of the song was saved.</source>
+        <extracomment>%1 is a size (&quot;2 MB&quot;), %2 a file of the song (TAKE0003.BR0).</extracomment>
+        <translation>%1 de %2 n’ont pas pu être lus ; le reste du morceau a été enregistré.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rest of the song was saved.</source>
+        <translation>Le reste du morceau a été enregistré.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The card stopped answering during the rescue: what it had not given by then is counted as lost.</source>
+        <translation>La carte a cessé de répondre pendant le sauvetage : ce qu’elle n’avait pas encore donné est compté comme perdu.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1: %2 from byte %3</source>
+        <extracomment>Where a rescued backup lacks bytes: %1 is a file of the song, %2 a size (&quot;4 KB&quot;), %3 a byte offset.</extracomment>
+        <translation>%1 : %2 à partir de l’octet %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>In all, %1 gaps.</source>
+        <extracomment>Follows the list of a rescued backup&apos;s first gaps; %1 is how many there are in all.</extracomment>
+        <translation>Au total, %1 lacunes.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The song backup &quot;%1&quot; was rescued from a failing card and is not complete: %2 could not be read, and the backup holds silence (zeros) there:</source>
+        <extracomment>%1 is the backup&apos;s folder name, %2 a size (&quot;12 KB&quot;); the list of its gaps follows, one a line.</extracomment>
+        <translation>La sauvegarde du morceau « %1 » a été sauvée d’une carte défaillante et n’est pas complète : %2 n’ont pas pu être lus, et la sauvegarde contient du silence (des zéros) à ces endroits :</translation>
     </message>
 </context>
 <context>
@@ -2705,6 +2870,22 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <translation>Sauvegarde endommagée</translation>
     </message>
     <message>
+        <location line="+14"/>
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+Restore it anyway? The card would get the song with silence where the failing card could not be read.</source>
+        <extracomment>%1 says what the rescued backup lacks and where (several lines).</extracomment>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+La restaurer quand même ? La carte recevrait le morceau avec du silence là où la carte défaillante n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rescued Backup</source>
+        <extracomment>The caption of the question whether to restore a backup rescued from a failing card.</extracomment>
+        <translation>Sauvegarde de sauvetage</translation>
+    </message>
+    <message>
         <location line="+47"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
@@ -2796,6 +2977,12 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
         <source>Second copy pending (&quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column: backed up in the library, its second copy not made yet. %1 is the backup&apos;s folder name.</extracomment>
         <translation>Seconde copie en attente (« %1 »)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rescued, not complete (&quot;%1&quot;)</source>
+        <extracomment>A song&apos;s state in the State column: its backup was rescued from a failing card and is not complete. %1 is the backup&apos;s folder name.</extracomment>
+        <translation>Sauvé, incomplet (« %1 »)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2916,7 +3103,7 @@ La restaurer quand même&#xa0;? La carte recevrait le morceau tel que la sauvega
 <context>
     <name>TFormCopyFiles</name>
     <message>
-        <location filename="../../app/dialogs/CopyFilesForm.cpp" line="+23"/>
+        <location filename="../../app/dialogs/CopyFilesForm.cpp" line="+27"/>
         <source>
 %1 per second</source>
         <extracomment>A line of its own under the progress. %1 is a size (&quot;5 MB&quot;).</extracomment>
@@ -2944,8 +3131,16 @@ File %2 of %3, %4 of %5%6</source>
 Fichier %2 sur %3, %4 sur %5%6</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+64"/>
+        <location line="+8"/>
+        <source>
+Rescued %1, could not be read %2</source>
+        <extracomment>A line of its own under the progress of a rescue. %1 and %2 are sizes (&quot;5 MB&quot;).</extracomment>
+        <translation>
+Sauvé %1, illisible %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+69"/>
         <source>Copying...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>Copie en cours...</translation>
@@ -2959,6 +3154,12 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <location line="+14"/>
         <source>Cancelling...</source>
         <translation>Annulation...</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Card Read Error</source>
+        <extracomment>The caption of the question whether to rescue what a failing card still gives.</extracomment>
+        <translation>Erreur de lecture de la carte</translation>
     </message>
 </context>
 <context>
@@ -3110,7 +3311,13 @@ Fichier %2 sur %3, %4 sur %5%6</translation>
         <translation>Chaque fichier que son manifeste enregistre est présent avec la taille enregistrée. Ses octets sont comparés au manifeste pendant la restauration.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+4"/>
+        <source>Rescued from a failing card: %1 could not be read and would be restored as silence (zeros).</source>
+        <extracomment>%1 is a size (&quot;12 KB&quot;).</extracomment>
+        <translation>Sauvée d’une carte défaillante : %1 n’ont pas pu être lus et seraient restaurés en silence (zéros).</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Restore Songs</source>
         <translation>Restaurer des morceaux</translation>
     </message>
@@ -3360,6 +3567,12 @@ Une sauvegarde endommagée ne contient plus les octets à partir desquels elle a
         <source>Could not be checked</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
         <translation>Non vérifiable</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rescued (not complete)</source>
+        <extracomment>A backup&apos;s result in the Result column: rescued from a failing card, not complete; what it holds reads as saved.</extracomment>
+        <translation>Sauvetage (incomplet)</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -4,7 +4,13 @@
 <context>
     <name>BackupManifest</name>
     <message>
-        <location filename="../../library/BackupManifest.cpp" line="+115"/>
+        <location filename="../../library/BackupManifest.cpp" line="+190"/>
+        <source>It lists unreadable bytes of the file &quot;%1&quot; that the file does not have</source>
+        <extracomment>%1 is a file&apos;s path inside the backup.</extracomment>
+        <translation>ファイル「%1」にないバイトを読み取れないバイトとして記載しています</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>It is not valid JSON (%1)</source>
         <extracomment>%1 is the JSON parser&apos;s own description of the fault.</extracomment>
         <translation>有効なJSONではありません (%1)</translation>
@@ -27,7 +33,7 @@
         <translation>ファイルが1つも記載されていません</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+24"/>
         <source>It lists a file it does not describe properly</source>
         <translation>正しく記述されていないファイルが記載されています</translation>
     </message>
@@ -43,7 +49,7 @@
         <translation>チェックサムのないファイルが記載されています</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>It is not a regular file that can be read</source>
         <translation>読み込める通常のファイルではありません</translation>
     </message>
@@ -179,8 +185,8 @@ The damaged copy is in the hidden folder %1; rename it back to %2 if you need it
 <context>
     <name>BackupVerification</name>
     <message>
-        <location filename="../../library/BackupListingCheck.cpp" line="+89"/>
-        <location filename="../../library/BackupVerification.cpp" line="+81"/>
+        <location filename="../../library/BackupListingCheck.cpp" line="+97"/>
+        <location filename="../../library/BackupVerification.cpp" line="+82"/>
         <source>It holds %1 bytes; the backup was made with %2.</source>
         <extracomment>%1 and %2 are numbers of bytes.</extracomment>
         <translation>現在は%1バイトですが、バックアップ時は%2バイトでした。</translation>
@@ -214,6 +220,12 @@ The damaged copy is in the hidden folder %1; rename it back to %2 if you need it
         <source>could not be checked</source>
         <extracomment>A backup&apos;s result of the check, shown in a narrow column.</extracomment>
         <translation>検証不可</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>rescued</source>
+        <extracomment>A backup&apos;s result of the check, shown in a narrow column: made of a failing card, it lacks what could not be read, and holds the rest as it was saved.</extracomment>
+        <translation>救出</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -271,6 +283,12 @@ The damaged copy is in the hidden folder %1; rename it back to %2 if you need it
     </message>
     <message>
         <location line="+4"/>
+        <source>, %1 rescued</source>
+        <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups rescued from a failing card.</extracomment>
+        <translation>、救出 %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>, %1 empty</source>
         <extracomment>Goes on the sentence &quot;%1 backups checked: ...&quot;; %1 is a number of backups.</extracomment>
         <translation>、空 %1</translation>
@@ -306,6 +324,14 @@ There is no backup &quot;%1&quot;.</source>
     <message>
         <location line="+5"/>
         <source>
+%1: Rescued from a failing card: %2 could not be read and are zeros in it; every other byte is as it was saved.</source>
+        <extracomment>%1 is a backup&apos;s folder name, %2 a size (&quot;12 KB&quot;).</extracomment>
+        <translation>
+%1: 故障しかけたカードから救出されました: %2 は読み取れず、ゼロになっています。その他のバイトはすべて保存したときのままです。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>
 %1: It could not be checked: %2</source>
         <extracomment>%1 is a backup&apos;s folder name, %2 the reason (one sentence).</extracomment>
         <translation>
@@ -322,7 +348,7 @@ There is no backup &quot;%1&quot;.</source>
     <message>
         <location filename="../../cli/VerifyCommands.cpp" line="+221"/>
         <location filename="../../library/BackupVerification.cpp" line="+10"/>
-        <location filename="../../library/PlacesVerification.cpp" line="+175"/>
+        <location filename="../../library/PlacesVerification.cpp" line="+179"/>
         <source>
 The check was cancelled before every backup was checked.</source>
         <translation>
@@ -348,7 +374,7 @@ The check was cancelled before every backup was checked.</source>
     </message>
     <message>
         <location filename="../../library/BackupListingCheck.cpp" line="+26"/>
-        <location filename="../../library/BackupVerification.cpp" line="+24"/>
+        <location filename="../../library/BackupVerification.cpp" line="+26"/>
         <source>It is not in the backup.</source>
         <translation>バックアップにありません。</translation>
     </message>
@@ -411,6 +437,12 @@ The check was cancelled before every backup was checked.</source>
         <source>, %1 failed</source>
         <extracomment>Goes on &quot;%1 of %2 backed up&quot; or &quot;... restored&quot;; %1 is a number of songs.</extracomment>
         <translation>、%1曲は失敗</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, %1 rescued in part</source>
+        <extracomment>Goes on &quot;%1 of %2 backed up&quot;; %1 is a number of songs the card could not give in full.</extracomment>
+        <translation>、一部救出 %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -502,7 +534,7 @@ Copying %4 (file %5 of %6)
 <context>
     <name>BatchTransfer</name>
     <message>
-        <location filename="../../transfer/BatchTransfer.cpp" line="+96"/>
+        <location filename="../../transfer/BatchTransfer.cpp" line="+100"/>
         <source>The card can no longer be read: its folder %1 is gone or cannot be read. Was the card removed? Attach it again, then restore the songs that were not restored.</source>
         <extracomment>%1 is the card&apos;s songs folder (.../ROLAND/BR0).</extracomment>
         <translation>カードを読み取れなくなりました: フォルダー %1 が見つからないか、読み取れません。カードを取り外しましたか? カードをもう一度接続してから、復元されなかったソングを復元してください。</translation>
@@ -546,6 +578,12 @@ Corvane makes it when the second place is ready again (corvane-cli second-copy).
         <source>Already on the card as %1; not copied again.</source>
         <extracomment>%1 is the card&apos;s song folder (&quot;SONG0001.BR0&quot;) that an earlier restore of the backup made.</extracomment>
         <translation>既に %1 としてカード上にあります。再度コピーしませんでした。</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>%1 rescued into &quot;%2&quot;: %3</source>
+        <extracomment>A song the card could not give in full: %1 is the card&apos;s song folder, %2 the backup&apos;s name, %3 what could not be read.</extracomment>
+        <translation>%1 を「%2」に救出: %3</translation>
     </message>
 </context>
 <context>
@@ -628,7 +666,7 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
         <translation>--%1 は %2 と一緒に使えません。</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+116"/>
         <source>Unknown command &quot;%1&quot;; see corvane-cli --help.</source>
         <extracomment>%1 is the command as typed.</extracomment>
         <translation>不明なコマンド「%1」です。corvane-cli --help を参照してください。</translation>
@@ -670,7 +708,7 @@ Exit status: 0 all went well, 1 something failed, 2 wrong use or bad input.</sou
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../cli/ListCommands.cpp" line="+154"/>
+        <location filename="../../cli/ListCommands.cpp" line="+163"/>
         <source>unknown</source>
         <extracomment>The free space of a card that cannot be told, in the narrow Free column.
 ----------
@@ -678,7 +716,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>不明</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+90"/>
         <source>The output could not be written: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>出力を書き込めませんでした: %1。</translation>
@@ -732,6 +770,11 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
     </message>
     <message>
         <location line="+5"/>
+        <source>backup: when the card cannot be read in places, save what can be read as a rescued backup that lists what was lost, instead of failing. restore: restore a rescued backup as it is, with silence in its gaps.</source>
+        <translation>backup: カードに読み取れない箇所があるとき、失敗せずに読み取れる部分を救出バックアップとして保存し、失われた部分を記録します。restore: 救出バックアップをそのまま、欠けた箇所を無音にして復元します。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>restore: every backup made of the card of that volume label, in song order.</source>
         <translation>restore: そのボリュームラベルのカードから作成したすべてのバックアップを、ソング順に復元します。</translation>
     </message>
@@ -757,7 +800,7 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>backup、restore、songs、verify、repair、second-copy: 2つ目の保存先 (既定: ウィンドウの設定)。second-copy --set で選んだものでなければなりません。</translation>
     </message>
     <message>
-        <location filename="../../cli/ListCommands.cpp" line="-108"/>
+        <location filename="../../cli/ListCommands.cpp" line="-117"/>
         <source>No BR card is attached.</source>
         <translation>BRカードが接続されていません。</translation>
     </message>
@@ -824,7 +867,13 @@ A song&apos;s state when the song library folder does not exist.</extracomment>
         <translation>「%1」%2 としてバックアップ済み、2つ目のコピーは保留中 (安全ではありません): %3</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+5"/>
+        <source>%3 as &quot;%1&quot;%2 (not safe)</source>
+        <extracomment>A song&apos;s state; %1 is the backup&apos;s name, %2 empty or &quot; on &lt;date&gt;&quot;, %3 &quot;rescued, 12 KB unreadable in 2 files&quot;.</extracomment>
+        <translation>%3:「%1」%2(安全ではありません)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <location filename="../../cli/StatusCommand.cpp" line="+39"/>
         <source>Cancelled: the song states were not all compared.</source>
         <translation>中止しました: ソングの状態をすべては比較できていません。</translation>
@@ -898,8 +947,8 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>日時</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="+244"/>
-        <location line="+105"/>
+        <location filename="../../cli/TransferCommands.cpp" line="+269"/>
+        <location line="+115"/>
         <location filename="../../cli/VerifyCommands.cpp" line="-67"/>
         <source>There is no song backup &quot;%1&quot; in %2.</source>
         <extracomment>%1 is a backup&apos;s name, %2 the library&apos;s folder.</extracomment>
@@ -946,6 +995,12 @@ Headings of the table of checked backups (verify command).</extracomment>
     </message>
     <message>
         <location line="+4"/>
+        <source>, %1 could not be read</source>
+        <extracomment>Goes on a progress line of a rescue: %1 is an amount with its unit (&quot;12.5 MB&quot;) that could not be read.</extracomment>
+        <translation>、読み取れず %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+26"/>
         <source>, %1/s</source>
         <extracomment>Goes on a progress line: the speed; %1 is an amount with its unit (&quot;12.5 MB&quot;).</extracomment>
@@ -971,13 +1026,19 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>%1 (%2/%3): 検証中 %4/%5</translation>
     </message>
     <message>
-        <location filename="../../cli/TransferCommands.cpp" line="-337"/>
+        <location filename="../../cli/TransferCommands.cpp" line="-372"/>
         <source>To restore it as it is, add --even-if-damaged.</source>
         <extracomment>Follows the report of a backup found damaged and not restored. Keep &quot;--even-if-damaged&quot;.</extracomment>
         <translation>現在の内容のまま復元するには、--even-if-damaged を付けてください。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+6"/>
+        <source>To save what can still be read as a rescued backup, add --rescue.</source>
+        <extracomment>Follows the report of a backup that failed because the card could not be read. Keep &quot;--rescue&quot;.</extracomment>
+        <translation>まだ読み取れる部分を救出バックアップとして保存するには、--rescue を付けてください。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Several song folders show as &quot;%1&quot;; name the folder exactly, with &quot;.BR0&quot;.</source>
         <extracomment>%1 is the song folder as typed (SONG0001).</extracomment>
         <translation>「%1」と表示されるソングフォルダーが複数あります。「.BR0」を付けて、フォルダー名を正確に指定してください。</translation>
@@ -1000,13 +1061,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>そのフォルダーはすでに存在します。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+49"/>
         <source>%1 (%2 of %3)</source>
         <extracomment>The song being copied in a run of several: %1 its name, %2 its number, %3 how many there are.</extracomment>
         <translation>%1 (%2/%3)</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+84"/>
         <source>Cancelled: the song states were not all compared; nothing was backed up.</source>
         <translation>中止しました: ソングの状態をすべては比較できていないため、何もバックアップしていません。</translation>
     </message>
@@ -1023,7 +1084,13 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>ソングのバックアップ「%1」にBRフォルダーがありません。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+37"/>
+        <source>To restore it as it is, with silence in its gaps, add --rescue.</source>
+        <extracomment>Follows the report of a rescued backup that was not restored. Keep &quot;--rescue&quot;.</extracomment>
+        <translation>欠けた箇所を無音にしてそのまま復元するには、--rescue を付けてください。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>--name and --title go with the restore of one backup only.</source>
         <translation>--name と --title は、バックアップを1つだけ復元するときに使えます。</translation>
     </message>
@@ -1096,12 +1163,12 @@ Headings of the table of checked backups (verify command).</extracomment>
 <context>
     <name>FileCopy</name>
     <message>
-        <location filename="../../platform/FileCopier.cpp" line="+25"/>
+        <location filename="../../platform/FileCopier.cpp" line="+165"/>
         <source>The copy read back from the medium differs from the original</source>
         <translation>メディアから読み戻したコピーが元のファイルと異なります</translation>
     </message>
     <message>
-        <location filename="../../platform/FileCopier_qt.cpp" line="+104"/>
+        <location filename="../../platform/FileCopier_qt.cpp" line="+172"/>
         <source>The file could not be written to its medium</source>
         <translation>ファイルをメディアに書き込めませんでした</translation>
     </message>
@@ -1203,7 +1270,7 @@ Headings of the table of checked backups (verify command).</extracomment>
         <translation>「%1」をコピーできませんでした: %2</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+226"/>
         <source>The copy holds %1 files of %2 bytes, the original %3 files of %4 bytes</source>
         <extracomment>%1 and %3 are numbers of files, %2 and %4 numbers of bytes.</extracomment>
         <translation>コピーは%1ファイル・%2バイト、元は%3ファイル・%4バイトです</translation>
@@ -1730,11 +1797,17 @@ File &gt; Update Second Copy makes it.</source>
         <translation>「%1」%2 としてバックアップ済みですが、ライブラリにしかありません。2つ目のコピーは保留中です。%3
 ファイル &gt; 2つ目のコピーを更新 で作成されます。</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Its backup &quot;%1&quot;%2 was rescued from a failing card and is not complete (%3). Back this song up again: a later read may give all of it.</source>
+        <extracomment>A card song&apos;s tooltip. %1 is the backup&apos;s folder name, %2 &quot; on &lt;date&gt;&quot; or nothing, %3 &quot;rescued, 12 KB unreadable in 2 files&quot;.</extracomment>
+        <translation>バックアップ「%1」%2 は故障しかけたカードから救出されたもので、完全ではありません(%3)。この曲をもう一度バックアップしてください。後で読むと全部読めることがあります。</translation>
+    </message>
 </context>
 <context>
     <name>SongStates</name>
     <message>
-        <location filename="../../library/SongStatesLibrary.cpp" line="+256"/>
+        <location filename="../../library/SongStatesLibrary.cpp" line="+259"/>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>「%1」を読み込めませんでした: %2。</translation>
@@ -1746,7 +1819,7 @@ File &gt; Update Second Copy makes it.</source>
         <translation>読み込み中に「%1」が変更されました。</translation>
     </message>
     <message>
-        <location filename="../../library/SongStates.cpp" line="+25"/>
+        <location filename="../../library/SongStates.cpp" line="+27"/>
         <source>backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>バックアップ済み</translation>
@@ -1782,13 +1855,31 @@ File &gt; Update Second Copy makes it.</source>
         <translation>バックアップ済み、2つ目のコピーは保留中</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>rescued, not complete</source>
+        <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs: its only backup was rescued from a failing card and lacks what could not be read.</extracomment>
+        <translation>救出済み・不完全</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>not backed up</source>
         <extracomment>A song&apos;s state, shown in the narrow State column of the card&apos;s songs.</extracomment>
         <translation>未バックアップ</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+7"/>
+        <source>rescued, %1 unreadable in 1 file</source>
+        <extracomment>A song&apos;s state: its backup was rescued from a failing card. %1 is a size (&quot;12 KB&quot;).</extracomment>
+        <translation>救出済み、1 ファイルで %1 が読み取れず</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>rescued, %1 unreadable in %2 files</source>
+        <extracomment>A song&apos;s state: its backup was rescued from a failing card. %1 is a size (&quot;12 KB&quot;), %2 a number of files (2 or more).</extracomment>
+        <translation>救出済み、%2 ファイルで %1 が読み取れず</translation>
+    </message>
+    <message>
+        <location line="+282"/>
         <source>Its backup has no manifest, so Corvane cannot copy it to the second place; back the song up again.</source>
         <translation>そのバックアップにはマニフェストがないため、Corvane は2つ目の保存先にコピーできません。ソングをもう一度バックアップしてください。</translation>
     </message>
@@ -1920,14 +2011,14 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
         <translation>コピーするためのメモリが不足しています。</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="+74"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+144"/>
+        <location filename="../../transfer/BackupJob.cpp" line="+79"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+156"/>
         <source>A file of that name is in the way</source>
         <translation>同じ名前のファイルがあります</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+62"/>
+        <location line="-61"/>
+        <location line="+67"/>
         <source>Cannot create song folder %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>ソングフォルダー %1 を作成できません。</translation>
@@ -1940,7 +2031,7 @@ Folders whose names begin with a dot are hidden, and Corvane would not list the 
     </message>
     <message>
         <location line="+110"/>
-        <location filename="../../transfer/RestoreJob.cpp" line="+70"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="+72"/>
         <source>Could not write &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>「%1」に書き込めませんでした: %2。</translation>
@@ -1965,7 +2056,7 @@ The incomplete hidden folder %1 could not be removed; Corvane removes it when it
 不完全な隠しフォルダー %1 を削除できませんでした。Corvaneの次回起動時に削除されます。</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Files copied.<byte value="xd"/>
 <byte value="xd"/>
 Elapsed Time: %1</source>
@@ -1975,7 +2066,12 @@ Elapsed Time: %1</source>
 経過時間: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Some of the song could not be read from the card. What could be read was saved as a rescued backup; it is not a complete backup.</source>
+        <translation>曲の一部をカードから読み取れませんでした。読み取れた部分は救出バックアップとして保存しました。完全なバックアップではありません。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The song holds links, which were copied as links. The backup does not hold the files they lead to:<byte value="xd"/>
@@ -1987,7 +2083,7 @@ The song holds links, which were copied as links. The backup does not hold the f
 </translation>
     </message>
     <message>
-        <location filename="../../transfer/RestoreJob.cpp" line="-127"/>
+        <location filename="../../transfer/RestoreJob.cpp" line="-129"/>
         <source>The song backup &quot;%1&quot; cannot be restored: %2<byte value="xd"/>
 <byte value="xd"/>
 Nothing was written to the card.</source>
@@ -2011,7 +2107,7 @@ Nothing was written to the card.</source>
 カードには何も書き込まれていません。</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-58"/>
         <source>The song name cannot hold %1: the recorder shows only letters, digits, blanks and the signs of plain ASCII.</source>
         <extracomment>%1 is a list of characters, each in quotes.</extracomment>
         <translation>ソング名に%1は使えません。レコーダーが表示できるのは、英字、数字、空白、ASCIIの記号だけです。</translation>
@@ -2040,7 +2136,16 @@ Nothing was written to the card.</source>
         <translation>タイトルに%1は使えません。カードはタイトルをWindows-1252文字セットで保存します。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+22"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Nothing was written to the card.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+カードには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Please change the text; nothing was written.</source>
@@ -2049,7 +2154,7 @@ Please change the text; nothing was written.</source>
 テキストを変更してください。何も書き込まれていません。</translation>
     </message>
     <message>
-        <location filename="../../transfer/SongTransfers.cpp" line="+83"/>
+        <location filename="../../transfer/SongTransfers.cpp" line="+84"/>
         <source>Couldn&apos;t determine free space for drive &quot;%1&quot;</source>
         <extracomment>%1 is the card&apos;s folder.</extracomment>
         <translation>ドライブ「%1」の空き容量を確認できませんでした</translation>
@@ -2067,7 +2172,7 @@ Available: %3</source>
 空き: %3</translation>
     </message>
     <message>
-        <location filename="../../transfer/BackupJob.cpp" line="-174"/>
+        <location filename="../../transfer/BackupJob.cpp" line="-186"/>
         <location filename="../../transfer/RestoreJob.cpp" line="+17"/>
         <source>That folder already exists.</source>
         <translation>そのフォルダーはすでに存在します。</translation>
@@ -2079,7 +2184,7 @@ Available: %3</source>
         <translation>BRソングフォルダー %1 を作成できません。</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Could not write the song name into &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
         <translation>「%1」にソング名を書き込めませんでした: %2。</translation>
@@ -2271,6 +2376,66 @@ The incomplete folder %1 could not be removed, or the card could not be reached 
         <translation><byte value="xd"/>
 <byte value="xd"/>
 不完全なフォルダー %1 を削除できなかったか、確認のためにカードにアクセスできませんでした。レコーダーはこれをソングとして扱いません。Corvaneは次にこのフォルダーを見つけたときに削除します。</translation>
+    </message>
+    <message>
+        <location filename="../../transfer/BackupRescue.cpp" line="+40"/>
+        <source>Some of this song could not be read from the card. Rescue what can be read?<byte value="xd"/>
+<byte value="xd"/>
+&quot;%1&quot;: %2<byte value="xd"/>
+<byte value="xd"/>
+A rescue goes on past the places that cannot be read, keeps every byte that can be read and lists what was lost. The card may not be readable again, so rescue now if you can.</source>
+        <extracomment>%1 is the card&apos;s file that could not be read, %2 the system&apos;s reason.</extracomment>
+        <translation>この曲の一部をカードから読み取れませんでした。読み取れる部分を救出しますか?<byte value="xd"/>
+<byte value="xd"/>
+「%1」: %2<byte value="xd"/>
+<byte value="xd"/>
+救出では読み取れない箇所を飛ばして読み進め、読み取れるバイトをすべて保存し、失われた部分を記録します。カードは二度と読めなくなるかもしれないので、できれば今救出してください。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 of %2 could not be read.</source>
+        <extracomment>%1 is a size (&quot;2 MB&quot;), %2 a file of the song (TAKE0003.BR0).</extracomment>
+        <translation>%2 の %1 を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>In all, %1 files could not be read in full.</source>
+        <extracomment>Follows the list of files that lost bytes; %1 is how many files did in all.</extracomment>
+        <translation>合計 %1 個のファイルを完全には読み取れませんでした。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 of %2 could not be read; the rest of the song was saved.</source>
+        <extracomment>%1 is a size (&quot;2 MB&quot;), %2 a file of the song (TAKE0003.BR0).</extracomment>
+        <translation>%2 の %1 を読み取れませんでした。曲の残りは保存しました。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rest of the song was saved.</source>
+        <translation>曲の残りは保存しました。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The card stopped answering during the rescue: what it had not given by then is counted as lost.</source>
+        <translation>救出の途中でカードが応答しなくなりました。それまでに読み取れなかった部分は失われたものとして扱います。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1: %2 from byte %3</source>
+        <extracomment>Where a rescued backup lacks bytes: %1 is a file of the song, %2 a size (&quot;4 KB&quot;), %3 a byte offset.</extracomment>
+        <translation>%1: バイト %3 から %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>In all, %1 gaps.</source>
+        <extracomment>Follows the list of a rescued backup&apos;s first gaps; %1 is how many there are in all.</extracomment>
+        <translation>合計 %1 か所の欠落。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The song backup &quot;%1&quot; was rescued from a failing card and is not complete: %2 could not be read, and the backup holds silence (zeros) there:</source>
+        <extracomment>%1 is the backup&apos;s folder name, %2 a size (&quot;12 KB&quot;); the list of its gaps follows, one a line.</extracomment>
+        <translation>曲のバックアップ「%1」は故障しかけたカードから救出されたもので、完全ではありません。%2 を読み取れず、その箇所は無音(ゼロ)になっています:</translation>
     </message>
 </context>
 <context>
@@ -2705,6 +2870,22 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <translation>破損したバックアップ</translation>
     </message>
     <message>
+        <location line="+14"/>
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+Restore it anyway? The card would get the song with silence where the failing card could not be read.</source>
+        <extracomment>%1 says what the rescued backup lacks and where (several lines).</extracomment>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+それでも復元しますか?故障しかけたカードから読み取れなかった箇所は無音のままカードに書き込まれます。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rescued Backup</source>
+        <extracomment>The caption of the question whether to restore a backup rescued from a failing card.</extracomment>
+        <translation>救出バックアップ</translation>
+    </message>
+    <message>
         <location line="+47"/>
         <source>Copying %1 files totalling %2 from folder %3.</source>
         <extracomment>%1 is the number of files, %2 their size (&quot;12 MB&quot;), %3 the card&apos;s song folder.</extracomment>
@@ -2796,6 +2977,12 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
         <source>Second copy pending (&quot;%1&quot;)</source>
         <extracomment>A song&apos;s state in the State column: backed up in the library, its second copy not made yet. %1 is the backup&apos;s folder name.</extracomment>
         <translation>2つ目のコピーは保留中 (「%1」)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rescued, not complete (&quot;%1&quot;)</source>
+        <extracomment>A song&apos;s state in the State column: its backup was rescued from a failing card and is not complete. %1 is the backup&apos;s folder name.</extracomment>
+        <translation>救出済み・不完全(「%1」)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2916,7 +3103,7 @@ Restore it anyway? The card would get the song as the backup holds it now.</sour
 <context>
     <name>TFormCopyFiles</name>
     <message>
-        <location filename="../../app/dialogs/CopyFilesForm.cpp" line="+23"/>
+        <location filename="../../app/dialogs/CopyFilesForm.cpp" line="+27"/>
         <source>
 %1 per second</source>
         <extracomment>A line of its own under the progress. %1 is a size (&quot;5 MB&quot;).</extracomment>
@@ -2944,8 +3131,16 @@ File %2 of %3, %4 of %5%6</source>
 ファイル %2/%3、%4/%5%6</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+64"/>
+        <location line="+8"/>
+        <source>
+Rescued %1, could not be read %2</source>
+        <extracomment>A line of its own under the progress of a rescue. %1 and %2 are sizes (&quot;5 MB&quot;).</extracomment>
+        <translation>
+救出 %1、読み取れず %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+69"/>
         <source>Copying...</source>
         <extracomment>The caption of the progress window.</extracomment>
         <translation>コピー中...</translation>
@@ -2959,6 +3154,12 @@ File %2 of %3, %4 of %5%6</source>
         <location line="+14"/>
         <source>Cancelling...</source>
         <translation>キャンセル中...</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Card Read Error</source>
+        <extracomment>The caption of the question whether to rescue what a failing card still gives.</extracomment>
+        <translation>カード読み取りエラー</translation>
     </message>
 </context>
 <context>
@@ -3110,7 +3311,13 @@ File %2 of %3, %4 of %5%6</source>
         <translation>マニフェストに記録されたすべてのファイルが、記録されたサイズで存在します。バイトは復元中にマニフェストと照合されます。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+4"/>
+        <source>Rescued from a failing card: %1 could not be read and would be restored as silence (zeros).</source>
+        <extracomment>%1 is a size (&quot;12 KB&quot;).</extracomment>
+        <translation>故障しかけたカードから救出されました: %1 を読み取れず、無音(ゼロ)として復元されます。</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Restore Songs</source>
         <translation>ソングを復元</translation>
     </message>
@@ -3360,6 +3567,12 @@ A damaged backup no longer holds the bytes it was made from; back the song up ag
         <source>Could not be checked</source>
         <extracomment>A backup&apos;s result in the Result column.</extracomment>
         <translation>検証不可</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rescued (not complete)</source>
+        <extracomment>A backup&apos;s result in the Result column: rescued from a failing card, not complete; what it holds reads as saved.</extracomment>
+        <translation>救出(不完全)</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -6,6 +6,7 @@
 // half-way through a copy, what a killed copy leaves and who removes it,
 // and two restores racing for one slot.
 #include "support/CardFixture.h"
+#include "support/FailingCard.h"
 #include "support/MountedImage.h"
 #include "support/TestDoubles.h"
 #include "support/TestSupport.h"
@@ -14,6 +15,7 @@
 #include "card/CardInfo.h"
 #include "card/SongFolderFiles.h"
 #include "common/SettingsStore.h"
+#include "library/BackupManifest.h"
 #include "library/SecondPlace.h"
 #include "platform/FolderListing.h"
 #include "platform/RunTime.h"
@@ -157,6 +159,7 @@ private slots:
     void libraryFromSettings();
     void cardByLabelOrFolder();
     void backupDone();
+    void backupRescueOnlyWhenAsked();
     void backupNameFromTitle();
     void restoreDone();
     void badInput_data();
@@ -340,6 +343,60 @@ void TestCli::backupDone()
     QVERIFY2(TestSupport::treesEqual(world.song, backupFolder + QStringLiteral("/BR"), &why), qPrintable(why));
     QCOMPARE(entriesOf(world.library), (QStringList{QStringLiteral("Kept take"), QStringLiteral("Old song")}));
     QCOMPARE(snapshot(world.cardRoot), cardBefore);
+}
+
+void TestCli::backupRescueOnlyWhenAsked()
+{
+    if (const QString reason = FailingCard::unavailableReason(); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    World world;
+    FailingCard card;
+    const QString song = makeSong(makeCard(card.folder()), QStringLiteral("SONG0005.BR0"), QStringLiteral("BR-800"),
+                                  QStringLiteral("WORN"), QStringLiteral("Worn"), 300'000);
+    QByteArray take(3 << 20, 'w');
+    QVERIFY(TestSupport::writeFile(song + QStringLiteral("/TAKE0003.BR0"), take));
+    card.addBadRange(QDir(card.folder()).relativeFilePath(song + QStringLiteral("/TAKE0003.BR0")), 2 << 20, 4096);
+    QVERIFY2(card.mount(), qPrintable(card.error()));
+    QProcessEnvironment env = world.env;
+    env.insert(QStringLiteral("CORVANE_SIMULATED_VOLUMES"), QStringLiteral("BOSS_BR-800=") + card.root());
+    const QStringList backup = world.withLibrary({QStringLiteral("backup"), QStringLiteral("SONG0005")});
+
+    // Without --rescue it fails as any read error does, nothing kept, and says how to rescue.
+    const Result refused = world.run(backup, env);
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains("Nothing was kept in the library."), refused.err.constData());
+    QVERIFY2(refused.err.contains("add --rescue."), refused.err.constData());
+    QCOMPARE(entriesOf(world.library), QStringList{QStringLiteral("Old song")});
+
+    // With it: kept as a rescued backup, which is not "backed up": exit 1.
+    const Result rescued =
+        world.run(QStringList(backup) << QStringLiteral("--rescue") << QStringLiteral("--json"), env);
+    QCOMPARE(rescued.exitCode, 1);
+    const QJsonObject transfer = rescued.json().value(QStringLiteral("transfers")).toArray().first().toObject();
+    QVERIFY(!transfer[QStringLiteral("succeeded")].toBool());
+    QVERIFY(transfer[QStringLiteral("rescued")].toBool());
+    QCOMPARE(transfer[QStringLiteral("bytesLost")].toInteger(), 4096);
+    QVERIFY2(transfer[QStringLiteral("text")].toString().contains(
+                 QStringLiteral("4 KB of TAKE0003.BR0 could not be read; the rest of the song was saved.")),
+             qPrintable(transfer[QStringLiteral("text")].toString()));
+    BackupManifest manifest;
+    QCOMPARE(ReadBackupManifest(transfer[QStringLiteral("destination")].toString(), manifest), ManifestStatus::Read);
+    QVERIFY(manifest.isRescued());
+    QCOMPARE(manifest.unreadableBytes(), 4096);
+
+    // Never "backed up": songs, status and verify say rescued.
+    const Result songs = world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--json")}), env);
+    const QJsonObject state = songOf(songs.json(), QStringLiteral("SONG0005"));
+    QCOMPARE(state[QStringLiteral("state")].toString(), QStringLiteral("rescued, not complete"));
+    QCOMPARE(state[QStringLiteral("unreadableBytes")].toInteger(), 4096);
+    QCOMPARE(world.run(world.withLibrary({QStringLiteral("status")}), env).exitCode, 1);
+    const Result verified = world.run(world.withLibrary({QStringLiteral("verify")}), env);
+    QVERIFY2(verified.out.contains(", 1 rescued") || verified.err.contains(", 1 rescued"),
+             QByteArray(verified.out + verified.err).constData());
+
+    // Only backup and restore take it.
+    const Result misplaced = world.run(world.withLibrary({QStringLiteral("songs"), QStringLiteral("--rescue")}), env);
+    QCOMPARE(misplaced.exitCode, 2);
 }
 
 void TestCli::backupNameFromTitle()

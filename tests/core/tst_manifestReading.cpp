@@ -224,7 +224,7 @@ void TestManifestReading::quickReaderAgrees_data()
     QTest::newRow("not JSON") << QByteArray("{ \"format\": 1, ") << false << false;
     QTest::newRow("an array") << QByteArray("[1, 2]") << false << false;
     QTest::newRow("text after the end") << QByteArray(R"({"format": 1, "files": []} x)") << false << false;
-    QTest::newRow("a later format") << QByteArray(R"({"format": 2, "files": []})") << false << false;
+    QTest::newRow("a later format") << QByteArray(R"({"format": 3, "files": []})") << false << false;
     QTest::newRow("no format") << QByteArray(R"({"files": []})") << false << false;
     QTest::newRow("no files") << QByteArray(R"({"format": 1})") << false << false;
     QTest::newRow("a path out of BR") << QByteArray(
@@ -404,8 +404,8 @@ void TestManifestReading::numbersInErrorsAsWritten_data()
     QTest::newRow("format 1.0000001") << QByteArray(R"({"format": 1.0000001, "files": []})")
                                       << QStringLiteral(
                                              "Its format 1.0000001 is not one this version of Corvane reads");
-    QTest::newRow("format 2") << QByteArray(R"({"format": 2, "files": []})")
-                              << QStringLiteral("Its format 2 is not one this version of Corvane reads");
+    QTest::newRow("format 3") << QByteArray(R"({"format": 3, "files": []})")
+                              << QStringLiteral("Its format 3 is not one this version of Corvane reads");
     QTest::newRow("format 1e300") << QByteArray(R"({"format": 1e300, "files": []})")
                                   << QStringLiteral("Its format 1e+300 is not one this version of Corvane reads");
 }

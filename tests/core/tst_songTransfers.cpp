@@ -680,7 +680,7 @@ void TestSongTransfers::manifestRejectsWhatItCannotRead_data()
     QTest::addColumn<QByteArray>("json");
     QTest::newRow("not JSON") << QByteArray("{ \"format\": 1, ");
     QTest::newRow("an array") << QByteArray("[1, 2]");
-    QTest::newRow("a later format") << QByteArray(R"({"format": 2, "files": []})");
+    QTest::newRow("a later format") << QByteArray(R"({"format": 3, "files": []})");
     QTest::newRow("no files") << QByteArray(R"({"format": 1})");
     QTest::newRow("a path out of BR") << QByteArray(
         R"({"format": 1, "files": [{"path": "../x", "size": 1, "xxh3": "00"}]})");

@@ -371,6 +371,9 @@ void TestBackupNewSongs::runWithOneFailure()
         QCOMPARE(shim.arm("eio:read:/SONG0002.BR0/TAKE0001.BR0"), 0);
         QTest::mouseClick(list->ButtonStart, Qt::LeftButton);
     });
+    // A read error offers a rescue; without it the song fails as before.
+    world.answerer.expect(QStringLiteral("RescueQuestion"),
+                          [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     form.BackUpNewSongs1->trigger();
     world.waitForScans();
     shim.arm(nullptr);

@@ -67,6 +67,7 @@ ModalAnswerer::Answer confirmRestore()
 // carries on (row 2), and on the card a song that was there before.
 struct Transfer {
     bool toCard = false;
+    bool declineRescue = false;  // a read error of the card: the rescue offered is declined
     QString library;
     QString cardRoot;
     QString songs;
@@ -117,6 +118,9 @@ struct Transfer {
         } else {
             clickRow(form.sgSongList, row);
             world.answerer.expect(FolderNameDialog, typeFolderName(name));
+            if (declineRescue)
+                world.answerer.expect(QStringLiteral("RescueQuestion"),
+                                      [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
         }
         QTest::mouseClick(form.BitBtnCopy, Qt::LeftButton);
         world.waitForScans();
@@ -282,8 +286,11 @@ void TestFaults::failedCopy()
     } else if (fault != QLatin1String("tmpfs")) {
         QCOMPARE(m_shim.arm(qPrintable(transfer.withPaths(fault))), 0);
     }
+    // A card's read error offers a rescue; declined, the copy fails as any other.
+    transfer.declineRescue = !toCard && fault.startsWith(QLatin1String("eio:read:{source}"));
 
     transfer.start(world, form, 1);
+    transfer.declineRescue = false;
 
     // The fault was injected.
     if (fault.startsWith(QLatin1String("seam:")))

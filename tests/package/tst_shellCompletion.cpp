@@ -161,6 +161,8 @@ void tst_shellCompletion::completes_data()
     QTest::newRow("repair") << "corvane-cli rep" << Tab << "corvane-cli repair ";
     QTest::newRow("commands") << "corvane-cli b" << InsertAll << "corvane-cli backup backups ";
     QTest::newRow("option of restore") << "corvane-cli restore --card-o" << Tab << "corvane-cli restore --card-of ";
+    QTest::newRow("rescue of backup") << "corvane-cli backup SONG0001 --res" << Tab
+                                      << "corvane-cli backup SONG0001 --rescue ";
     QTest::newRow("options of verify") << "corvane-cli verify --" << InsertAll
                                        << "corvane-cli verify --json --library --second-copy ";
     QTest::newRow("second copy") << "corvane-cli sec" << Tab << "corvane-cli second-copy ";
