@@ -127,8 +127,8 @@ private:
     // a NUL byte, read without changing anything (shell completion).
     int names(const QString &command);
 
-    // The states of the card's songs against the library; empty when the
-    // work was cancelled before every song was compared.
+    // The states of the card's songs against the library; empty, said on
+    // stderr, when the work was cancelled before every song was compared.
     std::optional<std::vector<SongStateResult>> songStates(const Dravelle_Info &card, const QString &library) const;
     QJsonObject transferJson(QJsonObject result, const TransferReport &report, const CopyOutcome &outcome) const;
 

@@ -63,8 +63,13 @@ std::optional<std::vector<SongStateResult>> CommandLine::songStates(const Dravel
     options.cancelled = [] { return Interrupt::requested(); };
     options.secondPlace = secondPlace();
     std::vector<SongStateResult> states = ComputeSongStates(card.SongsDir, card.Songs, library, options);
-    if (states.size() < card.Songs.size() || Interrupt::requested())
+    if (states.size() < card.Songs.size() || Interrupt::requested()) {
+        writeTo(stderr,
+                QStringLiteral("corvane-cli: ")
+                    + QCoreApplication::translate("CommandLine", "Cancelled: the song states were not all compared.")
+                    + u'\n');
         return std::nullopt;
+    }
     return states;
 }
 
@@ -142,14 +147,8 @@ int CommandLine::songs()
     std::vector<SongStateResult> states;
     if (libraryFound) {
         const auto computed = songStates(card, library);
-        if (!computed) {
-            writeTo(
-                stderr,
-                QStringLiteral("corvane-cli: ")
-                    + QCoreApplication::translate("CommandLine", "Cancelled: the song states were not all compared.")
-                    + u'\n');
+        if (!computed)
             return ExitFailed;
-        }
         states = *computed;
     }
     qint64 total = 0;

@@ -32,14 +32,8 @@ int CommandLine::status()
     std::vector<SongStateResult> states;
     if (libraryFound && songCount > 0) {
         const auto computed = songStates(card, library);
-        if (!computed) {
-            writeTo(
-                stderr,
-                QStringLiteral("corvane-cli: ")
-                    + QCoreApplication::translate("CommandLine", "Cancelled: the song states were not all compared.")
-                    + u'\n');
+        if (!computed)
             return ExitFailed;
-        }
         states = *computed;
     }
     // Without the library no song is known to be safe: the verdict says so

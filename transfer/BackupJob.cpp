@@ -110,8 +110,7 @@ TransferResult BackupJob::run(const TransferHooks &hooks)
 void BackupJob::addSecondCopy(TransferReport &report, const TransferHooks &hooks) const
 {
     // After the backup's own texts, which stay as they are.
-    const TransferResult second = CopyToSecondPlace(m_songFolder, m_request.secondPlace,
-                                                    {hooks.copy, {}, hooks.uploadProgress, hooks.uploadCancelled});
+    const TransferResult second = CopyToSecondPlace(m_songFolder, m_request.secondPlace, SecondCopyHooks(hooks));
     if (second.report.succeeded)
         report.secondCopy = second.destination;
     else

@@ -21,18 +21,6 @@ using SongTransfersInternal::refusedReport;
 
 namespace {
 
-// What a second copy alone takes of a song's hooks: the copy step and, for
-// an upload to a remote second place, where its progress goes and whether
-// it is to stop. No question is asked.
-TransferHooks secondCopyHooks(const TransferHooks &song)
-{
-    TransferHooks hooks;
-    hooks.copy = song.copy;
-    hooks.uploadProgress = song.uploadProgress;
-    hooks.uploadCancelled = song.uploadCancelled;
-    return hooks;
-}
-
 // The second copy alone of a song the library holds already. Until it is
 // made the song is not safe, so a copy not made fails the song.
 
@@ -40,7 +28,7 @@ void copyToSecondPlace(const BatchSetup &setup, BatchSongResult &result, const T
 {
     const TransferResult done =
         CopyToSecondPlace(IncludeTrailingPathDelimiter(setup.libraryDir) + result.song.secondCopyOf, setup.secondPlace,
-                          secondCopyHooks(hooks));
+                          SecondCopyHooks(hooks));
     result.report = done.report;
     if (done.report.succeeded)
         result.report.secondCopy = done.destination;

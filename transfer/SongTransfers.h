@@ -79,11 +79,15 @@ struct TransferHooks {
     std::function<bool(const QString &gaps)> restoreRescued;
 };
 
-// Hooks that run the copy through `copy` and answer no question.
-inline TransferHooks copyOnly(const CopyFunction &copy)
+// What a second copy takes of a backup's hooks: the copy step and, for an
+// upload to a remote second place, where its progress goes and whether it
+// is to stop. It asks no question.
+inline TransferHooks SecondCopyHooks(const TransferHooks &backup)
 {
     TransferHooks hooks;
-    hooks.copy = copy;
+    hooks.copy = backup.copy;
+    hooks.uploadProgress = backup.uploadProgress;
+    hooks.uploadCancelled = backup.uploadCancelled;
     return hooks;
 }
 

@@ -206,21 +206,31 @@ void TFormBackupNewSongs::checkNames()
     ButtonStart->setEnabled(checkedCount > 0 && firstProblem < 0);
 }
 
+namespace {
+
+// The run's song for a row of the list, backed up under `name`.
+BatchSong batchSongOf(const NewSongsRow &song, const QString &name)
+{
+    BatchSong item;
+    item.source = song.source;
+    item.shownName = song.songFolder;
+    item.dirName = song.dirName;
+    item.namesRoundTrip = song.namesRoundTrip;
+    item.size = song.size;
+    item.name = name;
+    item.secondCopyOf = song.candidate.secondCopyOf;
+    return item;
+}
+
+}  // namespace
+
 std::vector<BatchSong> DefaultNewSongs(const std::vector<NewSongsRow> &rows)
 {
     std::vector<BatchSong> songs;
     for (const NewSongsRow &song : rows) {
         if (!song.candidate.wanted)
             continue;
-        BatchSong item;
-        item.source = song.source;
-        item.shownName = song.songFolder;
-        item.dirName = song.dirName;
-        item.namesRoundTrip = song.namesRoundTrip;
-        item.size = song.size;
-        item.name = song.candidate.defaultName;
-        item.secondCopyOf = song.candidate.secondCopyOf;
-        songs.push_back(std::move(item));
+        songs.push_back(batchSongOf(song, song.candidate.defaultName));
     }
     return songs;
 }
@@ -232,15 +242,7 @@ std::vector<BatchSong> TFormBackupNewSongs::chosen() const
         if (!checked(row))
             continue;
         const NewSongsRow &song = m_rows[size_t(row)];
-        BatchSong item;
-        item.source = song.source;
-        item.shownName = song.songFolder;
-        item.dirName = song.dirName;
-        item.namesRoundTrip = song.namesRoundTrip;
-        item.size = song.size;
-        item.name = backupName(row);
-        item.secondCopyOf = song.candidate.secondCopyOf;
-        songs.push_back(std::move(item));
+        songs.push_back(batchSongOf(song, backupName(row)));
     }
     return songs;
 }

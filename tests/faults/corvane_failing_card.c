@@ -175,16 +175,16 @@ static const struct fuse_operations g_operations = {
     .readdir = cardReaddir,
 };
 
-static int addBad(const char *spec)
+static int addBad(const char *range)
 {
     if (g_badCount == (int)(sizeof g_bad / sizeof g_bad[0]))
         return 0;
     struct BadRange *bad = &g_bad[g_badCount];
-    const char *colon = strchr(spec, ':');
-    if (!colon || (size_t)(colon - spec) >= sizeof bad->path)
+    const char *colon = strchr(range, ':');
+    if (!colon || (size_t)(colon - range) >= sizeof bad->path)
         return 0;
-    memcpy(bad->path, spec, (size_t)(colon - spec));
-    bad->path[colon - spec] = '\0';
+    memcpy(bad->path, range, (size_t)(colon - range));
+    bad->path[colon - range] = '\0';
     bad->timesLeft = -1;
     const int fields = sscanf(colon + 1, "%lld:%lld:%lld", &bad->offset, &bad->length, &bad->timesLeft);
     if (fields < 2 || bad->offset < 0 || bad->length <= 0)

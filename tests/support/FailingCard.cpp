@@ -55,10 +55,10 @@ QString FailingCard::unavailableReason()
 
 void FailingCard::addBadRange(const QString &path, qint64 offset, qint64 length, int times)
 {
-    QString spec = QStringLiteral("--bad=%1:%2:%3").arg(path).arg(offset).arg(length);
+    QString option = QStringLiteral("--bad=%1:%2:%3").arg(path).arg(offset).arg(length);
     if (times >= 0)
-        spec += QStringLiteral(":%1").arg(times);
-    m_arguments << spec;
+        option += QStringLiteral(":%1").arg(times);
+    m_arguments << option;
 }
 
 bool FailingCard::mount()
